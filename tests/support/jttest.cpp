@@ -1,0 +1,89 @@
+#include "jttest.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <clocale>
+#include <memory>
+
+namespace JTTest {
+
+namespace {
+std::unique_ptr<QTemporaryDir>& settingsDir()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+} // namespace
+
+void prepareEnvironment()
+{
+    auto& dir = settingsDir();
+    dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/jttest-XXXXXX"));
+    const QByteArray root = dir->path().toLocal8Bit();
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("HOME", root);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("JT Equation 5"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir->path() + QStringLiteral("/config"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path() + QStringLiteral("/config"));
+}
+
+QString settingsRoot()
+{
+    return settingsDir() ? settingsDir()->path() : QString();
+}
+
+QStringList testLocales()
+{
+    return {QStringLiteral("C"), QStringLiteral("de_DE")};
+}
+
+ScopedLocale::ScopedLocale(const QString& name)
+    : previous_(QLocale())
+    , previousNumeric_(std::setlocale(LC_NUMERIC, nullptr))
+{
+    QLocale::setDefault(QLocale(name));
+    const QByteArray cName = name == QLatin1String("C") ? QByteArray("C") : name.toLatin1() + ".UTF-8";
+    std::setlocale(LC_NUMERIC, cName.constData());
+}
+
+ScopedLocale::~ScopedLocale()
+{
+    QLocale::setDefault(previous_);
+    std::setlocale(LC_NUMERIC, previousNumeric_.constData());
+}
+
+void onNextModal(std::function<void(QWidget*)> action, int timeoutMs)
+{
+    auto timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action, timeoutMs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            if (action)
+                action(modal);
+            else if (auto dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        } else if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+} // namespace JTTest

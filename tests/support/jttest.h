@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+
+// Support for the Qt Test programs: every program gets an offscreen
+// QApplication and a settings folder of its own, and tables can be run in
+// the C locale and in a comma-decimal locale.
+namespace JTTest {
+
+// Points XDG_CONFIG_HOME and HOME at a fresh temporary folder (removed at
+// exit), selects the offscreen platform unless one is set, and makes INI the
+// settings format with the application's identity. Call before the
+// QApplication is built; JT_TEST_MAIN does.
+void prepareEnvironment();
+
+// The folder prepareEnvironment made; settings files live below it.
+QString settingsRoot();
+
+// The locales number tables run in: "C" (decimal point ".") and "de_DE"
+// (decimal point ",").
+QStringList testLocales();
+
+// Makes `name` the default QLocale and the C library's LC_NUMERIC for the
+// lifetime of the object, and restores both afterwards.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const QString& name);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale previous_;
+    QByteArray previousNumeric_;
+};
+
+// Acts on the next modal widget (dialog, message box) as soon as it shows,
+// polling from a timer; gives up after timeoutMs. The default action
+// rejects a QDialog and closes any other widget.
+void onNextModal(std::function<void(QWidget*)> action = {}, int timeoutMs = 5000);
+
+} // namespace JTTest
+
+#define JT_TEST_MAIN(TestObject)                                    \
+    int main(int argc, char* argv[])                                \
+    {                                                               \
+        JTTest::prepareEnvironment();                               \
+        QApplication app(argc, argv);                               \
+        TestObject tc;                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                  \
+        return QTest::qExec(&tc, argc, argv);                       \
+    }
