@@ -1,4 +1,4 @@
-#include "jtglobals.h"
+#include "foundation/jtglobals.h"
 
 int GLOBAL_ReportedDPI = 96;
 int GLOBAL_OSDPI = 72;

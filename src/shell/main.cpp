@@ -1,4 +1,4 @@
-#include "jtstartup.h"
+#include "shell/jtstartup.h"
 
 #include <QApplication>
 #include <QMainWindow>

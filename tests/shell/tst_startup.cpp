@@ -1,4 +1,4 @@
-#include "jtstartup.h"
+#include "shell/jtstartup.h"
 #include "jttest.h"
 
 #include <QMainWindow>
