@@ -18,3 +18,15 @@ function(jt_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
 endfunction()
+
+# jt_add_tests_in_folder(LIBS <targets...>)
+# Every tst_<name>.cpp in the calling folder becomes the test program
+# tst_<name>, linked with the given libraries.
+function(jt_add_tests_in_folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(source ${tests})
+    get_filename_component(name ${source} NAME_WE)
+    jt_add_test(${name} SOURCES ${source} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()
