@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The value that the text-to-number reading returns for unreadable text when
+// the caller asks for errors. It is an internal signal, never a result.
+constexpr double JTErrorValue = 1000000000001.2;
+
+// The number as the shortest fixed-point text of the current locale:
+// `precision` digits after the decimal point (-1 meaning 6), trailing zeros
+// and a trailing decimal point cut, "-0" written "0", no group separators.
+QString JTC(double value, int precision = -1);
+
+// Reads a number from text: ',' counts as '.', a quotient written with '/'
+// is divided out, "pi" (or "p") and a lower-case 'e' in the numerator are
+// factors. Empty text, or a numerator or denominator that does not read,
+// gives JTErrorValue when `errorFlag` is set and 0 otherwise. "1/0" is an
+// infinity.
+double JTC(QString text, bool errorFlag = false);
+
+// Converts to int, truncating toward zero, with the range checked first:
+// the error value and NaN give `fallback`; infinities and values beyond the
+// int range give the nearest int limit.
+int JTToInt(double value, int fallback = 0);
