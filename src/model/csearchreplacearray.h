@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/jtetokentypes.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+// One keyword: the text searched for, what it stands for (empty for words
+// read from word lists) and the kind of token it becomes.
+struct CSREntry {
+    QString search;
+    QString replace;
+    JTETokenTypes type = TK_ERROR;
+};
+
+// Text on which keyword entries are replaced the way the parse reads them,
+// with the state of each character kept beside the text rather than as
+// marker characters inside it, so characters the user typed are never taken
+// for markers.
+class JTEMarkedText {
+public:
+    explicit JTEMarkedText(const QString& text = QString());
+
+    // Characters from..to-1 are quoted text: no keyword may touch them.
+    void protect(int from, int to);
+    // Replaces every occurrence of the entry's keyword, left to right: by the
+    // replacement, or, when the entry has none, by the keyword in marked
+    // form, whose letters no later keyword of two or more characters can
+    // match inside.
+    void replaceAll(const CSREntry& entry);
+    // The text with U+07AC before every marked character.
+    QString markedString() const;
+
+    QString text;
+
+private:
+    enum Flag : quint8 { MarkedBefore = 1, Protected = 2 };
+    bool fits(int pos, int length) const;
+    QVector<quint8> flags;
+};
+
+// A keyword table, kept sorted longest keyword first (among keywords of one
+// length, the one added later first), so the first fitting entry is the
+// longest. The table grows as needed, up to a generous bound that keeps
+// lookups cheap whatever the option lists hold.
+class CSearchReplaceArray {
+public:
+    static constexpr int MaxEntries = 4096;
+
+    // Empties the table, then Add.
+    int Set(const QString& list, JTETokenTypes type, bool pairs, QChar separator = QLatin1Char(','));
+    // Appends the entries read from a word list (pairs false) or a list of
+    // keyword/replacement pairs; returns count - 1.
+    int Add(const QString& list, JTETokenTypes type, bool pairs, QChar separator = QLatin1Char(','));
+    // Appends only the entries of the list that the table does not hold yet.
+    int Merge(const QString& list, JTETokenTypes type, bool pairs, QChar separator = QLatin1Char(','));
+    void Clear();
+
+    // Length - 1 of the first non-empty keyword that starts text at from,
+    // or -1 when none does.
+    int Match(const QString& text, int from = 0) const;
+    // The first entry whose keyword starts text; text is cut to that keyword.
+    CSREntry ReplaceMatch(QString& text) const;
+    bool Find(const QString& text) const;
+    CSREntry Replace(const QString& text) const;
+    void Sort();
+    void Report() const {}
+    // Replaces every keyword in text, entry by entry: by its replacement, or
+    // by its marked form when it has none.
+    void replaceAll(QString& text) const;
+    void replaceAll(JTEMarkedText& text) const;
+
+    int count() const { return entries.size(); }
+    const CSREntry& at(int i) const { return entries.at(i); }
+
+    QVector<CSREntry> entries;
+
+private:
+    void append(const CSREntry& entry);
+    void buildIndex() const;
+    // Entry positions by the first character of their keyword, in table
+    // order; rebuilt lazily after the table changes.
+    mutable QHash<QChar, QVector<int>> byFirstChar;
+    mutable QVector<int> emptySearches;
+    mutable bool indexValid = false;
+};
+
+// The marked form of s: each character preceded by U+07AC.
+QString expanded(const QString& s);

@@ -1,0 +1,422 @@
+#include "model/jtequation6.h"
+
+#include "foundation/jtlocaleinfo.h"
+
+#include <QBitArray>
+
+JTEquation6::JTEquation6() = default;
+
+JTEquation6::~JTEquation6() = default;
+
+bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
+{
+    if (!forceReparse && newText == text && newOptions == options)
+        return false;
+    root.RemoveAll();
+    factory.FreeAll();
+    LoadSearchReplace(newOptions);
+    options = newOptions;
+    text = newText;
+    JTEToken* raw = factory.Create(TK_RAW);
+    raw->text = newText;
+    root.Add(raw);
+    runPasses(newOptions);
+    forceReparse = false;
+    extentDirty = true;
+    root.RecalcExtent();
+    return true;
+}
+
+// The passes in their fixed order. Every switch is read from the options
+// handed to Set, never from the stored copy.
+void JTEquation6::runPasses(JTEOptions& o)
+{
+    const bool full = !o.MinimalParsing;
+
+    // Keywords and numbers.
+    if (full) {
+        if (o.DetectQuotedText)
+            FindQuotedText();
+        if (o.ExpandMacros)
+            FindAndReplace(macroTable);
+        if (o.UseIndicatedVectors || o.Product == 0)
+            FindAndReplace(arrowTable);
+    }
+    if (o.UseWingdings) {
+        FindAndReplaceWithWhiteSpace(circledNumberTable);
+        FindAndReplaceWithWhiteSpace(sixthTable);
+    }
+    FindAndReplace(keywordTable);
+    if (full && o.UseZazurezuzEntry)
+        FindAndReplace(powerShortcutTable);
+    FindNumbers();
+
+    // Single characters. A character is claimed by the first step that
+    // names it. "#" is always a closing bracket, so DetectEquationMarker
+    // finds no marker left to take.
+    FindChar(QStringLiteral(" "), TK_SPACE);
+    FindChar(QString(QChar(0x00A0)), TK_NOSPACE);
+    if (full) {
+        FindChar(QStringLiteral("|"), TK_ABS);
+        root.ChangeTK_ABS();
+        FindChar(QStringLiteral("[{("), TK_OPEN);
+        FindChar(QStringLiteral(")}]#"), TK_CLOSE);
+        FindChar(QStringLiteral("+"), TK_ADD);
+        FindChar(QStringLiteral("-"), TK_SUBTRACT);
+        FindChar(QStringLiteral("*"), TK_MULTIPLY);
+        FindChar(QString(o.listSeparator), TK_SEPARATOR);
+        FindChar(QStringLiteral("&"), TK_CELLSEPARATOR);
+        FindChar(QStringLiteral("="), TK_EQUAL);
+        FindChar(QStringLiteral(">"), TK_GREATER);
+        FindChar(QStringLiteral("<"), TK_LESS);
+        if (o.LetterODegree)
+            FindChar(QStringLiteral("o"), TK_DEGREE);
+        if (o.DetectTabs)
+            FindChar(QString(QChar(0x00BB)), TK_TAB);
+    }
+    if (o.BacktickDegree)
+        FindChar(QStringLiteral("`"), TK_DEGREE);
+    FindChar(QStringLiteral("/"), TK_DIVIDE);
+    if (full) {
+        FindChar(QStringLiteral("^"), TK_POWER);
+        if (o.DetectSubscripts)
+            FindChar(QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT);
+        FindChar(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_VARIABLE);
+        // Modifiers, scientific notation, combinations and the brackets of
+        // scripts: ApplyModifiers, FindScientificNotation (when
+        // DetectScientificNotation), FindCombPerm (when DetectCombPerm),
+        // FixPowerAndSubBrackets.
+    }
+
+    // Fraction and cell marks.
+    root.FindFC(TK_DIVIDE, &factory);
+    root.FindFC(TK_CELLSEPARATOR, &factory);
+    if (o.DetectColumnVectors)
+        root.FindFC(TK_SEPARATOR, &factory);
+    // Negative numbers: FindNegativeNumbers.
+
+    // Logical brackets, vectors and the constructs with arguments, unless
+    // MinimalParsing: AddImpliedPowers, AddFunctionAndSqrtLogicalBrackets,
+    // AddMidfixLogicalBrackets; FindABVectors and FindLowerCaseVectors (when
+    // UseAutomaticVectors); MakePowers, MakeVectors; MakeSubscripts (when
+    // DetectSubscripts or AlwaysMakeSubscripts); MakeSqrt, MakeRoot,
+    // MakeCodedraw; MakePrefix(TK_ARC) (when DetectArcs);
+    // MakeMidfix(TK_LONGDIV) (when DetectLongDivision); MakeMidfix of
+    // combinations and permutations (when DetectCombPerm).
+
+    // Construction: MakeFC of separators (when DetectColumnVectors), of
+    // fractions and of cells; MakeBrackets; AddBracketsPowerLogicalBrackets;
+    // MakeBrackets; ApplyBracketModifiers;
+    // FindLogicalBracketsAroundIndexedVariables.
+    if (o.ColumnAfterBrackets)
+        root.CheckColumnAfterBrackets();
+    // MakeMatricies(1) (when DetectMatrices); FindMixedNumerals (when
+    // ShrinkNonAlgebraicFractions).
+
+    // Levels: SetFractionLevel(0) on every token of the root row, then
+    // SetPowerParamLevel(0.0).
+}
+
+bool JTEquation6::Set(const QString& newText, const QList<QString>& spans,
+                      const QList<JTFontColor>& newFormats, JTEOptions& newOptions)
+{
+    if (!forceReparse && newText == text)
+        return false;
+    formats = newFormats;
+    const bool parsed = Set(newText, newOptions);
+    allocateAllFormats(newText, spans);
+    return parsed;
+}
+
+namespace {
+
+// Marks the characters between each pair of double quotes of T as quoted
+// text (a quote left open runs to the end, as the parse reads it). The
+// spans take the marks of the positions of T that they cover, so a quote
+// opened in one span and closed in another keeps both in step.
+void protectQuotedText(JTEMarkedText& whole, QList<JTEMarkedText>& spans)
+{
+    const QString& T = whole.text;
+    QVector<QPair<int, int>> quoted;
+    int open = T.indexOf(QLatin1Char('"'));
+    while (open >= 0) {
+        const int close = T.indexOf(QLatin1Char('"'), open + 1);
+        quoted.append({open + 1, close < 0 ? T.size() : close});
+        open = close < 0 ? -1 : T.indexOf(QLatin1Char('"'), close + 1);
+    }
+    for (const auto& range : quoted)
+        whole.protect(range.first, range.second);
+    int offset = 0;
+    for (JTEMarkedText& span : spans) {
+        for (const auto& range : quoted)
+            span.protect(range.first - offset, range.second - offset);
+        offset += span.text.size();
+    }
+}
+
+// The degree keyword "o" turns the "o" inside four function names into the
+// ring operator; those names are put back.
+void restoreFunctionNames(QString& text)
+{
+    const QChar ring(0x2218);
+    for (const char* name : {"cos", "cot", "mod", "log"}) {
+        QString altered = QLatin1String(name);
+        altered[1] = ring;
+        text.replace(altered, QLatin1String(name));
+    }
+}
+
+} // namespace
+
+void JTEquation6::allocateAllFormats(const QString& sourceText, const QList<QString>& spans)
+{
+    JTEMarkedText whole(sourceText);
+    QList<JTEMarkedText> markedSpans;
+    for (const QString& span : spans)
+        markedSpans.append(JTEMarkedText(span));
+    protectQuotedText(whole, markedSpans);
+
+    for (const CSearchReplaceArray* table :
+         {&macroTable, &arrowTable, &sixthTable, &keywordTable, &powerShortcutTable}) {
+        table->replaceAll(whole);
+        for (JTEMarkedText& span : markedSpans)
+            table->replaceAll(span);
+    }
+
+    QString T = whole.text;
+    restoreFunctionNames(T);
+    QList<QString> S;
+    for (const JTEMarkedText& span : markedSpans) {
+        S.append(span.text);
+        restoreFunctionNames(S.last());
+    }
+    QBitArray used(T.size());
+    int last = -1;
+    for (JTEToken* token : root.tokens)
+        if (token)
+            token->allocateFormats(T, used, S, last);
+}
+
+// ---------------------------------------------------------- keyword tables
+
+void JTEquation6::LoadSearchReplace(JTEOptions& o)
+{
+    if (tablesLoaded && !o.ReloadKeywordTables)
+        return;
+    tablesLoaded = true;
+    const QChar comma = QLatin1Char(',');
+
+    if (o.MinimalParsing) {
+        // The tables keep what they hold; the Greek letters join the main
+        // table once, not again at every parse.
+        const int before = keywordTable.count();
+        keywordTable.Merge(o.GreekList, TK_GREEK, true, comma);
+        if (keywordTable.count() != before) {
+            keywordTable.Sort();
+            keywordSources.clear();
+        }
+        return;
+    }
+
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QStringList sources = {
+        o.MacroList, o.PowerShortcutsList, o.RelationsList, o.SymbolsList, o.DoubleStruckList,
+        o.MiscSymbolsList, o.DegreeList, o.logicList(), o.CircledNumbersList, o.TickCrossList,
+        o.GreekList, o.UnitsList, o.FunctionsList, o.InverseFunctionsList, o.CodeDrawList,
+        o.ModifiersList, flag(o.DetectArcs), flag(o.DetectLongDivision), flag(o.PlusMinusKeyword)};
+    // The same lists build the same tables.
+    if (sources == keywordSources)
+        return;
+
+    macroTable.Set(o.MacroList, TK_RAW, true, QLatin1Char('%'));
+    macroTable.Sort();
+    powerShortcutTable.Set(o.PowerShortcutsList, TK_RAW, true, comma);
+    powerShortcutTable.Sort();
+    arrowTable.Set(QStringLiteral("-->"), TK_IVRIGHT, false, comma);
+    arrowTable.Add(QStringLiteral("<--"), TK_IVLEFT, false, comma);
+    arrowTable.Add(QStringLiteral("<->"), TK_IVBOTH, false, comma);
+    arrowTable.Sort();
+
+    CSearchReplaceArray& t4 = keywordTable;
+    t4.Set(o.RelationsList, TK_SPACEDSYMBOL, true, comma);
+    t4.Add(o.SymbolsList, TK_SYMBOL, true, comma);
+    t4.Add(o.DoubleStruckList, TK_DOUBLESTRUCK, true, comma);
+    t4.Add(o.MiscSymbolsList, TK_MTEXTRASYMBOL, true, comma);
+    t4.Add(o.DegreeList, TK_UNBOLDSYMBOL, true, comma);
+    t4.Add(o.logicList(), TK_UNBOLDSYMBOL, true, comma);
+    circledNumberTable.Set(o.CircledNumbersList, TK_EQUATIONNUMBER, true, comma);
+    t4.Add(o.TickCrossList, TK_WDSYMBOL, true, comma);
+    t4.Add(o.GreekList, TK_GREEK, true, comma);
+    t4.Add(o.UnitsList, TK_UNIT, false, comma);
+    t4.Add(o.FunctionsList, TK_FUNCTION, false, comma);
+    t4.Add(o.InverseFunctionsList, TK_ARCSINCOSTAN, false, comma);
+    t4.Add(QStringLiteral("sqrt,sr"), TK_SQRT, false, comma);
+    t4.Add(QStringLiteral("root"), TK_ROOT, false, comma);
+    if (o.DetectArcs)
+        t4.Add(QStringLiteral("arc"), TK_ARC, false, comma);
+    if (o.DetectLongDivision)
+        t4.Add(QStringLiteral("div"), TK_LONGDIV, false, comma);
+    t4.Add(o.CodeDrawList, TK_CODEDRAW2, false, comma);
+    t4.Add(o.ModifiersList, TK_MODIFIER, false, comma);
+    if (o.PlusMinusKeyword)
+        t4.Add(QStringLiteral("+-,177"), TK_RAW, true, comma);
+    t4.Add(QStringLiteral("|[,[|"), TK_OPEN, false, comma);
+    t4.Add(QStringLiteral("]|,|]"), TK_CLOSE, false, comma);
+    t4.Add(QStringLiteral("!!"), TK_NOSPACE, false, comma);
+    t4.Add(QStringLiteral(" :, :"), TK_LITERAL, true, comma);
+    t4.Sort();
+    circledNumberTable.Sort();
+    sixthTable.Sort();
+    keywordSources = sources;
+}
+
+// ---------------------------------------------------------- lexical passes
+
+void JTEquation6::FindQuotedText()
+{
+    const QChar quote = QLatin1Char('"');
+    int pos = 0;
+    while (pos < root.Count()) {
+        const JTEToken* token = root.GetAt(pos);
+        const int open = token && token->type == TK_RAW ? token->text.indexOf(quote) : -1;
+        if (open < 0) {
+            ++pos;
+            continue;
+        }
+        int close = token->text.indexOf(quote, open + 1);
+        if (close < 0)
+            close = token->text.size() - 1;
+        root.SplitAt(pos, open, close, TK_QUOTED, &factory, QString(), QString());
+        pos += 2;
+    }
+    root.CleanList();
+}
+
+namespace {
+
+bool isKeywordBoundary(const QString& text, int pos)
+{
+    if (pos < 0 || pos >= text.size())
+        return true;
+    const QChar c = text.at(pos);
+    return c == QLatin1Char(' ') || c == QChar(0x00BB);
+}
+
+} // namespace
+
+// Splits off the first keyword of the table in each raw token, left to right
+// (the longest at one position). With whiteSpace only keywords standing
+// between blanks, tabs or the ends of the raw text count.
+static void findKeywords(JTETokenList& row, const CSearchReplaceArray& table, bool whiteSpace,
+                         JTETokenFactory* factory)
+{
+    int pos = 0;
+    while (pos < row.Count()) {
+        const JTEToken* token = row.GetAt(pos);
+        bool split = false;
+        if (token && token->type == TK_RAW && table.count() > 0) {
+            const QString& text = token->text;
+            for (int k = 0; k < text.size() && !split; ++k) {
+                const int m = table.Match(text, k);
+                if (m < 0)
+                    continue;
+                if (whiteSpace && !(isKeywordBoundary(text, k - 1) && isKeywordBoundary(text, k + m + 1)))
+                    continue;
+                QString keyword = text.mid(k);
+                const CSREntry entry = table.ReplaceMatch(keyword);
+                row.SplitAt(pos, k, k + m, entry.type, factory, entry.replace,
+                            entry.replace.isEmpty() ? QString() : keyword);
+                split = true;
+            }
+        }
+        // After a split the walk goes on with the raw text after the new
+        // token; the new token itself is never searched by the same table.
+        pos += split ? 2 : 1;
+    }
+    row.CleanList();
+}
+
+void JTEquation6::FindAndReplace(CSearchReplaceArray& table)
+{
+    findKeywords(root, table, false, &factory);
+}
+
+void JTEquation6::FindAndReplaceWithWhiteSpace(CSearchReplaceArray& table)
+{
+    findKeywords(root, table, true, &factory);
+}
+
+void JTEquation6::FindNumbers()
+{
+    const QChar point = JTLocaleInfo().decimalPoint;
+    const QChar fullStop = QLatin1Char('.');
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    int pos = 0;
+    while (pos < root.Count()) {
+        const JTEToken* token = root.GetAt(pos);
+        if (!token || token->type != TK_RAW) {
+            ++pos;
+            continue;
+        }
+        const QString& text = token->text;
+        int start = 0;
+        while (start < text.size() && !isDigit(text.at(start)) && text.at(start) != point)
+            ++start;
+        if (start == text.size()) {
+            ++pos;
+            continue;
+        }
+        int end = start;
+        bool seenPoint = false;
+        for (; end < text.size(); ++end) {
+            const QChar c = text.at(end);
+            if (c == point && !seenPoint)
+                seenPoint = true;
+            else if (!isDigit(c))
+                break;
+        }
+        // A full stop that ends the run is punctuation, not part of it.
+        if (end - start > 1 && text.at(end - 1) == fullStop)
+            --end;
+        const bool loneStop = end - start == 1 && text.at(start) == fullStop;
+        root.SplitAt(pos, start, end - 1, loneStop ? TK_QUOTED : TK_NUMBER, &factory, QString(),
+                     QString());
+        pos += 2;
+    }
+    root.CleanList();
+}
+
+void JTEquation6::FindChar(const QString& characters, JTETokenTypes type)
+{
+    // A table for the Latin-1 range keeps the test cheap for long sets.
+    bool latin[256] = {};
+    bool onlyLatin = true;
+    for (QChar c : characters) {
+        if (c.unicode() < 256)
+            latin[c.unicode()] = true;
+        else
+            onlyLatin = false;
+    }
+    const auto inSet = [&](QChar c) {
+        if (c.unicode() < 256)
+            return latin[c.unicode()];
+        return !onlyLatin && characters.contains(c);
+    };
+    int pos = 0;
+    while (pos < root.Count()) {
+        const JTEToken* token = root.GetAt(pos);
+        int found = -1;
+        if (token && token->type == TK_RAW) {
+            for (int i = 0; i < token->text.size() && found < 0; ++i)
+                if (inSet(token->text.at(i)))
+                    found = i;
+        }
+        if (found < 0) {
+            ++pos;
+            continue;
+        }
+        root.SplitAt(pos, found, found, type, &factory, QString(), QString());
+        pos += 2;
+    }
+    root.CleanList();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "model/csearchreplacearray.h"
+#include "model/jtesize.h"
+#include "model/jtetoken.h"
+#include "model/jtetokenfactory.h"
+#include "model/jtfontcolor.h"
+#include "options/jteoptions.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Where a relation sign stands in an equation's root row, found by the
+// alignment of equals signs across lines.
+struct JTEAlignmentPoint {
+    int type = 0;
+    int width = 0;
+    bool equalsClass = false;
+    int index = -1;
+    int shiftIndex = -1;
+    int x = -1;
+    int nextIndex = -1;
+    int nextX = -1;
+    int prevIndex = -1;
+    int prevRight = -1;
+    int gapBefore = -1;
+    int gapAfter = -1;
+    int offset = -1;
+};
+
+// One equation: the source text of its last parse, the token tree made from
+// it, the keyword tables and options it was made with, the factory that owns
+// its tokens and the formats of its spans.
+class JTEquation6 {
+public:
+    JTEquation6();
+    ~JTEquation6();
+
+    JTEquation6(const JTEquation6&) = delete;
+    JTEquation6& operator=(const JTEquation6&) = delete;
+
+    // Parses text into the token tree. Returns false, changing nothing, when
+    // the text and the compared options are those of the last parse and no
+    // re-parse is forced.
+    bool Set(const QString& text, JTEOptions& options);
+    // The formatted form: text is the concatenation of the span texts and
+    // formats[i] is the font and colour of span i. Each token then learns
+    // the span its characters came from.
+    bool Set(const QString& text, const QList<QString>& spans, const QList<JTFontColor>& formats,
+             JTEOptions& options);
+
+    // Fills the six keyword tables from the options' lists.
+    void LoadSearchReplace(JTEOptions& options);
+
+    bool Empty() const { return text.isEmpty(); }
+
+    // Lexical passes over the raw tokens of the root row.
+    void FindQuotedText();
+    void FindAndReplace(CSearchReplaceArray& table);
+    void FindAndReplaceWithWhiteSpace(CSearchReplaceArray& table);
+    void FindNumbers();
+    void FindChar(const QString& characters, JTETokenTypes type);
+
+    // Alignment state.
+    JTEAlignmentPoint leadingRelation;
+    JTEAlignmentPoint innerRelation;
+    int leadWidthPad = 0;
+    int leadGapPad = 0;
+    int shift = 0;
+    int gapBeforePad = 0;
+    int gapAfterPad = 0;
+    bool alignable = true;
+
+    bool tablesLoaded = false;
+    bool backgroundOpaque = false;
+    JTETokenList root;
+    QString text;
+    JTESize extent;
+    int hAlign = 1;
+    int vAlign = -1;
+
+    // The keyword tables.
+    CSearchReplaceArray macroTable;          // T1
+    CSearchReplaceArray powerShortcutTable;  // T2
+    CSearchReplaceArray arrowTable;          // T3
+    CSearchReplaceArray keywordTable;        // T4
+    CSearchReplaceArray circledNumberTable;  // T5
+    CSearchReplaceArray sixthTable;          // T6, never filled
+
+    JTEOptions options;
+    bool forceReparse = true;
+    bool extentDirty = false;
+    JTETokenFactory factory;
+    QList<JTFontColor> formats;
+
+private:
+    void runPasses(JTEOptions& options);
+    void allocateAllFormats(const QString& text, const QList<QString>& spans);
+    // The option values the full keyword tables were last built from.
+    QStringList keywordSources;
+};

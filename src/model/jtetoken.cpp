@@ -1,0 +1,264 @@
+#include "model/jtetoken.h"
+
+#include "model/jtetokenfactory.h"
+
+// ---------------------------------------------------------------- JTEToken
+
+void JTEToken::Retype(JTETokenTypes newType, const QString& newText, const QString& newText2)
+{
+    type = newType;
+    text = newText;
+    text2 = newText2;
+    modifier = 0;
+    dirty = true;
+}
+
+void JTEToken::ChangeToken(JTETokenTypes from, JTETokenTypes to)
+{
+    ChangeToken(from, to, 0);
+}
+
+void JTEToken::ChangeToken(JTETokenTypes from, JTETokenTypes to, int depth)
+{
+    if (from == TK_ERROR || depth > JTE_MAX_NESTING_DEPTH)
+        return;
+    if (type == from)
+        type = to;
+    for (const JTETokenList* list : {&list1, &list2, &list3})
+        for (JTEToken* child : list->tokens)
+            if (child)
+                child->ChangeToken(from, to, depth + 1);
+}
+
+int JTEToken::ColumnDepth() const
+{
+    int depth = 0;
+    const JTEToken* column = this;
+    // A chain of columns, each holding the rest of the cells in child row 2.
+    while (column->type == TK_COLUMN && depth <= JTE_MAX_NESTING_DEPTH) {
+        const JTEToken* rest = column->list2.GetAt(0);
+        if (!rest)
+            return depth;
+        if (rest->type != TK_COLUMN)
+            return depth + 2;
+        ++depth;
+        column = rest;
+    }
+    return depth;
+}
+
+// ------------------------------------------------------------ JTETokenList
+
+JTETokenList::JTETokenList(const JTETokenList& other) : tokens(other.tokens) {}
+
+JTETokenList& JTETokenList::operator=(const JTETokenList& other)
+{
+    tokens = other.tokens;
+    return *this;
+}
+
+int JTETokenList::Add(JTEToken* token)
+{
+    tokens.append(token);
+    return tokens.size();
+}
+
+static QString initialText(JTETokenTypes type)
+{
+    if (type == TK_POWER)
+        return QStringLiteral("^");
+    return QString();
+}
+
+int JTETokenList::AddCopy(JTETokenTypes type, JTETokenFactory* factory)
+{
+    if (!factory)
+        return tokens.size();
+    JTEToken* token = factory->Create(type);
+    token->text = type == TK_ADD ? QStringLiteral("+") : initialText(type);
+    return Add(token);
+}
+
+void JTETokenList::InsertCopyAt(int pos, JTETokenTypes type, JTETokenFactory* factory)
+{
+    if (!factory || pos < 0 || pos > tokens.size())
+        return;
+    JTEToken* token = factory->Create(type);
+    token->text = initialText(type);
+    tokens.insert(pos, token);
+}
+
+void JTETokenList::InsertAt(int pos, JTEToken* token)
+{
+    if (pos >= 0 && pos <= tokens.size())
+        tokens.insert(pos, token);
+}
+
+void JTETokenList::RemoveAt(int pos)
+{
+    if (pos >= 0 && pos < tokens.size())
+        tokens.removeAt(pos);
+}
+
+void JTETokenList::RemoveAll()
+{
+    tokens.clear();
+}
+
+JTEToken* JTETokenList::GetAt(int pos) const
+{
+    return pos >= 0 && pos < tokens.size() ? tokens.at(pos) : nullptr;
+}
+
+void JTETokenList::SetAt(int pos, JTEToken* token)
+{
+    if (pos >= 0 && pos < tokens.size())
+        tokens[pos] = token;
+}
+
+JTETokenTypes JTETokenList::TokenAt(int pos) const
+{
+    const JTEToken* token = GetAt(pos);
+    return token ? token->type : TK_ERROR;
+}
+
+QString JTETokenList::InfoAt(int pos) const
+{
+    const JTEToken* token = GetAt(pos);
+    return token ? token->text : QString();
+}
+
+void JTETokenList::SplitAt(int pos, JTEToken* first, JTEToken* middle, JTEToken* last)
+{
+    if (pos < 0 || pos >= tokens.size())
+        return;
+    tokens[pos] = first;
+    tokens.insert(pos + 1, middle);
+    tokens.insert(pos + 2, last);
+}
+
+void JTETokenList::ChangeTokens(JTETokenTypes from, JTETokenTypes to)
+{
+    for (JTEToken* token : tokens)
+        if (token)
+            token->ChangeToken(from, to);
+}
+
+void JTETokenList::SplitAt(int pos, int s, int e, JTETokenTypes type, JTETokenFactory* factory,
+                           const QString& replace, const QString& second)
+{
+    JTEToken* token = GetAt(pos);
+    if (!token || !factory)
+        return;
+    const QString whole = token->text;
+    s = qBound(0, s, whole.size());
+    e = qBound(s - 1, e, whole.size() - 1);
+    JTEToken* before = factory->Create(token->type);
+    before->text = whole.left(s);
+    JTEToken* after = factory->Create(token->type);
+    after->text = whole.mid(e + 1);
+    if (!replace.isEmpty())
+        token->Retype(type, replace, second);
+    else
+        token->Retype(type, whole.mid(s, e - s + 1));
+    SplitAt(pos, before, token, after);
+}
+
+void JTETokenList::CleanList()
+{
+    // The walk advances after a removal too, so a token right after a
+    // removed one is not examined in the same call.
+    for (int pos = 0; pos < tokens.size(); ++pos) {
+        const JTEToken* token = tokens.at(pos);
+        if (token && token->type == TK_RAW && token->text.isEmpty())
+            tokens.removeAt(pos);
+    }
+}
+
+int JTETokenList::FindClosingBracket(int pos) const
+{
+    if (pos < 0 || pos >= tokens.size())
+        return -1;
+    if (TokenAt(pos) != TK_OPEN)
+        return pos;
+    int depth = 1;
+    for (int i = pos + 1; i < tokens.size(); ++i) {
+        const JTETokenTypes type = TokenAt(i);
+        if (type == TK_OPEN)
+            ++depth;
+        else if (type == TK_CLOSE && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+int JTETokenList::FindOpeningBracket(int pos) const
+{
+    if (pos < 0 || TokenAt(pos) != TK_CLOSE)
+        return -1;
+    int depth = 1;
+    for (int i = pos - 1; i >= 0; --i) {
+        const JTETokenTypes type = TokenAt(i);
+        if (type == TK_CLOSE)
+            ++depth;
+        else if (type == TK_OPEN && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+QPair<int, int> JTETokenList::FindInnerBracketPair(int first) const
+{
+    if (first < 0 || first >= tokens.size())
+        return {-1, -1};
+    int open = -1;
+    for (int i = first; i < tokens.size(); ++i) {
+        const JTETokenTypes type = TokenAt(i);
+        if (type == TK_OPEN)
+            open = i;
+        else if (type == TK_CLOSE && open >= 0)
+            return {open, i};
+    }
+    return {open, -1};
+}
+
+bool JTETokenList::Numeric() const
+{
+    return Numeric(0);
+}
+
+bool JTETokenList::Numeric(int depth) const
+{
+    if (depth > JTE_MAX_NESTING_DEPTH)
+        return false;
+    for (int i = tokens.size() - 1; i >= 0; --i) {
+        const JTEToken* token = tokens.at(i);
+        if (!token || (token->type != TK_NUMBER && token->type != TK_BRACKETS))
+            return false;
+        if (!token->list1.Numeric(depth + 1) || !token->list2.Numeric(depth + 1)
+            || !token->list3.Numeric(depth + 1))
+            return false;
+    }
+    return true;
+}
+
+void JTETokenList::RecalcExtent()
+{
+    RecalcExtent(0);
+}
+
+void JTETokenList::RecalcExtent(int depth)
+{
+    if (depth <= JTE_MAX_NESTING_DEPTH) {
+        for (int i = tokens.size() - 1; i >= 0; --i) {
+            JTEToken* token = tokens.at(i);
+            if (!token)
+                continue;
+            token->dirty = true;
+            token->list1.RecalcExtent(depth + 1);
+            token->list2.RecalcExtent(depth + 1);
+            token->list3.RecalcExtent(depth + 1);
+        }
+    }
+    dirty = true;
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "foundation/jtpen.h"
+#include "model/jtesize.h"
+#include "model/jtetokentypes.h"
+
+#include <QBitArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class JTEToken;
+class JTETokenFactory;
+
+// A row of tokens, left to right. The row points at its tokens but does not
+// own them: the equation's JTETokenFactory does.
+class JTETokenList {
+public:
+    JTETokenList() = default;
+    JTETokenList(const JTETokenList& other);
+    // Copies the token pointers only; the cached extent is not copied.
+    JTETokenList& operator=(const JTETokenList& other);
+
+    // Mechanical operations.
+    int Add(JTEToken* token);
+    int AddCopy(JTETokenTypes type, JTETokenFactory* factory);
+    void InsertCopyAt(int pos, JTETokenTypes type, JTETokenFactory* factory);
+    void InsertAt(int pos, JTEToken* token);
+    void RemoveAt(int pos);
+    void RemoveAll();
+    JTEToken* GetAt(int pos) const;
+    void SetAt(int pos, JTEToken* token);
+    JTETokenTypes TokenAt(int pos) const;
+    QString InfoAt(int pos) const;
+    int Count() const { return tokens.size(); }
+    bool IsEmpty() const { return tokens.isEmpty(); }
+    void SplitAt(int pos, JTEToken* first, JTEToken* middle, JTEToken* last);
+    void ChangeTokens(JTETokenTypes from, JTETokenTypes to);
+
+    // The split of the lexical passes: characters s to e of the raw token at
+    // pos become a token of the given kind between two raw pieces.
+    void SplitAt(int pos, int s, int e, JTETokenTypes type, JTETokenFactory* factory,
+                 const QString& replace, const QString& second);
+    // Removes raw tokens that have become empty.
+    void CleanList();
+
+    // Bracket matching.
+    int FindClosingBracket(int pos) const;
+    int FindOpeningBracket(int pos) const;
+    // (open position, close position) of the first innermost pair from first.
+    QPair<int, int> FindInnerBracketPair(int first) const;
+
+    // True when the row holds only numbers and bracket groups of numbers.
+    bool Numeric() const;
+    // Marks the row and everything below it for re-measurement.
+    void RecalcExtent();
+
+    // Row passes of the parse driver.
+    void FindFC(JTETokenTypes k, JTETokenFactory* factory);
+    void ChangeTK_ABS();
+    void CheckColumnAfterBrackets();
+
+    // Format allocation over every token of the row.
+    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last);
+
+    // Appends the token dump of the row, each line starting with prefix.
+    void Report(QString& out, QString prefix) const;
+
+    JTESize size;
+    QList<JTEToken*> tokens;
+    bool dirty = true;
+    // Kept while the row is measured: greatest height above the baseline,
+    // greatest depth below it and smallest depth below it.
+    int maxAscent = 0;
+    int maxDescent = 0;
+    int minDescent = 10000000;
+
+private:
+    void FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth);
+    void CheckColumnAfterBrackets(int depth);
+    bool Numeric(int depth) const;
+    void RecalcExtent(int depth);
+    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last, int depth);
+    void Report(QString& out, const QString& prefix, int depth) const;
+    friend class JTEToken;
+};
+
+// A node of the equation tree. Plain data: the factory creates and frees
+// tokens, rows hold plain pointers to them.
+class JTEToken {
+public:
+    JTEToken() = default;
+    explicit JTEToken(JTETokenTypes type) : type(type) {}
+
+    // Gives the token a new kind and texts; clears the over-mark and marks
+    // the extent for re-measurement.
+    void Retype(JTETokenTypes newType, const QString& newText, const QString& newText2 = QString());
+
+    // Converts this token, when of kind from, and the whole subtree below it.
+    void ChangeToken(JTETokenTypes from, JTETokenTypes to);
+    // Number of cells of a column chain.
+    int ColumnDepth() const;
+
+    // Format allocation (the index of the span the token's text came from).
+    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last);
+    void _allocateFormatHelper(QString& T, QBitArray& used, QList<QString>& S, int& last);
+    void _allocateFormatHelperBrackets(bool opening, QString& T, QBitArray& used, QList<QString>& S,
+                                       int& last);
+
+    // Appends this token's dump line (after its index) and its children.
+    void Report(QString& out, QString prefix) const;
+
+    JTETokenList list1;
+    JTETokenList list2;
+    JTETokenList list3;
+    // Over-mark: 0 none, 4 a bar over a bracket group.
+    int modifier = 0;
+    JTESize size;
+    JTESize operatorSize;
+    // Width of a TK_DELTA spacer; also a gap kept by some measuring.
+    int delta = 0;
+    // Horizontal position within the row, set by the alignment code.
+    int xOffset = 0;
+    JTETokenTypes type = TK_ERROR;
+    QString text;
+    QString text2;
+    int fractionLevel = 0;
+    double powerLevel = 0.0;
+    JTPen pen2;
+    bool dirty = true;
+    // Measures of a matrix: baseline of each row, width and left edge of
+    // each column.
+    int rowBaselines[20] = {};
+    int columnWidths[20] = {};
+    int columnLefts[20] = {};
+    // Index into the equation's format list; -1 for none.
+    int formatIndex = -1;
+
+private:
+    void ChangeToken(JTETokenTypes from, JTETokenTypes to, int depth);
+    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last, int depth);
+    void Report(QString& out, const QString& prefix, int depth) const;
+    friend class JTETokenList;
+};
