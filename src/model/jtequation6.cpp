@@ -12,6 +12,16 @@ bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
 {
     if (!forceReparse && newText == text && newOptions == options)
         return false;
+    SetLexical(newText, newOptions);
+    structurePasses(newOptions);
+    forceReparse = false;
+    extentDirty = true;
+    root.RecalcExtent();
+    return true;
+}
+
+void JTEquation6::SetLexical(const QString& newText, JTEOptions& newOptions)
+{
     root.RemoveAll();
     factory.FreeAll();
     LoadSearchReplace(newOptions);
@@ -20,16 +30,12 @@ bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
     JTEToken* raw = factory.Create(TK_RAW);
     raw->text = newText;
     root.Add(raw);
-    runPasses(newOptions);
-    forceReparse = false;
-    extentDirty = true;
-    root.RecalcExtent();
-    return true;
+    lexicalPasses(newOptions);
 }
 
-// The passes in their fixed order. Every switch is read from the options
+// The passes run in a fixed order. Every switch is read from the options
 // handed to Set, never from the stored copy.
-void JTEquation6::runPasses(JTEOptions& o)
+void JTEquation6::lexicalPasses(JTEOptions& o)
 {
     const bool full = !o.MinimalParsing;
 
@@ -82,6 +88,13 @@ void JTEquation6::runPasses(JTEOptions& o)
         if (o.DetectSubscripts)
             FindChar(QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT);
         FindChar(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_VARIABLE);
+    }
+}
+
+void JTEquation6::structurePasses(JTEOptions& o)
+{
+    const bool full = !o.MinimalParsing;
+    if (full) {
         // Modifiers, scientific notation, combinations and the brackets of
         // scripts: ApplyModifiers, FindScientificNotation (when
         // DetectScientificNotation), FindCombPerm (when DetectCombPerm),

@@ -50,6 +50,10 @@ public:
     bool Set(const QString& text, const QList<QString>& spans, const QList<JTFontColor>& formats,
              JTEOptions& options);
 
+    // The first stage of a parse, without the skip test: the tree holds the
+    // tokens that the keyword, number and character passes leave.
+    void SetLexical(const QString& text, JTEOptions& options);
+
     // Fills the six keyword tables from the options' lists.
     void LoadSearchReplace(JTEOptions& options);
 
@@ -95,7 +99,8 @@ public:
     QList<JTFontColor> formats;
 
 private:
-    void runPasses(JTEOptions& options);
+    void lexicalPasses(JTEOptions& options);
+    void structurePasses(JTEOptions& options);
     void allocateAllFormats(const QString& text, const QList<QString>& spans);
     // The option values the full keyword tables were last built from.
     QStringList keywordSources;
