@@ -4,7 +4,7 @@
 // The values are stored nowhere but are fixed all the same: the token dump
 // prints them by these names and every layout and export switch runs over
 // them.
-enum JTETokenTypes {
+enum JTETokenTypes : int {
     TK_ERROR = 0,
     TK_NUMBER = 1,
     TK_POWER = 2,
