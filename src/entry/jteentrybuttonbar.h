@@ -1,0 +1,275 @@
+#pragma once
+
+#include "entry/jtequationmode.h"
+#include "import/jtommlformatentry.h"
+#include "ui_jteentrybuttonbar.h"
+
+#include <QFont>
+#include <QList>
+#include <QVector>
+#include <QWidget>
+
+class JTEOptions;
+class QAction;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QTextEdit;
+class QToolButton;
+
+// The entry toolbar: the formatting controls, the varuzodivo switch and the
+// ten insert buttons above the display. It drives the text box of the entry
+// text panel, in which the selected equation is written as linear text, and
+// announces every change of that box with one needUpdate signal carrying the
+// box's HTML, its plain text, the equation mode and the force flag.
+//
+// Set-up by the owner: construct, setTextEditor, set clearButton,
+// makeConnections, connect needUpdate; then for each equation shown attach
+// its options (setOptions), loadDefaults, set ui.varuzodivo from the mode and
+// load the HTML (or setToBlank).
+class JTEEntryButtonBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit JTEEntryButtonBar(QWidget* parent = nullptr);
+    ~JTEEntryButtonBar() override;
+
+    void setTextEditor(QTextEdit* textEdit);
+    QTextEdit* textEditor() const { return textEdit_; }
+    // Wires the controls, the text box and the clear button and builds the
+    // insert menus. Called once.
+    void makeConnections();
+
+    // The options record of the selected equation, owned by its widget.
+    void setOptions(JTEOptions* options) { options_ = options; }
+    JTEOptions* options() const { return options_; }
+
+    // Reads the view zoom and the standard and typing fonts from the
+    // settings and puts the typing font into the box.
+    void loadDefaults(const QString& group);
+    // Empties the box for an equation without text, as the clear button does.
+    void setToBlank();
+    void focusTextEdit();
+
+    // Replaces the box's content by imported text in the fonts and colours of
+    // its runs (in order; a later run wins where runs overlap).
+    void setJTFormattedText(QString text, QVector<JTOMMLFormatEntry> runs);
+    // The standard font of a new document, chosen by the host; a size of 0
+    // or less keeps 12 points.
+    void setStartFont(QString family, double size);
+
+    JTEquationMode currentMode() const;
+    QString currentLine() const;
+    QString currentFont() const;
+    QFont currentTextEditorFont() const;
+    QChar cellSeparator() const { return cellSeparator_; }
+    double viewZoom() const { return viewZoom_; }
+
+    // Puts plain text at the box's cursor, replacing the selection, and gives
+    // the box the focus.
+    void sendText(QString text);
+    // Inserts a template around the selection: its placeholder "<*>" takes
+    // the selected text, or, without a selection, is removed and the caret
+    // is left where it stood.
+    void surroundSelection(QString templ);
+
+    // The text panel's clear button, set by the owner before makeConnections.
+    QPushButton* clearButton = nullptr;
+
+    Ui_JTEEntryButtonBar ui;
+
+signals:
+    void needUpdate(QString html, QString plainText, JTEquationMode mode, bool forceUpdate);
+    void fontVaruzodivo(bool on);
+
+public slots:
+    void updateToolbar();
+    void resetToStandard();
+    void setupForConnection(int mode);
+
+private slots:
+    void slotFontItalic(bool on);
+    void slotFontItalic();
+    void slotFontBold(bool on);
+    void slotFontBold();
+    void slotFontUnderline(bool on);
+    void slotFontStrikeOut(bool on);
+    void slotjustifyLeft();
+    void slotjustifyCenter();
+    void slotjustifyRight();
+    void slotalignEquals(bool on);
+
+    // Markup of relations, operators, symbols, number sets, logic and marks.
+    void lessEqual();
+    void greaterEqual();
+    void notEqual();
+    void congruence();
+    void approximatelyEqual();
+    void congruence2();
+    void divide();
+    void arrow();
+    void implies();
+    void prop();
+    void plusMinus();
+    void minusPlus();
+    void inf();
+    void tri();
+    void ang();
+    void perp();
+    void setAnd();
+    void setOr();
+    void es();
+    void element();
+    void notelement();
+    void subset();
+    void notsubset();
+    void propersubset();
+    void tf();
+    void pd();
+    void te();
+    void fa();
+    void nabla();
+    void dp();
+    void au();
+    void CC();
+    void NN();
+    void QQ();
+    void RR();
+    void ZZ();
+    void logicAnd();
+    void logicOr();
+    void logicNot();
+    void logicImplies();
+    void logicIff();
+    void logicQed();
+    void logicNor();
+    void shortDivision();
+    void dot();
+    void doubleDot();
+    void hat();
+    void degreeSign();
+
+    // Greek letters.
+    void pi();
+    void th();
+    void al();
+    void be();
+    void ch();
+    void de();
+    void ep();
+    void ph();
+    void ga();
+    void la();
+    void mu();
+    void rh();
+    void si();
+    void ze();
+    void om();
+    void et();
+    void io();
+    void ka();
+    void nu();
+    void xi();
+    void ta();
+    void up();
+    void ps();
+    void SI();
+    void DE();
+    void OM();
+    void GA();
+    void TH();
+    void PI();
+    void LA();
+    void XI();
+    void UP();
+    void PH();
+    void PS();
+
+    // Equation numbers.
+    void e0();
+    void e1();
+    void e2();
+    void e3();
+    void e4();
+    void e5();
+    void e6();
+    void e7();
+    void e8();
+    void e9();
+
+    // Templates around the selection.
+    void squareRoot();
+    void power();
+    void subscript();
+    void bar();
+    void arc();
+    void box();
+    void vectorLeft();
+    void vectorRight();
+    void vectorBoth();
+
+    void varuzodivo(bool on);
+    void fontSize();
+    void fontFamily();
+    void saveTransientFontToSettings();
+    void fontColor();
+    void increaseFont();
+    void decreaseFont();
+    void textChanged();
+    void detectColumnVectors(bool on);
+    void clearTextEdit();
+    void loadTextEditorWithTransientFont();
+
+private:
+    using Slot = void (JTEEntryButtonBar::*)();
+    struct MenuEntry;
+
+    void resizeUi();
+    void announce(bool forceUpdate);
+    // True when a formatting slot may write into the box.
+    bool mayFormat() const;
+    // Repaints the box and gives it the focus after a formatting change.
+    void showFormatting();
+    void applyFontFamily(const QString& family);
+    // Puts the font into the box as the format of unformatted text and of
+    // the text typed next.
+    void prepareTextEditor(QTextEdit* textEdit, const QFont& font) const;
+    // The size box in points when it reads as a usable font size.
+    bool readSizeBox(double* points) const;
+    void stepFontSize(double (*step)(double));
+
+    void createEquationToolbars();
+    void _createToolButton(QToolButton*& button, QMenu*& menu, const QString& picture, const QString& toolTip);
+    void _createToolsAction(QAction*& action, const QIcon& icon, const QString& text, QMenu* menu, Slot slot);
+    void addMenuEntries(QMenu* menu, const MenuEntry* entries, int count);
+
+    bool refreshing_ = false;
+    bool reformattingEmptyBox_ = false;
+    QTextEdit* textEdit_ = nullptr;
+    QShortcut* boldShortcut_ = nullptr;
+    QShortcut* italicShortcut_ = nullptr;
+
+    QMenu* greekMenu_ = nullptr;
+    QMenu* ucGreekMenu_ = nullptr;
+    QMenu* symbolsMenu_ = nullptr;
+    QMenu* logicMenu_ = nullptr;
+    QMenu* setOperationsMenu_ = nullptr;
+    QMenu* numberSetMenu_ = nullptr;
+    QMenu* equationNumbersMenu_ = nullptr;
+    QMenu* equationToolsMenu_ = nullptr;
+    QMenu* wizardsMenu_ = nullptr;
+    QMenu* gridsMenu_ = nullptr;
+
+    QChar cellSeparator_;
+    JTEOptions* options_ = nullptr;
+    QFont standardFont_;
+    QFont transientFont_;
+    double viewZoom_ = 1.5;
+    // The last size the size box held that was a usable font size, in points.
+    double lastValidSize_ = 12.0;
+    // The family the font box was last asked to show; the box itself may
+    // show a substitute, which is never written back.
+    QString fontBoxFamily_;
+    QList<QAction*> insertActions_;
+};

@@ -1,0 +1,54 @@
+#include "jteentryfonts.h"
+
+#include <QSettings>
+#include <cmath>
+
+namespace {
+constexpr double kDefaultViewZoom = 1.5;
+constexpr double kLargestFontSize = 1000.0;
+} // namespace
+
+bool jteIsUsableFontSize(double points)
+{
+    return points > 0 && points <= kLargestFontSize;
+}
+
+double jteIncreasedFontSize(double points)
+{
+    if (points < 12)
+        return points + 1;
+    if (points < 36)
+        return points + 2;
+    if (points < 48)
+        return points + 12;
+    return points + 24;
+}
+
+double jteDecreasedFontSize(double points)
+{
+    if (points < 1)
+        return points;
+    if (points < 14)
+        return points - 1;
+    if (points < 36)
+        return points - 2;
+    if (points < 48)
+        return points - 4;
+    if (points < 72)
+        return points - 12;
+    return points - 24;
+}
+
+double jteReadViewZoom(QSettings& settings)
+{
+    bool ok = false;
+    const double zoom = settings.value(QStringLiteral("BaseDoc/viewZoom"), kDefaultViewZoom).toDouble(&ok);
+    return ok && std::isfinite(zoom) && zoom > 0 ? zoom : kDefaultViewZoom;
+}
+
+QString jteFontStyleSheet(const QFont& font)
+{
+    QString family = font.family();
+    family.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QStringLiteral("font: %1pt \"%2\";").arg(QString::number(font.pointSizeF()), family);
+}

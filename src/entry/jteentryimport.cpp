@@ -1,0 +1,111 @@
+// The entry toolbar's operations that load things from outside the editor:
+// imported formatted text, the font controls for a connection target and
+// the host's start font.
+
+#include "jteentrybuttonbar.h"
+
+#include "entry/jteentryfonts.h"
+#include "foundation/jtdefaultfont.h"
+
+#include <QScopedValueRollback>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+// Connection target codes whose font controls differ from the rest.
+constexpr int kConnectNone = 0;
+constexpr int kConnectWord = 1;
+constexpr int kConnectPowerPoint = 2;
+constexpr int kConnectOneNote = 6;
+
+// The run clipped to the text; false when nothing of it is left.
+bool clipRun(const JTOMMLFormatEntry& run, int textLength, int* start, int* end)
+{
+    if (run.length <= 0)
+        return false;
+    *start = qBound(0, run.start, textLength);
+    *end = qBound(0, int(qMin<qint64>(qint64(run.start) + run.length, textLength)), textLength);
+    return *end > *start;
+}
+
+QTextCharFormat runFormat(const QFont& font)
+{
+    QTextCharFormat format;
+    const QString family = font.family();
+    format.setProperty(QTextFormat::FontFamily,
+                       family == QLatin1String("Cambria Math") ? QStringLiteral("Cambria") : family);
+    if (jteIsUsableFontSize(font.pointSizeF()))
+        format.setProperty(QTextFormat::FontPointSize, font.pointSizeF());
+    return format;
+}
+
+} // namespace
+
+void JTEEntryButtonBar::setJTFormattedText(QString text, QVector<JTOMMLFormatEntry> runs)
+{
+    if (!textEdit_)
+        return;
+    QTextEdit scratch;
+    prepareTextEditor(&scratch, standardFont_);
+    scratch.setPlainText(text);
+    const int length = scratch.document()->characterCount() - 1;
+    for (const JTOMMLFormatEntry& run : qAsConst(runs)) {
+        int start = 0, end = 0;
+        if (!clipRun(run, length, &start, &end))
+            continue;
+        QTextCursor cursor(scratch.document());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(runFormat(run.font));
+        scratch.setTextCursor(cursor);
+        scratch.setTextColor(run.color);
+    }
+    QTextCursor box(textEdit_->document());
+    box.select(QTextCursor::Document);
+    box.insertHtml(scratch.toHtml());
+}
+
+void JTEEntryButtonBar::setupForConnection(int mode)
+{
+    QFont cambria = ui.FontName->currentFont();
+    cambria.setFamily(QStringLiteral("Cambria"));
+    ui.FontSize->setEnabled(true);
+    ui.FontColor->setEnabled(true);
+    switch (mode) {
+    case kConnectNone:
+        ui.FontName->setEnabled(true);
+        return;
+    case kConnectWord:
+    case kConnectPowerPoint:
+        break;
+    case kConnectOneNote:
+        ui.FontSize->setEnabled(false);
+        ui.FontColor->setEnabled(false);
+        break;
+    default:
+        return;
+    }
+    ui.FontName->setEnabled(false);
+    if (fontBoxFamily_ == cambria.family())
+        return;
+    // The font box may show a substitute for Cambria; the text takes the
+    // family itself.
+    {
+        const QScopedValueRollback<bool> guard(refreshing_, true);
+        ui.FontName->setCurrentFont(cambria);
+    }
+    fontBoxFamily_ = cambria.family();
+    if (textEdit_)
+        applyFontFamily(fontBoxFamily_);
+}
+
+void JTEEntryButtonBar::setStartFont(QString family, double size)
+{
+    standardFont_ = JTDefaultFont();
+    standardFont_.setFamily(family);
+    if (jteIsUsableFontSize(size))
+        standardFont_.setPointSizeF(size * viewZoom_);
+    if (textEdit_)
+        prepareTextEditor(textEdit_, standardFont_);
+}
