@@ -155,6 +155,19 @@ struct JTEOptionFields
     static JTPen defaultGeneralPen();
 };
 
+// Letters_A to Letters_Z in alphabetical order: LetterFlags[c - 'a'] is the
+// flag of the lower-case letter c.
+inline constexpr bool JTEOptionFields::*LetterFlags[26] = {
+    &JTEOptionFields::Letters_A, &JTEOptionFields::Letters_B, &JTEOptionFields::Letters_C,
+    &JTEOptionFields::Letters_D, &JTEOptionFields::Letters_E, &JTEOptionFields::Letters_F,
+    &JTEOptionFields::Letters_G, &JTEOptionFields::Letters_H, &JTEOptionFields::Letters_I,
+    &JTEOptionFields::Letters_J, &JTEOptionFields::Letters_K, &JTEOptionFields::Letters_L,
+    &JTEOptionFields::Letters_M, &JTEOptionFields::Letters_N, &JTEOptionFields::Letters_O,
+    &JTEOptionFields::Letters_P, &JTEOptionFields::Letters_Q, &JTEOptionFields::Letters_R,
+    &JTEOptionFields::Letters_S, &JTEOptionFields::Letters_T, &JTEOptionFields::Letters_U,
+    &JTEOptionFields::Letters_V, &JTEOptionFields::Letters_W, &JTEOptionFields::Letters_X,
+    &JTEOptionFields::Letters_Y, &JTEOptionFields::Letters_Z};
+
 // The options record of one equation: a plain value, copied into every
 // equation and renderer, kept in the settings group "Default Equation
 // Options" and in every document.
