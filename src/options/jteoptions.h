@@ -212,5 +212,6 @@ public:
 // The current (version 9) options block of documents.
 QDataStream& operator<<(QDataStream& stream, const JTEOptions& options);
 // Reads a block with loadQT, else with loadPreQT; when neither finds a
-// whole block the stream's status becomes ReadCorruptData.
+// whole block on a stream that reports no error yet, its status becomes
+// ReadCorruptData, so the document reader can tell a damaged file.
 QDataStream& operator>>(QDataStream& stream, JTEOptions& options);
