@@ -8,6 +8,7 @@
 #include "options/jteoptions.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,15 @@ public:
     void LoadSearchReplace(JTEOptions& options);
 
     bool Empty() const { return text.isEmpty(); }
+
+    // Measuring and drawing (src/layout). GetExtent measures only with an
+    // active painter; GetExtentEx measures whenever the extent is dirty.
+    JTESize GetExtent(QPainter* painter, const JTEOptions& options);
+    JTESize GetExtentEx(QPainter* painter, const JTEOptions& options);
+    // Draws the equation anchored at (x, y) as hAlign and vAlign say.
+    void Draw(QPainter* painter, int x, int y, const JTEOptions& options);
+    // Draws the equation shrunk to fit rect, never enlarged.
+    void DrawInRect(QPainter* painter, const QRect& rect, const JTEOptions& options);
 
     // Lexical passes over the raw tokens of the root row.
     void FindQuotedText();

@@ -3,14 +3,18 @@
 #include "foundation/jtpen.h"
 #include "model/jtesize.h"
 #include "model/jtetokentypes.h"
+#include "model/jtfontcolor.h"
 
 #include <QBitArray>
+#include <QFontMetrics>
 #include <QList>
 #include <QPair>
 #include <QString>
 
+class JTEOptions;
 class JTEToken;
 class JTETokenFactory;
+class QPainter;
 
 // A row of tokens, left to right. The row points at its tokens but does not
 // own them: the equation's JTETokenFactory does.
@@ -66,6 +70,15 @@ public:
     // Appends the token dump of the row, each line starting with prefix.
     void Report(QString& out, QString prefix) const;
 
+    // Layout and drawing (src/layout): the row's extent, with every token's
+    // cache filled; drawing from (x, y), the int argument unused.
+    JTESize GetExtent(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                      const QList<JTFontColor>& formats);
+    void Draw(QPainter* painter, int x, int y, int, const JTEOptions& options, JTETokenFactory* factory,
+              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    // Lowers a power that follows a taller bracket group, in this row and below.
+    void SetInternalLevels(const JTEOptions& options);
+
     JTESize size;
     QList<JTEToken*> tokens;
     bool dirty = true;
@@ -109,6 +122,68 @@ public:
 
     // Appends this token's dump line (after its index) and its children.
     void Report(QString& out, QString prefix) const;
+
+    // Layout and drawing (src/layout). x is the left edge of the token's box,
+    // y its baseline; a token is measured before it is drawn.
+    JTESize GetExtent(QPainter* painter, int x, JTESize previous, const JTEOptions& options,
+                      JTETokenFactory* factory, const QList<JTFontColor>& formats);
+    JTESize Draw(QPainter* painter, int x, int y, bool first, const JTEOptions& options,
+                 JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    JTFontColor _fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
+                           bool scaleByLevel) const;
+    void SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats,
+                   bool flag = false);
+    static QFontMetrics _currentFontMetrics(const QPainter* painter);
+    static bool HasDescender(const QString& text);
+    void SetRenderLevel(int level, const JTEOptions& options);
+
+    // Construct routines of the layout dispatch: each fills `size` or draws
+    // the token at (x, y) with the painter carrying the token's style.
+    void _extentText(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
+    void _extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,
+                              const QList<JTFontColor>& formats);
+    void _drawSpacedSymbol(const JTEOptions& options, bool first, QPainter* painter, int x, int y);
+    void _extentMultiply(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
+    void _extentSubtract(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
+    void _drawSubtract(QPainter* painter, const JTEOptions& options, int x, int y);
+    void _extentNumber(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
+    void _drawNumber(QPainter* painter, const JTEOptions& options, int x, int y);
+    void _extentQuoted(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
+    void _extentDegree(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
+    void _drawDegree(QPainter* painter, int x, int y);
+    void _extentArcSinCosTan(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                             const QList<JTFontColor>& formats);
+    void _drawArcSinCosTan(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _extentDelta(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
+    void _extentPower(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                      JTESize previous, const QList<JTFontColor>& formats);
+    void _extentSubscript(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
+                          JTESize previous, const QList<JTFontColor>& formats);
+    void _extentFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                         const QList<JTFontColor>& formats);
+    void _extentSmallFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                              const QList<JTFontColor>& formats);
+    void _extentColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                       const QList<JTFontColor>& formats);
+    void _drawFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
+                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _drawColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
+                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _drawSmallFraction(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
+                     const QList<JTFontColor>& formats);
+    void _extentRoot(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
+                     const QList<JTFontColor>& formats);
+    void _drawSqrt(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                   const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                   const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                         const QList<JTFontColor>& formats);
+    void _drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
+                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
 
     JTETokenList list1;
     JTETokenList list2;

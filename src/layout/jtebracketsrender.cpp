@@ -1,0 +1,257 @@
+#include "layout/jtebracketsrender.h"
+
+#include "layout/jtelayoutfonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
+
+using namespace JTELayoutFonts;
+
+namespace {
+
+const QChar IntegralSign(0x222B);
+
+// The characters a tall bracket is stacked from, bottom piece first drawn.
+struct BracketPieces {
+    QChar top;
+    QChar extension;
+    QChar middle;
+    QChar bottom;
+    int minimum = 2; // the fewest pieces the bracket is built from
+};
+
+bool isLineBracket(const QString& kind)
+{
+    return kind == QLatin1String("[|") || kind == QLatin1String("|]");
+}
+
+bool isIntegral(const QString& kind)
+{
+    return kind.startsWith(IntegralSign);
+}
+
+// The pieces of `kind`; false for the line brackets and unknown kinds.
+bool piecesOf(const QString& kind, BracketPieces* pieces)
+{
+    auto set = [pieces](ushort top, ushort extension, ushort bottom, ushort middle = 0) {
+        pieces->top = QChar(top);
+        pieces->extension = QChar(extension);
+        pieces->bottom = QChar(bottom);
+        pieces->middle = QChar(middle);
+        pieces->minimum = middle ? 3 : 2;
+        return true;
+    };
+    if (kind == QLatin1String("("))
+        return set(0x239B, 0x239C, 0x239D);
+    if (kind == QLatin1String(")"))
+        return set(0x239E, 0x239F, 0x23A0);
+    if (kind == QLatin1String("["))
+        return set(0x23A1, 0x23A2, 0x23A3);
+    if (kind == QLatin1String("]"))
+        return set(0x23A4, 0x23A5, 0x23A6);
+    if (kind == QLatin1String("{"))
+        return set(0x23A7, 0x23AA, 0x23A9, 0x23A8);
+    if (kind == QLatin1String("}"))
+        return set(0x23AB, 0x23AA, 0x23AD, 0x23AC);
+    if (kind == QLatin1String("|") || kind == QLatin1String("|[") || kind == QLatin1String("]|"))
+        return set(0x23AA, 0x23AA, 0x23AA);
+    if (isIntegral(kind))
+        return set(0x2320, 0x23AE, 0x2321);
+    return false;
+}
+
+// The family and weight the pieces are drawn in.
+QFont pieceFont(QFont font)
+{
+    font = withFamily(font, QStringLiteral("Symbol"));
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+bool isShort(const QFontMetrics& metrics, const QString& kind, const JTESize& size)
+{
+    return 1.2 * metrics.height() >= size.height && !isLineBracket(kind);
+}
+
+// The font in which an integral sign that cannot be built is drawn as one
+// character as tall as the contents.
+QFont integralTextFont(const QPainter* painter, const QFont& font, int height)
+{
+    QFont textFont = pieceFont(font);
+    const int fontHeight = metrics(painter, textFont).height();
+    if (fontHeight > 0 && height > 0)
+        textFont.setPointSizeF(qMax(0.25, textFont.pointSizeF() * height / fontHeight));
+    return textFont;
+}
+
+} // namespace
+
+bool JTEBracketsRender::HasPieces(const QPainter* painter, const QString& kind, const QFont& font)
+{
+    BracketPieces pieces;
+    if (!piecesOf(kind, &pieces))
+        return true;
+    const QFontMetrics fm = metrics(painter, pieceFont(font));
+    const QChar used[] = {pieces.top, pieces.extension, pieces.bottom, pieces.middle};
+    for (QChar c : used) {
+        if (!c.isNull() && !fm.inFontUcs4(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize size, QFont font)
+{
+    const QFontMetrics fm = metrics(painter, font);
+    JTESize result;
+    BracketPieces pieces;
+    const bool hasPieces = piecesOf(kind, &pieces);
+    const bool buildable = HasPieces(painter, kind, font);
+    if (isShort(fm, kind, size) || (!buildable && !isIntegral(kind))) {
+        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
+            kind = QStringLiteral("|");
+        const QSize textSize = fm.size(0, kind);
+        result.width = textSize.width();
+        result.height = textSize.height();
+        result.align = size.align;
+        return result;
+    }
+
+    const int descent = fm.descent();
+    result.height = size.height + descent;
+    result.align = size.align + descent / 2;
+    if (!buildable) {
+        const QFont textFont = integralTextFont(painter, font, size.height);
+        setFont(painter, textFont);
+        result.width = metrics(painter, textFont).horizontalAdvance(kind);
+        return result;
+    }
+
+    const int lineHeight = qMax(1, fm.height());
+    const int lines = size.height / lineHeight;
+    const int k = lines > 2 ? qCeil((lines - 2) * 0.5) : 0;
+    QFont measureFont = font;
+    measureFont.setPointSize(qMax(1, int(size.height / ((2 * k + 3) * 0.75))));
+    setFont(painter, measureFont);
+    const QFontMetrics pieceMetrics = metrics(painter, measureFont);
+    if (isLineBracket(kind))
+        result.width = int(pieceMetrics.averageCharWidth() * 1.6);
+    else if (hasPieces)
+        result.width = int(pieceMetrics.horizontalAdvance(pieces.bottom) * 1.6);
+    return result;
+}
+
+bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font)
+{
+    const QFont symbolFont = pieceFont(font);
+    setFont(painter, symbolFont);
+    const QFontMetrics m = metrics(painter, symbolFont);
+    const JTESize extent = GetExtent(painter, kind, size, symbolFont);
+
+    if (isShort(m, kind, size)) {
+        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
+            kind = QStringLiteral("|");
+        if (!isIntegral(kind))
+            return false;
+        setFont(painter, symbolFont);
+        painter->drawText(x, y, kind);
+        return true;
+    }
+
+    BracketPieces pieces;
+    const bool hasPieces = piecesOf(kind, &pieces);
+    if (!HasPieces(painter, kind, font)) {
+        if (!isIntegral(kind))
+            return false;
+        const QFont textFont = integralTextFont(painter, font, size.height);
+        setFont(painter, textFont);
+        painter->drawText(x, y + extent.align - metrics(painter, textFont).descent(), kind);
+        return true;
+    }
+
+    const int ascent = m.ascent();
+    const int minimum = hasPieces ? pieces.minimum : 2;
+    const int count = qCeil(qMax(ascent > 0 ? double(size.height) / ascent : 0.0, double(minimum)));
+    const int pieceHeight = size.height / count;
+    SetFontFromHeight(painter, pieceHeight);
+    const QFontMetrics sized = metrics(painter, currentFont(painter));
+
+    if (isLineBracket(kind)) {
+        const int w = sized.averageCharWidth();
+        const int bottom = y + size.align;
+        const int top = bottom - size.height;
+        if (kind == QLatin1String("[|")) {
+            painter->drawLine(x + w, bottom, x, bottom);
+            painter->drawLine(x, bottom, x, top);
+            painter->drawLine(x, top, x + w, top);
+        } else {
+            painter->drawLine(x, bottom, x + w, bottom);
+            painter->drawLine(x + w, bottom, x + w, top);
+            painter->drawLine(x + w, top, x, top);
+        }
+        painter->drawLine(x + w / 2, top, x + w / 2, bottom);
+        return true;
+    }
+    if (!hasPieces)
+        return true; // an unknown tall kind draws nothing
+
+    const int half = qCeil(count * 0.5);
+    const int left = x + int(sized.horizontalAdvance(pieces.bottom) * 0.25);
+    const int bottomBaseline = y + extent.align - sized.descent();
+    for (int piece = 1; piece <= count; ++piece) {
+        QChar c = pieces.extension;
+        if (piece == 1)
+            c = pieces.bottom;
+        else if (piece == count)
+            c = pieces.top;
+        else if (pieces.minimum == 3 && piece == half)
+            c = pieces.middle;
+        painter->drawText(left, bottomBaseline - (piece - 1) * pieceHeight, QString(c));
+    }
+    return true;
+}
+
+void SetFontFromHeight(QPainter* painter, int height)
+{
+    // Quarter-point steps; the shrinking stops at the smallest size and
+    // after as many steps as take a 1000-point font down to it.
+    const double step = 0.25;
+    const double smallest = 0.25;
+    const int maxShrinkSteps = 4000;
+    const int maxGrowSteps = 10;
+
+    QFont working = currentFont(painter);
+    auto ascentOf = [painter](const QFont& font) {
+        return metrics(painter, measuredAs(font)).ascent();
+    };
+    auto apply = [painter, &working](double size) {
+        working.setPointSizeF(size);
+        working.setWeight(99);
+        setFont(painter, working);
+    };
+
+    if (working.pointSizeF() <= 0)
+        return;
+    int ascent = ascentOf(working);
+    if (ascent > height) {
+        bool reached = false;
+        for (int steps = 0; steps < maxShrinkSteps; ++steps) {
+            if (ascent <= 0 || ascent <= height) {
+                reached = true;
+                break;
+            }
+            if (working.pointSizeF() - step < smallest)
+                break;
+            apply(working.pointSizeF() - step);
+            ascent = ascentOf(working);
+        }
+        if (reached)
+            apply(working.pointSizeF() + step);
+    } else {
+        for (int steps = 0; steps < maxGrowSteps && ascent < height; ++steps) {
+            apply(working.pointSizeF() + step);
+            ascent = ascentOf(working);
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#include "layout/jtepaintsetup.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace JTEPaintSetup {
+
+bool begin(QPainter* painter, QPaintDevice* device, double scale)
+{
+    if (!painter || !device || painter->isActive() || !(scale > 0.0))
+        return false;
+    if (auto* image = dynamic_cast<QImage*>(device)) {
+        const int dotsPerMetre = qRound(LayoutDpi / 0.0254);
+        image->setDotsPerMeterX(dotsPerMetre);
+        image->setDotsPerMeterY(dotsPerMetre);
+    } else if (auto* svg = dynamic_cast<QSvgGenerator*>(device)) {
+        svg->setResolution(LayoutDpi);
+    } else if (auto* pdf = dynamic_cast<QPdfWriter*>(device)) {
+        pdf->setResolution(LayoutDpi);
+    }
+    if (device->logicalDpiX() != LayoutDpi || device->logicalDpiY() != LayoutDpi)
+        return false;
+    if (!painter->begin(device))
+        return false;
+    painter->scale(scale, scale);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                            | QPainter::SmoothPixmapTransform);
+    return true;
+}
+
+} // namespace JTEPaintSetup

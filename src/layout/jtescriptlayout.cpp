@@ -1,0 +1,197 @@
+// Two-level constructs: powers and subscripts against their base, fractions,
+// the small fractions of mixed numerals, two-cell columns, and square and
+// n-th roots.
+
+#include "layout/jtelayoutfonts.h"
+#include "layout/jterootrender.h"
+#include "model/jtetoken.h"
+#include "options/jteoptions.h"
+
+#include <QPainter>
+
+using namespace JTELayoutFonts;
+
+namespace {
+
+// The space between the numerator's box and the bar, and between the bar and
+// the denominator's box, that fraction and column drawing keep.
+const int DrawnBarGap = 2;
+
+// The gap a fraction or column reserves on each side of its bar: the
+// configured FractionGap, but never less than the drawing uses, so that the
+// numerator stays inside the measured box.
+int reservedGap(const JTEOptions& options)
+{
+    return qMax(options.FractionGap, DrawnBarGap);
+}
+
+// The two rows of a stacked construct (fraction, small fraction, column) as
+// they are measured: the upper row's box, the lower part (the lower row's
+// box, or one character of the token's font in place of an empty lower row),
+// the wider of the two, and the token font's descent.
+struct StackedParts {
+    JTESize upper;
+    QSize lower;
+    int width = 0;
+    int descent = 0;
+};
+
+StackedParts measureStacked(JTEToken& token, QPainter* painter, const JTEOptions& options,
+                            JTETokenFactory* factory, const QList<JTFontColor>& formats)
+{
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
+    StackedParts parts;
+    parts.descent = fm.descent();
+    parts.upper = token.list1.GetExtent(painter, options, factory, formats);
+    const JTESize lower = token.list2.GetExtent(painter, options, factory, formats);
+    parts.lower = lower.height == 0 ? QSize(fm.averageCharWidth(), fm.height()) : QSize(lower.width, lower.height);
+    parts.width = qMax(parts.upper.width, parts.lower.width());
+    return parts;
+}
+
+} // namespace
+
+void JTEToken::_extentPower(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                            JTESize previous, const QList<JTFontColor>& formats)
+{
+    const QFontMetrics fm = _currentFontMetrics(painter);
+    // The script's box ends 0.3 line heights plus a descent below the top of
+    // the base's box; the power's box reaches down to the base's bottom.
+    const double lift = 0.3 * fm.height();
+    const JTESize script = list1.GetExtent(painter, options, factory, formats);
+    size = script;
+    size.raise = int(script.align + (previous.height - previous.align - lift) - fm.descent());
+    size.height = int(script.height + (previous.height - lift - fm.descent()));
+    size.align = previous.align;
+}
+
+void JTEToken::_extentSubscript(QPainter* painter, JTESize& size, const JTEOptions& options,
+                                JTETokenFactory* factory, JTESize previous, const QList<JTFontColor>& formats)
+{
+    const JTESize script = list1.GetExtent(painter, options, factory, formats);
+    size = script;
+    size.raise = -previous.align;
+    size.height = script.height + script.align + previous.align;
+    size.align = script.align + previous.align;
+}
+
+void JTEToken::_extentFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                               JTESize& size, const QList<JTFontColor>& formats)
+{
+    const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
+    size.width = parts.width;
+    size.height = parts.upper.height + parts.lower.height() + 2 * reservedGap(options);
+    size.align = int(parts.lower.height() * 0.8);
+}
+
+void JTEToken::_extentSmallFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                    JTESize& size, const QList<JTFontColor>& formats)
+{
+    const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
+    size.width = parts.width;
+    size.height = int(options.FractionGap * 2 * 0.3 + (parts.upper.height + parts.lower.height()));
+    size.align = int(parts.lower.height() * 0.8);
+}
+
+void JTEToken::_extentColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                             JTESize& size, const QList<JTFontColor>& formats)
+{
+    const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
+    size.width = parts.width;
+    size.height = parts.upper.height + parts.lower.height() + 2 * reservedGap(options);
+    size.align = int(parts.descent + parts.lower.height() * 0.5);
+}
+
+void JTEToken::_drawFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
+                             int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    _drawColumn(painter, options, factory, x, y, formats, strikeOut);
+    const JTESize numerator = list1.size;
+    const JTESize denominator = list2.size.height ? list2.size : numerator;
+    SelectGUI(painter, options, formats);
+    const int barY = y + size.align - denominator.height - DrawnBarGap;
+    painter->drawLine(x, barY, x + size.width, barY);
+}
+
+void JTEToken::_drawColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
+                           int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    const JTESize numerator = list1.size;
+    const JTESize denominator = list2.size.height ? list2.size : numerator;
+    list1.Draw(painter, x + (size.width - numerator.width) / 2,
+               y + size.align - denominator.height - numerator.align - 2 * DrawnBarGap, 0, options, factory,
+               formats, strikeOut);
+    list2.Draw(painter, x + (size.width - denominator.width) / 2, y + size.align - denominator.align, 0,
+               options, factory, formats, strikeOut);
+}
+
+void JTEToken::_drawSmallFraction(QPainter* painter, const JTEOptions& options, int x, int y,
+                                  JTETokenFactory* factory, const QList<JTFontColor>& formats,
+                                  JTStrikeOutInfo& strikeOut)
+{
+    const JTESize numerator = list1.size;
+    const JTESize denominator = list2.size.height ? list2.size : numerator;
+    list1.Draw(painter, x + (size.width - numerator.width) / 2,
+               int(size.align + (-0.3 * options.FractionGap + (y - denominator.height)) - numerator.align), 0,
+               options, factory, formats, strikeOut);
+    list2.Draw(painter, x + (size.width - denominator.width) / 2, y - denominator.align + size.align, 0,
+               options, factory, formats, strikeOut);
+    SelectGUI(painter, options, formats);
+    painter->drawLine(x, y - numerator.align, x + size.width, y - numerator.align);
+}
+
+void JTEToken::_extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
+                           const QList<JTFontColor>& formats)
+{
+    const QFontMetrics fm = _currentFontMetrics(painter);
+    JTESize radicand = list1.GetExtent(painter, options, factory, formats);
+    if (radicand.width == 0) {
+        const double penWidth = options.GeneralPen.widthF();
+        radicand.width = fm.averageCharWidth();
+        radicand.height = int(2 * penWidth + fm.height());
+        radicand.align = int(penWidth + radicand.align);
+    }
+    // The radical is measured in the token's own font, as it is drawn.
+    SelectGUI(painter, options, formats);
+    const JTESize radical = JTERootRender::GetExtent(painter, radicand, options);
+    size = radicand;
+    size.width = radical.width;
+    size.height = radical.height;
+}
+
+void JTEToken::_extentRoot(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
+                           const QList<JTFontColor>& formats)
+{
+    const JTESize radicand = list1.GetExtent(painter, options, factory, formats);
+    const JTESize index = list2.GetExtent(painter, options, factory, formats);
+    SelectGUI(painter, options, formats);
+    const JTESize radical = JTERootRender::GetExtent(painter, radicand, options);
+    size = radicand;
+    size.width = radical.width + index.width;
+    size.height = qMax(radical.height, index.height + radical.height / 3);
+}
+
+void JTEToken::_drawSqrt(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                         const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    JTESize radicand = list1.size;
+    if (radicand.width == 0) {
+        const QFontMetrics fm = _currentFontMetrics(painter);
+        radicand.width = fm.averageCharWidth();
+        radicand.height = fm.height();
+    }
+    const int start = JTERootRender::Draw(painter, x, y + size.align, radicand, options);
+    list1.Draw(painter, x + start, y, 0, options, factory, formats, strikeOut);
+}
+
+void JTEToken::_drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                         const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    const JTESize radicand = list1.size;
+    const JTESize index = list2.size;
+    list2.Draw(painter, x, y - radicand.height / 3, 0, options, factory, formats, strikeOut);
+    SelectGUI(painter, options, formats);
+    const int left = x + int(index.width - 0.75 * int(index.height * 0.46799365));
+    const int start = JTERootRender::Draw(painter, left, y + size.align, radicand, options);
+    list1.Draw(painter, left + start, y, 0, options, factory, formats, strikeOut);
+}

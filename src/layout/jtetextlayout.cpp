@@ -1,0 +1,212 @@
+// Tokens that are one run of text: plain text, spaced relation and operator
+// signs, the minus and multiplication signs, numbers, quoted text, the degree
+// sign, inverse trigonometric functions and the alignment spacers.
+
+#include "layout/jtelayoutfonts.h"
+#include "model/jtetoken.h"
+#include "model/jtetokenfactory.h"
+#include "options/jteoptions.h"
+
+#include <QPainter>
+
+using namespace JTELayoutFonts;
+
+namespace {
+
+const QChar EnDash(0x2013);
+const QChar MiddleDot(0x00B7);
+
+int baseDescent(const QPainter* painter, const JTEOptions& options)
+{
+    return metrics(painter, options.Font).descent();
+}
+
+// The size of `text` in the painter's current font.
+QSize textSize(const QPainter* painter, const QString& text)
+{
+    return metrics(painter, currentFont(painter)).size(0, text);
+}
+
+// The inverse function's name without its "-1".
+QString functionName(const QString& text)
+{
+    return text.left(3);
+}
+
+} // namespace
+
+void JTEToken::_extentText(QPainter* painter, const JTEOptions&, JTESize& size, const QList<JTFontColor>&)
+{
+    const QFontMetrics cambria = cambriaMetrics(painter);
+    size.width = textSize(painter, text).width();
+    size.height = cambria.size(0, text).height();
+    size.align = cambria.descent();
+}
+
+void JTEToken::_extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,
+                                    const QList<JTFontColor>&)
+{
+    size.width = textSize(painter, text).width();
+    size.height = cambriaMetrics(painter).size(0, text).height();
+    size.align = baseDescent(painter, options);
+    if (options.SpacedSymbolGaps)
+        size.width = x != 0 ? size.width * 2 : int(size.width * 1.5);
+}
+
+void JTEToken::_drawSpacedSymbol(const JTEOptions& options, bool first, QPainter* painter, int x, int y)
+{
+    const int left = (!options.SpacedSymbolGaps || first) ? x : x + size.width / 4;
+    painter->drawText(left, y, text.left(1));
+}
+
+void JTEToken::_extentMultiply(QPainter* painter, const JTEOptions& options, JTESize& size,
+                               const QList<JTFontColor>&)
+{
+    switch (options.MultiplyStyle) {
+    case 0:
+        text = QString(QChar(0x00D7));
+        break;
+    case 1:
+        text = QString(MiddleDot);
+        break;
+    default:
+        text = QStringLiteral("*");
+        break;
+    }
+    size.width = 2 * textSize(painter, text).width();
+    size.height = cambriaMetrics(painter).size(0, text).height();
+    size.align = baseDescent(painter, options);
+}
+
+void JTEToken::_extentSubtract(QPainter* painter, const JTEOptions& options, JTESize& size,
+                               const QList<JTFontColor>&)
+{
+    const QSize measured = textSize(painter, options.ExpandSubtract ? QString(EnDash) : text);
+    size.width = 2 * measured.width();
+    size.height = measured.height();
+    size.align = baseDescent(painter, options);
+}
+
+void JTEToken::_drawSubtract(QPainter* painter, const JTEOptions& options, int x, int y)
+{
+    painter->drawText(x + size.width / 4, y, options.ExpandSubtract ? QString(EnDash) : text.left(1));
+}
+
+void JTEToken::_extentNumber(QPainter* painter, const JTEOptions& options, JTESize& size,
+                             const QList<JTFontColor>&)
+{
+    QSize measured;
+    if (!text.startsWith(QLatin1Char('-')) || options.NegativeNumberStyle == 0
+        || options.NegativeNumberStyle == 2)
+        measured = textSize(painter, text);
+    else if (options.NegativeNumberStyle == 1)
+        measured = textSize(painter, EnDash + text.mid(1));
+    size.width = measured.width();
+    size.height = measured.height();
+    size.align = baseDescent(painter, options);
+}
+
+void JTEToken::_drawNumber(QPainter* painter, const JTEOptions& options, int x, int y)
+{
+    if (options.RaiseDecimal) {
+        const int point = text.indexOf(QLatin1Char('.'));
+        if (point >= 0)
+            text[point] = MiddleDot;
+    }
+    if (!text.startsWith(QLatin1Char('-'))) {
+        painter->drawText(x, y, text);
+        return;
+    }
+    switch (options.NegativeNumberStyle) {
+    case 0:
+        painter->drawText(x, y, text);
+        break;
+    case 1:
+        painter->drawText(x, y, EnDash + text.mid(1));
+        break;
+    case 2: {
+        // The minus stands raised by the font's descent before the digits.
+        const QFontMetrics fm = _currentFontMetrics(painter);
+        const QSize minus = fm.size(0, QStringLiteral("-"));
+        painter->drawText(x, y + fm.ascent() - minus.height(), QStringLiteral("-"));
+        painter->drawText(x + minus.width(), y, text.mid(1));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void JTEToken::_extentQuoted(QPainter* painter, const JTEOptions& options, JTESize& size,
+                             const QList<JTFontColor>&)
+{
+    text.remove(QLatin1Char('"'));
+    const QSize measured = textSize(painter, text);
+    size.width = measured.width();
+    size.height = measured.height();
+    size.align = baseDescent(painter, options);
+}
+
+void JTEToken::_extentDegree(QPainter* painter, const JTEOptions&, JTESize& size, const QList<JTFontColor>&)
+{
+    text = QString(QChar(0x00B0));
+    const QSize measured = textSize(painter, text);
+    size.width = measured.width();
+    size.height = measured.height();
+    size.align = 0;
+}
+
+void JTEToken::_drawDegree(QPainter* painter, int x, int y)
+{
+    painter->drawText(x, y - _currentFontMetrics(painter).descent(), text);
+}
+
+void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options, JTESize& size,
+                                   JTETokenFactory* factory, const QList<JTFontColor>& formats)
+{
+    const QFontMetrics fm = _currentFontMetrics(painter);
+    const QSize name = fm.size(0, functionName(text));
+    size.width = name.width();
+    size.height = name.height();
+
+    // The raised "-1" is a number token of its own, made once and kept, so
+    // that measuring again does not grow the factory.
+    JTEToken* inverse = list1.Count() == 1 ? list1.GetAt(0) : nullptr;
+    if (!inverse || inverse->type != TK_NUMBER || inverse->text != QLatin1String("-1")) {
+        list1.RemoveAll();
+        inverse = factory ? factory->Create(TK_NUMBER) : nullptr;
+        if (inverse) {
+            inverse->text = QStringLiteral("-1");
+            list1.Add(inverse);
+        }
+    }
+    if (inverse) {
+        inverse->powerLevel = powerLevel + 1;
+        inverse->dirty = true;
+        list1.dirty = true;
+    }
+    size.width += list1.GetExtent(painter, options, factory, formats).width;
+
+    const int lift = int(size.height * 0.3);
+    size.height += lift;
+    size.align = fm.descent() - lift;
+}
+
+void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, int x, int y,
+                                 JTETokenFactory* factory, const QList<JTFontColor>& formats,
+                                 JTStrikeOutInfo& strikeOut)
+{
+    const QFontMetrics fm = _currentFontMetrics(painter);
+    const QString name = functionName(text);
+    painter->drawText(x, y, name);
+    list1.Draw(painter, x + fm.size(0, name).width(), int(y - fm.ascent() * options.PowerRaise * 1.1), 0,
+               options, factory, formats, strikeOut);
+}
+
+void JTEToken::_extentDelta(QPainter* painter, const JTEOptions& options, JTESize& size,
+                            const QList<JTFontColor>&)
+{
+    size.width = delta;
+    size.height = textSize(painter, QStringLiteral("1")).height();
+    size.align = baseDescent(painter, options);
+}

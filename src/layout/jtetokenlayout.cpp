@@ -1,0 +1,429 @@
+// The layout frame: the measuring and drawing dispatch of a token, the font
+// and colour of each kind, and the layout of a row with its strike-out runs.
+
+#include "layout/jtelayoutfonts.h"
+#include "model/jtetoken.h"
+#include "options/jteoptions.h"
+
+#include <QPainter>
+#include <QtMath>
+
+using namespace JTELayoutFonts;
+
+namespace {
+
+QFont scaledFont(QFont font, double factor)
+{
+    if (factor <= 0.0)
+        return font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pixelSize() * factor)));
+    return font;
+}
+
+void setBold(QFont& font, bool on)
+{
+    if (on)
+        font.setWeight(QFont::Bold);
+}
+
+void setItalic(QFont& font, bool on)
+{
+    if (on)
+        font.setItalic(true);
+}
+
+// The kinds measured and drawn as their text alone.
+bool isPlainText(JTETokenTypes type)
+{
+    switch (type) {
+    case TK_FUNCTION:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_RAW:
+    case TK_SPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_VARIABLE:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_LITERAL:
+    case TK_EQUATIONNUMBER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isStruckOut(const JTEToken* token, const QList<JTFontColor>& formats)
+{
+    return token->formatIndex >= 0 && token->formatIndex < formats.size()
+           && formats.at(token->formatIndex).font.strikeOut();
+}
+
+// Draws the diagonal of an open strike-out run and closes it.
+void closeStrikeOut(QPainter* painter, JTStrikeOutInfo& strikeOut)
+{
+    painter->drawLine(QPointF(strikeOut.x, strikeOut.y),
+                      QPointF(strikeOut.x + strikeOut.w, strikeOut.y + strikeOut.h));
+    strikeOut = JTStrikeOutInfo();
+}
+
+// Opens, widens or closes the strike-out run after a token whose box is `box`.
+void updateStrikeOut(QPainter* painter, const JTEToken* token, const QRectF& box,
+                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    const bool struck = isStruckOut(token, formats);
+    if (!strikeOut.active) {
+        if (struck && token->type != TK_BRACKETS)
+            strikeOut = {true, box.x(), box.y(), box.width(), box.height()};
+        return;
+    }
+    if (struck) {
+        const QRectF run = QRectF(strikeOut.x, strikeOut.y, strikeOut.w, strikeOut.h).united(box);
+        strikeOut = {true, run.x(), run.y(), run.width(), run.height()};
+    } else if (token->formatIndex >= -1) {
+        // A plain token or one whose format is not struck out ends the run;
+        // another negative index leaves it open.
+        closeStrikeOut(painter, strikeOut);
+    }
+}
+
+} // namespace
+
+JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
+                                 bool scaleByLevel) const
+{
+    QFont base = options.Font;
+    QColor color = options.FontColor;
+    if (formatIndex >= 0 && formatIndex < formats.size()) {
+        base = formats.at(formatIndex).font;
+        base.setUnderline(false);
+        color = formats.at(formatIndex).color;
+    }
+    const bool hasFormat = formatIndex != -1;
+
+    if (scaleByLevel) {
+        base = scaledFont(base, 1.0 - qMin(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
+        base = scaledFont(base, 1.0 - qMin(powerLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+    }
+
+    const QFont symbolFont = withFamily(base, QStringLiteral("Cambria Math"));
+    QFont variableFont = base;
+    if (options.VariablesItalic && base.family().left(7) == QLatin1String("Cambria"))
+        variableFont = withFamily(base, QStringLiteral("Times New Roman"));
+
+    QFont font = base;
+    switch (type) {
+    case TK_FUNCTION:
+        setBold(font, options.FunctionsBold);
+        setItalic(font, options.FunctionsItalic);
+        if (!options.UseOneFont && !hasFormat) {
+            if (!options.FunctionFont.isEmpty())
+                font = withFamily(font, options.FunctionFont);
+            color = options.FunctionColor;
+        }
+        break;
+    case TK_UNIT:
+        setBold(font, options.UnitsBold);
+        setItalic(font, options.UnitsItalic);
+        if (!options.UseOneFont && !hasFormat) {
+            if (!options.UnitsFont.isEmpty())
+                font = withFamily(font, options.UnitsFont);
+            color = options.UnitColor;
+        }
+        break;
+    case TK_GREEK:
+        font = symbolFont;
+        setBold(font, options.GreekBold);
+        setItalic(font, options.GreekItalic);
+        if (!options.UseOneFont)
+            color = options.GreekColor;
+        break;
+    case TK_VARIABLE:
+        font = variableFont;
+        setBold(font, options.VariablesBold);
+        setItalic(font, options.VariablesItalic);
+        if (!options.UseOneFont && !hasFormat)
+            color = options.VariableColor;
+        break;
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+        font = symbolFont;
+        setBold(font, true);
+        break;
+    case TK_MULTIPLY:
+        font = symbolFont;
+        setBold(font, options.MultiplyStyle == 1 && !hasFormat);
+        break;
+    case TK_WDSYMBOL:
+        font = symbolFont;
+        if (options.redTicks)
+            color = QColor(QStringLiteral("red"));
+        break;
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_EQUATIONNUMBER:
+        font = symbolFont;
+        break;
+    case TK_LCVECTOR:
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+        setBold(font, true);
+        break;
+    case TK_WHOLENUMBER:
+        font = scaledFont(font, 1.45);
+        break;
+    case TK_CODEDRAW2:
+        if (scaleByLevel && (text == QLatin1String("sigma") || text == QLatin1String("sum")
+                             || text == QLatin1String("product")))
+            font = scaledFont(font, 3.0);
+        break;
+    default:
+        break;
+    }
+    font.setStrikeOut(false);
+    return {font, color};
+}
+
+void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats, bool)
+{
+    const JTFontColor fc = _fontColor(options, formats, true);
+    pen2 = options.GeneralPen;
+    pen2.setWidthF(fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625));
+    pen2.setColor(fc.color);
+    if (painter && painter->isActive()) {
+        painter->setFont(fc.font);
+        painter->setBrush(QBrush(fc.color, Qt::SolidPattern));
+        painter->setPen(pen2);
+    }
+}
+
+QFontMetrics JTEToken::_currentFontMetrics(const QPainter* painter)
+{
+    return metrics(painter, currentFont(painter));
+}
+
+bool JTEToken::HasDescender(const QString& text)
+{
+    return text == QLatin1String("g") || text == QLatin1String("j") || text == QLatin1String("p")
+           || text == QLatin1String("q") || text == QLatin1String("y");
+}
+
+void JTEToken::SetRenderLevel(int level, const JTEOptions&)
+{
+    size.adjust = level;
+}
+
+JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JTEOptions& options,
+                            JTETokenFactory* factory, const QList<JTFontColor>& formats)
+{
+    if (!dirty)
+        return size;
+    SelectGUI(painter, options, formats);
+    JTESize result;
+    if (isPlainText(type))
+        _extentText(painter, options, result, formats);
+    switch (type) {
+    case TK_NUMBER:
+        _extentNumber(painter, options, result, formats);
+        break;
+    case TK_POWER:
+        _extentPower(painter, options, result, factory, previous, formats);
+        break;
+    case TK_ARCSINCOSTAN:
+        _extentArcSinCosTan(painter, options, result, factory, formats);
+        break;
+    case TK_SQRT:
+        _extentSqrt(painter, result, options, factory, formats);
+        break;
+    case TK_ROOT:
+        _extentRoot(painter, result, options, factory, formats);
+        break;
+    case TK_SPACEDSYMBOL:
+    case TK_ADD:
+    case TK_EQUAL:
+    case TK_GREATER:
+    case TK_LESS:
+        _extentSpacedSymbols(painter, options, result, x, formats);
+        break;
+    case TK_MULTIPLY:
+        _extentMultiply(painter, options, result, formats);
+        break;
+    case TK_SUBTRACT:
+        _extentSubtract(painter, options, result, formats);
+        break;
+    case TK_QUOTED:
+        _extentQuoted(painter, options, result, formats);
+        break;
+    case TK_SUBSCRIPT:
+        _extentSubscript(painter, result, options, factory, previous, formats);
+        break;
+    case TK_BRACKETS:
+        _extentBrackets(painter, options, result, factory, formats);
+        break;
+    case TK_FRACTION:
+        _extentFraction(painter, options, factory, result, formats);
+        break;
+    case TK_COLUMN:
+        _extentColumn(painter, options, factory, result, formats);
+        break;
+    case TK_SMALLFRACTION:
+        _extentSmallFraction(painter, options, factory, result, formats);
+        break;
+    case TK_DEGREE:
+        _extentDegree(painter, options, result, formats);
+        break;
+    case TK_TAB:
+        // A tab reaches the next multiple of TabWidth; without a positive
+        // width there is nothing to reach.
+        result.width = options.TabWidth > 0 ? options.TabWidth - (x % options.TabWidth) : 0;
+        break;
+    case TK_LONGDIV: {
+        const QFontMetrics fm = _currentFontMetrics(painter);
+        result = list1.GetExtent(painter, options, factory, formats);
+        const int h = result.height ? result.height : fm.height();
+        result.width = int(h * 0.5 + result.width);
+        result.height = fm.descent() + h;
+        result.width += list2.GetExtent(painter, options, factory, formats).width;
+        break;
+    }
+    case TK_DELTA:
+        _extentDelta(painter, options, result, formats);
+        break;
+    default:
+        break;
+    }
+    size = result;
+    dirty = false;
+    return size;
+}
+
+JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOptions& options,
+                       JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    SelectGUI(painter, options, formats);
+    if (isPlainText(type) || type == TK_QUOTED)
+        painter->drawText(x, y, text);
+    switch (type) {
+    case TK_NUMBER:
+        _drawNumber(painter, options, x, y);
+        break;
+    case TK_POWER:
+    case TK_SUBSCRIPT:
+        list1.Draw(painter, x, y - size.raise, 0, options, factory, formats, strikeOut);
+        break;
+    case TK_ARCSINCOSTAN:
+        _drawArcSinCosTan(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_SQRT:
+        _drawSqrt(painter, x, y, options, factory, formats, strikeOut);
+        break;
+    case TK_ROOT:
+        _drawRoot(painter, x, y, options, factory, formats, strikeOut);
+        break;
+    case TK_SPACEDSYMBOL:
+    case TK_ADD:
+    case TK_EQUAL:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_MULTIPLY:
+        _drawSpacedSymbol(options, first, painter, x, y);
+        break;
+    case TK_SUBTRACT:
+        _drawSubtract(painter, options, x, y);
+        break;
+    case TK_BRACKETS:
+        _drawBrackets(painter, options, factory, x, y, formats, strikeOut);
+        break;
+    case TK_FRACTION:
+        _drawFraction(painter, options, factory, x, y, formats, strikeOut);
+        break;
+    case TK_COLUMN:
+        _drawColumn(painter, options, factory, x, y, formats, strikeOut);
+        break;
+    case TK_SMALLFRACTION:
+        _drawSmallFraction(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_DEGREE:
+        _drawDegree(painter, x, y);
+        break;
+    default:
+        break;
+    }
+    return size;
+}
+
+JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                const QList<JTFontColor>& formats)
+{
+    if (!dirty)
+        return size;
+    const QFont base = measuredAs(options.Font);
+    setFont(painter, base);
+    const int descent = metrics(painter, base).descent();
+
+    size = JTESize();
+    size.align = descent;
+    maxAscent = -descent;
+    maxDescent = 0;
+    minDescent = 10000000;
+    JTESize previous;
+    for (JTEToken* token : qAsConst(tokens)) {
+        const JTESize extent = token->GetExtent(painter, size.width, previous, options, factory, formats);
+        size.width += extent.width;
+        maxAscent = qMax(maxAscent, extent.height - extent.align);
+        maxDescent = qMax(maxDescent, extent.align);
+        minDescent = qMin(minDescent, extent.align);
+        previous = extent;
+    }
+    if (!tokens.isEmpty()) {
+        size.align = maxDescent;
+        size.height = maxAscent + maxDescent;
+    }
+    dirty = false;
+    return size;
+}
+
+void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& options,
+                        JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    if (!painter || !painter->isActive() || tokens.isEmpty())
+        return;
+    int offset = 0;
+    JTESize previous;
+    for (int i = 0; i < tokens.size(); ++i) {
+        JTEToken* token = tokens.at(i);
+        const int adjust = token->size.adjust;
+        token->Draw(painter, x + offset, y + adjust, i == 0, options, factory, formats, strikeOut);
+        const JTESize extent = token->GetExtent(painter, offset, previous, options, factory, formats);
+        const QRectF box(x + offset, y + adjust + extent.align - extent.height, extent.width, extent.height);
+        updateStrikeOut(painter, token, box, formats, strikeOut);
+        offset += extent.width;
+        previous = extent;
+    }
+}
+
+void JTETokenList::SetInternalLevels(const JTEOptions& options)
+{
+    for (JTEToken* token : qAsConst(tokens)) {
+        if (!token->list1.IsEmpty())
+            token->list1.SetInternalLevels(options);
+        if (!token->list2.IsEmpty())
+            token->list2.SetInternalLevels(options);
+    }
+    for (int i = 1; i < tokens.size(); ++i) {
+        const JTEToken* group = tokens.at(i - 1);
+        JTEToken* power = tokens.at(i);
+        if (group->type == TK_BRACKETS && power->type == TK_POWER && power->size.height < group->size.height)
+            power->size.adjust = int(size.align + group->size.height - 0.8 * power->size.height - group->size.align);
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+// Support for the layout tests: a paint device that records what is drawn
+// on it at 72 dpi, images prepared for equation drawing, and the ink of an
+// image.
+
+#include "layout/jtepaintsetup.h"
+#include "model/jtequation6.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTextItem>
+#include <QVector>
+
+#include <memory>
+
+namespace LayoutTest {
+
+struct DrawnText {
+    QPointF position; // the baseline's left end, in painter units
+    QString text;
+    QFont font;
+};
+
+// Records text, lines, polygons and rectangles in painter units (the device
+// is untransformed: 72 dpi, one unit per point).
+class RecordingEngine : public QPaintEngine
+{
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyFont)
+            font = state.font();
+        if (state.state() & QPaintEngine::DirtyTransform)
+            transform = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        texts.append({transform.map(p), item.text(), item.font()});
+    }
+    void drawLines(const QLineF* lineArray, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            lines.append(transform.map(lineArray[i]));
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        polygons.append(transform.map(QPolygonF(QVector<QPointF>(points, points + count))));
+    }
+    void drawRects(const QRectF* rectArray, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            rects.append(transform.mapRect(rectArray[i]));
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QVector<DrawnText> texts;
+    QVector<QLineF> lines;
+    QVector<QPolygonF> polygons;
+    QVector<QRectF> rects;
+    QFont font;
+    QTransform transform;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return int(2000 * 25.4 / 72);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 72;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
+// A transparent image of the size, prepared for equation drawing; the painter
+// is begun on it at the scale.
+inline QImage blankImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The bounding rectangle of the pixels with any ink (alpha above the
+// threshold), in image pixels; a null rectangle when there is none.
+inline QRect inkBounds(const QImage& image, int alphaThreshold = 40)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > alphaThreshold) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Parses `text` with `options` and returns the equation (tokens in its factory).
+inline std::unique_ptr<JTEquation6> parse(const QString& text, JTEOptions& options)
+{
+    auto equation = std::make_unique<JTEquation6>();
+    equation->Set(text, options);
+    return equation;
+}
+
+} // namespace LayoutTest
