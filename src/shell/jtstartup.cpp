@@ -1,4 +1,8 @@
-#include "jtstartup.h"
+#include "shell/jtstartup.h"
+
+#include "foundation/jtc.h"
+#include "foundation/jtversion.h"
+#include "shell/jtmainwindow.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -7,8 +11,10 @@
 void applyApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
-    QCoreApplication::setApplicationName(QStringLiteral("JT Equation 5"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("5.008.5"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tarvik.example"));
+    QCoreApplication::setApplicationVersion(versionString());
+    QCoreApplication::setApplicationName(JTMainWindow::productName() + QLatin1Char(' ')
+                                         + JTC(JTMainWindow::majorVersion(), -1));
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 

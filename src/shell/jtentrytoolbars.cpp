@@ -1,0 +1,61 @@
+#include "shell/jtentrytoolbars.h"
+
+#include <QMainWindow>
+#include <QSettings>
+#include <QToolBar>
+
+namespace {
+
+const char* const buttonBarKey = "ButtonBar Location";
+const char* const textBarKey = "TextBar Location";
+
+// Untitled; the object name lets the window save its state.
+QToolBar* makeToolbar(QMainWindow* window, QWidget* content, const char* objectName)
+{
+    auto toolbar = new QToolBar(window);
+    toolbar->setObjectName(QLatin1String(objectName));
+    toolbar->addWidget(content);
+    toolbar->setFloatable(false);
+    return toolbar;
+}
+
+} // namespace
+
+void JTEntryToolbars::create(QMainWindow* mainWindow, QWidget* buttonBar, QWidget* textBar)
+{
+    window = mainWindow;
+    buttonBarToolbar = makeToolbar(window, buttonBar, "ButtonBar");
+    textBarToolbar = makeToolbar(window, textBar, "TextBar");
+
+    const Qt::ToolBarArea buttonBarArea = savedArea(QLatin1String(buttonBarKey));
+    const Qt::ToolBarArea textBarArea = savedArea(QLatin1String(textBarKey));
+    window->addToolBarBreak(buttonBarArea);
+    window->addToolBar(buttonBarArea, buttonBarToolbar);
+    window->addToolBarBreak(textBarArea);
+    window->addToolBar(textBarArea, textBarToolbar);
+    window->addToolBarBreak(textBarArea);
+}
+
+void JTEntryToolbars::saveAreas() const
+{
+    if (!window)
+        return;
+    QSettings settings;
+    settings.setValue(QLatin1String(buttonBarKey), int(window->toolBarArea(buttonBarToolbar)));
+    settings.setValue(QLatin1String(textBarKey), int(window->toolBarArea(textBarToolbar)));
+    settings.sync();
+}
+
+Qt::ToolBarArea JTEntryToolbars::savedArea(const QString& key)
+{
+    const int stored = QSettings().value(key, int(Qt::TopToolBarArea)).toInt();
+    switch (stored) {
+    case Qt::LeftToolBarArea:
+    case Qt::RightToolBarArea:
+    case Qt::TopToolBarArea:
+    case Qt::BottomToolBarArea:
+        return Qt::ToolBarArea(stored);
+    default:
+        return Qt::TopToolBarArea;
+    }
+}

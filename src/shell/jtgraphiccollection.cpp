@@ -1,0 +1,207 @@
+#include "shell/jtgraphiccollection.h"
+
+#include "foundation/jtglobals.h"
+#include "foundation/jtsettingclamp.h"
+#include "shell/jtgraphicbase.h"
+
+#include <QPainter>
+#include <QSettings>
+#include <cmath>
+
+namespace {
+
+const char* const settingsGroup = "BaseDoc";
+constexpr double defaultViewZoom = 1.5;
+
+// A stored zoom of 0 or below, or one that is not a finite number, counts as
+// the default.
+double sanitisedZoom(const QVariant& stored)
+{
+    bool ok = false;
+    const double zoom = stored.toDouble(&ok);
+    return ok && std::isfinite(zoom) && zoom > 0 ? zoom : defaultViewZoom;
+}
+
+} // namespace
+
+JTGraphicCollection::JTGraphicCollection(QWidget* parent)
+    : QWidget(parent)
+    , backgroundColor(Qt::white)
+{
+    GLOBAL_OSDPI = 72;
+    readSettings();
+}
+
+JTGraphicCollection::~JTGraphicCollection()
+{
+    deleteAll();
+}
+
+JTGraphicBase* JTGraphicCollection::selected() const
+{
+    return selectedIndex >= 0 && selectedIndex < graphics.size() ? graphics.at(selectedIndex) : nullptr;
+}
+
+void JTGraphicCollection::addGraphic(JTGraphicBase* graphic)
+{
+    graphics.append(graphic);
+    selectedIndex = graphics.size() - 1;
+    graphic->owner = this;
+    emit updateSelection();
+}
+
+void JTGraphicCollection::select(int index)
+{
+    if (index >= 0 && index < graphics.size())
+        selectedIndex = index;
+    emit updateSelection();
+}
+
+void JTGraphicCollection::changeSelection(JTGraphicBase* newSelection)
+{
+    if (newSelection) {
+        selectedIndex = graphics.indexOf(newSelection);
+        emit updateSelection();
+    }
+    update();
+}
+
+void JTGraphicCollection::deleteWidget(JTGraphicBase* graphic)
+{
+    const int index = graphics.indexOf(graphic);
+    if (index >= 0) {
+        graphics.remove(index);
+        if (index <= selectedIndex)
+            --selectedIndex;
+        graphic->deleteLater();
+    }
+    update();
+}
+
+void JTGraphicCollection::deleteAll()
+{
+    const QVector<JTGraphicBase*> doomed = graphics;
+    graphics.clear();
+    selectedIndex = -1;
+    qDeleteAll(doomed);
+}
+
+bool JTGraphicCollection::isModified() const
+{
+    if (modified)
+        return true;
+    for (const JTGraphicBase* graphic : graphics) {
+        if (graphic->modified())
+            return true;
+    }
+    return false;
+}
+
+void JTGraphicCollection::setZoom(double newZoom)
+{
+    zoom = newZoom;
+    for (JTGraphicBase* graphic : qAsConst(graphics))
+        graphic->setZoom(newZoom);
+}
+
+void JTGraphicCollection::setDisplayFactor(double factor)
+{
+    displayFactor = factor;
+    for (JTGraphicBase* graphic : qAsConst(graphics))
+        graphic->setDisplayFactor(factor);
+}
+
+void JTGraphicCollection::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    copyResolution = checkSetting(settings.value("copyResolution", 300).toInt(), 36, 1200);
+    exportResolution = checkSetting(settings.value("exportResolution", 300).toInt(), 36, 1200);
+    oleResolution = checkSetting(settings.value("oleResolution", 300).toInt(), 36, 1200);
+    cropMargin = checkSetting(settings.value("cropMargin", 5).toInt(), 0, 1000);
+    transparentPNG = settings.value("transparentPNG", true).toBool();
+    setZoom(sanitisedZoom(settings.value("viewZoom", defaultViewZoom)));
+    interviewed = settings.value("interviewed", false).toBool();
+    checkedWordIntegration = settings.value("checkedWordIntegration", false).toBool();
+    settings.endGroup();
+}
+
+void JTGraphicCollection::writeSettings(QString)
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    settings.setValue("copyResolution", copyResolution);
+    settings.setValue("exportResolution", exportResolution);
+    settings.setValue("oleResolution", oleResolution);
+    settings.setValue("cropMargin", cropMargin);
+    settings.setValue("transparentPNG", transparentPNG);
+    settings.setValue("viewZoom", zoom);
+    settings.setValue("interviewed", interviewed);
+    settings.setValue("checkedWordIntegration", checkedWordIntegration);
+    settings.endGroup();
+    settings.sync();
+}
+
+void JTGraphicCollection::setSavedClip(const QImage& picture)
+{
+    savedClip = picture;
+}
+
+bool JTGraphicCollection::sameAsSavedClip(const QImage& picture) const
+{
+    return picture == savedClip;
+}
+
+void JTGraphicCollection::movingFocus()
+{
+    emit uiMovingFocus();
+}
+
+void JTGraphicCollection::mousePressEvent(QMouseEvent* event)
+{
+    if (JTGraphicBase* graphic = selected())
+        graphic->mousePressEvent(event);
+}
+
+void JTGraphicCollection::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (JTGraphicBase* graphic = selected())
+        graphic->mouseReleaseEvent(event);
+}
+
+void JTGraphicCollection::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (JTGraphicBase* graphic = selected())
+        graphic->mouseDoubleClickEvent(event);
+}
+
+void JTGraphicCollection::mouseMoveEvent(QMouseEvent* event)
+{
+    if (JTGraphicBase* graphic = selected())
+        graphic->mouseMoveEvent(event);
+}
+
+void JTGraphicCollection::keyPressEvent(QKeyEvent* event)
+{
+    if (JTGraphicBase* graphic = selected())
+        graphic->keyPressEvent(event);
+}
+
+void JTGraphicCollection::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    JTGraphicBase* graphic = selected();
+    const double scale = zoom > 0 ? zoom : 1.0;
+    const QRect fill = graphic ? QRect(QPoint(0, 0), QPoint(int(width() / scale) - 1, int(height() / scale) - 1))
+                               : QRect();
+    painter.setWorldTransform(QTransform::fromScale(scale, scale));
+    painter.setRenderHint(QPainter::Antialiasing);
+    GLOBAL_ReportedDPI = painter.device()->logicalDpiX();
+    setDisplayFactor(2540.0 / GLOBAL_ReportedDPI);
+    painter.setBrush(backgroundColor);
+    painter.setPen(backgroundColor);
+    if (graphic) {
+        painter.drawRect(fill);
+        graphic->paint(&painter, fill);
+    }
+}

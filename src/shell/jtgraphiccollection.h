@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QVector>
+#include <QWidget>
+
+class JTGraphicBase;
+class QAbstractScrollArea;
+
+// A document: an ordered list of graphics, one of them selected, that is
+// itself the widget in which the selected graphic is drawn. The collection
+// owns its graphics. It also holds the document-view settings of the group
+// "BaseDoc".
+class JTGraphicCollection : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit JTGraphicCollection(QWidget* parent = nullptr);
+    ~JTGraphicCollection() override;
+
+    JTGraphicBase* selected() const;
+    virtual void addGraphic(JTGraphicBase* graphic);
+    virtual void select(int index);
+    virtual void setZoom(double zoom);
+    virtual void setDisplayFactor(double factor);
+
+    // Destroys every graphic and leaves the document empty, without a
+    // selection, a repaint or a signal.
+    void deleteAll();
+    bool isModified() const;
+
+    void readSettings();
+    void writeSettings(QString);
+
+    void setSavedClip(const QImage& picture);
+    bool sameAsSavedClip(const QImage& picture) const;
+
+    // Index of the selected graphic in `graphics`, -1 when none.
+    int selectedIndex = -1;
+    // Settings of the group "BaseDoc".
+    int cropMargin = 5;
+    int copyResolution = 300;
+    int exportResolution = 300;
+    int oleResolution = 300;
+    bool transparentPNG = true;
+    bool interviewed = false;
+    bool interviewPagesBuilt = false;
+    bool checkedWordIntegration = false;
+    // The document itself has unsaved changes.
+    bool modified = false;
+    QVector<JTGraphicBase*> graphics;
+    QColor backgroundColor;
+    // The scale at which the collection paints.
+    double zoom = 1.0;
+    // Hundredths of a millimetre per screen pixel.
+    double displayFactor = 2540.0 / 96.0;
+    // The scroll area that shows the collection, once the window made it.
+    QAbstractScrollArea* scrollArea = nullptr;
+    // The picture last put on the clipboard by Copy.
+    QImage savedClip;
+
+public slots:
+    virtual void changeSelection(JTGraphicBase* newSelection);
+    // Removes the graphic from the document and destroys it once control
+    // returns to the event loop.
+    void deleteWidget(JTGraphicBase* graphic);
+    void movingFocus();
+
+signals:
+    void uiMovingFocus();
+    void selectionChanged(int sel);
+    void updateSelection();
+    void statusChange(int status);
+    void showFilmStrip();
+    void hideFilmStrip();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};

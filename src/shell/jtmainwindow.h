@@ -1,0 +1,121 @@
+#pragma once
+
+#include "shell/jtcommandline.h"
+#include "shell/jtconnecttarget.h"
+#include "shell/jtstandardactions.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class JTGraphicBase;
+class JTGraphicCollection;
+class JTScrollArea;
+class QToolBar;
+
+// The main-window framework: an abstract window that builds a document, its
+// commands, menus and toolbars in a fixed order, reads the command line,
+// shows the document in a scroll area, routes keys to the selected graphic
+// and saves its geometry on closing. The product window fills in the pure
+// operations.
+class JTMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxRecentFiles = 9;
+
+    JTMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea);
+    ~JTMainWindow() override;
+
+    // Builds everything; called once after construction.
+    virtual void create();
+
+    // The product name without the version: "JT Equation".
+    static QString productName();
+    // The digits ahead of the first point of the version.
+    static int majorVersion();
+    // Whether the file exists; "%APP%" in the path (case-sensitive) stands
+    // for the folder of the program.
+    static bool fileExists(QString path);
+
+    // Gives the connect button the picture of the connected target.
+    void setConnectActionIcon();
+
+    // The document; made by createGraphics, owned.
+    JTGraphicCollection* document = nullptr;
+    // The central widget once the scroll area exists.
+    QWidget* centralArea = nullptr;
+    JTScrollArea* scrollArea = nullptr;
+    // argv[2]: the temporary name of an embedded object.
+    QString oleName;
+    JTConnectTarget target = CONNECT_NONE;
+    // The saved target, read from "defaultConnect" while the menus are made.
+    int defaultTarget = CONNECT_WORD;
+    // 0 none, 1 "OLENEW", 2 "OLEEDIT", 4 "OLEUPDATE".
+    int oleMode = JTCommandLine::NoObject;
+    // What the command line asked for.
+    JTCommandLine commandLine;
+
+    JTStandardActions actions;
+    // The entries of the Save As submenu.
+    QList<QAction*> saveAsActions;
+    // The separator ahead of the recent files in the File menu.
+    QAction* recentSeparator = nullptr;
+    QAction* recentFileActions[MaxRecentFiles] = {};
+    JTStandardMenus menus;
+    QToolBar* mainToolbar = nullptr;
+    QToolBar* filmStripToolbar = nullptr;
+
+public slots:
+    // Repaints the central area, or the window while there is none.
+    virtual void update();
+    virtual void toolsPreferences() = 0;
+    virtual void editGraphic() = 0;
+    virtual void editSelection(JTGraphicBase* graphic) = 0;
+    virtual void newGraphic() = 0;
+    virtual void newCopyGraphic() = 0;
+    virtual void cleanUp() = 0;
+    virtual void changeSelection(JTGraphicBase* graphic);
+    virtual void hideFilmStrip();
+    virtual void showFilmStrip();
+    // Trace only: called ahead of commands that take the focus away.
+    virtual void suspendFocusIn();
+
+protected:
+    virtual void createActions() = 0;
+    virtual void createToolbar() = 0;
+    virtual void createMenu() = 0;
+    virtual void createShortCuts() = 0;
+    virtual void createGraphics() = 0;
+    virtual void focusInExtraProcessing() = 0;
+    // Fills the menus; withCutPaste puts Cut and Paste into the Edit menu,
+    // the second flag has no effect.
+    virtual void addMenuActions(bool withCutPaste, bool);
+    virtual void updateMainToolbar() = 0;
+    virtual void _createScrollArea();
+    // The arguments the program was started with (argv[0] is the program).
+    virtual QStringList commandLineArguments() const;
+
+    void createStandardActions();
+    void createStandardMenu(bool withCutPaste, bool);
+    void createStandardToolbars();
+    void createConnections();
+    void _processParameters();
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QAction* makeAction(const QString& text, const char* icon = nullptr);
+    void readCommandLine();
+    void addNormalMenuActions(bool withCutPaste);
+    void addObjectMenuActions(bool withCutPaste);
+    void addEditMenuActions(bool withCutPaste);
+    void addHelpMenuActions(bool withQuickReference);
+    void addResourcesMenuActions();
+    void chooseConnectDefault();
+    void removeStrayObjectFile() const;
+
+    const bool useScrollArea;
+};
