@@ -1,0 +1,239 @@
+#include "paragraphs/jtautoquate1.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <cmath>
+
+// The per-word trace is off unless enabled with QT_LOGGING_RULES
+// ("jt.varuzodivo.debug=true"): a paragraph of prose would flood the output.
+Q_LOGGING_CATEGORY(lcVaruZodivo, "jt.varuzodivo", QtInfoMsg)
+
+namespace {
+
+constexpr double kUndecided = 1.0;
+constexpr double kUndecidedBand = 1e-8;
+constexpr double kShortWordBase = 1.26;
+constexpr double kWordBase = 0.999999;
+constexpr double kPromoted = 2.0;
+constexpr double kNoPrevious = -1.0;
+// 1/1.26 to nine decimals: the one-letter word "a" scores just under 1.
+constexpr double kArticleFactor = 0.793650793;
+
+const QChar kQuote(QLatin1Char('"'));
+// Stands for a blank inside double quotes while the text is split into words.
+const QChar kBlankPlaceholder(0x1838);
+
+bool isUndecided(double score)
+{
+    return std::abs(score - kUndecided) <= kUndecidedBand;
+}
+
+bool containsBracket(const QString& word)
+{
+    for (QChar c : word) {
+        switch (c.unicode()) {
+        case '(': case ')': case '[': case ']': case '{': case '}':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// Outside double quotes the text stays as it is; a quoted stretch keeps its
+// quotes and its blanks become placeholders, so that it stays one word. An
+// odd quote leaves the rest of the text quoted, with a closing quote added.
+QString protectQuotedBlanks(const QString& text)
+{
+    QString joined;
+    joined.reserve(text.size() + 1);
+    bool inside = false;
+    int position = 0;
+    auto addPiece = [&](int length) {
+        if (inside) {
+            joined += kQuote;
+            for (int i = position; i < position + length; ++i)
+                joined += text.at(i) == QLatin1Char(' ') ? kBlankPlaceholder : text.at(i);
+            joined += kQuote;
+        } else {
+            joined += text.midRef(position, length);
+        }
+    };
+    for (int quote = text.indexOf(kQuote); quote >= 0; quote = text.indexOf(kQuote, position)) {
+        addPiece(quote - position);
+        inside = !inside;
+        position = quote + 1;
+    }
+    addPiece(text.size() - position);
+    return joined;
+}
+
+} // namespace
+
+void JTAutoquate1::load(QString text)
+{
+    // The macro names are read again for each text, once for all its words.
+    m_wordTable.reset();
+    m_text = std::move(text);
+    m_text.replace(QChar(0x60), QChar(0xB0));
+
+    static const QRegularExpression whitespace(QStringLiteral("\\s|\\t|\\r|\\n"));
+    m_words = protectQuotedBlanks(m_text).split(whitespace);
+    for (QString& word : m_words)
+        word.replace(kBlankPlaceholder, QLatin1Char(' '));
+
+    m_scores.clear();
+    m_scores.reserve(m_words.size());
+    for (int i = 0; i < m_words.size(); ++i) {
+        // A run of separators yields empty words that carry on the score
+        // before them.
+        if (i > 0 && m_words.at(i).isEmpty())
+            m_scores.append(m_scores.last());
+        else
+            m_scores.append(wordProbability(m_words.at(i)));
+    }
+    applyNeighbourRule();
+}
+
+// An undecided word becomes mathematics when the word before it is (or it is
+// the first word) and the word after it scores at least 1; the last word
+// needs only the first condition.
+void JTAutoquate1::applyNeighbourRule()
+{
+    const int n = m_scores.size();
+    double previous = kNoPrevious;
+    for (int j = 0; j < n; ++j) {
+        const bool nextAllows = j == n - 1 || m_scores.at(j + 1) >= 1.0;
+        if (isUndecided(m_scores.at(j)) && (previous > 1.0 || previous == kNoPrevious) && nextAllows)
+            m_scores[j] = kPromoted;
+        previous = m_scores.at(j);
+    }
+}
+
+QList<QPair<int, int>> JTAutoquate1::equationList(QString text)
+{
+    load(std::move(text));
+    QList<QPair<int, int>> ranges;
+    int offset = 0;
+    for (int i = 0; i < m_words.size(); ++i) {
+        const int length = m_words.at(i).size() + 1;
+        if (m_scores.at(i) > 1.0)
+            ranges.append(qMakePair(offset, length));
+        offset += length;
+    }
+    return ranges;
+}
+
+QString JTAutoquate1::JTEquationStr(QString text)
+{
+    load(std::move(text));
+    QString line;
+    bool quoting = m_scores.first() < 1.0;
+    if (quoting)
+        line += kQuote;
+    line += m_words.first() + QLatin1Char(' ');
+    for (int i = 1; i < m_words.size(); ++i) {
+        const double score = m_scores.at(i);
+        if ((quoting && score > 1.0) || (!quoting && score < 1.0)) {
+            line += kQuote;
+            quoting = !quoting;
+        }
+        line += m_words.at(i) + QLatin1Char(' ');
+    }
+    line.chop(1);
+    if (quoting)
+        line += kQuote;
+    return line;
+}
+
+double JTAutoquate1::wordProbability(QString word)
+{
+    if (word.startsWith(kQuote))
+        return kUndecided;
+
+    // Characters between double quotes inside a word count as blanks.
+    bool quoted = false;
+    for (QChar& c : word) {
+        if (c == kQuote)
+            quoted = !quoted;
+        else if (quoted)
+            c = QLatin1Char(' ');
+    }
+    static const QStringList fixedWords{QStringLiteral("element"), QStringLiteral("I"), QStringLiteral("A"),
+                                        QStringLiteral("subset"), QStringLiteral("be")};
+    if (fixedWords.contains(word))
+        return kUndecided;
+
+    const QString unlocked = replaceSpecificThreeUppercase(word);
+    double score = kWordBase;
+    const int length = word.size();
+    if (length == 1) {
+        score = kShortWordBase;
+    } else if (length == 2 || length == 3) {
+        // Short words without lower-case letters ("AB", "12", "+=") are
+        // mathematics outright.
+        if (word.toUpper() == unlocked)
+            return kShortWordBase;
+    } else if (containsBracket(word)) {
+        score = kPromoted;
+    }
+
+    const QString reduced = replaceUsedWords(unlocked);
+    for (int i = 0; i < reduced.size(); ++i)
+        score *= rankChar(reduced.at(i), i);
+    qCDebug(lcVaruZodivo) << "Word probability" << unlocked << reduced << score;
+    return score;
+}
+
+double JTAutoquate1::rankChar(QChar character, int position)
+{
+    const char16_t c = character.unicode();
+    if (c == ' ')
+        return 1.0;
+    if (c == 0x2283) // the mark of the logic keywords
+        return 4.0;
+    if (c == 'x' || c == 'y')
+        return 1.1;
+    if ((c == 'I' && position == 0) || c == 'a' || (c == 'A' && position == 0) || c == '"')
+        return kArticleFactor;
+    const bool wide = c > 0x7F;
+    if ((c >= '0' && c <= '9') || (wide && character.category() == QChar::Number_DecimalDigit))
+        return 2.0;
+    if ((c >= 'a' && c <= 'z') || (wide && character.category() == QChar::Letter_Lowercase))
+        return 0.8;
+    if ((c >= 'A' && c <= 'Z') || (wide && character.category() == QChar::Letter_Uppercase))
+        return 1.00001;
+    switch (character.toLatin1()) {
+    case '(':
+        return 1.3;
+    case '*':
+        return 1.2;
+    case '@':
+        return 1.75;
+    case '+': case '/': case '<': case '=': case '>': case '[': case '\\':
+    case ']': case '^': case '_': case '{': case '|': case '}': case '~':
+        return 2.0;
+    default:
+        return 1.0;
+    }
+}
+
+QString JTAutoquate1::replaceSpecificThreeUppercase(QString word)
+{
+    word.replace(QLatin1String("LHS"), QLatin1String("lhs"));
+    word.replace(QLatin1String("RHS"), QLatin1String("rhs"));
+    return word;
+}
+
+QString JTAutoquate1::replaceUsedWords(QString word)
+{
+    return wordTable().reduce(std::move(word));
+}
+
+const JTVaruZodivoWordTable& JTAutoquate1::wordTable()
+{
+    if (!m_wordTable)
+        m_wordTable.emplace(JTVaruZodivoWordTable::defaultMacroNames());
+    return *m_wordTable;
+}

@@ -1,0 +1,130 @@
+#include "paragraphs/jtvaruzodivowordtable.h"
+
+#include "options/jteoptions.h"
+
+#include <QVector>
+#include <utility>
+
+namespace {
+
+using Replacement = std::pair<QString, QString>;
+using Rows = QVector<Replacement>;
+
+void addRows(Rows& rows, std::initializer_list<const char*> from, const QString& to)
+{
+    for (const char* text : from)
+        rows.append({QString::fromLatin1(text), to});
+}
+
+void applyRows(QString& word, const Rows& rows)
+{
+    for (const Replacement& row : rows)
+        word.replace(row.first, row.second);
+}
+
+// Rows that see the word with its capitals, up to and including the capitals
+// that become "x".
+const Rows& rowsBeforeLowerCase()
+{
+    static const Rows rows = [] {
+        Rows r;
+        addRows(r, {"nCr", "nPr"}, QStringLiteral("x"));
+        addRows(r, {"By"}, QStringLiteral("a"));
+        addRows(r, {"Length"}, QStringLiteral("to"));
+        for (char c = 'B'; c <= 'Z'; ++c) {
+            if (c != 'I')
+                r.append({QString(QLatin1Char(c)), QStringLiteral("x")});
+        }
+        return r;
+    }();
+    return rows;
+}
+
+// Rows between the lower-casing and the macro names.
+const Rows& rowsBeforeMacros()
+{
+    static const Rows rows = [] {
+        Rows r;
+        // English words that hold a fragment a later row takes for mathematics.
+        addRows(r,
+                {"angles", "state", "xtate", "oral",  "tribe", "trite", "trial", "trips", "limph",
+                 "limps",  "teal",  "tech",  "faint", "fate",  "fade",  "faze",  "pita",  "pips",
+                 "alps",   "deal",  "deep",  "gate",  "gaga",  "gala",  "gaps",  "late",  "lala",
+                 "laze",   "laps",  "mute",  "much",  "site",  "side",  "size",  "sips",  "zeal",
+                 "zeta",   "etch",  "iota",  "nude",  "tacos", "taxi",  "taps",  "xet"},
+                QStringLiteral("to"));
+        const std::pair<const char*, const char*> setWords[] = {
+            {"notelement", "x"}, {"propersubset", "x"}, {"notsubset", "x"}, {"element", "a"},
+            {"nabla", "x"},      {"root", "a"},         {"$and", "x"},      {"$or", "x"},
+            {"subset", "a"},     {"be", "a"},           {"xe", "a"},        {"es", "a"},
+            {"sec", "a"},        {"cot", "a"},          {"sigma", "a"},     {"sum", "a"},
+            {"product", "a"},    {"box", "a"},          {"prop", "x"},
+        };
+        for (const auto& [from, to] : setWords)
+            r.append({QString::fromLatin1(from), QString::fromLatin1(to)});
+        return r;
+    }();
+    return rows;
+}
+
+// Rows after the macro names.
+const Rows& rowsAfterMacros()
+{
+    static const Rows rows = [] {
+        Rows r;
+        addRows(r, {"arcsin", "arccos", "arctan"}, QStringLiteral("x"));
+        addRows(r, {"_and", "_or", "_nor", "_imp", "_qed", "_iff", "_not"}, QString(QChar(0x2283)));
+        const std::pair<const char*, const char*> compositions[] = {
+            {"fof", "x"}, {"fog", "a"}, {"foh", "x"}, {"gof", "x"}, {"gog", "x"},
+            {"goh", "x"}, {"hof", "x"}, {"hog", "a"}, {"hoh", "x"},
+        };
+        for (const auto& [from, to] : compositions)
+            r.append({QString::fromLatin1(from), QString::fromLatin1(to)});
+        addRows(r,
+                {"perp", "asin", "sqrt", "acos", "atan", "cosh", "sinh", "tanh", "csch", "gint", "tri",
+                 "ang",  "inf",  "sin",  "cos",  "tan",  "log",  "arc",  "abs",  "arg",  "cis",  "mod",
+                 "csc",  "sgn",  "int",  "lim",  "sr",   "tf",   "pd",   "te",   "fa",   "dp",   "pi",
+                 "th",   "al",   "ch",   "de",   "ph",   "ga",   "la",   "mu",   "rh",   "om",   "si",
+                 "ep",   "ze",   "et",   "io",   "ka",   "nu",   "xi",   "ta"},
+                QStringLiteral("x"));
+        addRows(r, {"up"}, QStringLiteral("a"));
+        addRows(r, {"ps", "ck", "tk", "cr", "cm", "km", "mm", "mg", "kg", "ln", "dx", "dy", "au", "qf"},
+                QStringLiteral("x"));
+        addRows(r, {"!!"}, QStringLiteral("2"));
+        addRows(r, {"\""}, QString());
+        return r;
+    }();
+    return rows;
+}
+
+} // namespace
+
+QStringList JTVaruZodivoWordTable::defaultMacroNames()
+{
+    JTEOptions options(EP_JTEQUATION5);
+    options.readSettings(QStringLiteral("Default Equation Options"));
+    const QStringList list = options.macrosList();
+    QStringList names;
+    // Names and expansions alternate; the names stand at the even places.
+    for (int i = 0; i < list.size(); i += 2)
+        names.append(list.at(i));
+    return names;
+}
+
+JTVaruZodivoWordTable::JTVaruZodivoWordTable(QStringList macroNames)
+    : m_macroNames(std::move(macroNames))
+{
+    // An empty name would match between every two characters.
+    m_macroNames.removeAll(QString());
+}
+
+QString JTVaruZodivoWordTable::reduce(QString word) const
+{
+    applyRows(word, rowsBeforeLowerCase());
+    word = word.toLower();
+    applyRows(word, rowsBeforeMacros());
+    for (const QString& name : m_macroNames)
+        word.replace(name, QStringLiteral("x"));
+    applyRows(word, rowsAfterMacros());
+    return word;
+}

@@ -1,0 +1,249 @@
+#include "jttest.h"
+
+#include "paragraphs/jtautoquate1.h"
+#include "paragraphs/jtvaruzodivowordtable.h"
+
+#include <QSettings>
+
+using Ranges = QList<QPair<int, int>>;
+
+namespace {
+
+const QString kOptionsGroup = QStringLiteral("Default Equation Options");
+
+void setMacroList(const QString& macros)
+{
+    QSettings settings;
+    settings.beginGroup(kOptionsGroup);
+    if (macros.isNull())
+        settings.remove(QStringLiteral("MacroList"));
+    else
+        settings.setValue(QStringLiteral("MacroList"), macros);
+}
+
+} // namespace
+
+class TestVaruZodivo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setMacroList(QString()); }
+
+    void reductions_data();
+    void reductions();
+    void macroNamesFromSettings();
+    void macroNamesReadOncePerLoad();
+    void rankChar_data();
+    void rankChar();
+    void wordScores_data();
+    void wordScores();
+    void equationList_data();
+    void equationList();
+    void equationStr_data();
+    void equationStr();
+};
+
+void TestVaruZodivo::reductions_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("reduced");
+
+    const QString x = QStringLiteral("x");
+    QTest::newRow("sin") << "sin" << x;
+    QTest::newRow("sine") << "sine" << "xe";
+    for (const char* word : {"sinh", "sqrt", "arcsin", "log", "ln", "dx"})
+        QTest::newRow(word) << word << x;
+    QTest::newRow("State") << "State" << "to";
+    QTest::newRow("Let") << "Let" << "to";
+    QTest::newRow("Length") << "Length" << "to";
+    QTest::newRow("theta") << "theta" << "xxa";
+    QTest::newRow("alpha") << "alpha" << "xxa";
+    QTest::newRow("lambda") << "lambda" << "xmbda";
+    QTest::newRow("beta") << "beta" << "ax";
+    QTest::newRow("DELTA") << "DELTA" << "xxxxa";
+    QTest::newRow("cosec") << "cosec" << "coa";
+    QTest::newRow("sech") << "sech" << "ah";
+    QTest::newRow("coth") << "coth" << "ah";
+    QTest::newRow("fog") << "fog" << "a";
+    QTest::newRow("hog") << "hog" << "a";
+    QTest::newRow("fof") << "fof" << x;
+    QTest::newRow("elements") << "elements" << "as";
+    QTest::newRow("root") << "root" << "a";
+    QTest::newRow("x!!") << "x!!" << "x2";
+    QTest::newRow("_and") << "_and" << QString(QChar(0x2283));
+    QTest::newRow("pv7 factory macro") << "pv7" << x;
+    QTest::newRow("qf") << "qf" << x;
+    QTest::newRow("mL") << "mL" << "mx";
+    QTest::newRow("quotes removed") << "x\"y\"" << "xy";
+    QTest::newRow("lhs") << "lhs" << "lhs";
+    QTest::newRow("nCr before capitals") << "nCr" << x;
+    QTest::newRow("no row matches") << "cat" << "cat";
+}
+
+void TestVaruZodivo::reductions()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, reduced);
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.replaceUsedWords(word), reduced);
+}
+
+void TestVaruZodivo::macroNamesFromSettings()
+{
+    QCOMPARE(JTVaruZodivoWordTable::defaultMacroNames(),
+             (QStringList{QStringLiteral("qf"), QStringLiteral("pv7"), QStringLiteral("pv20"), QString()}));
+
+    // Names stand at the even places; an empty name matches nothing, and a
+    // name with a capital never meets the lower-cased word.
+    setMacroList(QStringLiteral("zz%1+1%%%Bog%2%"));
+    QCOMPARE(JTVaruZodivoWordTable::defaultMacroNames(),
+             (QStringList{QStringLiteral("zz"), QString(), QStringLiteral("Bog"), QString()}));
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.replaceUsedWords(QStringLiteral("zzb")), QStringLiteral("xb"));
+    QCOMPARE(scorer.replaceUsedWords(QStringLiteral("pv7")), QStringLiteral("pv7"));
+    QCOMPARE(scorer.replaceUsedWords(QStringLiteral("Bog")), QStringLiteral("xog"));
+}
+
+// A change of the default macros takes effect at the next scoring, and the
+// names are not read again for every word of a text.
+void TestVaruZodivo::macroNamesReadOncePerLoad()
+{
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.equationList(QStringLiteral("zzzz")), Ranges{});
+
+    setMacroList(QStringLiteral("zz%1%"));
+    QCOMPARE(scorer.replaceUsedWords(QStringLiteral("zzzz")), QStringLiteral("zzzz"));
+    QCOMPARE(scorer.equationList(QStringLiteral("zzzz")), (Ranges{{0, 5}}));
+
+    setMacroList(QString());
+    QCOMPARE(scorer.replaceUsedWords(QStringLiteral("zzzz")), QStringLiteral("xx"));
+    QCOMPARE(scorer.equationList(QStringLiteral("zzzz")), Ranges{});
+}
+
+void TestVaruZodivo::rankChar_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("factor");
+
+    const double article = 0.793650793;
+    QTest::newRow("blank") << QChar(' ') << 0 << 1.0;
+    QTest::newRow("superset") << QChar(0x2283) << 2 << 4.0;
+    QTest::newRow("x") << QChar('x') << 1 << 1.1;
+    QTest::newRow("y") << QChar('y') << 0 << 1.1;
+    QTest::newRow("I first") << QChar('I') << 0 << article;
+    QTest::newRow("I later") << QChar('I') << 1 << 1.00001;
+    QTest::newRow("a anywhere") << QChar('a') << 3 << article;
+    QTest::newRow("A first") << QChar('A') << 0 << article;
+    QTest::newRow("A later") << QChar('A') << 2 << 1.00001;
+    QTest::newRow("quote") << QChar('"') << 1 << article;
+    QTest::newRow("digit") << QChar('7') << 0 << 2.0;
+    QTest::newRow("Arabic-Indic digit") << QChar(0x0663) << 0 << 2.0;
+    QTest::newRow("lower-case") << QChar('q') << 0 << 0.8;
+    QTest::newRow("e acute") << QChar(0x00E9) << 0 << 0.8;
+    QTest::newRow("upper-case") << QChar('Q') << 0 << 1.00001;
+    QTest::newRow("Omega") << QChar(0x03A9) << 0 << 1.00001;
+    QTest::newRow("open bracket") << QChar('(') << 0 << 1.3;
+    QTest::newRow("close bracket") << QChar(')') << 0 << 1.0;
+    QTest::newRow("star") << QChar('*') << 0 << 1.2;
+    QTest::newRow("at") << QChar('@') << 0 << 1.75;
+    for (const char sign : QByteArray("+/<=>[\\]^_{|}~"))
+        QTest::newRow(QByteArray(1, sign).constData()) << QChar(sign) << 0 << 2.0;
+    QTest::newRow("minus") << QChar('-') << 0 << 1.0;
+    QTest::newRow("degree") << QChar(0x00B0) << 0 << 1.0;
+    QTest::newRow("summation") << QChar(0x2211) << 0 << 1.0;
+}
+
+void TestVaruZodivo::rankChar()
+{
+    QFETCH(QChar, character);
+    QFETCH(int, position);
+    QFETCH(double, factor);
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.rankChar(character, position), factor);
+}
+
+void TestVaruZodivo::wordScores_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("score");
+
+    QTest::newRow("Let") << "Let" << 0.63999936;
+    QTest::newRow("x") << "x" << 1.386;
+    QTest::newRow("=") << "=" << 2.52;
+    QTest::newRow("5") << "5" << 2.52;
+    QTest::newRow("f(x)") << "f(x)" << 2.288;
+    QTest::newRow("2x") << "2x" << 0.999999 * 2.0 * 1.1;
+    QTest::newRow("sine") << "sine" << 0.999999 * 1.1 * 0.8;
+    QTest::newRow("cat") << "cat" << 0.999999 * 0.8 * 0.793650793 * 0.8;
+    QTest::newRow("a") << "a" << 1.26 * 0.793650793;
+    QTest::newRow("AB") << "AB" << 1.26;
+    QTest::newRow("+=") << "+=" << 1.26;
+    QTest::newRow("LHS") << "LHS" << 0.999999 * 0.8 * 0.8 * 0.8;
+    QTest::newRow("quoted") << "\"hello world\"" << 1.0;
+    QTest::newRow("fixed word") << "subset" << 1.0;
+    QTest::newRow("quoted middle is blanks") << "x\"ab\"" << 0.999999 * 1.1;
+    QTest::newRow("empty") << "" << 0.999999;
+}
+
+void TestVaruZodivo::wordScores()
+{
+    QFETCH(QString, word);
+    QFETCH(double, score);
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.wordProbability(word), score);
+}
+
+void TestVaruZodivo::equationList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Ranges>("ranges");
+
+    QTest::newRow("Let x = 5") << "Let x = 5" << Ranges{{4, 2}, {6, 2}, {8, 2}};
+    QTest::newRow("a = b") << "a = b" << Ranges{{0, 2}, {2, 2}, {4, 2}};
+    QTest::newRow("x = a cat") << "x = a cat" << Ranges{{0, 2}, {2, 2}};
+    QTest::newRow("A cat") << "A cat" << Ranges{};
+    QTest::newRow("I") << "I" << Ranges{{0, 2}};
+    QTest::newRow("LHS = RHS") << "LHS = RHS" << Ranges{{4, 2}};
+    QTest::newRow("f(x) = 2x") << "f(x) = 2x" << Ranges{{0, 5}, {5, 2}, {7, 3}};
+    QTest::newRow("the sine of x is sin x") << "the sine of x is sin x" << Ranges{{12, 2}, {17, 4}, {21, 2}};
+    QTest::newRow("two blanks") << "x  y" << Ranges{{0, 2}, {2, 1}, {3, 2}};
+    QTest::newRow("leading blank") << " x" << Ranges{{1, 2}};
+    QTest::newRow("empty") << "" << Ranges{};
+    QTest::newRow("quoted stretch") << "x \"hello world\" y" << Ranges{{0, 2}, {2, 14}, {16, 2}};
+    QTest::newRow("odd quote") << "x \"a b" << Ranges{{0, 2}, {2, 6}};
+    QTest::newRow("AB is OK") << "AB is OK" << Ranges{{0, 3}, {6, 3}};
+    QTest::newRow("tab and line feed separate") << "x\ty\nz" << Ranges{{0, 2}, {2, 2}, {4, 2}};
+    QTest::newRow("prose") << "the cat sat on the mat" << Ranges{};
+}
+
+void TestVaruZodivo::equationList()
+{
+    QFETCH(QString, text);
+    QFETCH(Ranges, ranges);
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.equationList(text), ranges);
+}
+
+void TestVaruZodivo::equationStr_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("the sum x") << "the sum x" << "\"the sum \"x";
+    QTest::newRow("empty") << "" << "\"\"";
+    QTest::newRow("grave accent becomes degree") << "x = 90`" << QStringLiteral("x = 90\u00B0");
+    QTest::newRow("prose at the end") << "x is the cat" << "x \"is the cat\"";
+}
+
+void TestVaruZodivo::equationStr()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.JTEquationStr(text), line);
+}
+
+JT_TEST_MAIN(TestVaruZodivo)
+#include "tst_varuzodivo.moc"
