@@ -137,7 +137,7 @@ bool JTEquation6::Set(const QString& newText, const QList<QString>& spans,
         return false;
     formats = newFormats;
     const bool parsed = Set(newText, newOptions);
-    allocateAllFormats(newText, spans);
+    allocateAllFormats(newText, spans, newOptions);
     return parsed;
 }
 
@@ -181,7 +181,8 @@ void restoreFunctionNames(QString& text)
 
 } // namespace
 
-void JTEquation6::allocateAllFormats(const QString& sourceText, const QList<QString>& spans)
+void JTEquation6::allocateAllFormats(const QString& sourceText, const QList<QString>& spans,
+                                     const JTEOptions& options)
 {
     JTEMarkedText whole(sourceText);
     QList<JTEMarkedText> markedSpans;
@@ -189,8 +190,20 @@ void JTEquation6::allocateAllFormats(const QString& sourceText, const QList<QStr
         markedSpans.append(JTEMarkedText(span));
     protectQuotedText(whole, markedSpans);
 
-    for (const CSearchReplaceArray* table :
-         {&macroTable, &arrowTable, &sixthTable, &keywordTable, &powerShortcutTable}) {
+    // The tables in the order the parse applies them, each only where the
+    // parse applied it, so that the rewritten texts read as the parse did.
+    const bool full = !options.MinimalParsing;
+    QList<const CSearchReplaceArray*> tables;
+    if (full && options.ExpandMacros)
+        tables << &macroTable;
+    if (full && (options.UseIndicatedVectors || options.Product == 0))
+        tables << &arrowTable;
+    if (options.UseWingdings)
+        tables << &sixthTable;
+    tables << &keywordTable;
+    if (full && options.UseZazurezuzEntry)
+        tables << &powerShortcutTable;
+    for (const CSearchReplaceArray* table : tables) {
         table->replaceAll(whole);
         for (JTEMarkedText& span : markedSpans)
             table->replaceAll(span);

@@ -111,7 +111,8 @@ public:
 private:
     void lexicalPasses(JTEOptions& options);
     void structurePasses(JTEOptions& options);
-    void allocateAllFormats(const QString& text, const QList<QString>& spans);
+    void allocateAllFormats(const QString& text, const QList<QString>& spans,
+                            const JTEOptions& options);
     // The option values the full keyword tables were last built from.
     QStringList keywordSources;
 };
