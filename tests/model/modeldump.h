@@ -34,6 +34,30 @@ inline QString dump(const JTETokenList& tokens)
     return out;
 }
 
+// Every token of the tree below the row, each before its children.
+inline void collect(const JTETokenList& row, QList<JTEToken*>& into)
+{
+    for (JTEToken* token : row.tokens) {
+        into.append(token);
+        if (token) {
+            collect(token->list1, into);
+            collect(token->list2, into);
+            collect(token->list3, into);
+        }
+    }
+}
+
+// The first token of the kind in the tree, or none.
+inline JTEToken* find(const JTETokenList& row, JTETokenTypes type, const QString& text = QString())
+{
+    QList<JTEToken*> tokens;
+    collect(row, tokens);
+    for (JTEToken* token : tokens)
+        if (token && token->type == type && (text.isNull() || token->text == text))
+            return token;
+    return nullptr;
+}
+
 // Switches options by name, for test tables: "minimal", "letterO",
 // "noBacktick", "marker", "noWingdings", "noQuotes", "noMacros",
 // "noPlusMinus", "noShortcuts", "noSubscripts", "noTabs", "noColumns",
