@@ -181,12 +181,16 @@ void TestRichTextTags::getFont()
     QFETCH(double, pointSize);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    const JTFontColor result = _getFont(style);
-    QCOMPARE(result.font.family(), family);
-    QCOMPARE(result.font.pointSizeF(), pointSize);
-    QCOMPARE(result.font.bold(), bold);
-    QCOMPARE(result.font.italic(), italic);
-    QCOMPARE(result.color, QColor(Qt::black));
+    // Qt writes sizes with a decimal point whatever the locale.
+    for (const QString& locale : JTTest::testLocales()) {
+        JTTest::ScopedLocale scoped(locale);
+        const JTFontColor result = _getFont(style);
+        QCOMPARE(result.font.family(), family);
+        QCOMPARE(result.font.pointSizeF(), pointSize);
+        QCOMPARE(result.font.bold(), bold);
+        QCOMPARE(result.font.italic(), italic);
+        QCOMPARE(result.color, QColor(Qt::black));
+    }
 }
 
 void TestRichTextTags::modifyFont_data()
