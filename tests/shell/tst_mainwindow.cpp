@@ -338,11 +338,11 @@ private slots:
         QTest::newRow("no target") << plain << 0
                                    << QStringList({ "New", "Open...", "Save", "Print" }) + middle
                 + QStringList({ "Connect with file...", "-", about });
-        QTest::newRow("Word") << plain << 1 << middle + QStringList({ "Connect with file...", "Copy Graphic and Return",
-                                                                      "-", about });
-        QTest::newRow("LaTeX") << plain << 9
-                               << middle + QStringList({ "Connect with file...", "Copy Graphic and Return", "-",
-                                                         about });
+        for (int target = 1; target <= 9; ++target) {
+            QTest::addRow("target %d", target)
+                << plain << target
+                << middle + QStringList({ "Connect with file...", "Copy Graphic and Return", "-", about });
+        }
         QTest::newRow("object mode") << QStringList({ "jtequation5", "OLEEDIT", "o" }) << 0
                                      << QStringList({ "Save", "Print" }) + middle.mid(0, 7)
                 + QStringList({ "-", "Copy Graphic and Return", "Return without Update", "-", about });
@@ -383,30 +383,57 @@ private slots:
         QVERIFY(!window.filmStripToolbar->isHidden());
     }
 
+    void connectButtonPicture_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("picture");
+        const QString blueLink = QStringLiteral("BlueLink.png");
+        QTest::newRow("none") << 0 << blueLink;
+        QTest::newRow("Word") << 1 << "wordMac.png";
+        QTest::newRow("PowerPoint") << 2 << "powerpointMac.png";
+        QTest::newRow("Pages") << 3 << "pagesMac.png";
+        QTest::newRow("Keynote") << 4 << "keynoteMac.png";
+        // A file and OneNote have no picture of their own: the button keeps
+        // the one it had.
+        QTest::newRow("file") << 5 << blueLink;
+        QTest::newRow("OneNote") << 6 << blueLink;
+        QTest::newRow("LibreOffice") << 7 << "libreOffice.png";
+        QTest::newRow("MathML") << 8 << "mathML.png";
+        QTest::newRow("LaTeX") << 9 << "latex.png";
+        QTest::newRow("unknown code") << 42 << blueLink;
+    }
+
     void connectButtonPicture()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, picture);
+        auto image = [](const QIcon& icon) { return icon.pixmap(32).toImage(); };
+        const QImage expected = image(QIcon(":/Toolbar/Resources/" + picture));
+        QVERIFY(!expected.isNull());
+
+        TestWindow window;
+        window.create();
+        window.target = JTConnectTarget(target);
+        window.updateMainToolbar();
+        QCOMPARE(image(window.actions.connect->icon()), expected);
+
+        TestWindow framework;
+        framework.create();
+        framework.target = JTConnectTarget(target);
+        framework.setConnectActionIcon();
+        QCOMPARE(image(framework.actions.connect->icon()), expected);
+    }
+
+    void connectButtonKeepsThePreviousTargetsPicture()
     {
         TestWindow window;
         window.create();
-        const QImage blueLink = QIcon(":/Toolbar/Resources/BlueLink.png").pixmap(32).toImage();
-        const QImage word = QIcon(":/Toolbar/Resources/wordMac.png").pixmap(32).toImage();
-        QVERIFY(!blueLink.isNull());
-        QVERIFY(blueLink != word);
-        auto shown = [&window] { return window.actions.connect->icon().pixmap(32).toImage(); };
-        QCOMPARE(shown(), blueLink);
         window.target = CONNECT_WORD;
         window.updateMainToolbar();
-        QCOMPARE(shown(), word);
-        // OneNote and a file have no picture of their own: the button keeps
-        // the one it had.
+        const QImage word = window.actions.connect->icon().pixmap(32).toImage();
         window.target = CONNECT_ONENOTE;
         window.updateMainToolbar();
-        QCOMPARE(shown(), word);
-        window.target = CONNECT_FILE;
-        window.setConnectActionIcon();
-        QCOMPARE(shown(), word);
-        window.target = CONNECT_NONE;
-        window.setConnectActionIcon();
-        QCOMPARE(shown(), blueLink);
+        QCOMPARE(window.actions.connect->icon().pixmap(32).toImage(), word);
     }
 
     void exitClosesTheWindow()
