@@ -8,14 +8,6 @@
 
 namespace {
 
-// The character format of the character before `position`.
-QTextCharFormat formatAt(QTextEdit* box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position);
-    return cursor.charFormat();
-}
-
 bool wholeTextUnderlined(QTextEdit* box, bool underlined)
 {
     for (int i = 1; i < box->document()->characterCount(); ++i) {
