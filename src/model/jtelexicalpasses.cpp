@@ -1,0 +1,187 @@
+// The lexical passes: they cut the raw text of the root row into quoted
+// text, keywords, numbers and single characters. Each pass looks only into
+// TK_RAW tokens and leaves the text it does not claim in raw tokens before,
+// between and after the pieces it cuts out.
+
+#include "model/jtequation6.h"
+
+#include "foundation/jtlocaleinfo.h"
+
+namespace {
+
+// A piece cut out of a raw text: characters start to end (inclusive) become
+// a token of the kind, with the replacement as its text when there is one.
+struct Piece {
+    int start;
+    int end;
+    JTETokenTypes type;
+    QString replace;
+    QString second;
+};
+
+// Rebuilds the row in one sweep: every raw token is replaced by the pieces
+// that cut() finds in its text and the raw text around them, so a long text
+// costs linear time. Empty raw tokens are left for CleanList, as after a
+// split.
+template <typename Cut>
+void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
+{
+    QList<JTEToken*> result;
+    result.reserve(row.tokens.size());
+    QVector<Piece> pieces;
+    for (JTEToken* token : row.tokens) {
+        pieces.clear();
+        if (token && token->type == TK_RAW)
+            cut(token->text, pieces);
+        if (pieces.isEmpty()) {
+            result.append(token);
+            continue;
+        }
+        const QString& text = token->text;
+        const auto addRaw = [&](int from, int to) {
+            if (from >= to)
+                return;
+            JTEToken* raw = factory.Create(TK_RAW);
+            raw->text = text.mid(from, to - from);
+            result.append(raw);
+        };
+        int done = 0;
+        for (const Piece& piece : pieces) {
+            addRaw(done, piece.start);
+            JTEToken* made = factory.Create(piece.type);
+            if (!piece.replace.isEmpty()) {
+                made->text = piece.replace;
+                made->text2 = piece.second;
+            } else {
+                made->text = text.mid(piece.start, piece.end - piece.start + 1);
+            }
+            result.append(made);
+            done = piece.end + 1;
+        }
+        addRaw(done, text.size());
+    }
+    row.tokens = result;
+    row.CleanList();
+}
+
+bool isKeywordBoundary(const QString& text, int pos)
+{
+    const QChar c = text.at(pos);
+    return c == QLatin1Char(' ') || c == QChar(0x00BB);
+}
+
+// Finds the keywords of the table, left to right, the longest at one
+// position. With whiteSpace a keyword counts only between blanks, tabs or
+// the ends of the raw text it stands in (the text after a keyword already
+// cut out begins a raw text of its own).
+void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchReplaceArray& table,
+                  bool whiteSpace)
+{
+    if (table.count() == 0) {
+        row.CleanList();
+        return;
+    }
+    cutRawTokens(row, factory, [&](const QString& text, QVector<Piece>& pieces) {
+        int segmentStart = 0;
+        for (int k = 0; k < text.size(); ++k) {
+            const int m = table.Match(text, k);
+            if (m < 0)
+                continue;
+            const int end = k + m;
+            if (whiteSpace) {
+                const bool before = k == segmentStart || isKeywordBoundary(text, k - 1);
+                const bool after = end == text.size() - 1 || isKeywordBoundary(text, end + 1);
+                if (!before || !after)
+                    continue;
+            }
+            QString keyword = text.mid(k, m + 1);
+            const CSREntry entry = table.ReplaceMatch(keyword);
+            pieces.append({k, end, entry.type, entry.replace,
+                           entry.replace.isEmpty() ? QString() : keyword});
+            k = end;
+            segmentStart = end + 1;
+        }
+    });
+}
+
+} // namespace
+
+void JTEquation6::FindQuotedText()
+{
+    const QChar quote = QLatin1Char('"');
+    cutRawTokens(root, factory, [&](const QString& text, QVector<Piece>& pieces) {
+        int open = text.indexOf(quote);
+        while (open >= 0) {
+            int close = text.indexOf(quote, open + 1);
+            if (close < 0)
+                close = text.size() - 1;
+            pieces.append({open, close, TK_QUOTED, QString(), QString()});
+            open = text.indexOf(quote, close + 1);
+        }
+    });
+}
+
+void JTEquation6::FindAndReplace(CSearchReplaceArray& table)
+{
+    findKeywords(root, factory, table, false);
+}
+
+void JTEquation6::FindAndReplaceWithWhiteSpace(CSearchReplaceArray& table)
+{
+    findKeywords(root, factory, table, true);
+}
+
+void JTEquation6::FindNumbers()
+{
+    const QChar point = JTLocaleInfo().decimalPoint;
+    const QChar fullStop = QLatin1Char('.');
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    cutRawTokens(root, factory, [&](const QString& text, QVector<Piece>& pieces) {
+        int start = 0;
+        while (true) {
+            while (start < text.size() && !isDigit(text.at(start)) && text.at(start) != point)
+                ++start;
+            if (start == text.size())
+                return;
+            // Digits with at most one decimal point.
+            int end = start;
+            bool seenPoint = false;
+            for (; end < text.size(); ++end) {
+                const QChar c = text.at(end);
+                if (c == point && !seenPoint)
+                    seenPoint = true;
+                else if (!isDigit(c))
+                    break;
+            }
+            // A full stop that ends the run is punctuation, not part of it.
+            if (end - start > 1 && text.at(end - 1) == fullStop)
+                --end;
+            const bool loneStop = end - start == 1 && text.at(start) == fullStop;
+            pieces.append({start, end - 1, loneStop ? TK_QUOTED : TK_NUMBER, QString(), QString()});
+            start = end;
+        }
+    });
+}
+
+void JTEquation6::FindChar(const QString& characters, JTETokenTypes type)
+{
+    // A table of the Latin-1 range keeps the test cheap for long sets.
+    bool latin[256] = {};
+    bool onlyLatin = true;
+    for (QChar c : characters) {
+        if (c.unicode() < 256)
+            latin[c.unicode()] = true;
+        else
+            onlyLatin = false;
+    }
+    const auto inSet = [&](QChar c) {
+        if (c.unicode() < 256)
+            return latin[c.unicode()];
+        return !onlyLatin && characters.contains(c);
+    };
+    cutRawTokens(root, factory, [&](const QString& text, QVector<Piece>& pieces) {
+        for (int i = 0; i < text.size(); ++i)
+            if (inSet(text.at(i)))
+                pieces.append({i, i, type, QString(), QString()});
+    });
+}
