@@ -95,7 +95,7 @@ void JTEToken::_drawSubtract(QPainter* painter, const JTEOptions& options, int x
 void JTEToken::_extentNumber(QPainter* painter, const JTEOptions& options, JTESize& size,
                              const QList<JTFontColor>&)
 {
-    QSize measured;
+    QSize measured(0, 0);
     if (!text.startsWith(QLatin1Char('-')) || options.NegativeNumberStyle == 0
         || options.NegativeNumberStyle == 2)
         measured = textSize(painter, text);

@@ -104,6 +104,16 @@ protected:
     }
 };
 
+// A box of the given height, depth below the baseline and width.
+inline JTESize boxOf(int height, int align, int width = 0)
+{
+    JTESize size;
+    size.width = width;
+    size.height = height;
+    size.align = align;
+    return size;
+}
+
 // A transparent image of the size, prepared for equation drawing; the painter
 // is begun on it at the scale.
 inline QImage blankImage(QSize size)

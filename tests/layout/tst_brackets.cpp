@@ -1,0 +1,308 @@
+// Brackets: short ones drawn as text, tall ones stacked from pieces, the line
+// brackets, bracket groups with their kinds, bounds and bar, and the font
+// sizing that the pieces use.
+
+#include "jttest.h"
+#include "layouttestsupport.h"
+
+#include "layout/jtebracketsrender.h"
+#include "model/jtetokenfactory.h"
+
+using namespace LayoutTest;
+
+namespace {
+
+JTESize contentsOf(int height, int align = 0)
+{
+    return boxOf(height, align, 20);
+}
+
+// The Symbol font the pieces are drawn in, as the renderer derives it.
+QFont symbolFont(const QFont& font)
+{
+    QFont symbol = font;
+    symbol.setFamilies(QStringList());
+    symbol.setFamily("Symbol");
+    symbol.setWeight(QFont::Bold);
+    return symbol;
+}
+
+struct Recorder {
+    RecordingDevice device;
+    QPainter painter{&device};
+    QFontMetrics metrics(const QFont& font) const { return QFontMetrics(font, &device); }
+    // The characters drawn, in drawing order (the bottom piece first).
+    QString drawnCharacters() const
+    {
+        QString out;
+        for (const DrawnText& text : device.engine.texts)
+            out += text.text;
+        return out;
+    }
+};
+
+// A bracket group around one variable, with optional bounds.
+struct Group {
+    JTEOptions options;
+    JTETokenFactory factory;
+    JTEToken* group;
+    Recorder recorder;
+
+    explicit Group(const QString& kinds, const QString& contents = "x")
+    {
+        group = factory.Create(TK_BRACKETS);
+        group->text = kinds;
+        JTEToken* inside = factory.Create(TK_VARIABLE);
+        inside->text = contents;
+        group->list1.Add(inside);
+    }
+    void addBounds(const QString& upper, const QString& lower)
+    {
+        for (const QString& text : {upper, lower}) {
+            JTEToken* bound = factory.Create(TK_NUMBER);
+            bound->text = text;
+            bound->powerLevel = 1;
+            group->list2.Add(bound);
+        }
+    }
+    JTESize measure() { return group->GetExtent(&recorder.painter, 0, JTESize(), options, &factory, {}); }
+    void draw(int x = 0, int y = 60)
+    {
+        measure();
+        JTStrikeOutInfo strikeOut;
+        group->Draw(&recorder.painter, x, y, true, options, &factory, {}, strikeOut);
+    }
+};
+
+} // namespace
+
+class TestBrackets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shortUpToOnePointTwoLines();
+    void drawnAsTextWhenShort();
+    void lineBracketsAlwaysLines();
+    void barBracketsShortAreBars();
+    void pieces_data();
+    void pieces();
+    void groupWithoutClosingBracket();
+    void piecewiseBraceAlone();
+    void boundsMakeBracketsTaller();
+    void boundsAroundTinyContentsStayText();
+    void groupWithoutTextIsItsContents();
+    void barOverGroup();
+    void fontGrowsAtMostTenSteps();
+    void fontShrinksToOneStepAbove();
+    void fontShrinkingIsBounded();
+};
+
+void TestBrackets::shortUpToOnePointTwoLines()
+{
+    Recorder r;
+    // A size whose line height makes 1.2 lines a whole number.
+    QFont font("Times New Roman");
+    for (double size = 8; size < 40; size += 0.25) {
+        font.setPointSizeF(size);
+        if (r.metrics(font).height() % 5 == 0)
+            break;
+    }
+    const int lineHeight = r.metrics(font).height();
+    QCOMPARE(lineHeight % 5, 0);
+    const int limit = lineHeight * 6 / 5;
+
+    const JTESize atLimit = JTEBracketsRender::GetExtent(&r.painter, "(", contentsOf(limit, 3), font);
+    QCOMPARE(atLimit.width, r.metrics(font).size(0, "(").width());
+    QCOMPARE(atLimit.align, 3);
+
+    const JTESize above = JTEBracketsRender::GetExtent(&r.painter, "(", contentsOf(limit + 1, 3), font);
+    const int descent = r.metrics(font).descent();
+    QCOMPARE(above.height, limit + 1 + descent);
+    QCOMPARE(above.align, 3 + descent / 2);
+    QCOMPARE(above.width, int(r.metrics(r.painter.font()).horizontalAdvance(QChar(0x239D)) * 1.6));
+}
+
+void TestBrackets::drawnAsTextWhenShort()
+{
+    Recorder r;
+    const QFont font("Times New Roman", 12);
+    const int limit = int(1.2 * r.metrics(symbolFont(font)).height());
+    QString kind = "(";
+    QVERIFY(!JTEBracketsRender::Draw(&r.painter, 0, 30, kind, contentsOf(limit), font));
+    QVERIFY(r.device.engine.texts.isEmpty());
+    QVERIFY(JTEBracketsRender::Draw(&r.painter, 0, 30, kind, contentsOf(limit + 1), font));
+    QCOMPARE(r.drawnCharacters(), QString(QChar(0x239D)) + QChar(0x239B));
+}
+
+void TestBrackets::lineBracketsAlwaysLines()
+{
+    for (const QString& lineKind : {QString("[|"), QString("|]")}) {
+        Recorder r;
+        QString kind = lineKind;
+        QVERIFY(JTEBracketsRender::Draw(&r.painter, 10, 30, kind, contentsOf(8, 2), QFont("Times New Roman", 12)));
+        QCOMPARE(r.device.engine.lines.size(), 4);
+        QVERIFY(r.device.engine.texts.isEmpty());
+        const QLineF middle = r.device.engine.lines.last();
+        QCOMPARE(middle.y1(), 30.0 + 2 - 8);
+        QCOMPARE(middle.y2(), 30.0 + 2);
+        QCOMPARE(middle.x1(), middle.x2());
+    }
+}
+
+void TestBrackets::barBracketsShortAreBars()
+{
+    for (const QString& barKind : {QString("|["), QString("]|")}) {
+        Recorder r;
+        QString kind = barKind;
+        QVERIFY(!JTEBracketsRender::Draw(&r.painter, 0, 30, kind, contentsOf(5), QFont("Times New Roman", 12)));
+        QCOMPARE(kind, QString("|"));
+    }
+}
+
+void TestBrackets::pieces_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("lines"); // contents height in ascents of the Symbol font
+    QTest::addColumn<QString>("expected"); // bottom piece first
+    const auto pieces = [](std::initializer_list<ushort> codes) {
+        QString s;
+        for (ushort code : codes)
+            s += QChar(code);
+        return s;
+    };
+    QTest::newRow("brace of two lines") << "{" << 2.0 << pieces({0x23A9, 0x23A8, 0x23A7});
+    QTest::newRow("brace of four pieces") << "{" << 3.75 << pieces({0x23A9, 0x23A8, 0x23AA, 0x23A7});
+    QTest::newRow("brace of five pieces") << "}" << 4.5 << pieces({0x23AD, 0x23AA, 0x23AC, 0x23AA, 0x23AB});
+    QTest::newRow("parenthesis of three pieces") << ")" << 2.5 << pieces({0x23A0, 0x239F, 0x239E});
+    QTest::newRow("square bracket") << "[" << 1.9 << pieces({0x23A3, 0x23A1});
+    QTest::newRow("bar") << "|" << 2.5 << pieces({0x23AA, 0x23AA, 0x23AA});
+    QTest::newRow("integral") << QString(QChar(0x222B)) << 3.0 << pieces({0x2321, 0x23AE, 0x2320});
+}
+
+void TestBrackets::pieces()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, lines);
+    QFETCH(QString, expected);
+    Recorder r;
+    const QFont font("Times New Roman", 12);
+    const JTESize contents = contentsOf(int(lines * r.metrics(symbolFont(font)).ascent()), 4);
+    QVERIFY(JTEBracketsRender::Draw(&r.painter, 10, 50, kind, contents, font));
+    QCOMPARE(r.drawnCharacters(), expected);
+    const int count = expected.size();
+    const int pieceHeight = contents.height / count;
+    const QVector<DrawnText>& texts = r.device.engine.texts;
+    for (int i = 1; i < texts.size(); ++i) {
+        QCOMPARE(texts.at(i - 1).position.y() - texts.at(i).position.y(), double(pieceHeight));
+        QCOMPARE(texts.at(i).position.x(), texts.first().position.x());
+    }
+}
+
+void TestBrackets::groupWithoutClosingBracket()
+{
+    Group open("(,");
+    Group both("(,)");
+    const JTESize openSize = open.measure();
+    const JTESize bothSize = both.measure();
+    const int contents = open.group->list1.size.width;
+    QCOMPARE(openSize.width, contents + open.recorder.metrics(open.options.Font).size(0, "(").width());
+    QVERIFY(bothSize.width > openSize.width);
+    open.draw();
+    QCOMPARE(open.recorder.drawnCharacters(), QString("(x"));
+}
+
+void TestBrackets::piecewiseBraceAlone()
+{
+    Group brace("{,#");
+    brace.draw();
+    QCOMPARE(brace.recorder.drawnCharacters(), QString("{x"));
+    QCOMPARE(brace.options.MatrixAlign, 1);
+}
+
+void TestBrackets::boundsMakeBracketsTaller()
+{
+    Group group("[,]");
+    group.addBounds("1", "0");
+    const JTESize size = group.measure();
+    QVERIFY(size.width > group.group->list1.size.width);
+    group.draw(0, 60);
+    const QString drawn = group.recorder.drawnCharacters();
+    // Both brackets are built from pieces for 1.5 times the contents' height.
+    QVERIFY2(drawn.startsWith(QString(QChar(0x23A3)) + QChar(0x23A1)), qPrintable(drawn));
+    QVERIFY2(drawn.contains(QString(QChar(0x23A6)) + QChar(0x23A4)), qPrintable(drawn));
+    QVERIFY(drawn.endsWith("10"));
+    const QVector<DrawnText>& texts = group.recorder.device.engine.texts;
+    const DrawnText upper = texts.at(texts.size() - 2);
+    const DrawnText lower = texts.last();
+    QVERIFY(upper.position.y() < lower.position.y());
+    QCOMPARE(upper.position.x(), lower.position.x());
+}
+
+void TestBrackets::boundsAroundTinyContentsStayText()
+{
+    Group group("(,)", "-");
+    group.group->list1.GetAt(0)->type = TK_NUMBER;
+    group.group->list1.GetAt(0)->powerLevel = 2;
+    group.addBounds("1", "0");
+    group.draw();
+    QCOMPARE(group.recorder.drawnCharacters(), QString("(-)10"));
+}
+
+void TestBrackets::groupWithoutTextIsItsContents()
+{
+    Group group("");
+    const JTESize size = group.measure();
+    const JTESize contents = group.group->list1.size;
+    QCOMPARE(size.width, contents.width);
+    QCOMPARE(size.height, contents.height);
+    QCOMPARE(size.align, contents.align);
+    group.draw();
+    QCOMPARE(group.recorder.drawnCharacters(), QString("x"));
+}
+
+void TestBrackets::barOverGroup()
+{
+    Group group("");
+    group.group->modifier = 4;
+    group.draw(5, 60);
+    QCOMPARE(group.recorder.device.engine.lines.size(), 1);
+    const JTESize size = group.group->size;
+    QCOMPARE(group.recorder.device.engine.lines.first(),
+             QLineF(5, 60 - size.height + size.align, 5 + size.width, 60 - size.height + size.align));
+}
+
+void TestBrackets::fontGrowsAtMostTenSteps()
+{
+    Recorder r;
+    r.painter.setFont(QFont("Times New Roman", 12));
+    SetFontFromHeight(&r.painter, 1000);
+    QCOMPARE(r.painter.font().pointSizeF(), 14.5);
+    QCOMPARE(r.painter.font().weight(), 99);
+}
+
+void TestBrackets::fontShrinksToOneStepAbove()
+{
+    Recorder r;
+    QFont font("Times New Roman", 20);
+    r.painter.setFont(font);
+    SetFontFromHeight(&r.painter, 8);
+    const double size = r.painter.font().pointSizeF();
+    QVERIFY(size < 20);
+    QFont below = r.painter.font();
+    below.setPointSizeF(size - 0.25);
+    QVERIFY(r.metrics(below).ascent() <= 8);
+    QVERIFY(r.metrics(r.painter.font()).ascent() > 8);
+}
+
+void TestBrackets::fontShrinkingIsBounded()
+{
+    Recorder r;
+    r.painter.setFont(QFont("Times New Roman", 12));
+    SetFontFromHeight(&r.painter, -5);
+    QVERIFY(r.painter.font().pointSizeF() >= 0.25);
+    QVERIFY(r.painter.font().pointSizeF() <= 0.5);
+}
+
+JT_TEST_MAIN(TestBrackets)
+#include "tst_brackets.moc"

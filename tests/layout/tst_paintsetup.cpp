@@ -1,0 +1,128 @@
+// Every device is presented to the layout at 72 dpi, one point per painter
+// unit, so an equation has the same geometry on images of any resolution, in
+// SVG and in PDF; devices that cannot be presented so are refused.
+
+#include "jttest.h"
+#include "layouttestsupport.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QWidget>
+
+using namespace LayoutTest;
+
+namespace {
+
+// The extents of the root row and of every token, in tree order.
+QList<int> geometry(QPaintDevice* device, double scale, const QString& text)
+{
+    JTEOptions options;
+    auto equation = parse(text, options);
+    QPainter painter;
+    if (!JTEPaintSetup::begin(&painter, device, scale))
+        return {};
+    const JTESize box = equation->GetExtent(&painter, options);
+    QList<int> values{box.width, box.height, box.align};
+    std::function<void(const JTETokenList&)> collect = [&](const JTETokenList& row) {
+        for (const JTEToken* token : row.tokens) {
+            values << token->size.width << token->size.height << token->size.align << token->size.raise;
+            collect(token->list1);
+            collect(token->list2);
+            collect(token->list3);
+        }
+    };
+    collect(equation->root);
+    return values;
+}
+
+} // namespace
+
+class TestPaintSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imageAtLayoutResolution();
+    void svgAtLayoutResolution();
+    void pdfAtLayoutResolution();
+    void widgetRefused();
+    void sameGeometryOnEveryDevice_data();
+    void sameGeometryOnEveryDevice();
+};
+
+void TestPaintSetup::imageAtLayoutResolution()
+{
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(3780); // 96 dpi
+    image.setDotsPerMeterY(3780);
+    QPainter painter;
+    QVERIFY(JTEPaintSetup::begin(&painter, &image, 2.0));
+    QCOMPARE(image.logicalDpiX(), 72);
+    QCOMPARE(image.logicalDpiY(), 72);
+    QCOMPARE(painter.transform(), QTransform::fromScale(2, 2));
+    QVERIFY(painter.testRenderHint(QPainter::Antialiasing));
+    QVERIFY(!JTEPaintSetup::begin(&painter, &image)); // already active
+    painter.end();
+}
+
+void TestPaintSetup::svgAtLayoutResolution()
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(100, 50));
+    QPainter painter;
+    QVERIFY(JTEPaintSetup::begin(&painter, &svg));
+    QCOMPARE(svg.resolution(), 72);
+    QCOMPARE(svg.logicalDpiY(), 72);
+    painter.end();
+}
+
+void TestPaintSetup::pdfAtLayoutResolution()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    QPainter painter;
+    QVERIFY(JTEPaintSetup::begin(&painter, &pdf));
+    QCOMPARE(pdf.logicalDpiY(), 72);
+    painter.end();
+}
+
+void TestPaintSetup::widgetRefused()
+{
+    QWidget widget;
+    widget.resize(50, 50);
+    QPainter painter;
+    if (widget.logicalDpiY() == 72)
+        QSKIP("the screen happens to have 72 logical dpi");
+    QVERIFY(!JTEPaintSetup::begin(&painter, &widget));
+    QVERIFY(!painter.isActive());
+}
+
+void TestPaintSetup::sameGeometryOnEveryDevice_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("row") << "a+b=c-2.5";
+    QTest::newRow("functions and symbols") << "sin-1 x <= 30` * y";
+    QTest::newRow("constructs") << "x^2+sr(a/b)+(1/2)";
+}
+
+void TestPaintSetup::sameGeometryOnEveryDevice()
+{
+    QFETCH(QString, text);
+    QImage image72 = blankImage(QSize(300, 100));
+    QImage image144 = blankImage(QSize(600, 200));
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(300, 100));
+    const QList<int> reference = geometry(&image72, 1.0, text);
+    QVERIFY(!reference.isEmpty());
+    QCOMPARE(geometry(&image144, 2.0, text), reference);
+    QCOMPARE(geometry(&svg, 1.0, text), reference);
+}
+
+JT_TEST_MAIN(TestPaintSetup)
+#include "tst_paintsetup.moc"
