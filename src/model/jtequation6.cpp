@@ -11,7 +11,8 @@ bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
     if (!forceReparse && newText == text && newOptions == options)
         return false;
     SetLexical(newText, newOptions);
-    structurePasses(newOptions);
+    if (newText.size() <= JTE_MAX_STRUCTURED_LENGTH)
+        structurePasses(newOptions);
     forceReparse = false;
     extentDirty = true;
     root.RecalcExtent();

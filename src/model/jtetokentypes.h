@@ -68,7 +68,13 @@ enum JTETokenTypes : int {
 };
 
 // How deep the recursive walks over a token tree may go. Every construct
-// nests its operands one level down, so only pathological text (thousands of
-// nested brackets or chained fractions) reaches this; the walks stop
+// nests its operands one level down, so only pathological text (hundreds of
+// nested brackets or chained fractions) comes near this; the walks stop
 // descending there instead of overflowing the stack.
-constexpr int JTE_MAX_NESTING_DEPTH = 256;
+constexpr int JTE_MAX_NESTING_DEPTH = 1000;
+
+// The longest line that is built into constructs. Some construction passes
+// take time that grows with the square of the number of operators, so a
+// longer line (no equation is that long) is only cut into its tokens, which
+// takes linear time.
+constexpr int JTE_MAX_STRUCTURED_LENGTH = 3000;

@@ -1,0 +1,219 @@
+// Random and pathological lines of linear text through Set: no crash, no
+// hang, no memory error, and every token in at most one row. Built with
+// AddressSanitizer and UndefinedBehaviorSanitizer.
+
+#include "jttest.h"
+
+#include "model/jtequation6.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSet>
+
+class TestParserRobustness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomTexts();
+    void randomFormattedTexts();
+    void pathologicalTexts_data();
+    void pathologicalTexts();
+
+private:
+    // Pieces random texts are made of: brackets, operators, keywords,
+    // digits, letters, quotes and characters from outside ASCII.
+    static QStringList alphabet();
+    static QString randomText(QRandomGenerator& random, int maxPieces);
+    static void randomOptions(QRandomGenerator& random, JTEOptions& options);
+    static bool eachTokenOnce(const JTETokenList& root, QString& problem);
+};
+
+QStringList TestParserRobustness::alphabet()
+{
+    static const QStringList pieces = [] {
+        QStringList list;
+        for (QChar c : QStringLiteral("()[]{}|#+-*/^\\&=<>,;`.~!:_@\"'?% 0123456789xyabcEPCo"))
+            list << QString(c);
+        list << QStringLiteral("int") << QStringLiteral("sqrt") << QStringLiteral("sr")
+             << QStringLiteral("root") << QStringLiteral("sin") << QStringLiteral("cos")
+             << QStringLiteral("sin-1") << QStringLiteral("lim") << QStringLiteral("sum")
+             << QStringLiteral("sigma") << QStringLiteral("product") << QStringLiteral("box")
+             << QStringLiteral("so") << QStringLiteral("div") << QStringLiteral("arc")
+             << QStringLiteral("pi") << QStringLiteral("PI") << QStringLiteral("->")
+             << QStringLiteral("<=>") << QStringLiteral("+-") << QStringLiteral("!!")
+             << QStringLiteral("|[") << QStringLiteral("]|") << QStringLiteral("(1)")
+             << QStringLiteral("qf") << QStringLiteral("pv7") << QStringLiteral("xx")
+             << QStringLiteral("::") << QStringLiteral("^^") << QStringLiteral(" :")
+             << QStringLiteral("-->") << QStringLiteral("cm") << QStringLiteral("_and")
+             << QStringLiteral("1.5E3") << QStringLiteral("5C2") << QStringLiteral("3P1")
+             << QStringLiteral("^(") << QStringLiteral("\\(") << QStringLiteral("&&")
+             << QString(QChar(0x00A0)) << QString(QChar(0x00BB)) << QString(QChar(0x00A7))
+             << QString(QChar(0x07AC)) << QString(QChar(0x07AD)) << QString(QChar(0x2218))
+             << QStringLiteral("é") << QStringLiteral("€") << QStringLiteral("∑")
+             << QString::fromUcs4(U"\U0001D465") << QString(QChar(0xD835)); // a lone surrogate
+        return list;
+    }();
+    return pieces;
+}
+
+QString TestParserRobustness::randomText(QRandomGenerator& random, int maxPieces)
+{
+    const QStringList& pieces = alphabet();
+    QString text;
+    const int count = random.bounded(maxPieces + 1);
+    for (int i = 0; i < count; ++i)
+        text += pieces.at(random.bounded(pieces.size()));
+    return text;
+}
+
+void TestParserRobustness::randomOptions(QRandomGenerator& random, JTEOptions& options)
+{
+    options = JTEOptions();
+    const auto coin = [&](int inEight) { return int(random.bounded(8)) < inEight; };
+    options.MinimalParsing = coin(1);
+    options.ReloadKeywordTables = !coin(1);
+    options.DetectEquationMarker = coin(2);
+    options.LetterODegree = coin(2);
+    options.BacktickDegree = !coin(1);
+    options.DetectSubscripts = !coin(1);
+    options.AlwaysMakeSubscripts = coin(1);
+    options.DetectColumnVectors = !coin(1);
+    options.DetectMatrices = !coin(1);
+    options.UseAutomaticVectors = !coin(1);
+    options.LowerCase = random.bounded(3);
+    options.ColumnAfterBrackets = !coin(1);
+    options.ShrinkNonAlgebraicFractions = !coin(1);
+    options.MixedNumeralsAlternate = coin(2);
+    options.DetectCombPerm = !coin(1);
+    options.DetectScientificNotation = !coin(1);
+    options.UseWingdings = !coin(1);
+    options.DetectQuotedText = !coin(1);
+}
+
+bool TestParserRobustness::eachTokenOnce(const JTETokenList& root, QString& problem)
+{
+    // Iterative, so deep trees are walked without recursion.
+    QSet<const JTEToken*> seen;
+    QVector<const JTETokenList*> rows{&root};
+    while (!rows.isEmpty()) {
+        const JTETokenList* row = rows.takeLast();
+        for (const JTEToken* token : row->tokens) {
+            if (!token) {
+                problem = QStringLiteral("null token in a row");
+                return false;
+            }
+            if (seen.contains(token)) {
+                problem = QStringLiteral("token in two places");
+                return false;
+            }
+            seen.insert(token);
+            rows << &token->list1 << &token->list2 << &token->list3;
+        }
+    }
+    return true;
+}
+
+void TestParserRobustness::randomTexts()
+{
+    QRandomGenerator random(4711);
+    JTEquation6 reused;
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = randomText(random, 40);
+        JTEOptions options;
+        randomOptions(random, options);
+        JTEquation6 fresh;
+        QVERIFY(fresh.Set(text, options));
+        reused.forceReparse = true;
+        QVERIFY(reused.Set(text, options));
+        QString problem;
+        QVERIFY2(eachTokenOnce(fresh.root, problem), qPrintable(problem + QStringLiteral(": ") + text));
+        QVERIFY2(eachTokenOnce(reused.root, problem), qPrintable(problem + QStringLiteral(": ") + text));
+        QString dump;
+        fresh.root.Report(dump, QString());
+    }
+}
+
+void TestParserRobustness::randomFormattedTexts()
+{
+    QRandomGenerator random(815);
+    JTEquation6 equation;
+    for (int i = 0; i < 2000; ++i) {
+        // The text cut into random spans, sometimes with spans that do not
+        // add up to it.
+        const QString text = randomText(random, 30);
+        QList<QString> spans;
+        QList<JTFontColor> formats;
+        int at = 0;
+        while (at < text.size()) {
+            const int length = 1 + random.bounded(qMin(6, text.size() - at));
+            spans << text.mid(at, length);
+            formats << JTFontColor{QFont(), QColor(Qt::red)};
+            at += length;
+        }
+        if (random.bounded(10) == 0 && !spans.isEmpty())
+            spans.removeLast();
+        JTEOptions options;
+        randomOptions(random, options);
+        equation.forceReparse = random.bounded(2) == 0;
+        equation.Set(text, spans, formats, options);
+        QString problem;
+        QVERIFY2(eachTokenOnce(equation.root, problem), qPrintable(problem + QStringLiteral(": ") + text));
+    }
+}
+
+void TestParserRobustness::pathologicalTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("built");
+    const QList<QPair<const char*, QString>> patterns = {
+        {"opening brackets", QStringLiteral("(")},
+        {"closing brackets", QStringLiteral(")")},
+        {"bars", QStringLiteral("|")},
+        {"quotes", QStringLiteral("\"")},
+        {"fraction chain", QStringLiteral("a/")},
+        {"power chain", QStringLiteral("x^")},
+        {"subscript chain", QStringLiteral("x\\")},
+        {"nested roots", QStringLiteral("sr(")},
+        {"nested integrals", QStringLiteral("int(a,b)(")},
+        {"functions", QStringLiteral("sin")},
+        {"cells", QStringLiteral("(1&")},
+        {"columns", QStringLiteral("(1,")},
+        {"letters", QStringLiteral("a")},
+        {"digits and points", QStringLiteral("1.")},
+    };
+    // Lines up to the longest that is built into constructs, and far longer
+    // lines, which are only cut into tokens.
+    for (const auto& pattern : patterns) {
+        const int fits = JTE_MAX_STRUCTURED_LENGTH / pattern.second.size();
+        QTest::addRow("%s, built", pattern.first) << pattern.second.repeated(fits) << true;
+        QTest::addRow("%s, long", pattern.first) << pattern.second.repeated(20000 / pattern.second.size())
+                                                 << false;
+    }
+    QTest::newRow("nested groups, built")
+        << QString(1500, QLatin1Char('(')) + QString(1500, QLatin1Char(')')) << true;
+}
+
+void TestParserRobustness::pathologicalTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, built);
+    JTEOptions options;
+    JTEquation6 equation;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(equation.Set(text, options));
+    QVERIFY2(timer.elapsed() < 30000, "parsing took more than half a minute");
+    QString problem;
+    QVERIFY2(eachTokenOnce(equation.root, problem), qPrintable(problem));
+    if (!built) {
+        for (const JTEToken* token : equation.root.tokens)
+            QVERIFY(token->list1.IsEmpty() && token->list2.IsEmpty() && token->list3.IsEmpty());
+    }
+    QString dump;
+    equation.root.Report(dump, QString());
+    QVERIFY(!dump.isEmpty());
+}
+
+JT_TEST_MAIN(TestParserRobustness)
+#include "tst_parserrobustness.moc"
