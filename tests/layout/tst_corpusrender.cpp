@@ -1,0 +1,205 @@
+// Every construct of the notation measured and drawn on an image and on an
+// SVG generator: the ink stays inside the measured box, the SVG is well
+// formed and the options are left as they were. Sheets of the drawings are
+// written to the build folder ("renders/") for people to look at; they are
+// never compared with stored pictures.
+
+#include "jttest.h"
+#include "layouttestsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSvgGenerator>
+#include <QXmlStreamReader>
+#include <QtMath>
+
+using namespace LayoutTest;
+
+namespace {
+
+struct CorpusEntry {
+    const char* sheet;
+    const char* text;
+};
+
+// Linear texts grouped by the sheet they are drawn on.
+const CorpusEntry Corpus[] = {
+    {"rows", "x+1=2"},
+    {"rows", "a-b*c"},
+    {"rows", "y = -2.5x + 3"},
+    {"rows", "sin x + cos(2x)"},
+    {"rows", "sin-1 x"},
+    {"rows", "30` + alpha <= beta"},
+    {"rows", "\"speed\" = 5 km"},
+    {"rows", "a<=>b -> c"},
+    {"rows", "x\u00BBy"},
+    {"scripts", "x^2"},
+    {"scripts", "e^(i pi)+1=0"},
+    {"scripts", "x^(y^2)"},
+    {"scripts", "a\\1+a\\2"},
+    {"scripts", "2.5E3"},
+    {"scripts", "x^-2"},
+    {"scripts", "sin^2(x)"},
+    {"fractions", "1/2"},
+    {"fractions", "(a+b)/(c-d)"},
+    {"fractions", "1/(1+1/x)"},
+    {"fractions", "y = 2 3/4"},
+    {"fractions", "x=(-b+-sr(b^2-4ac))/2a"},
+    {"fractions", "(a,b)"},
+    {"roots", "sr(x)"},
+    {"roots", "sr(x^2+y^2)"},
+    {"roots", "sr()"},
+    {"roots", "(3)root(x)"},
+    {"roots", "sr(1/2)"},
+    {"brackets", "(a+b)"},
+    {"brackets", "(a/b)"},
+    {"brackets", "[1/(2/3)]"},
+    {"brackets", "{x/y}"},
+    {"brackets", "|x/2|"},
+    {"brackets", "[|a/b|]"},
+    {"brackets", "(a+b)_"},
+    {"brackets", "(a+b)^2"},
+    {"brackets", "(x/2)^2"},
+    {"brackets", "(a]"},
+    {"brackets", "[x](1,0)"},
+};
+
+// The equation measured and drawn on an image of its box with a margin, at
+// `scale` pixels per point; the box is at (margin, margin) in points.
+QImage render(const QString& text, JTEOptions& options, double scale, JTESize* box)
+{
+    const int margin = 10;
+    auto equation = parse(text, options);
+    QImage probe = blankImage(QSize(1, 1));
+    QPainter measurer;
+    JTEPaintSetup::begin(&measurer, &probe);
+    *box = equation->GetExtent(&measurer, options);
+    measurer.end();
+
+    QImage image = blankImage(QSize(qCeil((box->width + 2 * margin) * scale),
+                                    qCeil((box->height + 2 * margin) * scale)));
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &image, scale);
+    equation->Draw(&painter, margin, margin + box->height - box->align, options);
+    return image;
+}
+
+} // namespace
+
+class TestCorpusRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inkInsideBox_data();
+    void inkInsideBox();
+    void wellFormedSvg_data();
+    void wellFormedSvg();
+    void optionsLeftAlone();
+    void writeSheets();
+};
+
+void TestCorpusRender::inkInsideBox_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const CorpusEntry& entry : Corpus)
+        QTest::newRow(entry.text) << QString::fromUtf8(entry.text);
+}
+
+void TestCorpusRender::inkInsideBox()
+{
+    QFETCH(QString, text);
+    JTEOptions options;
+    JTESize box;
+    const double scale = 4;
+    const QImage image = render(text, options, scale, &box);
+    const QRect ink = inkBounds(image);
+    QVERIFY(!ink.isNull());
+    // Antialiasing and the overhang of italic letters may reach a point out.
+    const QRectF allowed = QRectF(10 * scale, 10 * scale, box.width * scale, box.height * scale)
+                               .adjusted(-1.5 * scale, -1.5 * scale, 1.5 * scale, 1.5 * scale);
+    QVERIFY2(allowed.contains(QRectF(ink)), qPrintable(QString("ink %1,%2 %3x%4 outside box %5,%6 %7x%8")
+                                                           .arg(ink.x()).arg(ink.y()).arg(ink.width())
+                                                           .arg(ink.height()).arg(allowed.x()).arg(allowed.y())
+                                                           .arg(allowed.width()).arg(allowed.height())));
+}
+
+void TestCorpusRender::wellFormedSvg_data()
+{
+    inkInsideBox_data();
+}
+
+void TestCorpusRender::wellFormedSvg()
+{
+    QFETCH(QString, text);
+    JTEOptions options;
+    auto equation = parse(text, options);
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(400, 100));
+    QPainter painter;
+    QVERIFY(JTEPaintSetup::begin(&painter, &svg));
+    const JTESize box = equation->GetExtent(&painter, options);
+    equation->Draw(&painter, 5, 5 + box.height - box.align, options);
+    painter.end();
+
+    QXmlStreamReader reader(buffer.data());
+    int elements = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            ++elements;
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QVERIFY(elements > 2);
+}
+
+void TestCorpusRender::optionsLeftAlone()
+{
+    JTEOptions options;
+    options.FractionGap = 1;
+    options.MatrixAlign = 2;
+    const JTEOptions before = options;
+    JTESize box;
+    for (const CorpusEntry& entry : Corpus)
+        render(QString::fromUtf8(entry.text), options, 1, &box);
+    render("{(a,b)&(c,d)#", options, 1, &box); // a piecewise definition
+    QCOMPARE(options.FractionGap, 1);
+    QCOMPARE(options.MatrixAlign, 2);
+    QVERIFY(options == before);
+}
+
+void TestCorpusRender::writeSheets()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + "/renders";
+    QVERIFY(QDir().mkpath(folder));
+    QMap<QString, QList<QImage>> sheets;
+    const double scale = 3;
+    for (const CorpusEntry& entry : Corpus) {
+        JTEOptions options;
+        JTESize box;
+        sheets[entry.sheet] << render(QString::fromUtf8(entry.text), options, scale, &box);
+    }
+    for (auto it = sheets.cbegin(); it != sheets.cend(); ++it) {
+        int width = 0, height = 0;
+        for (const QImage& image : it.value()) {
+            width = qMax(width, image.width());
+            height += image.height();
+        }
+        QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        int y = 0;
+        for (const QImage& image : it.value()) {
+            painter.fillRect(QRect(0, y, image.width(), image.height()), QColor(0xF4, 0xF4, 0xFF));
+            painter.drawImage(0, y, image);
+            y += image.height();
+        }
+        painter.end();
+        const QString path = folder + "/" + it.key() + ".png";
+        QVERIFY2(sheet.save(path), qPrintable(path));
+    }
+}
+
+JT_TEST_MAIN(TestCorpusRender)
+#include "tst_corpusrender.moc"
