@@ -4,6 +4,12 @@
 
 // ---------------------------------------------------------------- JTEToken
 
+const JTPen& JTEToken::initialPen()
+{
+    static const JTPen pen;
+    return pen;
+}
+
 void JTEToken::Retype(JTETokenTypes newType, const QString& newText, const QString& newText2)
 {
     type = newType;

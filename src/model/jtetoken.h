@@ -201,7 +201,7 @@ public:
     QString text2;
     int fractionLevel = 0;
     double powerLevel = 0.0;
-    JTPen pen2;
+    JTPen pen2 = initialPen();
     bool dirty = true;
     // Measures of a matrix: baseline of each row, width and left edge of
     // each column.
@@ -212,6 +212,8 @@ public:
     int formatIndex = -1;
 
 private:
+    // A copy of one default pen: building a pen reads its width text.
+    static const JTPen& initialPen();
     void ChangeToken(JTETokenTypes from, JTETokenTypes to, int depth);
     void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last, int depth);
     void Report(QString& out, const QString& prefix, int depth) const;
