@@ -37,10 +37,21 @@ QString functionName(const QString& text)
 
 void JTEToken::_extentText(QPainter* painter, const JTEOptions&, JTESize& size, const QList<JTFontColor>&)
 {
-    const QFontMetrics cambria = cambriaMetrics(painter);
-    size.width = textSize(painter, text).width();
-    size.height = cambria.size(0, text).height();
-    size.align = cambria.descent();
+    // The height and descent come from the "Cambria" stand-in only where the
+    // font is "Cambria Math"; otherwise one measure serves for both.
+    const QFont font = currentFont(painter);
+    const QFontMetrics fm = metrics(painter, font);
+    const QSize own = fm.size(0, text);
+    size.width = own.width();
+    const QFont measured = measuredAs(font);
+    if (measured.family() == font.family()) {
+        size.height = own.height();
+        size.align = fm.descent();
+    } else {
+        const QFontMetrics cambria = metrics(painter, measured);
+        size.height = cambria.size(0, text).height();
+        size.align = cambria.descent();
+    }
 }
 
 void JTEToken::_extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,

@@ -96,6 +96,26 @@ void updateStrikeOut(QPainter* painter, const JTEToken* token, const QRectF& box
     }
 }
 
+// GeneralPen with the width and colour of a token's lines. Rebuilding the
+// pen's width text for every token is slow, so the last pen is kept: the
+// tokens of a row mostly share their size and colour.
+JTPen tokenPen(const JTPen& general, double width, const QColor& color)
+{
+    thread_local QPen lastGeneral;
+    thread_local double lastWidth = -1.0;
+    thread_local QColor lastColor;
+    thread_local JTPen last;
+    if (width != lastWidth || color != lastColor || static_cast<const QPen&>(general) != lastGeneral) {
+        last = general;
+        last.setWidthF(width);
+        last.setColor(color);
+        lastGeneral = general;
+        lastWidth = width;
+        lastColor = color;
+    }
+    return last;
+}
+
 } // namespace
 
 JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
@@ -197,9 +217,8 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
 void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats, bool)
 {
     const JTFontColor fc = _fontColor(options, formats, true);
-    pen2 = options.GeneralPen;
-    pen2.setWidthF(fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625));
-    pen2.setColor(fc.color);
+    pen2 = tokenPen(options.GeneralPen, fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625),
+                    fc.color);
     if (painter && painter->isActive()) {
         painter->setFont(fc.font);
         painter->setBrush(QBrush(fc.color, Qt::SolidPattern));
