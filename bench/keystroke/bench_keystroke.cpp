@@ -12,17 +12,19 @@
 
 namespace {
 
-const char* const ShortText = "x^2";
-const char* const TypicalText = "x=(-b+-sr(b2-4ac))/2a";
+// The lines of bench/parse: short, typical (the quadratic-formula macro) and
+// about 300 characters of integrals, fractions, roots and brackets.
+const QString ShortLine = QStringLiteral("x^2");
+const QString TypicalLine = QStringLiteral("x=(-b+-sr(b2-4ac))/2a");
 
-// About 300 characters with integrals, fractions and brackets.
-QString longText()
+QString longLine()
 {
-    QString text;
-    const QString piece = "int(0,1) x^2 dx + (a+b)/(c-d) - sr(x^2+y^2) * [1/(2+x)]^3 + ";
-    while (text.size() + piece.size() <= 300)
-        text += piece;
-    return text + "z";
+    const QString piece = QStringLiteral(
+        "int(0,pi)(sin(x)^2/(1+cos(x)))dx+[a+b]/(c-d)-sr(x^2+y^2)/2+sum(k=1,n)(k^2/(k+1))=");
+    QString line;
+    while (line.size() < 300)
+        line += piece;
+    return line.left(300);
 }
 
 void keystroke(benchmark::State& state, const QString& text)
@@ -52,17 +54,17 @@ void keystroke(benchmark::State& state, const QString& text)
 
 void BM_KeystrokeShort(benchmark::State& state)
 {
-    keystroke(state, ShortText);
+    keystroke(state, ShortLine);
 }
 
 void BM_KeystrokeTypical(benchmark::State& state)
 {
-    keystroke(state, TypicalText);
+    keystroke(state, TypicalLine);
 }
 
 void BM_KeystrokeLong(benchmark::State& state)
 {
-    keystroke(state, longText());
+    keystroke(state, longLine());
 }
 
 BENCHMARK(BM_KeystrokeShort)->Unit(benchmark::kMicrosecond);

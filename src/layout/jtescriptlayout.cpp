@@ -63,6 +63,14 @@ void JTEToken::_extentPower(QPainter* painter, const JTEOptions& options, JTESiz
     size.raise = int(script.align + (previous.height - previous.align - lift) - fm.descent());
     size.height = int(script.height + (previous.height - lift - fm.descent()));
     size.align = previous.align;
+    // Against a base shorter than the lift (none at the start of a row) the
+    // script reaches below the base: the box grows down to hold it.
+    const int scriptDepth = script.align - size.raise;
+    if (scriptDepth > size.align) {
+        const int top = qMax(size.height - size.align, size.raise + script.height - script.align);
+        size.align = scriptDepth;
+        size.height = top + scriptDepth;
+    }
 }
 
 void JTEToken::_extentSubscript(QPainter* painter, JTESize& size, const JTEOptions& options,

@@ -109,7 +109,9 @@ void TestScriptLayout::powerStartingRow()
     const JTESize size = b.measure(power);
     const QFontMetrics fm = b.metrics(power);
     QCOMPARE(size.raise, int(3 - 0.3 * fm.height() - fm.descent()));
-    QCOMPARE(size.align, 0);
+    // The script hangs below the baseline; the box reaches down to its bottom.
+    QCOMPARE(size.align, 3 - size.raise);
+    QCOMPARE(size.height - size.align, size.raise + 12 - 3);
 
     // The script row is drawn raised by that much.
     JTEToken* drawnPower = b.construct(TK_POWER, "2");
