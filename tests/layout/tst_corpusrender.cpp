@@ -60,6 +60,8 @@ const CorpusEntry Corpus[] = {
     {"brackets", "(a+b)_"},
     {"brackets", "(a+b)^2"},
     {"brackets", "(x/2)^2"},
+    {"brackets", "(x^2+1)"},
+    {"brackets", "(x\\1)"},
     {"brackets", "(a]"},
     {"brackets", "[x](1,0)"},
 };
