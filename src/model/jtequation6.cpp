@@ -94,10 +94,12 @@ void JTEquation6::structurePasses(JTEOptions& o)
 {
     const bool full = !o.MinimalParsing;
     if (full) {
-        // Modifiers, scientific notation, combinations and the brackets of
-        // scripts: ApplyModifiers, FindScientificNotation (when
-        // DetectScientificNotation), FindCombPerm (when DetectCombPerm),
-        // FixPowerAndSubBrackets.
+        root.ApplyModifiers(&factory);
+        if (o.DetectScientificNotation)
+            root.FindScientificNotation(&factory);
+        if (o.DetectCombPerm)
+            root.FindCombPerm();
+        FixPowerAndSubBrackets();
     }
 
     // Fraction and cell marks.
@@ -105,28 +107,56 @@ void JTEquation6::structurePasses(JTEOptions& o)
     root.FindFC(TK_CELLSEPARATOR, &factory);
     if (o.DetectColumnVectors)
         root.FindFC(TK_SEPARATOR, &factory);
-    // Negative numbers: FindNegativeNumbers.
+    root.FindNegativeNumbers();
 
-    // Logical brackets, vectors and the constructs with arguments, unless
-    // MinimalParsing: AddImpliedPowers, AddFunctionAndSqrtLogicalBrackets,
-    // AddMidfixLogicalBrackets; FindABVectors and FindLowerCaseVectors (when
-    // UseAutomaticVectors); MakePowers, MakeVectors; MakeSubscripts (when
-    // DetectSubscripts or AlwaysMakeSubscripts); MakeSqrt, MakeRoot,
-    // MakeCodedraw; MakePrefix(TK_ARC) (when DetectArcs);
-    // MakeMidfix(TK_LONGDIV) (when DetectLongDivision); MakeMidfix of
-    // combinations and permutations (when DetectCombPerm).
+    // Logical brackets, vectors and the constructs with arguments.
+    if (full) {
+        AddImpliedPowers();
+        AddFunctionAndSqrtLogicalBrackets();
+        AddMidfixLogicalBrackets();
+        if (o.UseAutomaticVectors) {
+            FindABVectors();
+            root.FindLowerCaseVectors(o);
+        }
+        root.MakePowers(&factory);
+        root.MakeVectors();
+        if (o.DetectSubscripts || o.AlwaysMakeSubscripts)
+            root.MakeSubscripts(&factory);
+        root.MakeSqrt(&factory);
+        root.MakeRoot(&factory);
+        root.MakeCodedraw(&factory);
+        if (o.DetectArcs)
+            root.MakePrefix(&factory, TK_ARC);
+        if (o.DetectLongDivision)
+            root.MakeMidfix(&factory, TK_LONGDIV);
+        if (o.DetectCombPerm) {
+            root.MakeMidfix(&factory, TK_COMBINATION);
+            root.MakeMidfix(&factory, TK_PERMUTATION);
+        }
+    }
 
-    // Construction: MakeFC of separators (when DetectColumnVectors), of
-    // fractions and of cells; MakeBrackets; AddBracketsPowerLogicalBrackets;
-    // MakeBrackets; ApplyBracketModifiers;
-    // FindLogicalBracketsAroundIndexedVariables.
+    // Construction.
+    if (o.DetectColumnVectors)
+        root.MakeFC(TK_SEPARATOR, &factory);
+    root.MakeFC(TK_DIVIDE, &factory);
+    root.MakeFC(TK_CELLSEPARATOR, &factory);
+    root.MakeBrackets(&factory);
+    AddBracketsPowerLogicalBrackets();
+    root.MakeBrackets(&factory);
+    root.ApplyBracketModifiers(&factory);
+    root.FindLogicalBracketsAroundIndexedVariables();
     if (o.ColumnAfterBrackets)
         root.CheckColumnAfterBrackets();
-    // MakeMatricies(1) (when DetectMatrices); FindMixedNumerals (when
-    // ShrinkNonAlgebraicFractions).
+    if (o.DetectMatrices)
+        root.MakeMatricies(1, &factory);
+    if (o.ShrinkNonAlgebraicFractions)
+        root.FindMixedNumerals(o);
 
-    // Levels: SetFractionLevel(0) on every token of the root row, then
-    // SetPowerParamLevel(0.0).
+    // Levels.
+    for (JTEToken* token : root.tokens)
+        token->SetFractionLevel(0, o);
+    for (JTEToken* token : root.tokens)
+        token->SetPowerParamLevel(0.0, o);
 }
 
 bool JTEquation6::Set(const QString& newText, const QList<QString>& spans,

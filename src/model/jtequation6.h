@@ -76,6 +76,15 @@ public:
     void FindNumbers();
     void FindChar(const QString& characters, JTETokenTypes type);
 
+    // Passes over the root row that bracket operands and group tokens.
+    void FixPowerAndSubBrackets();
+    void AddImpliedPowers();
+    void AddFunctionAndSqrtLogicalBrackets();
+    void AddMidfixLogicalBrackets();
+    void FindABVectors();
+    void AddBracketsPowerLogicalBrackets();
+    void FindLogicalBracketsAroundIndexedVariables();
+
     // Alignment state.
     JTEAlignmentPoint leadingRelation;
     JTEAlignmentPoint innerRelation;

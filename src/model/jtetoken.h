@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVector>
 
 class JTEOptions;
 class JTEToken;
@@ -64,6 +65,33 @@ public:
     void ChangeTK_ABS();
     void CheckColumnAfterBrackets();
 
+    // Structure passes, in the order the driver runs them: over-marks,
+    // scientific notation and combination letters; negative numbers;
+    // lower-case vectors; scripts, roots, operators with limits, prefix and
+    // midfix words; fractions and columns, bracket groups, bars over groups,
+    // matrices; mixed numerals and levels.
+    void ApplyModifiers(JTETokenFactory* factory);
+    void FindScientificNotation(JTETokenFactory* factory);
+    void FindCombPerm();
+    void FindNegativeNumbers();
+    void FindLowerCaseVectors(JTEOptions& options);
+    void MakePowers(JTETokenFactory* factory);
+    void MakeVectors();
+    void MakeSubscripts(JTETokenFactory* factory);
+    void MakeSqrt(JTETokenFactory* factory);
+    void MakeRoot(JTETokenFactory* factory);
+    void MakeCodedraw(JTETokenFactory* factory);
+    void MakePrefix(JTETokenFactory* factory, JTETokenTypes type);
+    void MakeMidfix(JTETokenFactory* factory, JTETokenTypes type);
+    void MakeFC(JTETokenTypes type, JTETokenFactory* factory);
+    void MakeBrackets(JTETokenFactory* factory);
+    void ApplyBracketModifiers(JTETokenFactory* factory);
+    void FindLogicalBracketsAroundIndexedVariables();
+    void MakeMatricies(int minExtra, JTETokenFactory* factory);
+    void FindMixedNumerals(JTEOptions& options);
+    void SetFractionLevel(int level, JTEOptions& options);
+    void SetPowerParamLevel(double level, JTEOptions& options);
+
     // Format allocation over every token of the row.
     void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last);
 
@@ -113,6 +141,12 @@ public:
     void ChangeToken(JTETokenTypes from, JTETokenTypes to);
     // Number of cells of a column chain.
     int ColumnDepth() const;
+    // For a column, the first token of cell row (from 0; past the last cell,
+    // the last cell); null otherwise.
+    JTEToken* GetColumnRow(int row) const;
+    // Sets the level of this token and of those below it.
+    void SetFractionLevel(int level, JTEOptions& options);
+    void SetPowerParamLevel(double level, JTEOptions& options);
 
     // Format allocation (the index of the span the token's text came from).
     void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last);
@@ -204,10 +238,11 @@ public:
     JTPen pen2 = initialPen();
     bool dirty = true;
     // Measures of a matrix: baseline of each row, width and left edge of
-    // each column.
-    int rowBaselines[20] = {};
-    int columnWidths[20] = {};
-    int columnLefts[20] = {};
+    // each column. A matrix has as many rows and columns as its text gives,
+    // so measuring sizes these to the matrix.
+    QVector<int> rowBaselines;
+    QVector<int> columnWidths;
+    QVector<int> columnLefts;
     // Index into the equation's format list; -1 for none.
     int formatIndex = -1;
 

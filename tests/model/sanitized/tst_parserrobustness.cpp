@@ -27,6 +27,7 @@ private:
     static QString randomText(QRandomGenerator& random, int maxPieces);
     static void randomOptions(QRandomGenerator& random, JTEOptions& options);
     static bool eachTokenOnce(const JTETokenList& root, QString& problem);
+    static QString matrixText(int rows, int columns, const QString& cell);
 };
 
 QStringList TestParserRobustness::alphabet()
@@ -181,6 +182,15 @@ void TestParserRobustness::pathologicalTexts_data()
         {"columns", QStringLiteral("(1,")},
         {"letters", QStringLiteral("a")},
         {"digits and points", QStringLiteral("1.")},
+        {"nested roots with indices", QStringLiteral("(2)root(")},
+        {"bracketed exponents", QStringLiteral("x^(")},
+        {"powered functions", QStringLiteral("sin^2(")},
+        {"nested limits", QStringLiteral("lim(x->0+(")},
+        {"long divisions", QStringLiteral("6div")},
+        {"combinations", QStringLiteral("5C")},
+        {"vectors", QStringLiteral("-->(")},
+        {"arcs", QStringLiteral("arc(")},
+        {"matrices in cells", QStringLiteral("[(1)&(")},
     };
     // Lines up to the longest that is built into constructs, and far longer
     // lines, which are only cut into tokens.
@@ -192,6 +202,21 @@ void TestParserRobustness::pathologicalTexts_data()
     }
     QTest::newRow("nested groups, built")
         << QString(1500, QLatin1Char('(')) + QString(1500, QLatin1Char(')')) << true;
+    QTest::newRow("roots in indices, built")
+        << QString(333, QLatin1Char('(')) + QStringLiteral("2") + QStringLiteral(")root(2)").repeated(333) << true;
+    QTest::newRow("powered groups, built")
+        << QString(700, QLatin1Char('(')) + QStringLiteral("a") + QStringLiteral(")^2").repeated(700) << true;
+    QTest::newRow("25 by 25 matrix, built") << matrixText(25, 25, QStringLiteral("1")) << true;
+    QTest::newRow("matrix of matrices, built") << matrixText(5, 5, matrixText(3, 3, QStringLiteral("x"))) << true;
+    QTest::newRow("ragged matrix, built")
+        << matrixText(60, 1, QStringLiteral("1")).chopped(1) + QStringLiteral("  (1)&(2)]") << true;
+}
+
+// "[(cell)&(cell)...  (cell)&...]": a matrix written column by column.
+QString TestParserRobustness::matrixText(int rows, int columns, const QString& cell)
+{
+    const QString column = (QLatin1Char('(') + cell + QStringLiteral(")&")).repeated(rows).chopped(1);
+    return QLatin1Char('[') + (column + QStringLiteral("  ")).repeated(columns).chopped(2) + QLatin1Char(']');
 }
 
 void TestParserRobustness::pathologicalTexts()

@@ -1,0 +1,227 @@
+// Fractions, columns, bracket groups, barred groups and matrices.
+
+#include "model/jteparsehelpers.h"
+#include "model/jtequation6.h"
+#include "model/jtetreecheck.h"
+
+using namespace JTEParse;
+
+namespace {
+
+// Where the operator at k finds its operands: the left operand group l..k-1,
+// the right operand group k+1..h, and whether the outer blank pair that
+// FindFC puts around them stands at l-1 and h+1.
+struct OperandSpan {
+    int left;
+    int right;
+    bool outerPair;
+};
+
+// The operands of the operator at k. Rows outside the shape that FindFC
+// prepares (an unmatched bracket, a row edge) still give ranges within the
+// row: a missing operand is empty, an operand that is no bracket group is
+// its one token, and an outer bracket is taken only when both are there.
+OperandSpan operandSpan(const JTETokenList& row, int k)
+{
+    OperandSpan span{k, k, false};
+    if (k + 1 < row.Count())
+        span.right = argumentGroupEnd(row, k + 1);
+    if (k > 0) {
+        const int start = leftGroupStart(row, k - 1);
+        span.left = start >= 0 ? start : k - 1;
+    }
+    span.outerPair = row.TokenAt(span.left - 1) == TK_OPEN && row.TokenAt(span.right + 1) == TK_CLOSE;
+    return span;
+}
+
+void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int depth)
+{
+    const bool fraction = type == TK_DIVIDE;
+    const auto descend = [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); };
+    for (int k = row.Count() - 1; k >= 0; --k) {
+        if (row.TokenAt(k) != type) {
+            if (canDescend(depth))
+                forEachChildList(row.tokens.at(k), descend);
+            continue;
+        }
+        const OperandSpan span = operandSpan(row, k);
+        JTEToken* built = fraction ? newToken(factory, TK_FRACTION, QStringLiteral("/"))
+                                   : newToken(factory, TK_COLUMN);
+        // Right operand first, so the left one keeps its positions.
+        moveRange(row, k + 1, span.right, built->list2);
+        moveRange(row, span.left, k - 1, built->list1);
+        if (canDescend(depth))
+            forEachChildList(built, descend);
+        // The operator (now at span.left) and the outer pair give way to the
+        // new token.
+        const int first = span.outerPair ? span.left - 1 : span.left;
+        replaceRange(row, first, span.outerPair ? span.left + 1 : span.left, built);
+        k = first;
+        if (fraction) {
+            row.InsertCopyAt(first + 1, TK_CLOSE, factory);
+            row.InsertCopyAt(first, TK_OPEN, factory);
+        }
+    }
+}
+
+// Turns the tokens open..close of row into one bracket group at open; with
+// no closing bracket (close < 0) the group runs to the end of the row.
+void buildBracketGroup(JTETokenList& row, int open, int close, JTETokenFactory* factory)
+{
+    const JTEToken* opening = row.tokens.at(open);
+    QString text = opening->text + QLatin1Char(',');
+    if (close >= 0)
+        text += row.InfoAt(close);
+    JTEToken* group = newToken(factory, TK_BRACKETS, text);
+    const int last = close >= 0 ? close - 1 : row.Count() - 1;
+    if (last <= open)
+        group->list1.Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
+    moveRange(row, open + 1, last, group->list1);
+    row.SetAt(open, group);
+    if (close >= 0)
+        row.RemoveAt(open + 1);
+}
+
+void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
+{
+    if (canDescend(depth))
+        for (JTEToken* token : row.tokens)
+            forEachChildList(token, [&](JTETokenList& list) { makeBrackets(list, factory, depth + 1); });
+    // Innermost pairs first: each closing bracket closes the latest opening
+    // bracket still open; a closing bracket with none open stays as it is.
+    QVector<int> opens;
+    for (int i = 0; i < row.Count(); ++i) {
+        const JTETokenTypes type = row.TokenAt(i);
+        if (type == TK_OPEN) {
+            opens.append(i);
+        } else if (type == TK_CLOSE && !opens.isEmpty()) {
+            const int open = opens.takeLast();
+            buildBracketGroup(row, open, i, factory);
+            i = open;
+        }
+    }
+    // Opening brackets without a partner run to the end of the row, the
+    // latest one first.
+    while (!opens.isEmpty())
+        buildBracketGroup(row, opens.takeLast(), -1, factory);
+}
+
+void makeMatricies(JTETokenList& row, int minExtra, JTETokenFactory* factory, int depth);
+
+void makeMatriciesInCells(JTEToken* token, int minExtra, JTETokenFactory* factory, int depth)
+{
+    if (!canDescend(depth))
+        return;
+    for (JTETokenList* list : {&token->list1, &token->list2})
+        if (!list->IsEmpty())
+            makeMatricies(*list, minExtra, factory, depth + 1);
+}
+
+// The matrix made from the run of columns and spaces from..to: the cells
+// column by column, every column filled to the deepest one with empty
+// groups, and the spaces that separate the columns.
+JTEToken* buildMatrix(const JTETokenList& row, int from, int to, JTETokenFactory* factory)
+{
+    int rows = 0;
+    for (int i = from; i <= to; ++i)
+        rows = qMax(rows, row.tokens.at(i)->ColumnDepth());
+    JTEToken* matrix = newToken(factory, TK_MATRIX);
+    for (int i = from; i <= to; ++i) {
+        JTEToken* token = row.tokens.at(i);
+        if (token->type != TK_COLUMN) {
+            matrix->list1.Add(token);
+            continue;
+        }
+        const int cells = token->ColumnDepth();
+        for (int r = 0; r < rows; ++r) {
+            JTEToken* cell = r < cells ? token->GetColumnRow(r) : nullptr;
+            matrix->list1.Add(cell ? cell : newToken(factory, TK_BRACKETS));
+        }
+    }
+    return matrix;
+}
+
+void makeMatricies(JTETokenList& row, int minExtra, JTETokenFactory* factory, int depth)
+{
+    for (int i = 0; i < row.Count(); ++i) {
+        JTEToken* token = row.tokens.at(i);
+        makeMatriciesInCells(token, minExtra, factory, depth);
+        if (token->type != TK_COLUMN)
+            continue;
+        int last = i;
+        while (last + 1 < row.Count()) {
+            JTEToken* next = row.tokens.at(last + 1);
+            if (next->type != TK_COLUMN && !isSpaceToken(next->type))
+                break;
+            // The later columns of the run are not visited by this loop.
+            makeMatriciesInCells(next, minExtra, factory, depth);
+            ++last;
+        }
+        if (last - i + 1 <= minExtra)
+            continue;
+        replaceRange(row, i, last, buildMatrix(row, i, last, factory));
+    }
+}
+
+} // namespace
+
+void JTETokenList::MakeFC(JTETokenTypes type, JTETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    makeFC(*this, type, factory, 0);
+    Q_ASSERT_X(jteTreeHoldsEachTokenOnce(*this), "MakeFC", "a token stands in two rows");
+}
+
+void JTETokenList::MakeBrackets(JTETokenFactory* factory)
+{
+    if (factory)
+        makeBrackets(*this, factory, 0);
+}
+
+void JTEquation6::AddBracketsPowerLogicalBrackets()
+{
+    for (int u = root.Count() - 1; u >= 0; --u) {
+        if (root.TokenAt(u) == TK_BRACKETS && root.TokenAt(u + 1) == TK_POWER) {
+            root.InsertCopyAt(u + 2, TK_CLOSE, &factory);
+            root.InsertCopyAt(u, TK_OPEN, &factory);
+        }
+    }
+}
+
+void JTETokenList::ApplyBracketModifiers(JTETokenFactory*)
+{
+    for (int m = Count() - 1; m >= 1; --m) {
+        JTEToken* mark = tokens.at(m);
+        JTEToken* group = tokens.at(m - 1);
+        if (mark->type == TK_MODIFIER && mark->text == QLatin1String("_") && group->type == TK_BRACKETS) {
+            // "(a+b)_": a bar over the group instead of its brackets.
+            group->text.clear();
+            group->modifier = 4;
+            group->dirty = true;
+            RemoveAt(m);
+            --m;
+        }
+    }
+}
+
+void JTETokenList::MakeMatricies(int minExtra, JTETokenFactory* factory)
+{
+    if (factory)
+        makeMatricies(*this, qBound(0, minExtra, 1), factory, 0);
+}
+
+JTEToken* JTEToken::GetColumnRow(int row) const
+{
+    const JTEToken* column = this;
+    while (column->type == TK_COLUMN && row >= 0) {
+        if (row == 0)
+            return column->list1.GetAt(0);
+        JTEToken* rest = column->list2.GetAt(0);
+        --row;
+        if (!rest || rest->type != TK_COLUMN)
+            return rest;
+        column = rest;
+    }
+    return nullptr;
+}

@@ -1,0 +1,138 @@
+// Mixed numerals and the fraction and power level of every token, from
+// which the layout scales each token's font.
+
+#include "foundation/jtc.h"
+#include "model/jteparsehelpers.h"
+#include "options/jteoptions.h"
+
+#include <cmath>
+
+using namespace JTEParse;
+
+namespace {
+
+// The fraction of a mixed numeral's third token: the token itself, or the
+// fraction that opens the bracket group around it; null for anything else.
+JTEToken* mixedFraction(JTEToken* token)
+{
+    if (token->type == TK_FRACTION)
+        return token;
+    if (token->type == TK_BRACKETS && token->list1.TokenAt(0) == TK_FRACTION)
+        return token->list1.GetAt(0);
+    return nullptr;
+}
+
+bool isWholeNumber(const QString& text)
+{
+    const double value = JTC(text, true);
+    return std::isfinite(value) && value - std::floor(value) <= 1e-8;
+}
+
+void findMixedNumerals(JTETokenList& row, bool alternate, int depth)
+{
+    if (row.Count() < 3)
+        return;
+    for (int v = row.Count() - 3; v >= 0; --v) {
+        JTEToken* whole = row.tokens.at(v);
+        JTEToken* gap = row.tokens.at(v + 1);
+        JTEToken* fraction = mixedFraction(row.tokens.at(v + 2));
+        if (whole->type == TK_NUMBER && isSpaceToken(gap->type) && fraction && isWholeNumber(whole->text)
+            && fraction->list1.Numeric() && fraction->list2.Numeric()) {
+            if (alternate)
+                whole->Retype(TK_WHOLENUMBER, whole->text);
+            else
+                fraction->ChangeToken(TK_FRACTION, TK_SMALLFRACTION);
+            // Nothing is drawn between the whole number and the fraction.
+            gap->Retype(TK_ERROR, QString());
+        }
+        if (canDescend(depth))
+            forEachChildList(whole, [&](JTETokenList& list) { findMixedNumerals(list, alternate, depth + 1); });
+    }
+}
+
+void setFractionLevel(JTEToken* token, int level, int depth)
+{
+    token->fractionLevel = level;
+    if (!canDescend(depth))
+        return;
+    // Only the small fraction of a mixed numeral shrinks what it holds; a
+    // code-draw body keeps the level it was made with.
+    const int childLevel = token->type == TK_SMALLFRACTION ? level + 1 : level;
+    for (const JTETokenList* list : {&token->list1, &token->list2})
+        for (JTEToken* child : list->tokens)
+            setFractionLevel(child, childLevel, depth + 1);
+}
+
+// The power levels of a token's three child lists, relative to its own;
+// a negative value leaves the list unvisited.
+struct ChildLevels {
+    double list1;
+    double list2;
+    double list3;
+};
+
+ChildLevels childPowerLevels(const JTEToken* token)
+{
+    switch (token->type) {
+    case TK_POWER:
+    case TK_COMBINATION:
+    case TK_PERMUTATION:
+        return {1, 1, -1};
+    case TK_SUBSCRIPT:
+        return {1.5, 1.5, -1};
+    case TK_ROOT:
+    case TK_BRACKETS:
+        return {0, 1, -1};
+    case TK_CODEDRAW2:
+        if (token->text == QLatin1String("@"))
+            return {1.25, 1, 0};
+        if (token->text == QLatin1String("box") || token->text == QLatin1String("so"))
+            return {0, 1, 0};
+        return {1, 1, 0};
+    default:
+        return {0, 0, -1};
+    }
+}
+
+void setPowerParamLevel(JTEToken* token, double level, int depth)
+{
+    token->powerLevel = level;
+    if (!canDescend(depth))
+        return;
+    const ChildLevels offsets = childPowerLevels(token);
+    const QPair<const JTETokenList*, double> lists[] = {
+        {&token->list1, offsets.list1}, {&token->list2, offsets.list2}, {&token->list3, offsets.list3}};
+    for (const auto& list : lists)
+        if (list.second >= 0)
+            for (JTEToken* child : list.first->tokens)
+                setPowerParamLevel(child, level + list.second, depth + 1);
+}
+
+} // namespace
+
+void JTETokenList::FindMixedNumerals(JTEOptions& options)
+{
+    findMixedNumerals(*this, options.MixedNumeralsAlternate, 0);
+}
+
+void JTETokenList::SetFractionLevel(int level, JTEOptions&)
+{
+    for (JTEToken* token : tokens)
+        setFractionLevel(token, level, 0);
+}
+
+void JTETokenList::SetPowerParamLevel(double level, JTEOptions&)
+{
+    for (JTEToken* token : tokens)
+        setPowerParamLevel(token, level, 0);
+}
+
+void JTEToken::SetFractionLevel(int level, JTEOptions&)
+{
+    setFractionLevel(this, level, 0);
+}
+
+void JTEToken::SetPowerParamLevel(double level, JTEOptions&)
+{
+    setPowerParamLevel(this, level, 0);
+}

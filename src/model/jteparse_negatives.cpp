@@ -1,0 +1,270 @@
+// Negative numbers, implied powers and the logical (blank) brackets that
+// mark the operands of functions, roots and two-operand words.
+
+#include "model/jteparsehelpers.h"
+#include "model/jtequation6.h"
+
+using namespace JTEParse;
+
+namespace {
+
+// The minus at pos becomes the sign of the number after it.
+void mergeSign(JTETokenList& row, int pos)
+{
+    JTEToken* number = row.tokens.at(pos + 1);
+    number->Retype(TK_NUMBER, QLatin1Char('-') + number->text);
+    row.RemoveAt(pos);
+}
+
+// The kind of the nearest token before pos that is not a space; the kind of
+// the first token when only spaces precede pos.
+JTETokenTypes kindBefore(const JTETokenList& row, int pos)
+{
+    for (int i = pos - 1; i >= 0; --i)
+        if (!isSpaceToken(row.TokenAt(i)))
+            return row.TokenAt(i);
+    return row.TokenAt(0);
+}
+
+bool signMayFollow(JTETokenTypes type)
+{
+    switch (type) {
+    case TK_SEPARATOR:
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_DIVIDE:
+    case TK_MULTIPLY:
+    case TK_RAW:
+    case TK_OPEN:
+    case TK_EQUAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void findNegativeNumbers(JTETokenList& row, int depth)
+{
+    if (row.Count() >= 2) {
+        const JTEToken* first = row.tokens.at(0);
+        const bool minus = first->type == TK_SUBTRACT
+                           || (first->type == TK_RAW && first->text == QLatin1String("-"));
+        if (minus && row.TokenAt(1) == TK_NUMBER)
+            mergeSign(row, 0);
+    }
+    for (int i = row.Count() - 2; i >= 1; --i) {
+        if (row.TokenAt(i) == TK_SUBTRACT && row.TokenAt(i + 1) == TK_NUMBER
+            && !row.InfoAt(i + 1).startsWith(QLatin1Char('-')) && signMayFollow(kindBefore(row, i)))
+            mergeSign(row, i);
+    }
+    if (canDescend(depth))
+        for (JTEToken* token : row.tokens)
+            forEachChildList(token, [&](JTETokenList& list) { findNegativeNumbers(list, depth + 1); });
+}
+
+bool isFunctionLike(JTETokenTypes type)
+{
+    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
+}
+
+bool isArgumentToken(JTETokenTypes type)
+{
+    return isOperandToken(type) || type == TK_POWER || type == TK_OPEN;
+}
+
+// The first position after pos that holds no space (the row's size when
+// there is none).
+int nextNonSpace(const JTETokenList& row, int pos)
+{
+    int h = pos + 1;
+    while (h < row.Count() && isSpaceToken(row.TokenAt(h)))
+        ++h;
+    return h;
+}
+
+// The position after the argument run from h: argument tokens and, when
+// depth is counted, anything while a bracket taken in the run is open.
+int argumentRunEnd(const JTETokenList& row, int h, bool countDepth)
+{
+    int depth = 0;
+    int p = h;
+    for (; p < row.Count(); ++p) {
+        const JTETokenTypes type = row.TokenAt(p);
+        if (!isArgumentToken(type) && !(countDepth && depth > 0))
+            break;
+        if (type == TK_OPEN)
+            ++depth;
+        else if (type == TK_CLOSE)
+            --depth;
+    }
+    return p;
+}
+
+// Brackets the function at i with its argument; returns whether it did.
+bool bracketFunction(JTETokenList& row, int i, JTETokenFactory* factory)
+{
+    const JTETokenTypes type = row.TokenAt(i);
+    const int h = nextNonSpace(row, i);
+    const JTETokenTypes g = row.TokenAt(h);
+    const bool scripted = g == TK_POWER || g == TK_SUBSCRIPT;
+
+    if (isFunctionLike(type) && !scripted && g != TK_OPEN) {
+        // A plain argument: (fn (arg))
+        const int end = argumentRunEnd(row, h, true);
+        row.InsertCopyAt(end, TK_CLOSE, factory);
+        row.InsertCopyAt(end, TK_CLOSE, factory);
+        row.InsertCopyAt(h, TK_OPEN, factory);
+        row.InsertCopyAt(i, TK_OPEN, factory);
+        return true;
+    }
+    if (isFunctionLike(type) && g == TK_OPEN) {
+        // The user's brackets hold the argument; an unclosed one leaves the
+        // outer bracket unclosed as well.
+        const int close = row.FindClosingBracket(h);
+        if (close >= 0)
+            row.InsertCopyAt(close + 1, TK_CLOSE, factory);
+        row.InsertCopyAt(i, TK_OPEN, factory);
+        return true;
+    }
+    if (type != TK_FUNCTION || !scripted || row.TokenAt(h + 1) != TK_OPEN)
+        return false;
+    const int scriptEnd = row.FindClosingBracket(h + 1);
+    if (scriptEnd < 0)
+        return false;
+    // A powered function: "sin^2(x)" or "sin^2 x".
+    const int k = nextNonSpace(row, scriptEnd);
+    if (row.TokenAt(k) == TK_OPEN) {
+        int close = row.FindClosingBracket(k);
+        if (close < 0)
+            close = row.Count() - 1;
+        row.InsertCopyAt(close + 1, TK_CLOSE, factory);
+    } else {
+        const int end = argumentRunEnd(row, k, false);
+        row.InsertCopyAt(end, TK_CLOSE, factory);
+        row.InsertCopyAt(end, TK_CLOSE, factory);
+        row.InsertCopyAt(scriptEnd + 1, TK_OPEN, factory);
+    }
+    row.InsertCopyAt(i, TK_OPEN, factory);
+    return true;
+}
+
+bool isMidfixOperator(JTETokenTypes type)
+{
+    return type == TK_ROOT || type == TK_LONGDIV || type == TK_COMBINATION || type == TK_PERMUTATION;
+}
+
+// Brackets the left operand of the operator at o; returns the start of the
+// whole construct and moves o to the operator's new position.
+int bracketMidfixLeft(JTETokenList& row, int& o, JTETokenFactory* factory)
+{
+    if (o == 0) {
+        row.InsertCopyAt(0, TK_CLOSE, factory);
+        row.InsertCopyAt(0, TK_OPEN, factory);
+        o += 2;
+        return 0;
+    }
+    const JTETokenTypes before = row.TokenAt(o - 1);
+    if (isOperandToken(before)) {
+        // Only the one token before the operator: "23root8" takes "23".
+        row.InsertCopyAt(o, TK_CLOSE, factory);
+        row.InsertCopyAt(o - 1, TK_OPEN, factory);
+        o += 2;
+        return o - 3;
+    }
+    if (before == TK_DIVIDE) {
+        row.InsertCopyAt(o, TK_CLOSE, factory);
+        row.InsertCopyAt(o, TK_OPEN, factory);
+        o += 2;
+        return o - 2;
+    }
+    if (before == TK_CLOSE)
+        return qMax(row.FindOpeningBracket(o - 1), 0);
+    return o;
+}
+
+// Brackets the operator at o with its operands; returns the operator's
+// final position.
+int bracketMidfix(JTETokenList& row, int o, JTETokenFactory* factory)
+{
+    const int s = bracketMidfixLeft(row, o, factory);
+    const int r = o + 1;
+    const JTETokenTypes right = row.TokenAt(r);
+    if (right == TK_POWER)
+        return o;
+    if (right == TK_OPEN) {
+        const int close = row.FindClosingBracket(r);
+        if (close >= 0)
+            row.InsertCopyAt(close + 1, TK_CLOSE, factory);
+    } else {
+        int end = r;
+        while (end < row.Count() && isOperandToken(row.TokenAt(end)))
+            ++end;
+        row.InsertCopyAt(end, TK_CLOSE, factory);
+        row.InsertCopyAt(end, TK_CLOSE, factory);
+        row.InsertCopyAt(r, TK_OPEN, factory);
+    }
+    row.InsertCopyAt(s, TK_OPEN, factory);
+    return o + 1;
+}
+
+void findLogicalBracketsAroundIndexedVariables(JTETokenList& row, int depth)
+{
+    for (int i = row.Count() - 1; i >= 0; --i) {
+        JTEToken* token = row.tokens.at(i);
+        if (token->type == TK_BRACKETS && token->list1.TokenAt(0) == TK_VARIABLE
+            && token->list1.TokenAt(1) == TK_SUBSCRIPT) {
+            token->text.clear();
+            token->dirty = true;
+        }
+        if (canDescend(depth) && !token->list1.IsEmpty())
+            findLogicalBracketsAroundIndexedVariables(token->list1, depth + 1);
+    }
+}
+
+} // namespace
+
+void JTETokenList::FindNegativeNumbers()
+{
+    findNegativeNumbers(*this, 0);
+}
+
+void JTETokenList::FindLogicalBracketsAroundIndexedVariables()
+{
+    findLogicalBracketsAroundIndexedVariables(*this, 0);
+}
+
+void JTEquation6::AddImpliedPowers()
+{
+    for (int i = 1; i < root.Count(); ++i) {
+        const JTEToken* prev = root.tokens.at(i - 1);
+        if (root.TokenAt(i) != TK_NUMBER)
+            continue;
+        const bool base = prev->type == TK_VARIABLE || prev->type == TK_CLOSE || prev->type == TK_GREEK
+                          || prev->type == TK_UNIT;
+        if (!base && prev->type != TK_FUNCTION)
+            continue;
+        // "x2" is x squared; "log2" is log with the subscript 2.
+        const bool logarithm = prev->type == TK_FUNCTION && prev->text == QLatin1String("log");
+        root.InsertCopyAt(i + 1, TK_CLOSE, &factory);
+        root.InsertCopyAt(i, TK_OPEN, &factory);
+        root.InsertCopyAt(i, logarithm ? TK_SUBSCRIPT : TK_POWER, &factory);
+    }
+}
+
+void JTEquation6::AddFunctionAndSqrtLogicalBrackets()
+{
+    for (int i = 0; i < root.Count();)
+        i += bracketFunction(root, i, &factory) ? 2 : 1;
+}
+
+void JTEquation6::AddMidfixLogicalBrackets()
+{
+    for (int o = root.Count() - 1; o >= 0; --o)
+        if (isMidfixOperator(root.TokenAt(o)))
+            o = bracketMidfix(root, o, &factory);
+}
+
+void JTEquation6::FindLogicalBracketsAroundIndexedVariables()
+{
+    root.FindLogicalBracketsAroundIndexedVariables();
+}

@@ -1,0 +1,104 @@
+// Automatic vectors: a pair of capitals such as AB, and lower-case letters
+// in vector equations such as v = 3i + 2j.
+
+#include "model/jteparsehelpers.h"
+#include "model/jtequation6.h"
+
+using namespace JTEParse;
+
+namespace {
+
+bool isSingleLetterVariable(const JTEToken* token, char from, char to)
+{
+    if (!token || token->type != TK_VARIABLE || token->text.size() != 1)
+        return false;
+    const QChar letter = token->text.at(0);
+    return letter >= QLatin1Char(from) && letter <= QLatin1Char(to);
+}
+
+bool isCapital(const JTEToken* token)
+{
+    return isSingleLetterVariable(token, 'A', 'Z');
+}
+
+bool isLowerCaseLetter(const JTEToken* token)
+{
+    return isSingleLetterVariable(token, 'a', 'z');
+}
+
+bool isUnitVectorLetter(const QString& text)
+{
+    return text == QLatin1String("i") || text == QLatin1String("j") || text == QLatin1String("k");
+}
+
+bool isCoordinateLetter(const QString& text)
+{
+    return text == QLatin1String("x") || text == QLatin1String("y") || text == QLatin1String("z")
+           || text == QLatin1String("Z");
+}
+
+void makeLowerCaseVectors(JTETokenList& row)
+{
+    for (JTEToken* token : row.tokens)
+        if (isLowerCaseLetter(token))
+            token->Retype(TK_LCVECTOR, token->text);
+}
+
+// A row is a vector equation when it uses i, j or k, never x, y, z or Z,
+// and after its first equals sign no letters but i, j and k. Child lists
+// decide for themselves.
+void guessLowerCaseVectors(JTETokenList& row, int depth)
+{
+    bool equalsSeen = false;
+    bool unitVectorSeen = false;
+    bool disqualified = false;
+    for (JTEToken* token : row.tokens) {
+        if (token->type == TK_EQUAL)
+            equalsSeen = true;
+        if (token->type == TK_VARIABLE) {
+            const bool unitVector = isUnitVectorLetter(token->text);
+            if (isCoordinateLetter(token->text) || (equalsSeen && !unitVector))
+                disqualified = true;
+            unitVectorSeen = unitVectorSeen || unitVector;
+        }
+        if (canDescend(depth))
+            forEachChildList(token, [&](JTETokenList& list) { guessLowerCaseVectors(list, depth + 1); });
+    }
+    if (unitVectorSeen && !disqualified)
+        makeLowerCaseVectors(row);
+}
+
+void selectLowerCaseVectors(JTETokenList& row, const JTEOptions& options, int depth)
+{
+    for (JTEToken* token : row.tokens) {
+        if (isLowerCaseLetter(token) && options.*LetterFlags[token->text.at(0).unicode() - 'a'])
+            token->Retype(TK_LCVECTOR, token->text);
+        if (canDescend(depth))
+            forEachChildList(token,
+                             [&](JTETokenList& list) { selectLowerCaseVectors(list, options, depth + 1); });
+    }
+}
+
+} // namespace
+
+void JTEquation6::FindABVectors()
+{
+    for (int p = 0; p < root.Count() - 1; ++p) {
+        JTEToken* first = root.tokens.at(p);
+        const JTEToken* second = root.tokens.at(p + 1);
+        // Exactly two capitals side by side: "ABC" stays three letters.
+        if (isCapital(first) && isCapital(second) && !isCapital(root.GetAt(p + 2))
+            && !isCapital(root.GetAt(p - 1))) {
+            first->Retype(TK_ABVECTOR, first->text + second->text);
+            root.RemoveAt(p + 1);
+        }
+    }
+}
+
+void JTETokenList::FindLowerCaseVectors(JTEOptions& options)
+{
+    if (options.LowerCase == 1)
+        guessLowerCaseVectors(*this, 0);
+    else if (options.LowerCase == 2)
+        selectLowerCaseVectors(*this, options, 0);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/jtetoken.h"
+#include "model/jtetokenfactory.h"
+
+// Row edits shared by the structure passes of the parser: they move runs of
+// tokens between rows, find operand groups and blank brackets.
+namespace JTEParse {
+
+// Whether a recursive pass may still descend one level below `depth`.
+inline bool canDescend(int depth)
+{
+    return depth < JTE_MAX_NESTING_DEPTH;
+}
+
+inline bool isSpaceToken(JTETokenTypes type)
+{
+    return type == TK_SPACE || type == TK_NOSPACE;
+}
+
+// Numbers, units, Greek letters and variables: the tokens that make up a
+// plain operand.
+inline bool isOperandToken(JTETokenTypes type)
+{
+    return type == TK_NUMBER || type == TK_UNIT || type == TK_GREEK || type == TK_VARIABLE;
+}
+
+// A bracket with an empty text is drawn as nothing.
+inline void blankBracket(JTEToken* token)
+{
+    token->text.clear();
+    token->dirty = true;
+}
+
+// A fresh token of the factory with the given kind and text.
+JTEToken* newToken(JTETokenFactory* factory, JTETokenTypes type, const QString& text = QString());
+
+// Appends the tokens from..to (inclusive) of row to dest and removes them
+// from row. An empty range (to < from) moves nothing.
+void moveRange(JTETokenList& row, int from, int to, JTETokenList& dest);
+
+// Replaces the tokens from..to (inclusive) of row by the one token.
+void replaceRange(JTETokenList& row, int from, int to, JTEToken* token);
+
+// The last position of the argument group that starts at p: the matching
+// closing bracket of an opening bracket (the row's last position when it has
+// none), p itself for any other token, and p - 1 (an empty group) when p is
+// past the end of the row.
+int argumentGroupEnd(const JTETokenList& row, int p);
+
+// The first position of the bracket group that ends with the closing
+// bracket at q, or -1 when q holds no closing bracket with a partner.
+int leftGroupStart(const JTETokenList& row, int q);
+
+// Runs pass on each non-empty child list of token (1, 2, then 3).
+template <typename Pass>
+void forEachChildList(JTEToken* token, Pass pass)
+{
+    for (JTETokenList* list : {&token->list1, &token->list2, &token->list3})
+        if (!list->IsEmpty())
+            pass(*list);
+}
+
+} // namespace JTEParse
