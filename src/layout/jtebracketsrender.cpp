@@ -107,8 +107,9 @@ JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize si
     JTESize result;
     BracketPieces pieces;
     const bool hasPieces = piecesOf(kind, &pieces);
-    const bool buildable = HasPieces(painter, kind, font);
-    if (isShort(fm, kind, size) || (!buildable && !isIntegral(kind))) {
+    const bool shortBracket = isShort(fm, kind, size);
+    const bool buildable = shortBracket || HasPieces(painter, kind, font);
+    if (shortBracket || (!buildable && !isIntegral(kind))) {
         if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
             kind = QStringLiteral("|");
         const QSize textSize = fm.size(0, kind);
@@ -221,37 +222,48 @@ void SetFontFromHeight(QPainter* painter, int height)
     const int maxShrinkSteps = 4000;
     const int maxGrowSteps = 10;
 
-    QFont working = currentFont(painter);
-    auto ascentOf = [painter](const QFont& font) {
-        return metrics(painter, measuredAs(font)).ascent();
-    };
-    auto apply = [painter, &working](double size) {
+    const QFont start = currentFont(painter);
+    const double startSize = start.pointSizeF();
+    if (startSize <= 0)
+        return;
+    QFont working = start;
+    auto sized = [&working](double size) {
         working.setPointSizeF(size);
         working.setWeight(99);
-        setFont(painter, working);
+        return working;
     };
+    auto ascentOf = [painter](const QFont& font) { return metrics(painter, measuredAs(font)).ascent(); };
 
-    if (working.pointSizeF() <= 0)
+    const int startAscent = ascentOf(start);
+    if (startAscent <= height) {
+        int ascent = startAscent;
+        for (int steps = 1; steps <= maxGrowSteps && ascent < height; ++steps) {
+            setFont(painter, sized(startSize + steps * step));
+            ascent = ascentOf(working);
+        }
         return;
-    int ascent = ascentOf(working);
-    if (ascent > height) {
-        bool reached = false;
-        for (int steps = 0; steps < maxShrinkSteps; ++steps) {
-            if (ascent <= 0 || ascent <= height) {
-                reached = true;
-                break;
-            }
-            if (working.pointSizeF() - step < smallest)
-                break;
-            apply(working.pointSizeF() - step);
-            ascent = ascentOf(working);
-        }
-        if (reached)
-            apply(working.pointSizeF() + step);
+    }
+
+    // Shrinking: the font ends one step above the first size of the walk
+    // down from the start whose ascent is at or below the height. The ascent
+    // grows with the size, so the walk's end is found from an estimate in a
+    // few measures instead of a measure per step.
+    const int lastStep = qMin(maxShrinkSteps, int((startSize - smallest) / step));
+    if (lastStep < 1)
+        return;
+    auto fits = [&](int steps) {
+        const int ascent = ascentOf(sized(startSize - steps * step));
+        return ascent <= 0 || ascent <= height;
+    };
+    const double estimate = startSize * qMax(height, 0) / startAscent;
+    int steps = qBound(1, qCeil((startSize - estimate) / step), lastStep);
+    if (fits(steps)) {
+        while (steps > 1 && fits(steps - 1))
+            --steps;
+        setFont(painter, sized(startSize - (steps - 1) * step));
     } else {
-        for (int steps = 0; steps < maxGrowSteps && ascent < height; ++steps) {
-            apply(working.pointSizeF() + step);
-            ascent = ascentOf(working);
-        }
+        while (steps < lastStep && !fits(steps))
+            ++steps;
+        setFont(painter, sized(startSize - (fits(steps) ? steps - 1 : steps) * step));
     }
 }

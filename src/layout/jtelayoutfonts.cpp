@@ -2,6 +2,7 @@
 
 #include "layout/jtepaintsetup.h"
 
+#include <QCache>
 #include <QImage>
 #include <QPainter>
 
@@ -22,7 +23,40 @@ QPaintDevice* referenceDevice()
     return &device;
 }
 
+QPaintDevice* deviceOf(const QPainter* painter)
+{
+    QPaintDevice* device = painter ? painter->device() : nullptr;
+    return device ? device : referenceDevice();
+}
+
+struct FontKey {
+    QFont font;
+    int dpi;
+    bool operator==(const FontKey& other) const { return dpi == other.dpi && font == other.font; }
+};
+
+// Qt's hash of a font leaves out its point size, in which the layout's fonts
+// mostly differ.
+uint qHash(const FontKey& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.font.pointSizeF(), seed) ^ uint(key.dpi);
+}
+
 } // namespace
+
+QFont resolved(const QPainter* painter, const QFont& font)
+{
+    // Fonts made afresh for every token would each look their font engine up
+    // again; a font kept here carries its engine from one use to the next.
+    thread_local QCache<FontKey, QFont> fonts(256);
+    QPaintDevice* device = deviceOf(painter);
+    const FontKey key{font, device->logicalDpiY()};
+    if (const QFont* known = fonts.object(key))
+        return *known;
+    auto* made = new QFont(font, device);
+    fonts.insert(key, made);
+    return *made;
+}
 
 QFont currentFont(const QPainter* painter)
 {
@@ -32,13 +66,12 @@ QFont currentFont(const QPainter* painter)
 void setFont(QPainter* painter, const QFont& font)
 {
     if (painter && painter->isActive())
-        painter->setFont(font);
+        painter->setFont(resolved(painter, font));
 }
 
 QFontMetrics metrics(const QPainter* painter, const QFont& font)
 {
-    QPaintDevice* device = painter ? painter->device() : nullptr;
-    return QFontMetrics(font, device ? device : referenceDevice());
+    return QFontMetrics(resolved(painter, font), deviceOf(painter));
 }
 
 QFont withFamily(QFont font, const QString& family)

@@ -10,6 +10,10 @@ class QPainter;
 // layout measures with the fonts that the painter draws.
 namespace JTELayoutFonts {
 
+// `font` as the painter's device resolves it, kept with its font engine so
+// that the same font used again is not looked up again.
+QFont resolved(const QPainter* painter, const QFont& font);
+
 // The painter's current font; a default font when the painter is not active.
 QFont currentFont(const QPainter* painter);
 

@@ -220,7 +220,7 @@ void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QLi
     pen2 = tokenPen(options.GeneralPen, fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625),
                     fc.color);
     if (painter && painter->isActive()) {
-        painter->setFont(fc.font);
+        setFont(painter, fc.font);
         painter->setBrush(QBrush(fc.color, Qt::SolidPattern));
         painter->setPen(pen2);
     }

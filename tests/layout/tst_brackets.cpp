@@ -96,6 +96,7 @@ private slots:
     void fontGrowsAtMostTenSteps();
     void fontShrinksToOneStepAbove();
     void fontShrinkingIsBounded();
+    void fontShrinkMatchesStepwiseWalk();
 };
 
 void TestBrackets::shortUpToOnePointTwoLines()
@@ -302,6 +303,28 @@ void TestBrackets::fontShrinkingIsBounded()
     SetFontFromHeight(&r.painter, -5);
     QVERIFY(r.painter.font().pointSizeF() >= 0.25);
     QVERIFY(r.painter.font().pointSizeF() <= 0.5);
+}
+
+void TestBrackets::fontShrinkMatchesStepwiseWalk()
+{
+    Recorder r;
+    for (const QString& family : {QString("Symbol"), QString("Times New Roman")}) {
+        for (int height = 0; height < 40; ++height) {
+            QFont start(family);
+            start.setPointSizeF(30);
+            // The walk one quarter point at a time.
+            QFont walk = start;
+            while (r.metrics(walk).ascent() > height && walk.pointSizeF() - 0.25 >= 0.25) {
+                walk.setPointSizeF(walk.pointSizeF() - 0.25);
+                walk.setWeight(99);
+            }
+            const double expected = r.metrics(walk).ascent() <= height ? walk.pointSizeF() + 0.25 : walk.pointSizeF();
+            r.painter.setFont(start);
+            SetFontFromHeight(&r.painter, height);
+            if (r.metrics(start).ascent() > height)
+                QCOMPARE(r.painter.font().pointSizeF(), expected);
+        }
+    }
 }
 
 JT_TEST_MAIN(TestBrackets)

@@ -222,7 +222,8 @@ void TestTextLayout::inverseFunctionKeepsOneChild()
 {
     Drawn drawn;
     drawn.draw("sin-1 x");
-    JTEToken* inverse = drawn.token(0);
+    // The parser puts the function and its argument in an invisible group.
+    JTEToken* inverse = drawn.token(0)->list1.GetAt(0);
     QCOMPARE(inverse->type, TK_ARCSINCOSTAN);
     QCOMPARE(inverse->list1.Count(), 1);
     JTEToken* power = inverse->list1.GetAt(0);
