@@ -65,7 +65,7 @@ public slots:
     virtual void changeSelection(JTGraphicBase* newSelection);
     // Removes the graphic from the document and destroys it once control
     // returns to the event loop.
-    void deleteWidget(JTGraphicBase* graphic);
+    virtual void deleteWidget(JTGraphicBase* graphic);
     void movingFocus();
 
 signals:

@@ -386,39 +386,40 @@ void JTMainWindow::addHelpMenuActions(bool withQuickReference)
     menus.help->addAction(actions.about);
 }
 
+QAction* JTMainWindow::targetAction(int connectTarget) const
+{
+    switch (connectTarget) {
+    case CONNECT_WORD:
+        return actions.targetWord;
+    case CONNECT_POWERPOINT:
+        return actions.targetPowerPoint;
+    case CONNECT_PAGES:
+        return actions.targetPages;
+    case CONNECT_KEYNOTE:
+        return actions.targetKeynote;
+    case CONNECT_ONENOTE:
+        return actions.targetOneNote;
+    case CONNECT_LIBREOFFICE:
+        return actions.targetLibreOffice;
+    case CONNECT_MATHML:
+        return actions.targetMathML;
+    case CONNECT_LATEX:
+        return actions.targetLatex;
+    default:
+        return nullptr;
+    }
+}
+
 // The connect button runs the Connect menu's default entry: the saved target,
 // or connecting with a file when none was saved.
 void JTMainWindow::chooseConnectDefault()
 {
     defaultTarget = QSettings().value(QStringLiteral("defaultConnect"), 0).toInt();
-    QAction* entry = actions.targetWord;
-    switch (defaultTarget) {
-    case CONNECT_NONE:
-        entry = actions.connectWithFile;
-        break;
-    case CONNECT_POWERPOINT:
-        entry = actions.targetPowerPoint;
-        break;
-    case CONNECT_PAGES:
-        entry = actions.targetPages;
-        break;
-    case CONNECT_KEYNOTE:
-        entry = actions.targetKeynote;
-        break;
-    case CONNECT_ONENOTE:
-        entry = actions.targetOneNote;
-        break;
-    case CONNECT_LIBREOFFICE:
-        entry = actions.targetLibreOffice;
-        break;
-    case CONNECT_MATHML:
-        entry = actions.targetMathML;
-        break;
-    case CONNECT_LATEX:
-        entry = actions.targetLatex;
-        break;
-    default:
-        break;
+    QAction* entry = actions.connectWithFile;
+    if (defaultTarget != CONNECT_NONE) {
+        entry = targetAction(defaultTarget);
+        if (!entry)
+            entry = actions.targetWord;
     }
     menus.connect->setDefaultAction(entry);
     actions.connect->setMenu(menus.connect);

@@ -40,6 +40,9 @@ public:
 
     // Gives the connect button the picture of the connected target.
     void setConnectActionIcon();
+    // The command that connects to the target; null for no target, a file
+    // and unknown codes.
+    QAction* targetAction(int connectTarget) const;
 
     // The document; made by createGraphics, owned.
     JTGraphicCollection* document = nullptr;

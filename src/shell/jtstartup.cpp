@@ -5,7 +5,6 @@
 #include "shell/jtmainwindow.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QSettings>
 
 void applyApplicationIdentity()
@@ -16,13 +15,4 @@ void applyApplicationIdentity()
     QCoreApplication::setApplicationName(JTMainWindow::productName() + QLatin1Char(' ')
                                          + JTC(JTMainWindow::majorVersion(), -1));
     QSettings::setDefaultFormat(QSettings::IniFormat);
-}
-
-QMainWindow* createMainWindow()
-{
-    auto window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("JT Equation 5"));
-    window->resize(800, 600);
-    return window;
 }

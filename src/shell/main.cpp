@@ -1,12 +1,17 @@
-#include "shell/jtstartup.h"
+#include "shell/jtequationwindow.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    applyApplicationIdentity();
-    createMainWindow()->show();
-    return app.exec();
+    int result = 0;
+    {
+        // The window goes before the application object.
+        JTEquationWindow window;
+        window.create();
+        window.show();
+        result = app.exec();
+    }
+    return result;
 }

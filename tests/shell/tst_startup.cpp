@@ -1,25 +1,186 @@
-#include "shell/jtstartup.h"
 #include "jttest.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
+#include "shell/jtequationwindow.h"
+#include "shell/jtscrollarea.h"
 
-#include <QMainWindow>
+#include <QAction>
+#include <QCheckBox>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace {
+
+// The product window started with the given command line.
+class StartedWindow : public JTEquationWindow
+{
+public:
+    explicit StartedWindow(QStringList arguments = { QStringLiteral("jtequation5") })
+        : arguments(std::move(arguments))
+    {
+    }
+
+    using JTEquationWindow::keyPressEvent;
+
+protected:
+    QStringList commandLineArguments() const override { return arguments; }
+
+private:
+    QStringList arguments;
+};
+
+QStringList toolbarTexts(const QToolBar* toolbar)
+{
+    QStringList result;
+    for (const QAction* action : toolbar->actions())
+        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
+}
+
+} // namespace
 
 class TestStartup : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void windowCarriesTheProductTitle()
+    void init() { QSettings().clear(); }
+
+    void startUp_data()
     {
-        applyApplicationIdentity();
-        QScopedPointer<QMainWindow> window(createMainWindow());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
-        QCOMPARE(window->windowTitle(), QStringLiteral("JT Equation 5"));
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("oleMode");
+        QTest::addColumn<QString>("oleName");
+        QTest::addColumn<int>("equations");
+        QTest::addColumn<bool>("wordRequested");
+        QTest::addColumn<QString>("firstToolbarEntry");
+
+        const QString p = QStringLiteral("jtequation5");
+        QTest::newRow("no arguments") << QStringList{ p } << 0 << "" << 1 << false << "New";
+        // Installing the Word templates is not part of the editor yet: the
+        // request is only recorded.
+        QTest::newRow("WORD") << QStringList{ p, "WORD" } << 0 << "" << 0 << true << "New";
+        QTest::newRow("word in lower case") << QStringList{ p, "word" } << 0 << "" << 0 << true << "New";
+        QTest::newRow("OLEEDIT in mixed case") << QStringList{ p, "OleEdit", "obj7" } << 2 << "obj7" << 0 << false
+                                               << "Save";
+        QTest::newRow("OLENEW") << QStringList{ p, "olenew", "obj8" } << 1 << "obj8" << 0 << false << "Save";
+    }
+
+    void startUp()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, equations);
+        StartedWindow window(arguments);
+        window.create();
+
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tarvik"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("JT Equation 5"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("5.008.5"));
         QCOMPARE(QSettings().format(), QSettings::IniFormat);
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5"));
+        QVERIFY(window.statusBar()->isHidden());
+        QCOMPARE(window.adjustSettings.format(), QSettings::IniFormat);
+        QVERIFY(window.adjustSettings.fileName().endsWith(QStringLiteral("Tarvik/jteAdjust.ini")));
+
+        QTEST(window.oleMode, "oleMode");
+        QTEST(window.oleName, "oleName");
+        QTEST(window.commandLine.wordTemplatesRequested, "wordRequested");
+        QCOMPARE(int(window.target), int(CONNECT_NONE));
+        QTEST(toolbarTexts(window.mainToolbar).first(), "firstToolbarEntry");
+
+        JTEquationCollection* document = window.equationDocument();
+        QCOMPARE(window.centralWidget(), window.scrollArea);
+        QCOMPARE(window.scrollArea->widget(), document);
+        QCOMPARE(window.entryToolbars.buttonBarToolbar->widgetForAction(
+                     window.entryToolbars.buttonBarToolbar->actions().first()),
+                 &document->buttonBar);
+        QCOMPARE(document->graphics.size(), equations);
+        QCOMPARE(window.focusWidget(), document->textEdit());
+        if (equations) {
+            QCOMPARE(document->selectedEquation()->mode, EM_VARUZODIVO);
+            QVERIFY(document->buttonBar.ui.varuzodivo->isChecked());
+        }
+    }
+
+    void savedTargetConnects_data()
+    {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<QString>("command"); // empty: nothing is connected
+        QTest::newRow("none") << 0 << "";
+        QTest::newRow("Word") << 1 << "Target Word";
+        QTest::newRow("PowerPoint") << 2 << "Target PowerPoint";
+        QTest::newRow("Pages") << 3 << "Target Pages";
+        QTest::newRow("Keynote") << 4 << "Target KeyNote";
+        QTest::newRow("a file") << 5 << "";
+        QTest::newRow("OneNote") << 6 << "Target OneNote";
+        QTest::newRow("LibreOffice") << 7 << "Target LibreOffice/OpenOffice";
+        QTest::newRow("MathML") << 8 << "Target MathML";
+        QTest::newRow("LaTeX") << 9 << "Target LaTeX";
+        QTest::newRow("above 9") << 42 << "";
+        QTest::newRow("negative") << -1 << "";
+    }
+
+    void savedTargetConnects()
+    {
+        QFETCH(int, saved);
+        QFETCH(QString, command);
+        QSettings().setValue("defaultConnect", saved);
+        StartedWindow window;
+        window.create();
+        QAction* action = window.targetAction(saved);
+        QCOMPARE(action ? action->text() : QString(), command);
+        QCOMPARE(int(window.target), int(CONNECT_NONE));
+    }
+
+    void typingReachesTheSelectedEquation()
+    {
+        StartedWindow window;
+        window.create();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        JTEquationCollection* document = window.equationDocument();
+        QTest::keyClicks(document->textEdit(), QStringLiteral("sr(x)"));
+        QTextDocument stored;
+        stored.setHtml(document->selectedEquation()->html);
+        QCOMPARE(stored.toPlainText(), QStringLiteral("sr(x)"));
+    }
+
+    void keysOfTheWindowGoToTheSelectedEquation()
+    {
+        StartedWindow window;
+        window.create();
+        QSignalSpy repaints(window.equationDocument()->selectedEquation(), &JTGraphicBase::needUpdate);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        window.keyPressEvent(&key);
+        QCOMPARE(repaints.count(), 1);
+    }
+
+    void closingSavesTheWindowAndTheNextStartRestoresIt()
+    {
+        {
+            StartedWindow window;
+            window.create();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.resize(1200, 760);
+            window.addToolBar(Qt::LeftToolBarArea, window.entryToolbars.textBarToolbar);
+            QVERIFY(window.close());
+            QSettings settings;
+            QVERIFY(!settings.value("mainWindowGeometry").toByteArray().isEmpty());
+            QVERIFY(!settings.value("mainWindowState").toByteArray().isEmpty());
+        }
+        QCOMPARE(QSettings().value("TextBar Location").toInt(), int(Qt::LeftToolBarArea));
+        QCOMPARE(QSettings().value("ButtonBar Location").toInt(), int(Qt::TopToolBarArea));
+
+        StartedWindow window;
+        window.create();
+        QCOMPARE(window.size(), QSize(1200, 760));
+        QCOMPARE(window.toolBarArea(window.entryToolbars.textBarToolbar), Qt::LeftToolBarArea);
+        QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::TopToolBarArea);
     }
 
     void executableStartsOffscreenAndStaysUp()

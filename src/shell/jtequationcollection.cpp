@@ -1,0 +1,231 @@
+#include "shell/jtequationcollection.h"
+
+#include "shell/jtequationwidget.h"
+
+#include <QAbstractScrollArea>
+#include <QDebug>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+const char* const optionsGroup = "Default Equation Options";
+
+} // namespace
+
+JTEquationCollection::JTEquationCollection(QWidget*)
+    : JTGraphicCollection(nullptr)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    buttonBar.setTextEditor(textBar.ui.textEdit);
+    buttonBar.clearButton = textBar.ui.clear;
+    buttonBar.makeConnections();
+    backgroundColor = QColor(100, 255, 100, 50);
+    connect(&buttonBar, &JTEEntryButtonBar::needUpdate, this, &JTEquationCollection::updateFromTextEditor);
+    // The renderer and the text box apply the view zoom themselves.
+    zoom = 1.0;
+}
+
+JTEquationCollection::~JTEquationCollection() = default;
+
+JTEquationWidget* JTEquationCollection::selectedEquation() const
+{
+    return static_cast<JTEquationWidget*>(selected());
+}
+
+QTextEdit* JTEquationCollection::textEdit() const
+{
+    return textBar.ui.textEdit;
+}
+
+void JTEquationCollection::addGraphic(JTGraphicBase* graphic)
+{
+    JTGraphicCollection::addGraphic(graphic);
+    loadTextEditor(static_cast<JTEquationWidget*>(graphic));
+}
+
+void JTEquationCollection::select(int index)
+{
+    JTGraphicCollection::select(index);
+    followSelection();
+}
+
+void JTEquationCollection::changeSelection(JTGraphicBase* newSelection)
+{
+    JTGraphicCollection::changeSelection(newSelection);
+    followSelection();
+}
+
+void JTEquationCollection::deleteWidget(JTGraphicBase* graphic)
+{
+    JTGraphicCollection::deleteWidget(graphic);
+    followSelection();
+}
+
+void JTEquationCollection::followSelection()
+{
+    JTEquationWidget* equation = selectedEquation();
+    if (equation == loadedEquation)
+        return;
+    if (equation) {
+        loadTextEditor(equation);
+    } else {
+        loadedEquation = nullptr;
+        buttonBar.setOptions(nullptr);
+    }
+}
+
+void JTEquationCollection::loadTextEditor(JTEquationWidget* equation)
+{
+    loadedEquation = equation;
+    // The text box reformats itself while it is loaded; none of that is an
+    // edit of the equation, whose own text and mode are what get loaded.
+    const QScopedValueRollback<bool> loading(loadingEditor, true);
+    buttonBar.setOptions(&equation->options);
+    buttonBar.loadDefaults(QLatin1String(optionsGroup));
+    buttonBar.ui.varuzodivo->setChecked(equation->mode == EM_VARUZODIVO);
+    if (equation->html.isEmpty())
+        buttonBar.setToBlank();
+    else
+        textEdit()->setHtml(equation->html);
+}
+
+void JTEquationCollection::updateFromTextEditor(QString html, QString, JTEquationMode mode, bool force)
+{
+    JTEquationWidget* equation = selectedEquation();
+    if (!equation || loadingEditor)
+        return;
+    if (force) {
+        equation->html = QStringLiteral(" ");
+        equation->updateAll();
+    }
+    equation->html = std::move(html);
+    equation->updateAll();
+    equation->mode = mode;
+}
+
+void JTEquationCollection::update()
+{
+    if (JTEquationWidget* equation = selectedEquation())
+        textBar.setTabStop(equation->options.TabWidth);
+    QWidget::update();
+}
+
+void JTEquationCollection::setInitialFont(QString family, double size)
+{
+    JTEquationWidget* equation = selectedEquation();
+    if (equation && !equation->options.useStandardFont)
+        buttonBar.setStartFont(std::move(family), size);
+}
+
+void JTEquationCollection::buildScrollConnections()
+{
+    qDebug() << "buildScrollConnections";
+    if (scrollArea) {
+        connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &JTEquationCollection::scrollValueChanged);
+    }
+    connect(textEdit(), &QTextEdit::textChanged, this, &JTEquationCollection::textEditChanged);
+    connect(textEdit()->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &JTEquationCollection::textEditScrollValueChanged);
+}
+
+void JTEquationCollection::textEditChanged()
+{
+    linePositionsStale = true;
+}
+
+void JTEquationCollection::updateTextScrollPositions(QTextEdit* box)
+{
+    if (!linePositionsStale)
+        return;
+    scrollPositions = { 0 };
+    const int last = box->document()->blockCount() - 1;
+    // Every line begins above the bottom of the laid-out text.
+    const int lowestRow = int(std::ceil(box->document()->size().height()));
+    int recorded = 0;
+    for (int row = 0; recorded < last && row <= lowestRow; ++row) {
+        if (box->cursorForPosition(QPoint(0, row)).blockNumber() > recorded) {
+            scrollPositions.append(row);
+            ++recorded;
+        }
+    }
+    linePositionsStale = false;
+}
+
+// The display was scrolled: the text box follows to the first line whose top
+// is in view (so that the display at its top shows the text box at its
+// top), unless the text box itself is moving the display.
+void JTEquationCollection::scrollValueChanged(int value)
+{
+    JTEquationWidget* equation = selectedEquation();
+    if (!equation)
+        return;
+    const int line = equation->topLine(value - 1);
+    qDebug() << "Destination" << line << "scrollEntry" << scrollEntry;
+    if (!scrollEntry)
+        return;
+    const QScopedValueRollback<bool> displayLeads(scrollDisplay, false);
+    QScrollBar* boxBar = textEdit()->verticalScrollBar();
+    if (linePositionsStale) {
+        boxBar->setValue(0);
+        updateTextScrollPositions(textEdit());
+    }
+    qDebug() << "Scroll positions" << scrollPositions;
+    if (line < scrollPositions.size())
+        boxBar->setValue(scrollPositions.at(line));
+}
+
+// The text box was scrolled: the display follows to the line now at the top
+// of the box, unless the display itself is moving the box.
+void JTEquationCollection::textEditScrollValueChanged(int)
+{
+    const int block = textEdit()->cursorForPosition(QPoint(0, 0)).blockNumber();
+    qDebug() << "scrollDisplay" << scrollDisplay;
+    JTEquationWidget* equation = selectedEquation();
+    if (scrollDisplay && equation && scrollArea) {
+        const QScopedValueRollback<bool> boxLeads(scrollEntry, false);
+        scrollArea->verticalScrollBar()->setValue(equation->scrollForLine(block));
+    }
+    qDebug() << "textEditScrollValueChanged()" << block;
+}
+
+void JTEquationCollection::moveCursorToBlock(int block)
+{
+    QTextCursor cursor = textEdit()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    const int last = cursor.blockNumber();
+    cursor.movePosition(QTextCursor::Start);
+    if (block <= last) {
+        while (cursor.blockNumber() < block)
+            cursor.movePosition(QTextCursor::NextBlock);
+    }
+    // The text box scrolls to the clicked line; the display stays where the
+    // user clicked.
+    const QScopedValueRollback<bool> displayStays(scrollDisplay, false);
+    textEdit()->setTextCursor(cursor);
+    textEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+int JTEquationCollection::wheelStep(int maximum)
+{
+    // ln(1) is 0 and ln(0) is undefined: short displays do not move.
+    return maximum < 2 ? 0 : int(std::log(double(maximum)) * 40);
+}
+
+void JTEquationCollection::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (!scrollArea || delta == 0)
+        return;
+    QScrollBar* bar = scrollArea->verticalScrollBar();
+    const int step = wheelStep(bar->maximum());
+    bar->setValue(delta > 0 ? bar->value() - step : bar->value() + step);
+    update();
+}

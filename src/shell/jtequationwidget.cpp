@@ -1,0 +1,123 @@
+#include "shell/jtequationwidget.h"
+
+#include "foundation/jtglobals.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationrenderer.h"
+
+#include <QAbstractScrollArea>
+#include <QDebug>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const optionsGroup = "Default Equation Options";
+// Left and top: the drawing's top-left corner lies at the given point.
+constexpr int topLeftAnchor = 0x21;
+
+} // namespace
+
+JTEquationWidget::JTEquationWidget(bool unused, QWidget* owner)
+    : JTEquationWidget(unused, owner, nullptr)
+{
+}
+
+JTEquationWidget::JTEquationWidget(bool, QWidget* owner, std::unique_ptr<JTEquationRenderer> renderer)
+    : JTGraphicBase(nullptr)
+    , renderer(std::move(renderer))
+{
+    this->owner = qobject_cast<JTGraphicCollection*>(owner);
+    setGeometry(QRect(0, 0, 1, 1));
+    form.setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
+    zoom = 1.0;
+    options.readSettings(QLatin1String(optionsGroup));
+    GLOBAL_OSDPI = 72;
+    createUndo();
+}
+
+JTEquationWidget::~JTEquationWidget() = default;
+
+void JTEquationWidget::paint(QPainter* painter, QRect)
+{
+    GLOBAL_ReportedDPI = painter->device()->logicalDpiX();
+    if (renderer) {
+        renderer->set(html, options, mode == EM_VARUZODIVO, false, unzoomedOnce);
+        lastSize = renderer->size(painter);
+    }
+    unzoomedOnce = false;
+    qDebug() << "Returned renderer size" << lastSize.width << lastSize.height;
+
+    graphicRect = QRect(0, 0, lastSize.width + 3 * margin, lastSize.height + 3 * margin);
+    if (owner && owner->scrollArea) {
+        const QSize viewport = owner->scrollArea->viewport()->size();
+        owner->setFixedSize(std::max(viewport.width(), lastSize.width + margin),
+                            std::max(viewport.height(), lastSize.height + margin));
+    }
+    if (renderer)
+        renderer->drawText(painter, margin, margin, topLeftAnchor, 0.0, bottomMarkOnce);
+    bottomMarkOnce = false;
+}
+
+void JTEquationWidget::drawThumb(QPainter* painter, QColor colour, int x, int y, int width, int height)
+{
+    painter->resetTransform();
+    painter->setBrush(colour);
+    painter->setPen(colour);
+    painter->drawRect(QRect(x, y, width, height));
+    if (QImage* picture = thumb(width, height))
+        painter->drawImage(x, y, *picture);
+}
+
+QImage* JTEquationWidget::thumb(int, int)
+{
+    return cachedThumb;
+}
+
+QVector<int> JTEquationWidget::lineBoundaries() const
+{
+    return renderer ? renderer->lineBoundaries() : QVector<int>();
+}
+
+int JTEquationWidget::topLine(int y) const
+{
+    const QVector<int> boundaries = lineBoundaries();
+    const auto below = std::find_if(boundaries.cbegin(), boundaries.cend(), [y](int boundary) { return boundary > y; });
+    return int(below - boundaries.cbegin());
+}
+
+int JTEquationWidget::scrollForLine(int line) const
+{
+    const QVector<int> boundaries = lineBoundaries();
+    return line >= 0 && line < boundaries.size() ? boundaries.at(line) : 0;
+}
+
+void JTEquationWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int y = int(std::floor(event->localPos().y() + 0.5));
+    // The first boundary at or below y ends the line clicked.
+    const int line = topLine(y - 1);
+    auto document = qobject_cast<JTEquationCollection*>(owner);
+    if (document && line > 0)
+        document->moveCursorToBlock(line - 1);
+}
+
+void JTEquationWidget::keyPressEvent(QKeyEvent*)
+{
+    updateAll();
+}
+
+void JTEquationWidget::setConnected(int target)
+{
+    connectedTarget = target;
+}
+
+void JTEquationWidget::setHtml(QString text)
+{
+    html = std::move(text);
+    updateAll();
+}

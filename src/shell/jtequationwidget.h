@@ -1,0 +1,74 @@
+#pragma once
+
+#include "entry/jtequationmode.h"
+#include "model/jtesize.h"
+#include "options/jteoptions.h"
+#include "shell/jtgraphicbase.h"
+#include "ui_jtequationwidget.h"
+
+#include <memory>
+
+class JTEquationRenderer;
+
+// One equation of the document: the editor HTML the user wrote, the
+// equation's own options and mode, and the paragraph renderer that lays the
+// text out. It is never shown: the document paints it into itself, and its
+// mouse and key handlers are reached through the document.
+class JTEquationWidget : public JTGraphicBase
+{
+    Q_OBJECT
+
+public:
+    // `owner` is the document. Without a renderer the equation draws
+    // nothing; the product's equations get the paragraph renderer.
+    JTEquationWidget(bool unused, QWidget* owner);
+    JTEquationWidget(bool unused, QWidget* owner, std::unique_ptr<JTEquationRenderer> renderer);
+    ~JTEquationWidget() override;
+
+    // Lays the text out and draws it `margin` pixels in from the top-left
+    // corner; sizes graphicRect and the document from the drawing.
+    void paint(QPainter* painter, QRect rect) override;
+    void drawThumb(QPainter* painter, QColor colour, int x, int y, int width, int height) override;
+    // Equations keep no thumbnail: always null.
+    QImage* thumb(int width, int height) override;
+    void selectAll() override {}
+
+    // A click moves the text cursor to the start of the line under it.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The index of the first line boundary below y (the line shown at the
+    // top when the display is scrolled to y); the number of boundaries when
+    // none is.
+    int topLine(int y) const;
+    // The top of the line, or 0 for a line that was not drawn.
+    int scrollForLine(int line) const;
+    QVector<int> lineBoundaries() const;
+
+    void setConnected(int target);
+    void setHtml(QString text);
+
+    // The next paint draws the baseline marker.
+    bool bottomMarkOnce = false;
+    // The next paint draws font sizes at their true size, not the view zoom.
+    bool unzoomedOnce = false;
+    // What the text box held for this equation.
+    QString html;
+    JTEOptions options;
+    JTEquationMode mode = EM_VARUZODIVO;
+    int connectedTarget = 0;
+    // Pixels round the drawing.
+    int margin = 10;
+    // The renderer's extent at the last paint.
+    JTESize lastSize;
+
+protected:
+    void wheelEvent(QWheelEvent*) override {}
+
+private:
+    Ui_JTEquationWidget form;
+    std::unique_ptr<JTEquationRenderer> renderer;
+};

@@ -1,0 +1,101 @@
+#include "shell/jtequationwindow.h"
+
+#include "foundation/jtglobals.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
+
+#include <QAction>
+#include <QStatusBar>
+
+JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
+    : JTMainWindow(parent, flags, true)
+    , adjustSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
+                     QStringLiteral("jteAdjust"))
+{
+    form.setupUi(this);
+    setWindowTitle(QStringLiteral("JT Equation 5"));
+    statusBar()->hide();
+    GLOBAL_ReportedDPI = 96;
+    GLOBAL_ReportedDPI = logicalDpiX();
+}
+
+JTEquationWindow::~JTEquationWindow()
+{
+    entryToolbars.saveAreas();
+}
+
+JTEquationCollection* JTEquationWindow::equationDocument() const
+{
+    return static_cast<JTEquationCollection*>(document);
+}
+
+void JTEquationWindow::create()
+{
+    JTMainWindow::create();
+    // Outside the object modes the editor connects to the saved target by
+    // running its command (no target, a file and unknown codes have none).
+    if (oleMode == JTCommandLine::NoObject) {
+        if (QAction* connectToSaved = targetAction(defaultTarget))
+            connectToSaved->trigger();
+    }
+    updateMainToolbar();
+    equationDocument()->buttonBar.focusTextEdit();
+}
+
+void JTEquationWindow::createGraphics()
+{
+    document = new JTEquationCollection(this);
+}
+
+void JTEquationWindow::createActions()
+{
+    createStandardActions();
+    commands.createActions(this, actions);
+    // The preferences dialog is not part of the window yet.
+    actions.preferences->setEnabled(false);
+}
+
+void JTEquationWindow::createMenu()
+{
+    createStandardMenu(true, true);
+    commands.createMenu(this, actions, menus);
+}
+
+void JTEquationWindow::createToolbar()
+{
+    mainToolbar = JTEquationCommands::createMainToolbar(this);
+    createStandardToolbars();
+    updateMainToolbar();
+    entryToolbars.create(this, &equationDocument()->buttonBar, &equationDocument()->textBar);
+}
+
+void JTEquationWindow::updateMainToolbar()
+{
+    commands.fillMainToolbar(mainToolbar, oleMode, target, actions);
+    equationDocument()->buttonBar.setupForConnection(target);
+}
+
+void JTEquationWindow::_createScrollArea()
+{
+    JTMainWindow::_createScrollArea();
+    if (scrollArea)
+        equationDocument()->buildScrollConnections();
+}
+
+void JTEquationWindow::toolsPreferences()
+{
+    // Reached only once the preferences dialog exists: the command is
+    // disabled until then.
+}
+
+void JTEquationWindow::newGraphic()
+{
+    JTEquationCollection* equations = equationDocument();
+    auto equation = new JTEquationWidget(false, equations);
+    equations->addGraphic(equation);
+    equation->windowGeometry = geometry();
+    equation->setGeometry(geometry());
+    connect(equation, &JTGraphicBase::needUpdate, equations,
+            static_cast<void (JTEquationCollection::*)()>(&JTEquationCollection::update));
+    equations->repaint();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/jtentrytoolbars.h"
+#include "shell/jtequationcommands.h"
+#include "shell/jtmainwindow.h"
+#include "ui_jtequation5.h"
+
+#include <QSettings>
+
+class JTEquationCollection;
+
+// The product window "JT Equation 5": the main toolbar, the entry toolbar
+// and text box, and below them the display of the equation being written.
+class JTEquationWindow : public JTMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit JTEquationWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~JTEquationWindow() override;
+
+    // Builds the window; outside the object modes it then connects to the
+    // saved target, and it gives the text box the focus.
+    void create() override;
+
+    JTEquationCollection* equationDocument() const;
+
+    JTEquationCommands commands;
+    JTEntryToolbars entryToolbars;
+    // The second settings file, shared with the host add-ins.
+    QSettings adjustSettings;
+
+public slots:
+    void toolsPreferences() override;
+    // Selecting or editing another graphic from outside does not change the
+    // equation being edited.
+    void editGraphic() override {}
+    void editSelection(JTGraphicBase*) override {}
+    void changeSelection(JTGraphicBase*) override {}
+    // Adds an empty equation, selects it and loads it into the text box.
+    void newGraphic() override;
+    void newCopyGraphic() override {}
+    void cleanUp() override {}
+
+protected:
+    void createGraphics() override;
+    void createActions() override;
+    void createShortCuts() override {}
+    void createMenu() override;
+    void createToolbar() override;
+    void focusInExtraProcessing() override {}
+    void updateMainToolbar() override;
+    void _createScrollArea() override;
+
+private:
+    Ui_JTEquation5Class form;
+};

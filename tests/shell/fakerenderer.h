@@ -1,0 +1,46 @@
+#pragma once
+
+#include "options/jteoptions.h"
+#include "shell/jtequationrenderer.h"
+
+#include <QPainter>
+
+// A renderer of a given extent and line boundaries that records how the
+// equation drives it and fills its extent with black.
+class FakeRenderer : public JTEquationRenderer
+{
+public:
+    struct SetCall {
+        QString html;
+        bool detect;
+        bool force;
+        bool unzoomed;
+    };
+    struct DrawCall {
+        int x;
+        int y;
+        int anchor;
+        double rotation;
+        bool mark;
+    };
+
+    void set(const QString& html, const JTEOptions&, bool detect, bool force, bool unzoomed) override
+    {
+        sets.append({ html, detect, force, unzoomed });
+    }
+    JTESize size(QPainter*) override { return extent; }
+    void drawText(QPainter* painter, int x, int y, int anchor, double rotation, bool mark) override
+    {
+        draws.append({ x, y, anchor, rotation, mark });
+        painter->fillRect(QRect(x, y, extent.width, extent.height), Qt::black);
+        drawnBoundaries = boundaries;
+    }
+    QVector<int> lineBoundaries() const override { return drawnBoundaries; }
+
+    JTESize extent{ 200, 50, 12, 0, 0 };
+    // What the next drawText leaves behind.
+    QVector<int> boundaries{ 0, 50 };
+    QVector<int> drawnBoundaries;
+    QList<SetCall> sets;
+    QList<DrawCall> draws;
+};
