@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -84,6 +85,13 @@ QColor readRgbOpaque(QDataStream& stream)
     const int green = readByte(stream);
     const int blue = readByte(stream);
     return QColor(red, green, blue);
+}
+
+// The last pixel inside a stored exclusive edge; the lowest int stays itself
+// instead of wrapping.
+int exclusiveEdge(int edge)
+{
+    return edge > std::numeric_limits<int>::min() ? edge - 1 : edge;
 }
 
 // A stored pen width that is not a finite, non-negative number draws nothing.
@@ -244,7 +252,7 @@ void readOld(QDataStream& stream, QRect& rect)
     const int top = readLittle<qint32>(stream);
     const int right = readLittle<qint32>(stream);
     const int bottom = readLittle<qint32>(stream);
-    rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    rect = QRect(QPoint(left, top), QPoint(exclusiveEdge(right), exclusiveEdge(bottom)));
 }
 
 void readOld(QDataStream& stream, QPen& pen)
@@ -374,12 +382,16 @@ bool removeSerializeHeader(QDataStream& stream, const QString& word, bool first)
     if (found < 0)
         return false;
     if (!first) {
+        // The slashed form ahead stays the same until the walk passes it,
+        // so it is searched again only then: the walk stays linear however
+        // often the word repeats.
         int next = data.indexOf(plain, found + 1);
         int path = data.indexOf(slashed, found + 1);
         while (next >= 0 && !(path >= 0 && next == path + 1)) {
             found = next;
             next = data.indexOf(plain, found + 1);
-            path = data.indexOf(slashed, found + 1);
+            if (path >= 0 && path <= found)
+                path = data.indexOf(slashed, found + 1);
         }
     }
     // The count byte of the header string stands before the word.

@@ -6,10 +6,12 @@
 #include <QBrush>
 #include <QBuffer>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPen>
 #include <QtEndian>
 #include <cstring>
+#include <limits>
 
 class TestOldEncoding : public QObject
 {
@@ -270,6 +272,8 @@ void TestOldEncoding::colorsPointsAndRects()
                      .bytes({10, 20, 30, 40})
                      .little<qint32>(-3).little<qint32>(4)
                      .little<qint32>(1).little<qint32>(2).little<qint32>(11).little<qint32>(22)
+                     .little<qint32>(0).little<qint32>(0)
+                     .little<qint32>(std::numeric_limits<qint32>::min()).little<qint32>(1)
                      .data());
     QColor colorref;
     QColor color;
@@ -284,6 +288,10 @@ void TestOldEncoding::colorsPointsAndRects()
     QCOMPARE(point, QPoint(-3, 4));
     QCOMPARE(rect, QRect(QPoint(1, 2), QPoint(10, 21)));
     QCOMPARE(rect.width(), 10);
+    // The lowest stored edge does not wrap round.
+    readOld(in.stream, rect);
+    QCOMPARE(rect.right(), std::numeric_limits<int>::min());
+    QCOMPARE(rect.bottom(), 0);
 }
 
 void TestOldEncoding::fontRecord_data()
@@ -413,6 +421,17 @@ void TestOldEncoding::serializeHeader()
     OldStream noPath(plain);
     QVERIFY(removeSerializeHeader(noPath.stream, QStringLiteral("JTE3DOC"), false));
     QCOMPARE(noPath.pos(), qint64(99));
+
+    // A word repeated all through the searched bytes is walked in one pass.
+    QByteArray repeated;
+    while (repeated.size() < 500000)
+        repeated += "JTE.";
+    OldStream many(repeated);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(removeSerializeHeader(many.stream, QStringLiteral("JTE"), false));
+    QCOMPARE(many.pos(), qint64(repeated.size() - 5));
+    QVERIFY(timer.elapsed() < 2000);
 
     OldStream missing(QByteArray(100, 'x'));
     QVERIFY(!removeSerializeHeader(missing.stream, QStringLiteral("JTE"), false));
