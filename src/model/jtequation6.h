@@ -85,6 +85,28 @@ public:
     void AddBracketsPowerLogicalBrackets();
     void FindLogicalBracketsAroundIndexedVariables();
 
+    // Linear text forms (src/layout): the flat text of the root row; the
+    // execute text that the calculator evaluates, every "-" written "-1*"
+    // when negate is set; the display text, backslashes removed under
+    // AlwaysMakeSubscripts.
+    QString GetFlatString() const;
+    QString GetExecuteString(bool negate) const;
+    QString GetDisplayString(bool useText, bool dropMultiply) const;
+
+    // Alignment of relation signs across lines (src/layout): removes the
+    // spacers, finds the leading and the inner relation of the measured root
+    // row (mode 0 puts the shift spacer after a leading relation, any other
+    // mode before the inner one), inserts a spacer of the width at position.
+    void ClearDeltas();
+    void FillTokenOffsetList(int mode);
+    // The search for fonts that code relation signs in the Latin-1 range.
+    void FillTokenOffsetList(const JTEOptions& options);
+    void AddDelta(int position, int width);
+    // The summed widths of the spacers of the root row.
+    int TotalDeltas() const;
+    // Inserts at position a spacer that moves the token at index to target.
+    void ApplyOffset(int index, int target, int position);
+
     // Alignment state.
     JTEAlignmentPoint leadingRelation;
     JTEAlignmentPoint innerRelation;

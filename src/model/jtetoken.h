@@ -106,6 +106,20 @@ public:
               const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
     // Lowers a power that follows a taller bracket group, in this row and below.
     void SetInternalLevels(const JTEOptions& options);
+    // The row of a modifier: measured as a row, but a lone short lower-case
+    // letter counts 0.75 of its height, so the mark sits lower.
+    JTESize GetExtentForModifier(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                 const QList<JTFontColor>& formats);
+    // Gives every token its xOffset: the summed cached widths before it.
+    void SetxOffsets();
+
+    // Linear text forms (src/layout). The flat text is written for
+    // evaluation; the flag leaves quoted text out and writes spaced symbols
+    // by their character, and reaches this row only. The display text is
+    // written to be read or parsed again: useText writes spaced symbols by
+    // their character, dropMultiply leaves the multiplication signs out.
+    QString GetFlatString(bool flag) const;
+    QString GetDisplayString(bool useText, bool dropMultiply) const;
 
     JTESize size;
     QList<JTEToken*> tokens;
@@ -218,6 +232,48 @@ public:
                          const QList<JTFontColor>& formats);
     void _drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
                        const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    // Over-marks and vectors.
+    void _extentModifier(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                         const QList<JTFontColor>& formats);
+    void _drawModifier(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _extentArc(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                    const QList<JTFontColor>& formats);
+    void _drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                  const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size,
+                                JTETokenFactory* factory, const QList<JTFontColor>& formats);
+    void _drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size);
+    void _drawLCVector(QPainter* painter, const JTEOptions& options, int x, int y);
+    void _extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size);
+    void _drawABVector(QPainter* painter, const JTEOptions& options, int x, int y);
+    // Operators drawn by the layout: integral, sum, product, limit, box,
+    // stroke and evaluation bar.
+    void _extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                         const QList<JTFontColor>& formats);
+    void _drawCodeDraw(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    // Matrices, combinations and permutations, long division.
+    void _extentMatrix(JTESize& size, QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
+                       const QList<JTFontColor>& formats);
+    void _drawMatrix(const JTEOptions& options, QPainter* painter, int x, int y, JTETokenFactory* factory,
+                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _extentPermComb(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                         const QList<JTFontColor>& formats);
+    void _drawPermComb(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void _drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+
+    // Linear text forms of the token with its child rows (src/layout).
+    QString GetFlatString(bool flag) const;
+    QString GetDisplayString(bool useText, bool dropMultiply) const;
 
     JTETokenList list1;
     JTETokenList list2;

@@ -1,0 +1,223 @@
+// Operators that the layout draws itself: the integral with its limits and
+// body, the sum and the product, the limit, the box around an expression, the
+// stroke through it and the evaluation bar.
+
+#include "layout/jtebracketsrender.h"
+#include "layout/jtelayoutfonts.h"
+#include "model/jtetoken.h"
+#include "options/jteoptions.h"
+
+#include <QPainter>
+
+using namespace JTELayoutFonts;
+
+namespace {
+
+const QString IntegralSign(QChar(0x222B));
+
+enum class Operator { Integral, Sum, Product, Limit, Box, Stroke, Evaluation, None };
+
+Operator operatorOf(const QString& word)
+{
+    if (word == QLatin1String("int"))
+        return Operator::Integral;
+    if (word == QLatin1String("sigma") || word == QLatin1String("sum"))
+        return Operator::Sum;
+    if (word == QLatin1String("product"))
+        return Operator::Product;
+    if (word == QLatin1String("lim"))
+        return Operator::Limit;
+    if (word == QLatin1String("box"))
+        return Operator::Box;
+    if (word == QLatin1String("so"))
+        return Operator::Stroke;
+    if (word == QLatin1String("@"))
+        return Operator::Evaluation;
+    return Operator::None;
+}
+
+QString bigSign(Operator op)
+{
+    return QString(QChar(op == Operator::Product ? 0x03A0 : 0x03A3));
+}
+
+// The contents' box of a tall integral sign of the given height.
+JTESize signBox(int height, int align = 0)
+{
+    JTESize box;
+    box.height = height;
+    box.align = align;
+    return box;
+}
+
+int max3(int a, int b, int c)
+{
+    return qMax(a, qMax(b, c));
+}
+
+} // namespace
+
+void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                               const QList<JTFontColor>& formats)
+{
+    const JTESize e1 = list1.GetExtent(painter, options, factory, formats);
+    const JTESize e2 = list2.GetExtent(painter, options, factory, formats);
+    const JTESize e3 = list3.GetExtent(painter, options, factory, formats);
+    // The child rows chose their own fonts; the operator is measured in its own.
+    SelectGUI(painter, options, formats);
+    const QFontMetrics mT = _currentFontMetrics(painter);
+    const int a = e1.height != 0 ? e1.align : 0;
+    const QSize two = mT.size(0, QStringLiteral("2"));
+    size = JTESize();
+
+    switch (operatorOf(text)) {
+    case Operator::Integral:
+        if (options.IntegralStyle == 0) {
+            const int h = int(qMax((e2.height + e1.height) * 1.2, 2.0 * mT.height()));
+            size = JTEBracketsRender::GetExtent(painter, IntegralSign, signBox(h), options.Font);
+            size.width += qMax(e1.width, e2.width);
+            size.align = int(size.height * 0.3333 + e1.height * 0.5);
+            size.height = int(size.height + e1.height * 0.5 + e2.height * 0.2);
+        } else if (options.IntegralStyle == 1) {
+            size = JTEBracketsRender::GetExtent(painter, IntegralSign, signBox(2 * mT.height()), options.Font);
+            size.width = max3(size.width, e1.width, e2.width);
+            size.align = int(e1.height + size.height * 0.3333);
+            size.height = e1.height + e2.height + size.height;
+        }
+        operatorSize = size;
+        size.width += e3.width;
+        size.height = qMax(size.height, e3.height);
+        break;
+    case Operator::Sum:
+    case Operator::Product: {
+        const QSize s = mT.size(0, bigSign(operatorOf(text)));
+        const int d = mT.descent();
+        size.width = max3(s.width(), e1.width, e2.width);
+        size.align = d + e1.height;
+        size.height = int(s.height() + e1.height + e2.height - 1.5 * d);
+        operatorSize = size;
+        size.width += e3.width;
+        size.height = qMax(size.height, e3.height);
+        break;
+    }
+    case Operator::Limit: {
+        const QSize s = mT.size(0, text);
+        const int d = mT.descent();
+        size.width = qMax(s.width(), e1.width);
+        size.align = d + e1.height - a;
+        size.height = e1.height > 0 ? s.height() + e1.height - d : s.height();
+        break;
+    }
+    case Operator::Box: {
+        const int g = options.BoxGap;
+        size.width = qMax(two.width(), e1.width) + 2 * g;
+        size.align = int(g * 0.5 + a);
+        size.height = qMax(two.height(), e1.height) + 2 * g;
+        break;
+    }
+    case Operator::Stroke:
+        size.width = qMax(two.width(), e1.width);
+        size.align = a;
+        size.height = qMax(two.height(), e1.height);
+        break;
+    case Operator::Evaluation: {
+        const int tall = qMax(two.height(), e1.height);
+        size.width = int(e1.width + two.width() * 0.25);
+        size.align = int(tall * 0.6);
+        size.height = int(tall * 1.6);
+        break;
+    }
+    case Operator::None:
+        break;
+    }
+}
+
+void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    const QFontMetrics mT = _currentFontMetrics(painter);
+    const JTESize l1 = list1.size;
+    const JTESize l2 = list2.size;
+    const QSize two = mT.size(0, QStringLiteral("2"));
+    // A lower row with its bottom on the token box's bottom, an upper row with
+    // its top on the box's top.
+    const int lowerY = y + size.align - l1.align;
+    const int upperY = y + size.align - size.height + l2.height - l2.align;
+
+    switch (operatorOf(text)) {
+    case Operator::Integral: {
+        // The sign is sized from the base font, whatever the level.
+        const int h = int(2 * metrics(painter, options.Font).height());
+        const JTESize box = signBox(h, int(h * 0.33));
+        const JTESize sign = JTEBracketsRender::GetExtent(painter, IntegralSign, box, options.Font);
+        QString kind = IntegralSign;
+        if (options.IntegralStyle == 0) {
+            JTEBracketsRender::Draw(painter, int(x - 0.25 * sign.width), y, kind, box, options.Font);
+            list1.Draw(painter, int(x + 0.7 * sign.width), lowerY, 0, options, factory, formats, strikeOut);
+            list2.Draw(painter, int(x + 0.95 * sign.width), upperY, 0, options, factory, formats, strikeOut);
+        } else if (options.IntegralStyle == 1) {
+            const int w = max3(l1.width, l2.width, sign.width);
+            JTEBracketsRender::Draw(painter, int(x + int((w - sign.width) * 0.5) - 0.25 * sign.width), y, kind, box,
+                                    options.Font);
+            list1.Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats, strikeOut);
+            list2.Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats, strikeOut);
+        }
+        list3.Draw(painter, x + operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        break;
+    }
+    case Operator::Sum:
+    case Operator::Product: {
+        const QString sign = bigSign(operatorOf(text));
+        const QSize s = mT.size(0, sign);
+        const int d = mT.descent();
+        const int w = max3(l1.width, l2.width, s.width());
+        painter->drawText(x + int((w - s.width()) * 0.5), y + d, sign);
+        list1.Draw(painter, x + int((w - l1.width) * 0.5), y + d + l1.height - l1.align, 0, options, factory, formats,
+                   strikeOut);
+        list2.Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options, factory,
+                   formats, strikeOut);
+        list3.Draw(painter, x + operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        break;
+    }
+    case Operator::Limit: {
+        const QSize s = mT.size(0, text);
+        const int w = qMax(l1.width, s.width());
+        painter->drawText(x + int((w - s.width()) * 0.5), y, text);
+        list1.Draw(painter, x + int((w - l1.width) * 0.5), y + l1.height - l1.align, 0, options, factory, formats,
+                   strikeOut);
+        break;
+    }
+    case Operator::Box: {
+        const int g = options.BoxGap;
+        const int w = qMax(l1.width, two.width());
+        const int h = qMax(l1.height, two.height());
+        list1.Draw(painter, x + g, y, 0, options, factory, formats, strikeOut);
+        SelectGUI(painter, options, formats);
+        const int bottom = int(y + l1.align + 0.5 * g);
+        const int top = int(y + l1.align - h - 1.5 * g);
+        const int left = x;
+        const int right = x + 2 * g + w;
+        painter->drawLine(left, bottom, right, bottom);
+        painter->drawLine(right, bottom, right, top);
+        painter->drawLine(right, top, left, top);
+        painter->drawLine(left, top, left, bottom);
+        break;
+    }
+    case Operator::Stroke: {
+        const int w = qMax(l1.width, two.width());
+        const int h = qMax(l1.height, two.height());
+        list1.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+        SelectGUI(painter, options, formats);
+        painter->drawLine(x + w, y, x, y - h);
+        break;
+    }
+    case Operator::Evaluation: {
+        const int h = int(qMax(1.6 * two.height(), double(l1.height)));
+        painter->drawLine(x, y + size.align, x, y + size.align - h);
+        list1.Draw(painter, x + int(0.25 * two.width()), lowerY, 0, options, factory, formats, strikeOut);
+        break;
+    }
+    case Operator::None:
+        break;
+    }
+}

@@ -1,0 +1,222 @@
+// Constructs that set several child rows side by side or in a grid: the
+// matrix, the combination and permutation, and the drawing of the long
+// division (its measure is part of the layout dispatch).
+
+#include "layout/jtelayoutfonts.h"
+#include "model/jtetoken.h"
+#include "options/jteoptions.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+using namespace JTELayoutFonts;
+
+namespace {
+
+bool isBlank(const JTEToken* token)
+{
+    return token->type == TK_SPACE || token->type == TK_NOSPACE;
+}
+
+// The value at i, 0 beyond the end.
+int valueAt(const QVector<int>& table, int i)
+{
+    return i < table.size() ? table.at(i) : 0;
+}
+
+// Raises table[i] to at least value, growing the table as needed: a matrix
+// has as many rows and columns as its text gives.
+void raise(QVector<int>& table, int i, int value)
+{
+    if (i >= table.size())
+        table.resize(i + 1);
+    table[i] = qMax(table[i], value);
+}
+
+// Walks the cells of a matrix row, column after column. A blank that follows
+// a cell (or stands first) starts the next column; every further blank of the
+// run widens the gap after the column before it.
+class CellWalk
+{
+public:
+    // Moves on over `token`; true when it is a cell, placed at row() and column().
+    bool step(const JTEToken* token)
+    {
+        if (isBlank(token)) {
+            if (afterBlank)
+                raise(extraBlanks, column_ - 1, valueAt(extraBlanks, column_ - 1) + 1);
+            else
+                ++column_;
+            afterBlank = true;
+            row_ = 0;
+            return false;
+        }
+        afterBlank = false;
+        cellRow = row_++;
+        return true;
+    }
+
+    int row() const { return cellRow; }
+    int column() const { return column_; }
+
+    QVector<int> extraBlanks;
+
+private:
+    int row_ = 0;
+    int column_ = 0;
+    int cellRow = 0;
+    bool afterBlank = false;
+};
+
+// Device pixels per hundredth of a millimetre, from the horizontal
+// resolution of the painter's device.
+double spacingToPixels(const QPainter* painter, int hundredths)
+{
+    const QPaintDevice* device = painter ? painter->device() : nullptr;
+    const int dpi = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : 72;
+    return hundredths / (2540.0 / dpi);
+}
+
+} // namespace
+
+void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                             int x, const QList<JTFontColor>& formats)
+{
+    list1.GetExtent(painter, options, factory, formats);
+    const double hs = spacingToPixels(painter, options.MatrixHorizontalSpacing);
+    const double vs = spacingToPixels(painter, options.MatrixVerticalSpacing);
+
+    QVector<int> heights;
+    QVector<int> depths;
+    QVector<int> widths;
+    QVector<int> cellRows(list1.Count(), -1);
+    CellWalk walk;
+    JTESize previous;
+    for (int i = 0; i < list1.Count(); ++i) {
+        JTEToken* token = list1.GetAt(i);
+        if (walk.step(token)) {
+            const JTESize cell = token->GetExtent(painter, x, previous, options, factory, formats);
+            raise(heights, walk.row(), cell.height);
+            raise(depths, walk.row(), cell.align);
+            raise(widths, walk.column(), cell.width);
+            cellRows[i] = walk.row();
+        }
+        previous = token->size;
+    }
+    const int rows = heights.size();
+    const int columns = qMax(widths.size(), walk.extraBlanks.size());
+
+    // Every cell reaches as deep as the deepest row.
+    int maxDepth = 0;
+    for (int depth : qAsConst(depths))
+        maxDepth = qMax(maxDepth, depth);
+    for (int i = 0; i < list1.Count(); ++i) {
+        if (cellRows.at(i) >= 0)
+            list1.GetAt(i)->size.align += maxDepth - depths.at(cellRows.at(i));
+    }
+
+    const auto gapAfter = [&](int column) { return valueAt(walk.extraBlanks, column) * hs / 2; };
+    int width = int(valueAt(widths, 0) + gapAfter(0));
+    for (int j = 1; j < columns; ++j) {
+        if (valueAt(widths, j) > 0)
+            width = int(width + widths.at(j) + hs + gapAfter(j));
+    }
+    int height = valueAt(heights, 0);
+    for (int r = 1; r < rows; ++r) {
+        if (heights.at(r) > 0)
+            height = int(height + heights.at(r) + vs);
+    }
+
+    // Baselines from the top: the bottom of each row less its depth.
+    rowBaselines = QVector<int>(rows);
+    int bottom = 0;
+    for (int r = 0; r < rows; ++r) {
+        bottom += r > 0 && heights.at(r) != 0 ? int(heights.at(r) + vs) : heights.at(r);
+        rowBaselines[r] = bottom - depths.at(r);
+    }
+    columnWidths = widths;
+    columnWidths.resize(columns);
+    columnLefts = QVector<int>(columns);
+    for (int j = 0; j + 1 < columns; ++j)
+        columnLefts[j + 1] = int(columnLefts.at(j) + columnWidths.at(j) + gapAfter(j) + hs);
+
+    size = JTESize();
+    size.width = width;
+    size.height = height;
+    size.align = height / 2;
+}
+
+void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, int y, JTETokenFactory* factory,
+                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    const int top = y - size.height + size.align;
+    CellWalk walk;
+    for (int i = 0; i < list1.Count(); ++i) {
+        JTEToken* cell = list1.GetAt(i);
+        if (!walk.step(cell) || walk.row() >= rowBaselines.size() || walk.column() >= columnWidths.size())
+            continue;
+        const int spare = columnWidths.at(walk.column()) - cell->size.width;
+        int dx = 0;
+        if (options.MatrixAlign == 1)
+            dx = spare / 2;
+        else if (options.MatrixAlign == 2)
+            dx = spare;
+        cell->Draw(painter, x + columnLefts.at(walk.column()) + dx, top + rowBaselines.at(walk.row()), i == 0, options,
+                   factory, formats, strikeOut);
+    }
+}
+
+void JTEToken::_extentPermComb(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                               const QList<JTFontColor>& formats)
+{
+    const int r = list1.GetExtent(painter, options, factory, formats).width;
+    const int n = list2.GetExtent(painter, options, factory, formats).width;
+    SelectGUI(painter, options, formats);
+    const QFontMetrics fm = _currentFontMetrics(painter);
+    const QSize letter = fm.size(0, type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P"));
+    size = JTESize();
+    if (options.PermCombStyle == 0) {
+        size.width = qMax(r, n) + letter.width();
+        size.height = letter.height() + 2 * fm.descent();
+    } else {
+        size.width = r + n + letter.width();
+        size.height = letter.height() + fm.descent();
+    }
+    size.align = 2 * metrics(painter, options.Font).descent();
+}
+
+void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    const QString letter = type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P");
+    const int letterWidth = _currentFontMetrics(painter).size(0, letter).width();
+    const JTESize r = list1.size;
+    const JTESize n = list2.size;
+    // n is placed with the height and depth of r's box.
+    const int raised = y + size.align - size.height + r.height - r.align;
+    const int lowered = y + size.align - r.align;
+    if (options.PermCombStyle == 0) {
+        painter->drawText(x, y, letter);
+        list2.Draw(painter, x + letterWidth, raised, 0, options, factory, formats, strikeOut);
+        list1.Draw(painter, x + letterWidth, lowered, 0, options, factory, formats, strikeOut);
+        return;
+    }
+    list2.Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats, strikeOut);
+    SelectGUI(painter, options, formats);
+    painter->drawText(x + n.width, y, letter);
+    list1.Draw(painter, x + n.width + letterWidth, lowered, 0, options, factory, formats, strikeOut);
+}
+
+void JTEToken::_drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    const JTESize dividend = list1.size;
+    const int h = dividend.height ? dividend.height : _currentFontMetrics(painter).height();
+    list2.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+    SelectGUI(painter, options, formats);
+    const int b = x + list2.size.width;
+    const int top = y + dividend.align - h;
+    painter->drawArc(QRect(b - int(0.25 * h), top, int(0.5 * h), h), -90 * 16, 180 * 16);
+    painter->drawLine(b, top, int(b + dividend.width + 0.33 * h), top);
+    list1.Draw(painter, b + int(0.33 * h), y, 0, options, factory, formats, strikeOut);
+}

@@ -1,0 +1,183 @@
+// Tokens that carry a mark over (or under) their contents: the postfix
+// modifiers, the arc, the indicated vectors, the lower-case vectors and the
+// two-capital vectors. The marks come from JTEModifierRender; these routines
+// find the box of the contents and draw the contents after the mark.
+
+#include "foundation/jtstrings.h"
+#include "layout/jtelayoutfonts.h"
+#include "layout/jtemodifierrender.h"
+#include "model/jtetoken.h"
+#include "options/jteoptions.h"
+
+#include <QPainter>
+
+using namespace JTELayoutFonts;
+
+namespace {
+
+// The lower-case letters without an ascender; a modifier over one of them
+// alone sits lower.
+const QChar ShortLetters[] = {'a', 'c', 'e', 'g', 'i', 'j', 'm', 'n', 'o', 'p', 'q', 'r', 's', 'u', 'v', 'w', 'x', 'y', 'z',
+                              QChar(0)};
+
+// Contents without width stand as one average character of the painter's
+// current font, one line tall.
+JTESize atLeastOneCharacter(const QPainter* painter, JTESize box)
+{
+    if (box.width == 0) {
+        const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
+        box.width = fm.averageCharWidth();
+        box.height = fm.height();
+    }
+    return box;
+}
+
+// The mark's size over the contents becomes the width and height of `size`;
+// the rest is the contents' box.
+void markedSize(QPainter* painter, const QString& code, const JTESize& contents, const JTEOptions& options,
+                bool descender, JTESize& size)
+{
+    const JTESize box = atLeastOneCharacter(painter, contents);
+    const QSize marked = JTEModifierRender::GetExtent(painter, code, box, options, descender);
+    size = box;
+    size.width = marked.width();
+    size.height = marked.height();
+}
+
+// Measures the token's child row 1 and the mark of `code` over it.
+void extentMarkedRow(JTEToken& token, QPainter* painter, const JTEOptions& options, const QString& code,
+                     JTESize& size, JTETokenFactory* factory, const QList<JTFontColor>& formats)
+{
+    const JTESize contents = token.list1.GetExtent(painter, options, factory, formats);
+    // The row chose its own fonts; the mark is measured in the token's.
+    token.SelectGUI(painter, options, formats);
+    markedSize(painter, code, contents, options, false, size);
+}
+
+// Draws the mark of `code` over the token's child row 1, then the row.
+void drawMarked(JTEToken& token, QPainter* painter, const JTEOptions& options, int x, int y, const QString& code,
+                const JTESize& contents, JTETokenFactory* factory, const QList<JTFontColor>& formats,
+                JTStrikeOutInfo& strikeOut)
+{
+    JTEModifierRender::Draw(painter, x, y, code, atLeastOneCharacter(painter, contents), options, false);
+    token.list1.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+}
+
+} // namespace
+
+JTESize JTETokenList::GetExtentForModifier(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                           const QList<JTFontColor>& formats)
+{
+    if (!dirty)
+        return size;
+    size = JTESize();
+    if (tokens.size() > 1 || (tokens.size() == 1 && tokens.first()->type != TK_VARIABLE))
+        return GetExtent(painter, options, factory, formats);
+    if (tokens.size() == 1) {
+        JTEToken* letter = tokens.first();
+        size = letter->GetExtent(painter, 0, JTESize(), options, factory, formats);
+        const QChar first = letter->text.isEmpty() ? QChar(0) : letter->text.at(0);
+        if (in(first, ShortLetters))
+            size.height = int(0.75 * size.height);
+    }
+    dirty = false;
+    return size;
+}
+
+void JTEToken::_extentModifier(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                               const QList<JTFontColor>& formats)
+{
+    const JTESize contents = list1.GetExtentForModifier(painter, options, factory, formats);
+    SelectGUI(painter, options, formats);
+    markedSize(painter, text, contents, options, false, size);
+}
+
+void JTEToken::_drawModifier(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    drawMarked(*this, painter, options, x, y, text, list1.GetExtentForModifier(painter, options, factory, formats),
+               factory, formats, strikeOut);
+}
+
+void JTEToken::_extentArc(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                          const QList<JTFontColor>& formats)
+{
+    extentMarkedRow(*this, painter, options, QStringLiteral("arc"), size, factory, formats);
+}
+
+void JTEToken::_drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                        const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    drawMarked(*this, painter, options, x, y, QStringLiteral("arc"), list1.size, factory, formats, strikeOut);
+}
+
+void JTEToken::_extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size,
+                                      JTETokenFactory* factory, const QList<JTFontColor>& formats)
+{
+    // The three arrows add the same height.
+    extentMarkedRow(*this, painter, options, QStringLiteral("IVLEFT"), size, factory, formats);
+}
+
+void JTEToken::_drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), list1.size, factory, formats, strikeOut);
+}
+
+void JTEToken::_drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), list1.size, factory, formats, strikeOut);
+}
+
+void JTEToken::_drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), list1.size, factory, formats, strikeOut);
+}
+
+void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size)
+{
+    const QFontMetrics fm = _currentFontMetrics(painter);
+    const bool descender = HasDescender(text);
+    JTESize letter;
+    letter.width = fm.size(0, text).width();
+    letter.height = fm.size(0, text).height();
+    const double baseDescent = metrics(painter, options.Font).descent();
+    letter.align = int(1.5 * baseDescent + (descender && options.DisplayVect == 2 ? 1.5 * fm.descent() : 0.0));
+    markedSize(painter, QStringLiteral("LC"), letter, options, descender, size);
+}
+
+void JTEToken::_drawLCVector(QPainter* painter, const JTEOptions& options, int x, int y)
+{
+    const QFontMetrics fm = _currentFontMetrics(painter);
+    const int average = fm.averageCharWidth();
+    const int letterWidth = fm.size(0, text).width();
+    JTESize box;
+    box.width = qMax(average, letterWidth);
+    box.height = fm.size(0, text).height();
+    const bool descender = HasDescender(text);
+    JTEModifierRender::Draw(painter, x, y, QStringLiteral("LC"), box, options, descender);
+    // The letter is centred in one average character width.
+    painter->drawText(x + (average - letterWidth) / 2, y, text);
+}
+
+void JTEToken::_extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size)
+{
+    const QSize letters = _currentFontMetrics(painter).size(0, text);
+    JTESize box;
+    box.width = letters.width();
+    box.height = letters.height();
+    box.align = metrics(painter, options.Font).descent();
+    markedSize(painter, QStringLiteral("AB"), box, options, false, size);
+}
+
+void JTEToken::_drawABVector(QPainter* painter, const JTEOptions& options, int x, int y)
+{
+    const QSize letters = _currentFontMetrics(painter).size(0, text);
+    JTESize box;
+    box.width = letters.width();
+    box.height = letters.height();
+    JTEModifierRender::Draw(painter, x, y, QStringLiteral("AB"), atLeastOneCharacter(painter, box), options, false);
+    painter->drawText(x, y, text);
+}

@@ -1,0 +1,201 @@
+// The flat text of a token tree, written for evaluation: powers with "^",
+// roots as fractional powers, bars as function calls, fractions as divisions
+// in brackets and an explicit "*" between neighbouring factors; and the
+// execute text that the calculator reads, rewritten from the flat text.
+
+#include "layout/jtetextformkinds.h"
+#include "layout/jtetextforms.h"
+#include "model/jtequation6.h"
+#include "model/jtetoken.h"
+
+namespace {
+
+// Whether a "*" stands between neighbouring tokens of these kinds.
+bool impliesMultiplication(JTETokenTypes previous, JTETokenTypes current)
+{
+    const bool factor = current == TK_NUMBER || current == TK_VARIABLE || current == TK_BRACKETS
+                        || current == TK_GREEK;
+    switch (previous) {
+    case TK_NUMBER:
+    case TK_VARIABLE:
+    case TK_BRACKETS:
+    case TK_GREEK:
+    case TK_POWER:
+        return factor;
+    case TK_FRACTION:
+        return current == TK_VARIABLE || current == TK_GREEK;
+    default:
+        return false;
+    }
+}
+
+class FlatWriter
+{
+public:
+    QString row(const JTETokenList& row, bool flag, int depth) const
+    {
+        QString out;
+        if (depth > JTE_MAX_NESTING_DEPTH)
+            return out;
+        JTETokenTypes previous = TK_ERROR;
+        for (const JTEToken* token : row.tokens) {
+            if (token->type == TK_SPACE || token->type == TK_NOSPACE)
+                continue;
+            if (impliesMultiplication(previous, token->type))
+                out += QLatin1Char('*');
+            out += this->token(*token, flag, depth);
+            previous = token->type;
+        }
+        return out;
+    }
+
+    QString token(const JTEToken& t, bool flag, int depth) const
+    {
+        // Child rows are always written with the flag off.
+        auto child = [&](const JTETokenList& list) { return row(list, false, depth + 1); };
+        switch (t.type) {
+        case TK_NUMBER:
+            return t.text;
+        case TK_GREEK:
+            return t.text == QLatin1String("p") ? QString(QChar(0x03C0)) : t.text;
+        case TK_POWER:
+            return QLatin1Char('^') + child(t.list1);
+        case TK_SQRT:
+            return QLatin1String("sqrt") + child(t.list1);
+        case TK_CODEDRAW2: {
+            // The limits only; the body is not written.
+            QString out = t.text;
+            if (!t.list1.IsEmpty()) {
+                out += QLatin1Char('(') + child(t.list1);
+                if (!t.list2.IsEmpty() && t.text != QLatin1String("lim"))
+                    out += QLatin1Char(',') + child(t.list2);
+                out += QLatin1Char(')');
+            }
+            return out;
+        }
+        case TK_QUOTED:
+        case TK_LITERAL:
+            return flag ? QString() : JTETextForms::quoted(t.text);
+        case TK_OPEN:
+        case TK_OPENLOGICAL:
+            return QStringLiteral("(");
+        case TK_CLOSE:
+        case TK_CLOSELOGICAL:
+            return QStringLiteral(")");
+        case TK_BRACKETS:
+            if (t.text == QLatin1String("|,|") || t.text == QLatin1String("|[,]|"))
+                return QLatin1String("(abs(") + child(t.list1) + QLatin1String("))");
+            if (t.text == QLatin1String("[|,|]"))
+                return QLatin1String("(gint(") + child(t.list1) + QLatin1String("))");
+            return QLatin1Char('(') + child(t.list1) + QLatin1Char(')');
+        case TK_FRACTION:
+        case TK_SMALLFRACTION:
+            if (t.list1.IsEmpty())
+                return QString();
+            return QLatin1Char('(') + child(t.list1) + QLatin1Char('/') + child(t.list2) + QLatin1Char(')');
+        case TK_ERROR:
+        case TK_SPACE:
+        case TK_NOSPACE:
+        case TK_TAB:
+        case TK_MATRIX:
+        case TK_DELTA:
+        case TK_EQUATIONMARKER:
+            return QString();
+        default:
+            return JTETextForms::sharedForm(t, flag, QLatin1Char(','), child);
+        }
+    }
+};
+
+// A power of a trigonometric function, "(sin^(2)*(x))", becomes the power of
+// the function's value, "((sin(x))^(2))". Returns false when the text at i is
+// no such power or its brackets do not close.
+bool rewriteFunctionPower(QString& s, int i)
+{
+    static const char* const shortNames[] = {"(sin^(", "(cos^(", "(tan^(", "(cot^(", "(sec^("};
+    int caret = -1;
+    for (const char* name : shortNames) {
+        if (s.midRef(i, 6) == QLatin1String(name))
+            caret = i + 4;
+    }
+    if (s.midRef(i, 8) == QLatin1String("(cosec^("))
+        caret = i + 6;
+    if (caret < 0 || FindClosingBracket(s, i) == -1)
+        return false;
+    const int exponentEnd = FindClosingBracket(s, caret + 1);
+    if (exponentEnd == -1)
+        return false;
+    // The character after the exponent is the "*" before the argument.
+    const int argumentStart = exponentEnd + 2;
+    const int argumentEnd = FindClosingBracket(s, argumentStart);
+    if (argumentEnd == -1)
+        return false;
+    s = s.left(i) + QLatin1Char('(') + s.mid(i, caret - i) + s.mid(argumentStart, argumentEnd - argumentStart)
+        + QLatin1String("))") + s.mid(caret, exponentEnd - caret) + s.mid(argumentEnd);
+    return true;
+}
+
+// A logarithm to a base, "(log\(2)(8))", becomes "(log(8))/(log(2))".
+bool rewriteLogarithm(QString& s, int f)
+{
+    if (s.midRef(f, 6) != QLatin1String("(log\\(") || FindClosingBracket(s, f) == -1)
+        return false;
+    const int baseEnd = FindClosingBracket(s, f + 5);
+    if (baseEnd == -1)
+        return false;
+    const int argumentEnd = FindClosingBracket(s, baseEnd + 1);
+    if (argumentEnd == -1)
+        return false;
+    s = s.left(f) + QLatin1String("(log") + s.mid(baseEnd + 1, argumentEnd - baseEnd - 1)
+        + QLatin1String("))/(log(") + s.mid(f + 6, baseEnd - f - 6) + s.mid(argumentEnd);
+    return true;
+}
+
+} // namespace
+
+int FindClosingBracket(const QString& text, int pos)
+{
+    if (pos < 0 || pos >= text.size())
+        return -1;
+    if (text.at(pos) != QLatin1Char('('))
+        return pos;
+    int depth = 1;
+    for (int q = pos + 1; q < text.size(); ++q) {
+        if (text.at(q) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(q) == QLatin1Char(')') && --depth == 0)
+            return q;
+    }
+    return -1;
+}
+
+QString JTEToken::GetFlatString(bool flag) const
+{
+    return FlatWriter().token(*this, flag, 0);
+}
+
+QString JTETokenList::GetFlatString(bool flag) const
+{
+    return FlatWriter().row(*this, flag, 0);
+}
+
+QString JTEquation6::GetFlatString() const
+{
+    return root.GetFlatString(false);
+}
+
+QString JTEquation6::GetExecuteString(bool negate) const
+{
+    QString s = root.GetFlatString(true);
+    for (int i = 0; i < s.size(); ++i)
+        rewriteFunctionPower(s, i);
+    for (int f = 0; f < s.size(); ++f)
+        rewriteLogarithm(s, f);
+    if (negate) {
+        for (int i = 0; i < s.size(); ++i) {
+            if (s.at(i) == QLatin1Char('-'))
+                s.replace(i, 1, QStringLiteral("-1*"));
+        }
+    }
+    return s;
+}
