@@ -318,6 +318,33 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
     case TK_DELTA:
         _extentDelta(painter, options, result, formats);
         break;
+    case TK_CODEDRAW2:
+        _extentCodeDraw(painter, options, factory, result, formats);
+        break;
+    case TK_MODIFIER:
+        _extentModifier(painter, options, result, factory, formats);
+        break;
+    case TK_ARC:
+        _extentArc(painter, options, result, factory, formats);
+        break;
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+        _extentIndicatedVector(painter, options, result, factory, formats);
+        break;
+    case TK_LCVECTOR:
+        _extentLCVector(painter, options, result);
+        break;
+    case TK_ABVECTOR:
+        _extentABVector(painter, options, result);
+        break;
+    case TK_MATRIX:
+        _extentMatrix(result, painter, options, factory, x, formats);
+        break;
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+        _extentPermComb(painter, options, factory, result, formats);
+        break;
     default:
         break;
     }
@@ -374,6 +401,40 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         break;
     case TK_DEGREE:
         _drawDegree(painter, x, y);
+        break;
+    case TK_CODEDRAW2:
+        _drawCodeDraw(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_MODIFIER:
+        _drawModifier(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_ARC:
+        _drawArc(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_IVRIGHT:
+        _drawIVRight(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_IVLEFT:
+        _drawIVLeft(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_IVBOTH:
+        _drawIVBoth(painter, options, x, y, factory, formats, strikeOut);
+        break;
+    case TK_LCVECTOR:
+        _drawLCVector(painter, options, x, y);
+        break;
+    case TK_ABVECTOR:
+        _drawABVector(painter, options, x, y);
+        break;
+    case TK_MATRIX:
+        _drawMatrix(options, painter, x, y, factory, formats, strikeOut);
+        break;
+    case TK_LONGDIV:
+        _drawLongDiv(painter, x, y, options, factory, formats, strikeOut);
+        break;
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+        _drawPermComb(painter, options, x, y, factory, formats, strikeOut);
         break;
     default:
         break;
