@@ -12,13 +12,15 @@ const QChar keywordMarker(0x07AC);
 // character; anything else is the replacement text itself.
 QString replacementText(const QString& value)
 {
-    if (value.isEmpty() || value.size() > 5)
+    if (value.isEmpty())
         return value;
     for (QChar c : value)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return value;
-    const int code = value.toInt();
-    if (code >= 1 && code <= 65499)
+    // Leading zeros count for nothing; digits beyond an int are out of range.
+    bool ok = false;
+    const int code = value.toInt(&ok);
+    if (ok && code >= 1 && code <= 65499)
         return QString(QChar(code));
     return value;
 }

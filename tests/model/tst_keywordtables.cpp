@@ -53,6 +53,9 @@ void TestKeywordTables::readingLists()
     pairs.Set(QStringLiteral("ge,8805,"), TK_RAW, true);
     QCOMPARE(pairs.count(), 1);
     QCOMPARE(pairs.at(0).replace, QString(QChar(0x2265)));
+    pairs.Set(QStringLiteral("a,000065,b,99999999999"), TK_RAW, true);
+    QCOMPARE(pairs.at(0).replace, QStringLiteral("A"));
+    QCOMPARE(pairs.at(1).replace, QStringLiteral("99999999999"));
 
     CSearchReplaceArray macros;
     macros.Set(QStringLiteral("qf%x=1,2%pv%3%"), TK_RAW, true, QLatin1Char('%'));
