@@ -8,8 +8,10 @@
 #include "treebuilder.h"
 
 #include "layout/jtebracketsrender.h"
+#include "layout/jtequationaligner.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QtMath>
 
 using namespace LayoutTest;
@@ -135,6 +137,8 @@ private slots:
     void combinationStyles_data();
     void combinationStyles();
     void longDivisionWithoutDividend();
+
+    void randomTextsLayOutAndWrite();
 
     void constructInkInsideBox_data();
     void constructInkInsideBox();
@@ -688,6 +692,39 @@ void TestLayout2::longDivisionWithoutDividend()
     const int top = 200 + division->list1.size.align - h;
     QCOMPARE(s.device.engine.lines.first(), QLineF(b, top, int(b + 0.33 * h), top));
     QCOMPARE(s.textsOf("4").first().position.x(), 20.0);
+}
+
+void TestLayout2::randomTextsLayOutAndWrite()
+{
+    // Random lines of the constructs' notation are measured, aligned, drawn
+    // and written in every text form without a crash.
+    const QStringList pieces = {"int", "sum", "sigma", "product", "lim", "box", "so", "@", "arc", "div",
+                                "5C2", "3P1", "_", ":", "::", "^^", "-->", "<--", "<->", "AB", "v", "(", ")",
+                                "[", "]", "{", "}", "#", "|", "&", ",", " ", "  ", "x", "2", "/", "^", "\\",
+                                "=", "->", "<=", "\"", "sr", "(3)root", "sin", "-"};
+    QRandomGenerator random(7);
+    JTEOptions options;
+    QImage image = blankImage(QSize(300, 300));
+    QPainter painter;
+    QVERIFY(JTEPaintSetup::begin(&painter, &image));
+    for (int round = 0; round < 2000; ++round) {
+        JTEquation6 first, second;
+        for (JTEquation6* equation : {&first, &second}) {
+            QString text;
+            const int count = random.bounded(1, 14);
+            for (int i = 0; i < count; ++i)
+                text += pieces.at(random.bounded(pieces.size()));
+            equation->Set(text, options);
+            equation->GetExtent(&painter, options);
+            equation->GetExecuteString(true);
+            equation->GetDisplayString(true, true);
+        }
+        JTEquationAligner aligner;
+        aligner.equations << &first << &second;
+        aligner.align();
+        first.Draw(&painter, 100, 150, options);
+        second.Draw(&painter, 100, 150, options);
+    }
 }
 
 namespace {
