@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/jtesize.h"
+
+#include <QString>
+
+class JTEOptions;
+class QPainter;
+struct JTFontColor;
+
+// One run of a paragraph line: a stretch of text drawn with the painter's
+// text functions, or an equation drawn by the equation engine. A line owns
+// its runs through this base.
+class JTAEBase
+{
+public:
+    JTAEBase() = default;
+    virtual ~JTAEBase() = default;
+    JTAEBase(const JTAEBase&) = delete;
+    JTAEBase& operator=(const JTAEBase&) = delete;
+
+    // Builds the run from one piece of a paragraph: a "span" element of the
+    // editor's HTML or the text between two of them. `base` is the font and
+    // colour the piece starts from.
+    virtual void set(const QString& piece, const JTFontColor& base, const JTEOptions& options) = 0;
+    // Draws the run with its baseline at y from x, and advances x by the
+    // width measured by the last `size`.
+    virtual void drawText(QPainter* painter, double& x, double y) = 0;
+    // Measures the run: width, height and the depth below the baseline.
+    virtual JTESize size(QPainter* painter) = 0;
+
+    virtual bool isEquation() const = 0;
+    // The run's text: the decoded text of a text run, the linear text of an
+    // equation run.
+    virtual QString text() const = 0;
+};

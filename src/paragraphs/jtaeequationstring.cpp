@@ -1,0 +1,128 @@
+#include "paragraphs/jtaeequationstring.h"
+
+#include "paragraphs/jtrichtexttags.h"
+
+#include <QLoggingCategory>
+#include <QPainter>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcEquationRun, "jt.paragraphs.equation", QtInfoMsg)
+
+namespace {
+
+// The parser reads U+00BB as a tab.
+QString withParserTabs(QString text)
+{
+    return text.replace(QLatin1Char('\t'), QChar(0x00BB));
+}
+
+} // namespace
+
+JTAEEquationString::JTAEEquationString() = default;
+
+void JTAEEquationString::set(const QString& piece, const JTFontColor& base, const JTEOptions& options)
+{
+    m_spanTexts.clear();
+    m_formats.clear();
+    m_linearText.clear();
+    append(piece, base, options);
+}
+
+void JTAEEquationString::append(const QString& piece, const JTFontColor& base, const JTEOptions& options)
+{
+    m_options = options;
+    m_font = base.font;
+    m_color = base.color;
+    const bool standardFamily = options.useStandardFont && options.forceEquationsToStandard;
+    const bool standardSize = options.useStandardFontSize && options.forceEquationsToStandard;
+    if (standardFamily)
+        m_font.setFamily(options.Font.family());
+    if (standardSize)
+        m_font.setPointSizeF(options.Font.pointSizeF());
+
+    QString source = piece;
+    const QStringList parts = _extractTag(source, QStringLiteral("span"), 0);
+    if (parts.at(0).isEmpty()) {
+        const QString text = withParserTabs(_decodeEntities(piece));
+        m_formats.append(JTFontColor{m_font, m_color});
+        m_spanTexts.append(text);
+        m_linearText += text;
+        return;
+    }
+
+    JTFontColor start{m_font, m_color};
+    const JTFontColor format = _modifyFont(parts.at(2), start, standardFamily, standardSize);
+    qCDebug(lcEquationRun) << "tempfont" << format.font.family() << format.font.pointSizeF();
+    m_formats.append(format);
+    if (!options.useStandardFont)
+        m_options.Font.setFamily(format.font.family());
+    if (!(options.useStandardFontSize && options.useStandardFont))
+        m_options.Font.setPointSizeF(format.font.pointSizeF());
+    qCDebug(lcEquationRun) << "m_opt.Font" << m_options.Font.family() << m_options.Font.pointSizeF();
+
+    const QString text = withParserTabs(_decodeEntities(parts.at(1)));
+    m_spanTexts.append(text);
+    m_linearText += text;
+}
+
+void JTAEEquationString::parse()
+{
+    m_equation.Set(m_linearText, m_spanTexts, m_formats, m_options);
+}
+
+JTESize JTAEEquationString::size(QPainter* painter)
+{
+    parse();
+    m_extent = m_equation.GetExtent(painter, m_options);
+    return m_extent;
+}
+
+void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
+{
+    parse();
+    m_equation.Draw(painter, int(x), int(y), m_options);
+    x += m_extent.width;
+}
+
+bool JTAEEquationString::sameSource(const JTAEEquationString& other) const
+{
+    const auto sameFormat = [](const JTFontColor& a, const JTFontColor& b) {
+        return a.font == b.font && a.color == b.color;
+    };
+    return m_spanTexts == other.m_spanTexts && m_options == other.m_options
+        && std::equal(m_formats.cbegin(), m_formats.cend(), other.m_formats.cbegin(), other.m_formats.cend(),
+                      sameFormat);
+}
+
+bool JTAEEquationString::clearAlignment()
+{
+    const QList<JTEToken*>& tokens = m_equation.root.tokens;
+    const bool hasSpacers = std::any_of(tokens.cbegin(), tokens.cend(),
+                                        [](const JTEToken* token) { return token && token->type == TK_DELTA; });
+    if (!hasSpacers)
+        return false;
+    m_equation.ClearDeltas();
+    m_equation.root.RecalcExtent();
+    m_equation.extentDirty = true;
+    return true;
+}
+
+void JTEquationRunPool::add(std::unique_ptr<JTAEEquationString> run)
+{
+    const QString key = run->text();
+    m_runs.emplace(key, std::move(run));
+}
+
+std::unique_ptr<JTAEEquationString> JTEquationRunPool::take(const JTAEEquationString& run)
+{
+    const auto candidates = m_runs.equal_range(run.text());
+    for (auto it = candidates.first; it != candidates.second; ++it) {
+        if (!it->second->sameSource(run))
+            continue;
+        std::unique_ptr<JTAEEquationString> pooled = std::move(it->second);
+        m_runs.erase(it);
+        pooled->clearAlignment();
+        return pooled;
+    }
+    return nullptr;
+}

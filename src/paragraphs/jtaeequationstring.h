@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/jtequation6.h"
+#include "model/jtfontcolor.h"
+#include "options/jteoptions.h"
+#include "paragraphs/jtaebase.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+
+// A run of consecutive underlined pieces: one equation. The texts of its
+// spans, joined, are the linear text that its JTEquation6 parses; each span
+// keeps its own font and colour as a format of the equation. The equation is
+// parsed when the run is first measured or drawn, and again only when the
+// linear text changes.
+class JTAEEquationString : public JTAEBase
+{
+public:
+    JTAEEquationString();
+
+    // Starts the run with its first piece.
+    void set(const QString& piece, const JTFontColor& base, const JTEOptions& options) override;
+    // Adds the next underlined piece of the line.
+    void append(const QString& piece, const JTFontColor& base, const JTEOptions& options);
+
+    // Draws the equation with its left edge at x and its baseline at y.
+    void drawText(QPainter* painter, double& x, double y) override;
+    JTESize size(QPainter* painter) override;
+
+    bool isEquation() const override { return true; }
+    QString text() const override { return m_linearText; }
+
+    const QList<QString>& spanTexts() const { return m_spanTexts; }
+    const QList<JTFontColor>& formats() const { return m_formats; }
+    // The options the equation is parsed and drawn with: the paragraph's,
+    // with the font of the spans unless the standard font is in use.
+    const JTEOptions& options() const { return m_options; }
+    JTEquation6& equation() { return m_equation; }
+
+    // Whether `other` was built from the same spans, formats and options, so
+    // that its parse serves for this run too.
+    bool sameSource(const JTAEEquationString& other) const;
+    // Removes the spacers of an earlier alignment of equals signs; true when
+    // there were any (the equation is then measured again).
+    bool clearAlignment();
+
+private:
+    void parse();
+
+    QList<QString> m_spanTexts;
+    QList<JTFontColor> m_formats;
+    QFont m_font;
+    QColor m_color;
+    QString m_linearText;
+    JTESize m_extent;
+    JTEquation6 m_equation;
+    JTEOptions m_options{EP_JTEQUATION5};
+};
+
+// The equation runs of the lines that a rebuild replaces. A line built in
+// their place takes over a run made from the same spans, so that an equation
+// that did not change keeps its parse.
+class JTEquationRunPool
+{
+public:
+    void add(std::unique_ptr<JTAEEquationString> run);
+    // A pooled run made from the same spans as `run`, without the spacers of
+    // its old alignment; null when there is none.
+    std::unique_ptr<JTAEEquationString> take(const JTAEEquationString& run);
+
+private:
+    struct Hash {
+        std::size_t operator()(const QString& text) const { return qHash(text); }
+    };
+    std::unordered_multimap<QString, std::unique_ptr<JTAEEquationString>, Hash> m_runs;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "paragraphs/jtaebase.h"
+
+#include <QColor>
+#include <QFont>
+
+// A run of plain text, drawn in one font and colour. Tabs stop every
+// TabWidth points.
+class JTAETextString : public JTAEBase
+{
+public:
+    JTAETextString() = default;
+
+    // Takes the text, font and colour of a span element (its style applied
+    // to `base`), or of plain text in `base`. The text is decoded here, once.
+    void set(const QString& piece, const JTFontColor& base, const JTEOptions& options) override;
+    void drawText(QPainter* painter, double& x, double y) override;
+    JTESize size(QPainter* painter) override;
+
+    // An underlined run is part of an equation.
+    bool isEquation() const override { return m_font.underline(); }
+    QString text() const override { return m_text; }
+    const QFont& font() const { return m_font; }
+    const QColor& color() const { return m_color; }
+
+private:
+    QString m_text;
+    QFont m_font;
+    QColor m_color;
+    JTESize m_extent;
+    int m_tabWidth = 0;
+    bool m_measured = false;
+};

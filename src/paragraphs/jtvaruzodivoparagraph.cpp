@@ -1,0 +1,111 @@
+#include "paragraphs/jtvaruzodivoparagraph.h"
+
+#include "paragraphs/jtaeequationstring.h"
+#include "paragraphs/jtaetextstring.h"
+#include "paragraphs/jtrichtexttags.h"
+
+JTVaruZodivoParagraph::JTVaruZodivoParagraph() = default;
+JTVaruZodivoParagraph::~JTVaruZodivoParagraph() = default;
+JTVaruZodivoParagraph::JTVaruZodivoParagraph(JTVaruZodivoParagraph&&) noexcept = default;
+JTVaruZodivoParagraph& JTVaruZodivoParagraph::operator=(JTVaruZodivoParagraph&&) noexcept = default;
+
+bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, const JTEOptions& options,
+                                JTEquationRunPool* pool)
+{
+    m_runs.clear();
+    m_alignedRun = -1;
+    m_source = piece;
+
+    QString source = piece;
+    const QStringList parts = _extractTag(source, QStringLiteral("p"), 0);
+    QString content = parts.at(1);
+    const QStringList pieces = _splitTag(content, QStringLiteral("span"));
+
+    const QString& attributes = parts.at(2);
+    m_alignment = 1;
+    if (attributes.contains(QLatin1String("align=\"right\"")))
+        m_alignment = 2;
+    if (attributes.contains(QLatin1String("align=\"center\"")))
+        m_alignment = 4;
+
+    std::unique_ptr<JTAEEquationString> open;
+    bool openBeginsLine = false;
+    bool firstEquationClosed = false;
+    auto closeEquation = [&]() {
+        if (pool) {
+            if (std::unique_ptr<JTAEEquationString> pooled = pool->take(*open))
+                open = std::move(pooled);
+        }
+        if (!firstEquationClosed && openBeginsLine)
+            m_alignedRun = int(m_runs.size());
+        firstEquationClosed = true;
+        m_runs.push_back(std::move(open));
+    };
+
+    for (int i = 0; i < pieces.size(); ++i) {
+        auto text = std::make_unique<JTAETextString>();
+        text->set(pieces.at(i), base, options);
+        if (text->isEquation()) {
+            if (open) {
+                open->append(pieces.at(i), base, options);
+            } else {
+                open = std::make_unique<JTAEEquationString>();
+                open->set(pieces.at(i), base, options);
+                openBeginsLine = i == 0;
+            }
+            continue;
+        }
+        if (open)
+            closeEquation();
+        m_runs.push_back(std::move(text));
+    }
+    if (open)
+        closeEquation();
+
+    if (pieces.isEmpty()) {
+        auto blank = std::make_unique<JTAETextString>();
+        blank->set(QStringLiteral(" "), base, options);
+        m_runs.push_back(std::move(blank));
+    }
+    return true;
+}
+
+JTESize JTVaruZodivoParagraph::size(QPainter* painter)
+{
+    m_extent = JTESize{};
+    for (const auto& run : m_runs) {
+        const JTESize runSize = run->size(painter);
+        m_extent.width += runSize.width;
+        m_extent.height = qMax(m_extent.height, runSize.height);
+        m_extent.align = qMax(m_extent.align, runSize.align);
+    }
+    return m_extent;
+}
+
+void JTVaruZodivoParagraph::drawText(QPainter* painter, double x, double y, double width)
+{
+    if (m_alignment == 2)
+        x += width - m_extent.width;
+    else if (m_alignment == 4)
+        x += (width - m_extent.width) * 0.5;
+    const double baseline = y - m_extent.align;
+    for (const auto& run : m_runs)
+        run->drawText(painter, x, baseline);
+}
+
+void JTVaruZodivoParagraph::moveEquationRunsTo(JTEquationRunPool& pool)
+{
+    for (std::unique_ptr<JTAEBase>& run : m_runs) {
+        if (auto* equation = dynamic_cast<JTAEEquationString*>(run.get())) {
+            run.release();
+            pool.add(std::unique_ptr<JTAEEquationString>(equation));
+        }
+    }
+    m_runs.clear();
+    m_alignedRun = -1;
+}
+
+JTAEEquationString* JTVaruZodivoParagraph::alignedRun() const
+{
+    return m_alignedRun < 0 ? nullptr : static_cast<JTAEEquationString*>(m_runs[m_alignedRun].get());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/jtesize.h"
+#include "model/jtfontcolor.h"
+#include "paragraphs/jtaebase.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class JTAEEquationString;
+class JTEOptions;
+class JTEquationRunPool;
+class QPainter;
+
+// One line of a paragraph: the runs of one "p" element of the editor's HTML,
+// in drawing order. Consecutive underlined pieces form one equation run; the
+// rest are text runs. The line owns its runs and is moved, never copied.
+class JTVaruZodivoParagraph
+{
+public:
+    JTVaruZodivoParagraph();
+    ~JTVaruZodivoParagraph();
+    JTVaruZodivoParagraph(JTVaruZodivoParagraph&&) noexcept;
+    JTVaruZodivoParagraph& operator=(JTVaruZodivoParagraph&&) noexcept;
+
+    // Builds the runs of `piece` (a "p" element) and reads its alignment. A
+    // piece with no content gets one text run of a blank. An equation run
+    // made from the same spans as one in `pool` takes over the pooled run.
+    bool set(const QString& piece, const JTFontColor& base, const JTEOptions& options,
+             JTEquationRunPool* pool = nullptr);
+    // Measures every run: the width is their sum, the height and the depth
+    // below the baseline the largest of the runs'.
+    JTESize size(QPainter* painter);
+    // Draws the runs from x, aligned within `width` (the block's width),
+    // with the line's bottom at y. Uses the extents of the last `size`.
+    void drawText(QPainter* painter, double x, double y, double width);
+
+    // The run whose equation takes part in the alignment of equals signs:
+    // the line's first equation run when it begins the line, else none.
+    JTAEEquationString* alignedRun() const;
+    // Hands the line's equation runs to `pool`, for the line that replaces it.
+    void moveEquationRunsTo(JTEquationRunPool& pool);
+
+    // The "p" element the line was built from.
+    const QString& source() const { return m_source; }
+    const std::vector<std::unique_ptr<JTAEBase>>& runs() const { return m_runs; }
+    // 1 left, 2 right, 4 centre (Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter).
+    int alignment() const { return m_alignment; }
+    const JTESize& extent() const { return m_extent; }
+
+private:
+    JTESize m_extent;
+    std::vector<std::unique_ptr<JTAEBase>> m_runs;
+    int m_alignment = 1;
+    QString m_source;
+    // The index of the aligned run in m_runs, or -1.
+    int m_alignedRun = -1;
+};

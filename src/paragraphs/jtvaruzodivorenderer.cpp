@@ -1,0 +1,318 @@
+#include "paragraphs/jtvaruzodivorenderer.h"
+
+#include "foundation/jtc.h"
+#include "paragraphs/jtaeequationstring.h"
+#include "paragraphs/jtrichtexttags.h"
+
+#include <QMultiHash>
+#include <QPainter>
+#include <QSettings>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <cmath>
+
+namespace {
+
+// The view zoom of the settings; a zoom of 0 or below, or one that is not a
+// finite number, counts as the default.
+double readViewZoom()
+{
+    QSettings settings;
+    bool ok = false;
+    const double zoom = settings.value(QStringLiteral("BaseDoc/viewZoom"), JTVaruZodivoRenderer::DefaultViewZoom)
+                            .toDouble(&ok);
+    return ok && std::isfinite(zoom) && zoom > 0.0 ? zoom : JTVaruZodivoRenderer::DefaultViewZoom;
+}
+
+// Copying options leaves their change toggle behind; the renderer keeps it,
+// so that the next flip of the widget's toggle is noticed.
+void assignOptions(JTEOptions& to, const JTEOptions& from)
+{
+    to = from;
+    to.ChangeToggle = from.ChangeToggle;
+}
+
+bool isActive(const QPainter* painter)
+{
+    return painter && painter->isActive();
+}
+
+// A point size as CSS reads it: a decimal point whatever the locale, at
+// most six decimals, no trailing zeros.
+QString cssNumber(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// For each piece, the previous line built from the same piece (each line
+// serves once), or -1. The equation runs of the other previous lines go to
+// `pool`.
+QVector<int> matchLines(const QStringList& pieces, std::vector<JTVaruZodivoParagraph>& previous,
+                        JTEquationRunPool& pool)
+{
+    QMultiHash<QString, int> unmatched;
+    for (int i = 0; i < int(previous.size()); ++i)
+        unmatched.insert(previous[i].source(), i);
+    QVector<int> matches(pieces.size(), -1);
+    for (int i = 0; i < pieces.size(); ++i) {
+        const auto match = unmatched.find(pieces.at(i));
+        if (match == unmatched.end())
+            continue;
+        matches[i] = match.value();
+        unmatched.erase(match);
+    }
+    for (const int gone : qAsConst(unmatched))
+        previous[gone].moveEquationRunsTo(pool);
+    return matches;
+}
+
+} // namespace
+
+JTVaruZodivoRenderer::JTVaruZodivoRenderer()
+    : m_viewZoom(readViewZoom())
+{
+    m_document.setUndoRedoEnabled(false);
+}
+
+JTVaruZodivoRenderer::~JTVaruZodivoRenderer() = default;
+
+QColor JTVaruZodivoRenderer::markerColor()
+{
+    return QColor(255, 255, 254, 255);
+}
+
+bool JTVaruZodivoRenderer::set(QString html, const JTEOptions& options, bool detect, bool force, bool unzoomed)
+{
+    m_viewZoom = readViewZoom();
+    if (!force && !unzoomed && detect == m_detect && html == m_html && options == m_options)
+        return true;
+
+    if (unzoomed)
+        html = deZoom(html);
+    JTEOptions zoomed;
+    assignOptions(zoomed, options);
+    const double pointSize = zoomed.Font.pointSizeF();
+    if (!unzoomed && pointSize > 0.0)
+        zoomed.Font.setPointSizeF(pointSize * m_viewZoom);
+    // Lines built with options that draw alike can be kept, unless a fresh
+    // build is forced.
+    const bool keepUnchangedLines = !force && zoomed == m_zoomedOptions;
+
+    m_html = html;
+    assignOptions(m_options, options);
+    assignOptions(m_zoomedOptions, zoomed);
+    m_detect = detect;
+
+    // An empty html empties the document, so that the drawing is cleared too.
+    m_document.setHtml(html);
+    if (detect)
+        underlineEquations();
+    else
+        m_plainText.clear();
+    rebuildLines(keepUnchangedLines);
+    return true;
+}
+
+void JTVaruZodivoRenderer::underlineEquations()
+{
+    m_plainText = m_document.toPlainText();
+    m_plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int end = m_plainText.size();
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    QTextCursor cursor(&m_document);
+    // One edit: the cursor then does not lay the text out after each move.
+    cursor.beginEditBlock();
+    const QList<QPair<int, int>> ranges = m_scorer.equationList(m_plainText);
+    for (const QPair<int, int>& range : ranges) {
+        // A range covers the separator after its word, so the last one may
+        // reach past the end of the text.
+        const int from = qBound(0, range.first, end);
+        const int to = qBound(from, range.first + range.second, end);
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(underline);
+    }
+    cursor.endEditBlock();
+}
+
+void JTVaruZodivoRenderer::rebuildLines(bool keepUnchangedLines)
+{
+    // Always Qt's own HTML: a body element and one "p" element per paragraph.
+    QString html = m_document.toHtml();
+    const QStringList body = _extractTag(html, QStringLiteral("body"), 0);
+    QString bodyStyle = body.at(2);
+    const JTFontColor base = _getFont(bodyStyle);
+    keepUnchangedLines = keepUnchangedLines && base.font == m_base.font && base.color == m_base.color;
+    m_base = base;
+
+    QString content = body.at(1);
+    QStringList pieces = _splitTag(content, QStringLiteral("p"));
+    for (QString& piece : pieces)
+        piece.remove(QLatin1String("<br />"));
+
+    // A paragraph that is still there keeps its line; the equation runs of
+    // the lines that go are offered to the lines built in their place.
+    std::vector<JTVaruZodivoParagraph> previous;
+    previous.swap(m_lines);
+    JTEquationRunPool pool;
+    QVector<int> keptLine(pieces.size(), -1);
+    if (keepUnchangedLines)
+        keptLine = matchLines(pieces, previous, pool);
+
+    m_aligner.equations.clear();
+    m_aligner.max = 0;
+    m_lines.reserve(pieces.size());
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (keptLine.at(i) >= 0) {
+            m_lines.push_back(std::move(previous[keptLine.at(i)]));
+        } else {
+            JTVaruZodivoParagraph line;
+            line.set(pieces.at(i), m_base, m_zoomedOptions, &pool);
+            m_lines.push_back(std::move(line));
+        }
+        if (JTAEEquationString* run = m_lines.back().alignedRun())
+            m_aligner.equations.append(&run->equation());
+    }
+    m_aligned = false;
+}
+
+void JTVaruZodivoRenderer::measureLines(QPainter* painter)
+{
+    for (JTVaruZodivoParagraph& line : m_lines)
+        line.size(painter);
+}
+
+// The alignment reads the measured widths of the tokens, so it follows a
+// measurement, and the lines are measured again with its spacers.
+void JTVaruZodivoRenderer::alignEquations(QPainter* painter)
+{
+    bool changed = false;
+    if (m_options.AlignEquals && m_lines.size() >= 2 && m_aligner.equations.size() >= 2) {
+        m_aligner.align();
+        changed = true;
+    } else {
+        // A line kept from the last rebuild may hold spacers of an alignment
+        // that no longer applies.
+        for (const JTVaruZodivoParagraph& line : m_lines) {
+            if (JTAEEquationString* run = line.alignedRun())
+                changed = run->clearAlignment() || changed;
+        }
+    }
+    if (changed)
+        measureLines(painter);
+}
+
+JTESize JTVaruZodivoRenderer::blockExtent() const
+{
+    JTESize block;
+    if (m_lines.empty())
+        return block;
+    const JTESize& first = m_lines.front().extent();
+    block.width = qMax(0, first.width);
+    block.height = first.height;
+    block.align = first.align;
+    for (std::size_t i = 1; i < m_lines.size(); ++i) {
+        const JTESize& line = m_lines[i].extent();
+        block.width = qMax(block.width, line.width);
+        block.height += line.height;
+        block.align += line.height;
+    }
+    return block;
+}
+
+JTESize JTVaruZodivoRenderer::size(QPainter* painter)
+{
+    if (isActive(painter)) {
+        painter->save();
+        measureLines(painter);
+        if (!m_aligned) {
+            alignEquations(painter);
+            m_aligned = true;
+        }
+        painter->restore();
+    }
+    return blockExtent();
+}
+
+void JTVaruZodivoRenderer::drawText(QPainter* painter, int x, int y, int flags, double angle, bool marker)
+{
+    if (!isActive(painter))
+        return;
+    const JTESize block = size(painter);
+    const double w = block.width;
+    const double h = block.height;
+    const double d = block.align;
+
+    double ox = 0.0;
+    if (flags & 0x01)
+        ox = -w / 2;
+    if (flags & 0x02)
+        ox = w / 2;
+    double oy = 0.0;
+    if (flags & 0x20)
+        oy = -h / 2;
+    if (flags & 0x40)
+        oy = h / 2;
+    if (flags & 0x10)
+        oy = h / 2 - d;
+
+    painter->save();
+    painter->translate(x, y);
+    const double sx = -w / 2 - ox;
+    const double sy = -h / 2 - oy;
+    painter->rotate(angle);
+
+    if (marker) {
+        // Drawn without antialiasing, so that its pixels keep the exact
+        // colour by which a reader of the picture finds the baseline.
+        const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(markerColor());
+        pen.setWidth(0);
+        painter->setPen(pen);
+        const int yb = int(sy + h - d);
+        painter->drawLine(int(sx), yb, int(sx + w), yb);
+        painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    }
+
+    m_lineBoundaries.clear();
+    m_lineBoundaries.append(0);
+    double bottom = sy;
+    for (JTVaruZodivoParagraph& line : m_lines) {
+        bottom += line.extent().height;
+        m_lineBoundaries.append(int(bottom));
+        line.drawText(painter, sx, bottom, w);
+    }
+    painter->restore();
+}
+
+QString JTVaruZodivoRenderer::deZoom(const QString& html) const
+{
+    const QLatin1String property("font-size:");
+    const QLatin1String points("pt");
+    QString result = html;
+    int at = result.indexOf(property);
+    while (at >= 0) {
+        const int start = at + property.size();
+        int next = start;
+        const int end = result.indexOf(QLatin1Char(';'), start);
+        // Only a size in points is divided.
+        if (end >= 0 && QStringRef(&result, start, end - start).endsWith(points)) {
+            const int length = end - points.size() - start;
+            const double size = JTC(result.mid(start, length).trimmed(), true);
+            if (size != JTErrorValue && std::isfinite(size)) {
+                const QString divided = cssNumber(size / m_viewZoom);
+                result.replace(start, length, divided);
+                next = start + divided.size();
+            }
+        }
+        at = result.indexOf(property, next);
+    }
+    return result;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "layout/jtequationaligner.h"
+#include "model/jtesize.h"
+#include "model/jtfontcolor.h"
+#include "options/jteoptions.h"
+#include "paragraphs/jtautoquate1.h"
+#include "paragraphs/jtvaruzodivoparagraph.h"
+
+#include <QString>
+#include <QTextDocument>
+#include <QVector>
+#include <vector>
+
+class QPainter;
+
+// Draws the content of one equation widget: the HTML of the entry text box
+// split into lines (one per paragraph) of text runs and equation runs (an
+// underlined stretch is an equation). In varuzodivo mode the text is prose
+// and the word scorer first underlines the words that are mathematics.
+//
+// The widget calls set, size and drawText on every paint. set rebuilds only
+// when its input changed, and a rebuild keeps the lines whose paragraph is
+// unchanged, so an edit parses only the equations of the lines it touched.
+class JTVaruZodivoRenderer
+{
+public:
+    // The view zoom used when the settings hold none, or no usable one.
+    static constexpr double DefaultViewZoom = 1.5;
+
+    JTVaruZodivoRenderer();
+    ~JTVaruZodivoRenderer();
+    JTVaruZodivoRenderer(const JTVaruZodivoRenderer&) = delete;
+    JTVaruZodivoRenderer& operator=(const JTVaruZodivoRenderer&) = delete;
+
+    // Rebuilds the lines from `html` unless the html, the options (as far as
+    // they change the drawing) and `detect` are those of the last rebuild;
+    // `force` defeats that test. `detect` turns varuzodivo on. `unzoomed`
+    // rebuilds with every size divided by the view zoom, for a picture at a
+    // zoom of 1. Always returns true.
+    bool set(QString html, const JTEOptions& options, bool detect, bool force = false, bool unzoomed = false);
+
+    // The extent of the whole block: width, height, and the distance from the
+    // first line's baseline to the bottom. Measures (and aligns the equals
+    // signs) only with an active painter; otherwise returns the last extent.
+    JTESize size(QPainter* painter);
+
+    // Draws all lines anchored at (x, y) and turned by `angle` degrees about
+    // it. Flags: 0x01 x is the left edge, 0x02 the right edge (else the
+    // centre); 0x20 y is the top, 0x40 the bottom, 0x10 the first line's
+    // baseline (else the middle). With `marker`, a line of the colour
+    // RGB(255, 255, 254) marks the first line's baseline across the block.
+    // Records the line boundaries.
+    void drawText(QPainter* painter, int x, int y, int flags, double angle, bool marker);
+
+    // `html` with every point size of its styles divided by the view zoom.
+    QString deZoom(const QString& html) const;
+
+    // 0, then the bottom of each line as last drawn, in the coordinates of
+    // the anchored block (from the block's top with top-left anchoring).
+    const QVector<int>& lineBoundaries() const { return m_lineBoundaries; }
+    double viewZoom() const { return m_viewZoom; }
+    const std::vector<JTVaruZodivoParagraph>& lines() const { return m_lines; }
+    // The font and colour of the text's body, from which every run starts.
+    const JTFontColor& base() const { return m_base; }
+    // In varuzodivo mode, the prose handed to the word scorer.
+    const QString& plainText() const { return m_plainText; }
+
+    // The marker's colour, by which a reader of the picture finds the baseline.
+    static QColor markerColor();
+
+private:
+    void underlineEquations();
+    void rebuildLines(bool keepUnchangedLines);
+    void measureLines(QPainter* painter);
+    void alignEquations(QPainter* painter);
+    JTESize blockExtent() const;
+
+    QVector<int> m_lineBoundaries;
+    QString m_html;
+    QString m_plainText;
+    JTFontColor m_base;
+    double m_viewZoom = DefaultViewZoom;
+    std::vector<JTVaruZodivoParagraph> m_lines;
+    // Qt normalises the HTML through it, and the varuzodivo underlines are
+    // applied to it.
+    QTextDocument m_document;
+    JTAutoquate1 m_scorer;
+    JTEquationAligner m_aligner;
+    JTEOptions m_options;
+    JTEOptions m_zoomedOptions;
+    bool m_detect = false;
+    // Whether the equals signs of the current lines have been lined up.
+    bool m_aligned = false;
+};

@@ -1,0 +1,737 @@
+// The paragraph renderer: the entry text box's HTML read into lines of text
+// runs and equation runs, the fonts of equation runs, the view zoom, the
+// early return of set and the lines it keeps, and the anchored drawing of the
+// block with its baseline marker and line boundaries.
+
+#include "jttest.h"
+#include "../layout/layouttestsupport.h"
+
+#include "paragraphs/jtaeequationstring.h"
+#include "paragraphs/jtaetextstring.h"
+#include "paragraphs/jtequationmode.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
+
+#include <QSettings>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace LayoutTest;
+
+namespace {
+
+const QString kRed = QStringLiteral("#ff0000");
+const QString kBlue = QStringLiteral("#0000ff");
+
+QTextCharFormat equationFormat(const QString& colour = QStringLiteral("#000000"))
+{
+    QTextCharFormat format;
+    format.setFontUnderline(true);
+    format.setForeground(QColor(colour));
+    return format;
+}
+
+QTextCharFormat sizedFormat(double pointSize, bool underline)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(pointSize);
+    format.setFontUnderline(underline);
+    return format;
+}
+
+// The entry text box: a real QTextEdit, written as the user writes in it.
+class TextBox
+{
+public:
+    explicit TextBox(const QFont& font = QFont(QStringLiteral("Times New Roman"), 18))
+    {
+        m_edit.document()->setDefaultFont(font);
+    }
+
+    TextBox& text(const QString& text, const QTextCharFormat& format = QTextCharFormat())
+    {
+        m_cursor.insertText(text, format);
+        return *this;
+    }
+    TextBox& equation(const QString& text, const QString& colour = QStringLiteral("#000000"))
+    {
+        return this->text(text, equationFormat(colour));
+    }
+    TextBox& paragraph(Qt::Alignment alignment = Qt::AlignLeft)
+    {
+        m_cursor.insertBlock();
+        QTextBlockFormat format;
+        format.setAlignment(alignment);
+        m_cursor.setBlockFormat(format);
+        return *this;
+    }
+    TextBox& prose(const QString& text)
+    {
+        m_edit.setPlainText(text);
+        return *this;
+    }
+    QString html() const { return m_edit.toHtml(); }
+
+private:
+    QTextEdit m_edit;
+    QTextCursor m_cursor{m_edit.document()};
+};
+
+// Each line as its runs joined by "|", equations in brackets: "a |[x^(2)]| b".
+QStringList runsOf(const JTVaruZodivoRenderer& renderer)
+{
+    QStringList lines;
+    for (const JTVaruZodivoParagraph& line : renderer.lines()) {
+        QStringList runs;
+        for (const auto& run : line.runs())
+            runs << (run->isEquation() ? QLatin1Char('[') + run->text() + QLatin1Char(']') : run->text());
+        lines << runs.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+QVector<const JTAEBase*> runObjects(const JTVaruZodivoRenderer& renderer, int line)
+{
+    QVector<const JTAEBase*> runs;
+    for (const auto& run : renderer.lines().at(line).runs())
+        runs << run.get();
+    return runs;
+}
+
+JTAEEquationString& equationRun(const JTVaruZodivoRenderer& renderer, int line, int run)
+{
+    return dynamic_cast<JTAEEquationString&>(*renderer.lines().at(line).runs().at(run));
+}
+
+JTAETextString& textRun(const JTVaruZodivoRenderer& renderer, int line, int run)
+{
+    return dynamic_cast<JTAETextString&>(*renderer.lines().at(line).runs().at(run));
+}
+
+void storeViewZoom(const QVariant& zoom)
+{
+    QSettings settings;
+    if (zoom.isValid())
+        settings.setValue(QStringLiteral("BaseDoc/viewZoom"), zoom);
+    else
+        settings.remove(QStringLiteral("BaseDoc/viewZoom"));
+}
+
+// An image at 72 dpi with a painter prepared for equation drawing.
+struct Canvas {
+    QImage image = blankImage(QSize(800, 400));
+    QPainter painter;
+    Canvas() { JTEPaintSetup::begin(&painter, &image); }
+};
+
+// A painter on a device that records what is drawn.
+struct Recorder {
+    RecordingDevice device;
+    QPainter painter{&device};
+    const QVector<DrawnText>& texts() const { return device.engine.texts; }
+    const QVector<QLineF>& lines() const { return device.engine.lines; }
+};
+
+} // namespace
+
+class TestRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { storeViewZoom(QVariant()); }
+
+    void runs_data();
+    void runs();
+    void equationRunSpansAndAlignment();
+    void paragraphAlignment_data();
+    void paragraphAlignment();
+    void standardFonts_data();
+    void standardFonts();
+    void qtHtmlGolden();
+    void earlyReturnOnUnchangedInput();
+    void unchangedLinesAreNotParsedAgain();
+    void emptyHtmlClearsTheDrawing();
+    void viewZoom_data();
+    void viewZoom();
+    void deZoom_data();
+    void deZoom();
+    void unzoomedSetDividesSizes();
+    void anchoring_data();
+    void anchoring();
+    void markerRow();
+    void lineBoundaries_data();
+    void lineBoundaries();
+    void alignedEquals();
+    void varuzodivo_data();
+    void varuzodivo();
+};
+
+void TestRenderer::runs_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("text, equation, text") << TextBox().text("a ").equation("x^(2)").text(" b").html()
+                                          << QStringList{"a |[x^(2)]| b"};
+    QTest::newRow("two colours make one equation")
+        << TextBox().equation("x", kRed).equation("+1", kBlue).text(" c").html() << QStringList{"[x+1]| c"};
+    QTest::newRow("equation, text, equation") << TextBox().equation("y=1").text(" and ").equation("z=2").html()
+                                              << QStringList{"[y=1]| and |[z=2]"};
+    QTest::newRow("paragraphs are lines") << TextBox().text("first").paragraph().equation("x=1").html()
+                                          << QStringList{"first", "[x=1]"};
+    QTest::newRow("empty paragraph is a blank") << TextBox().text("x").paragraph().html() << QStringList{"x", " "};
+    QTest::newRow("line break dropped")
+        << TextBox().text(QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b")).html()
+        << QStringList{"ab"};
+    QTest::newRow("entities decoded once")
+        << TextBox().text("a<b & \"c\" &lt; ").equation("x&gt;y").html() << QStringList{"a<b & \"c\" &lt; |[x&gt;y]"};
+    QTest::newRow("tabs of every span reach the parser as U+00BB")
+        << TextBox().text("t\tu ").equation("a\tb", kRed).equation("\tc", kBlue).html()
+        << QStringList{QStringLiteral("t\tu |[a\u00BBb\u00BBc]")};
+}
+
+void TestRenderer::runs()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, lines);
+    JTVaruZodivoRenderer renderer;
+    QVERIFY(renderer.set(html, JTEOptions(), false));
+    QCOMPARE(runsOf(renderer), lines);
+}
+
+void TestRenderer::equationRunSpansAndAlignment()
+{
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox()
+                     .equation("x", kRed)
+                     .equation("+1", kBlue)
+                     .text(" b ")
+                     .equation("y")
+                     .paragraph()
+                     .text("t ")
+                     .equation("z")
+                     .html(),
+                 JTEOptions(), false);
+    QCOMPARE(runsOf(renderer), (QStringList{"[x+1]| b |[y]", "t |[z]"}));
+
+    JTAEEquationString& first = equationRun(renderer, 0, 0);
+    QCOMPARE(first.spanTexts(), (QList<QString>{"x", "+1"}));
+    QCOMPARE(first.formats().size(), 2);
+    QCOMPARE(first.formats().at(0).color, QColor(kRed));
+    QCOMPARE(first.formats().at(1).color, QColor(kBlue));
+    QVERIFY(first.formats().at(0).font.underline());
+    QCOMPARE(first.formats().at(0).font.family(), QStringLiteral("Times New Roman"));
+
+    // Only an equation that begins its line takes part in the alignment.
+    QCOMPARE(renderer.lines().at(0).alignedRun(), &first);
+    QCOMPARE(renderer.lines().at(1).alignedRun(), nullptr);
+}
+
+void TestRenderer::paragraphAlignment_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<double>("shareOfRoom");
+
+    QTest::newRow("left") << int(Qt::AlignLeft) << 1 << 0.0;
+    QTest::newRow("right") << int(Qt::AlignRight) << 2 << 1.0;
+    QTest::newRow("centre") << int(Qt::AlignHCenter) << 4 << 0.5;
+}
+
+void TestRenderer::paragraphAlignment()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, expected);
+    QFETCH(double, shareOfRoom);
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().text("a much wider first line").paragraph(Qt::Alignment(alignment)).text("b").html(),
+                 JTEOptions(), false);
+    QCOMPARE(renderer.lines().at(1).alignment(), expected);
+
+    Recorder recorder;
+    renderer.drawText(&recorder.painter, 0, 0, 0x21, 0.0, false);
+    const int blockWidth = renderer.size(&recorder.painter).width;
+    const int room = blockWidth - renderer.lines().at(1).extent().width;
+    QVERIFY(room > 0);
+    const DrawnText& b = recorder.texts().last();
+    QCOMPARE(b.text, QStringLiteral("b"));
+    QVERIFY2(qAbs(b.position.x() - shareOfRoom * room) <= 1.0, qPrintable(QString::number(b.position.x())));
+}
+
+void TestRenderer::standardFonts_data()
+{
+    QTest::addColumn<bool>("useStandardFont");
+    QTest::addColumn<bool>("useStandardFontSize");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("formatFamily");
+    QTest::addColumn<double>("formatSize");
+    QTest::addColumn<QString>("optionsFamily");
+    QTest::addColumn<double>("optionsSize");
+
+    // The span is Cambria 24; the options font is Times New Roman 12, 18 at
+    // the view zoom of 1.5.
+    const QString times = QStringLiteral("Times New Roman");
+    const QString cambria = QStringLiteral("Cambria");
+    QTest::newRow("forced, no standard") << false << false << true << cambria << 24.0 << cambria << 24.0;
+    QTest::newRow("forced family") << true << false << true << times << 24.0 << times << 24.0;
+    QTest::newRow("forced family and size") << true << true << true << times << 18.0 << times << 18.0;
+    QTest::newRow("forced size alone keeps nothing") << false << true << true << cambria << 24.0 << cambria << 24.0;
+    QTest::newRow("not forced") << true << true << false << cambria << 24.0 << times << 18.0;
+}
+
+void TestRenderer::standardFonts()
+{
+    QFETCH(bool, useStandardFont);
+    QFETCH(bool, useStandardFontSize);
+    QFETCH(bool, force);
+    QFETCH(QString, formatFamily);
+    QFETCH(double, formatSize);
+    QFETCH(QString, optionsFamily);
+    QFETCH(double, optionsSize);
+
+    QTextCharFormat cambria = equationFormat();
+    cambria.setFontFamily(QStringLiteral("Cambria"));
+    cambria.setFontPointSize(24);
+    JTEOptions options;
+    options.Font = QFont(QStringLiteral("Times New Roman"), 12);
+    options.useStandardFont = useStandardFont;
+    options.useStandardFontSize = useStandardFontSize;
+    options.forceEquationsToStandard = force;
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().text("x", cambria).html(), options, false);
+    const JTAEEquationString& run = equationRun(renderer, 0, 0);
+    QCOMPARE(run.formats().at(0).font.family(), formatFamily);
+    QCOMPARE(run.formats().at(0).font.pointSizeF(), formatSize);
+    QCOMPARE(run.options().Font.family(), optionsFamily);
+    QCOMPARE(run.options().Font.pointSizeF(), optionsSize);
+}
+
+// Qt 5.15's own HTML of a small text box: a Qt change in writing it, or in
+// reading it back through the renderer's document, shows here.
+void TestRenderer::qtHtmlGolden()
+{
+    const QString golden = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-family:'Cambria'; font-size:15pt; font-weight:400; "
+        "font-style:normal;\">\n"
+        "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
+        "text-indent:0px;\">If <span style=\" text-decoration: underline; color:#ff0000;\">a&lt;b</span> then</p>\n"
+        "<p align=\"right\" style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+        "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-weight:600; text-decoration: underline; "
+        "color:#0000ff;\">y=2\tz</span></p></body></html>");
+    QTextCharFormat bold = equationFormat(kBlue);
+    bold.setFontWeight(QFont::Bold);
+    const QString written = TextBox(QFont(QStringLiteral("Cambria"), 15))
+                                .text("If ")
+                                .equation("a<b", kRed)
+                                .text(" then")
+                                .paragraph(Qt::AlignRight)
+                                .text("y=2\tz", bold)
+                                .html();
+    QCOMPARE(written, golden);
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(golden, JTEOptions(), false);
+    QCOMPARE(runsOf(renderer), (QStringList{"If |[a<b]| then", QStringLiteral("[y=2\u00BBz]")}));
+    QCOMPARE(renderer.lines().at(1).alignment(), 2);
+
+    const JTFontColor& red = equationRun(renderer, 0, 1).formats().at(0);
+    QCOMPARE(red.color, QColor(kRed));
+    QCOMPARE(red.font.family(), QStringLiteral("Cambria"));
+    QCOMPARE(red.font.pointSizeF(), 15.0);
+    QVERIFY(!red.font.bold());
+    const JTFontColor& blue = equationRun(renderer, 1, 0).formats().at(0);
+    QCOMPARE(blue.color, QColor(kBlue));
+    QVERIFY(blue.font.bold());
+    const JTAETextString& then = textRun(renderer, 0, 2);
+    QCOMPARE(then.font().family(), QStringLiteral("Cambria"));
+    QCOMPARE(then.font().pointSizeF(), 15.0);
+    QVERIFY(!then.font().underline());
+}
+
+void TestRenderer::earlyReturnOnUnchangedInput()
+{
+    const QString html = TextBox().equation("x=1").paragraph().text("t").html();
+    JTEOptions options;
+    JTVaruZodivoRenderer renderer;
+    renderer.set(html, options, false);
+    Canvas canvas;
+    renderer.drawText(&canvas.painter, 5, 5, 0x21, 0.0, false);
+    const QVector<int> boundaries = renderer.lineBoundaries();
+    const QVector<const JTAEBase*> runs = runObjects(renderer, 0);
+
+    QVERIFY(renderer.set(html, options, false));
+    QCOMPARE(runObjects(renderer, 0), runs);
+    QCOMPARE(renderer.lineBoundaries(), boundaries);
+
+    QVERIFY(renderer.set(html, options, false, true));
+    QVERIFY(runObjects(renderer, 0) != runs);
+
+    // Accepted option edits flip the change toggle: one rebuild, after which
+    // the same options return early again.
+    options.ChangeToggle = !options.ChangeToggle;
+    const QVector<const JTAEBase*> beforeEdit = runObjects(renderer, 0);
+    renderer.set(html, options, false);
+    const QVector<const JTAEBase*> afterEdit = runObjects(renderer, 0);
+    QVERIFY(afterEdit != beforeEdit);
+    renderer.set(html, options, false);
+    QCOMPARE(runObjects(renderer, 0), afterEdit);
+
+    // Varuzodivo switched on reads the text again; its equation is already
+    // underlined, so the line is kept.
+    renderer.set(html, options, true);
+    QCOMPARE(renderer.plainText(), QStringLiteral("x=1 t"));
+    QCOMPARE(runObjects(renderer, 0), afterEdit);
+}
+
+// One keystroke changes one line: the equations of the other lines, and
+// those of the changed line that stayed as they were, keep their parse.
+void TestRenderer::unchangedLinesAreNotParsedAgain()
+{
+    auto threeLines = [](const QString& middle, const QString& text) {
+        return TextBox().equation("a=1").paragraph().equation(middle).paragraph().text(text).equation("c=3").html();
+    };
+    JTVaruZodivoRenderer renderer;
+    Canvas canvas;
+    renderer.set(threeLines("b=2", "b "), JTEOptions(), false);
+    renderer.drawText(&canvas.painter, 0, 0, 0x21, 0.0, false);
+    JTAEEquationString* first = &equationRun(renderer, 0, 0);
+    JTAEEquationString* last = &equationRun(renderer, 2, 1);
+    const QList<JTEToken*> firstTokens = first->equation().root.tokens;
+    const QList<JTEToken*> lastTokens = last->equation().root.tokens;
+    QVERIFY(!firstTokens.isEmpty());
+    const JTAEEquationString* middle = &equationRun(renderer, 1, 0);
+
+    renderer.set(threeLines("b=22", "b "), JTEOptions(), false);
+    renderer.drawText(&canvas.painter, 0, 0, 0x21, 0.0, false);
+    QCOMPARE(runsOf(renderer), (QStringList{"[a=1]", "[b=22]", "b |[c=3]"}));
+    QCOMPARE(&equationRun(renderer, 0, 0), first);
+    QCOMPARE(&equationRun(renderer, 2, 1), last);
+    QCOMPARE(first->equation().root.tokens, firstTokens);
+    QCOMPARE(last->equation().root.tokens, lastTokens);
+    QVERIFY(&equationRun(renderer, 1, 0) != middle);
+    QVERIFY(equationRun(renderer, 1, 0).equation().root.Count() > 0);
+
+    renderer.set(threeLines("b=22", "then "), JTEOptions(), false);
+    QCOMPARE(runsOf(renderer), (QStringList{"[a=1]", "[b=22]", "then |[c=3]"}));
+    QCOMPARE(&equationRun(renderer, 2, 1), last);
+    QCOMPARE(last->equation().root.tokens, lastTokens);
+
+    // Options that draw differently rebuild every line.
+    JTEOptions larger;
+    larger.Font.setPointSizeF(20);
+    renderer.set(threeLines("b=22", "then "), larger, false);
+    QVERIFY(&equationRun(renderer, 0, 0) != first);
+}
+
+void TestRenderer::emptyHtmlClearsTheDrawing()
+{
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().text("old ").equation("x=1").html(), JTEOptions(), false);
+    renderer.set(QString(), JTEOptions(), false);
+    QCOMPARE(runsOf(renderer), QStringList{" "});
+
+    Recorder recorder;
+    renderer.drawText(&recorder.painter, 0, 0, 0x21, 0.0, false);
+    for (const DrawnText& drawn : recorder.texts())
+        QVERIFY(drawn.text.trimmed().isEmpty());
+}
+
+void TestRenderer::viewZoom_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("none") << QVariant() << 1.5;
+    QTest::newRow("2") << QVariant(2.0) << 2.0;
+    QTest::newRow("text 1.25") << QVariant("1.25") << 1.25;
+    QTest::newRow("0") << QVariant(0.0) << 1.5;
+    QTest::newRow("negative") << QVariant(-2.0) << 1.5;
+    QTest::newRow("nan") << QVariant("nan") << 1.5;
+    QTest::newRow("inf") << QVariant("inf") << 1.5;
+    QTest::newRow("not a number") << QVariant("big") << 1.5;
+}
+
+void TestRenderer::viewZoom()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(double, zoom);
+
+    JTVaruZodivoRenderer renderer;
+    storeViewZoom(stored);
+    JTEOptions options;
+    options.Font = QFont(QStringLiteral("Times New Roman"), 12);
+    options.useStandardFont = options.useStandardFontSize = options.forceEquationsToStandard = true;
+    renderer.set(TextBox().equation("x").html(), options, false);
+    QCOMPARE(renderer.viewZoom(), zoom);
+    QCOMPARE(equationRun(renderer, 0, 0).options().Font.pointSizeF(), 12 * zoom);
+}
+
+void TestRenderer::deZoom_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("18 becomes 12") << "<span style=\" font-size:18pt;\">x</span>"
+                                   << "<span style=\" font-size:12pt;\">x</span>";
+    QTest::newRow("13 becomes 8.666667") << "<span style=\" font-size:13pt;\">x</span>"
+                                         << "<span style=\" font-size:8.666667pt;\">x</span>";
+    QTest::newRow("decimal size") << "<p style=\" font-size:13.5pt;\">" << "<p style=\" font-size:9pt;\">";
+    QTest::newRow("at index 0") << "font-size:18pt;" << "font-size:12pt;";
+    QTest::newRow("every size") << "<body style=\" font-size:18pt;\"><span style=\" font-size:30pt;\">"
+                                << "<body style=\" font-size:12pt;\"><span style=\" font-size:20pt;\">";
+    QTest::newRow("pixels skipped, points after it divided")
+        << "<span style=\" font-size:12px;\">a</span><span style=\" font-size:18pt;\">b</span>"
+        << "<span style=\" font-size:12px;\">a</span><span style=\" font-size:12pt;\">b</span>";
+    QTest::newRow("no pt; after it") << "<span style=\" font-size:12\">" << "<span style=\" font-size:12\">";
+}
+
+void TestRenderer::deZoom()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    JTVaruZodivoRenderer renderer;
+    // CSS sizes are written with a decimal point in every locale.
+    for (const QString& locale : JTTest::testLocales()) {
+        JTTest::ScopedLocale scoped(locale);
+        QCOMPARE(renderer.deZoom(html), expected);
+    }
+}
+
+void TestRenderer::unzoomedSetDividesSizes()
+{
+    const QString html = TextBox().text("t ", sizedFormat(18, false)).text("x", sizedFormat(18, true)).html();
+    JTVaruZodivoRenderer renderer;
+    renderer.set(html, JTEOptions(), false, false, true);
+    QCOMPARE(textRun(renderer, 0, 0).font().pointSizeF(), 12.0);
+    QCOMPARE(equationRun(renderer, 0, 1).formats().at(0).font.pointSizeF(), 12.0);
+
+    // The next ordinary paint rebuilds at the zoomed sizes, and so does the
+    // next picture.
+    renderer.set(html, JTEOptions(), false);
+    QCOMPARE(equationRun(renderer, 0, 1).formats().at(0).font.pointSizeF(), 18.0);
+    renderer.set(html, JTEOptions(), false, false, true);
+    QCOMPARE(equationRun(renderer, 0, 1).formats().at(0).font.pointSizeF(), 12.0);
+}
+
+void TestRenderer::anchoring_data()
+{
+    QTest::addColumn<int>("flags");
+    // The block's left edge is x - shareOfWidth * w; the first line's
+    // baseline is y + shareOfHeight * h - shareOfDepth * d.
+    QTest::addColumn<double>("shareOfWidth");
+    QTest::addColumn<double>("shareOfHeight");
+    QTest::addColumn<double>("shareOfDepth");
+
+    QTest::newRow("0 centres the block") << 0 << 0.5 << 0.5 << 1.0;
+    QTest::newRow("0x21 top-left") << 0x21 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("0x12 right end of the first baseline") << 0x12 << 1.0 << 0.0 << 0.0;
+}
+
+void TestRenderer::anchoring()
+{
+    QFETCH(int, flags);
+    QFETCH(double, shareOfWidth);
+    QFETCH(double, shareOfHeight);
+    QFETCH(double, shareOfDepth);
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().text("a ").equation("x^(2)").paragraph().text("a longer second line").html(), JTEOptions(),
+                 false);
+    Recorder recorder;
+    const int x = 400;
+    const int y = 300;
+    renderer.drawText(&recorder.painter, x, y, flags, 0.0, true);
+    const JTESize block = renderer.size(&recorder.painter);
+    const JTESize first = renderer.lines().at(0).extent();
+    const JTESize second = renderer.lines().at(1).extent();
+    QCOMPARE(block.width, qMax(first.width, second.width));
+    QCOMPARE(block.height, first.height + second.height);
+    QCOMPARE(block.align, first.align + second.height);
+
+    const int left = x + int(-shareOfWidth * block.width);
+    const int baseline = y + int(shareOfHeight * block.height - shareOfDepth * block.align);
+    QCOMPARE(recorder.lines().size(), 1);
+    const QLineF marker = recorder.lines().first();
+    QCOMPARE(marker.p1(), QPointF(left, baseline));
+    QCOMPARE(marker.p2(), QPointF(x + int(block.width - shareOfWidth * block.width), baseline));
+
+    // Every run sits inside the block, the first line's on the marker.
+    const double top = baseline - (first.height - first.align);
+    for (const DrawnText& drawn : recorder.texts()) {
+        QVERIFY(drawn.position.x() >= left - 1 && drawn.position.x() < left + block.width);
+        QVERIFY(drawn.position.y() > top && drawn.position.y() <= top + block.height);
+    }
+    QCOMPARE(recorder.texts().first().text, QStringLiteral("a "));
+    QVERIFY(qAbs(recorder.texts().first().position.y() - baseline) <= 1.0);
+}
+
+// The marker's pixels keep their exact colour along the first line's
+// baseline, so a reader of the picture finds the baseline by them.
+void TestRenderer::markerRow()
+{
+    const QRgb markerPixel = JTVaruZodivoRenderer::markerColor().rgba();
+    auto markerRows = [&](const QImage& image) {
+        QMap<int, QPair<int, int>> rows; // row -> (first x, last x)
+        for (int row = 0; row < image.height(); ++row) {
+            for (int column = 0; column < image.width(); ++column) {
+                if (image.pixel(column, row) != markerPixel)
+                    continue;
+                if (!rows.contains(row))
+                    rows[row] = {column, column};
+                rows[row].second = column;
+            }
+        }
+        return rows;
+    };
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().text("first ").equation("x/2").paragraph().text("second").paragraph().text("third").html(),
+                 JTEOptions(), false);
+    for (const bool marker : {false, true}) {
+        Canvas canvas;
+        renderer.drawText(&canvas.painter, 10, 10, 0x21, 0.0, marker);
+        const JTESize block = renderer.size(&canvas.painter);
+        canvas.painter.end();
+        const auto rows = markerRows(canvas.image);
+        if (!marker) {
+            QVERIFY(rows.isEmpty());
+            continue;
+        }
+        QCOMPARE(rows.keys(), QList<int>{10 + block.height - block.align});
+        QCOMPARE(rows.first(), qMakePair(10, 10 + block.width));
+        QVERIFY(block.height - block.align < renderer.lineBoundaries().at(1));
+    }
+}
+
+void TestRenderer::lineBoundaries_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<double>("shareOfHeight"); // the block's top is at -shareOfHeight * h
+
+    QTest::newRow("top-left") << 0x21 << 0.0;
+    QTest::newRow("centred") << 0 << 0.5;
+}
+
+void TestRenderer::lineBoundaries()
+{
+    QFETCH(int, flags);
+    QFETCH(double, shareOfHeight);
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox()
+                     .text("small", sizedFormat(12, false))
+                     .paragraph()
+                     .text("large ", sizedFormat(30, false))
+                     .equation("x^(2)")
+                     .paragraph()
+                     .text("middle", sizedFormat(20, false))
+                     .html(),
+                 JTEOptions(), false);
+    Canvas canvas;
+    renderer.drawText(&canvas.painter, 50, 50, flags, 0.0, false);
+    const JTESize block = renderer.size(&canvas.painter);
+
+    QVector<int> expected{0};
+    double bottom = -shareOfHeight * block.height;
+    for (const JTVaruZodivoParagraph& line : renderer.lines()) {
+        bottom += line.extent().height;
+        expected << int(bottom);
+    }
+    QCOMPARE(renderer.lineBoundaries(), expected);
+    const int h0 = renderer.lines().at(0).extent().height;
+    const int h1 = renderer.lines().at(1).extent().height;
+    QVERIFY(h0 > 0 && h1 > h0);
+}
+
+void TestRenderer::alignedEquals()
+{
+    JTEOptions options;
+    options.AlignEquals = true;
+    auto equalsX = [](const Recorder& recorder) {
+        QVector<double> xs;
+        for (const DrawnText& drawn : recorder.texts()) {
+            if (drawn.text == QLatin1String("="))
+                xs << drawn.position.x();
+        }
+        return xs;
+    };
+    auto widestLine = [](const JTVaruZodivoRenderer& renderer) {
+        int width = 0;
+        for (const JTVaruZodivoParagraph& line : renderer.lines())
+            width = qMax(width, line.extent().width);
+        return width;
+    };
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().equation("x+1=2").paragraph().equation("y=10").html(), options, false);
+    for (int paint = 0; paint < 2; ++paint) {
+        Recorder recorder;
+        renderer.size(&recorder.painter);
+        renderer.drawText(&recorder.painter, 0, 0, 0x21, 0.0, false);
+        const QVector<double> xs = equalsX(recorder);
+        QCOMPARE(xs.size(), 2);
+        QVERIFY2(qAbs(xs.at(0) - xs.at(1)) < 1.0, qPrintable(QString("%1 %2").arg(xs.at(0)).arg(xs.at(1))));
+        // The spacers are measured once: the block is as wide as its widest line.
+        QCOMPARE(renderer.size(&recorder.painter).width, widestLine(renderer));
+    }
+
+    // An equation that no longer begins its line, or whose line stands
+    // alone, drops the spacers of the alignment.
+    for (const QString& html : {TextBox().equation("x+1=2").paragraph().text("so ").equation("y=10").html(),
+                                TextBox().equation("y=10").html()}) {
+        renderer.set(html, options, false);
+        JTVaruZodivoRenderer fresh;
+        fresh.set(html, options, false);
+        Recorder recorder;
+        QCOMPARE(renderer.size(&recorder.painter).width, fresh.size(&recorder.painter).width);
+        QCOMPARE(renderer.lines().back().extent().width, fresh.lines().back().extent().width);
+    }
+}
+
+void TestRenderer::varuzodivo_data()
+{
+    QTest::addColumn<QString>("prose");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("Let x = 5") << "Let x = 5" << QStringList{"Let |[x = 5]"};
+    QTest::newRow("f(x) = 2x") << "f(x) = 2x" << QStringList{"[f(x) = 2x]"};
+    QTest::newRow("the sine of x is sin x") << "the sine of x is sin x"
+                                            << QStringList{"the sine of |[x ]|is |[sin x]"};
+    QTest::newRow("AB is OK") << "AB is OK" << QStringList{"[AB ]|is |[OK]"};
+    QTest::newRow("no mathematics") << "the cat sat on the mat" << QStringList{"the cat sat on the mat"};
+}
+
+void TestRenderer::varuzodivo()
+{
+    QFETCH(QString, prose);
+    QFETCH(QStringList, lines);
+
+    const QString html = TextBox().prose(prose).html();
+    JTVaruZodivoRenderer renderer;
+    const JTEquationMode mode = EM_VARUZODIVO;
+    renderer.set(html, JTEOptions(), mode == EM_VARUZODIVO);
+    QCOMPARE(renderer.plainText(), prose);
+    QCOMPARE(runsOf(renderer), lines);
+
+    Recorder recorder;
+    renderer.drawText(&recorder.painter, 0, 0, 0x21, 0.0, false);
+    const JTESize block = renderer.size(&recorder.painter);
+    QVERIFY(block.width > 0);
+    QVERIFY(!recorder.texts().isEmpty());
+    for (const DrawnText& drawn : recorder.texts())
+        QVERIFY(drawn.position.x() >= 0 && drawn.position.x() < block.width);
+
+    // The same text as an equation-mode widget holds it: prose only.
+    renderer.set(html, JTEOptions(), false);
+    QCOMPARE(runsOf(renderer), QStringList{prose});
+}
+
+JT_TEST_MAIN(TestRenderer)
+#include "tst_renderer.moc"
