@@ -1,0 +1,165 @@
+// The paragraph road of one keystroke, as an equation widget paints after an
+// edit: JTVaruZodivoRenderer::set with the text box's new HTML, size, and
+// drawText on a 72 dpi image of the block's size.
+//
+// - a 20-line paragraph of text and equations in which one line changes per
+//   keystroke (the other lines keep their parse), with and without the
+//   alignment of equals signs; beside it the repaint of unchanged input and a
+//   forced rebuild that parses every line;
+// - a 2,000-character prose paragraph in varuzodivo mode in which one word
+//   changes per keystroke.
+
+#include "layout/jtepaintsetup.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char* const Equations[] = {
+    "x=(-b+-sr(b2-4ac))/2a", "a^(2)+b^(2)=c^(2)", "int(0,1) x^2 dx=1/3", "f(x)=sin(x)/(1+cos(x))",
+    "y=mx+c",
+};
+
+// The HTML of the entry text box, written as the user writes: every other
+// line begins with its equation (these take part in the alignment of equals
+// signs), the others with text. Line 11 holds `changedEquation`.
+QString mixedParagraph(const QString& changedEquation)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    QTextCursor cursor(&document);
+    QTextCharFormat equation;
+    equation.setFontUnderline(true);
+    for (int line = 0; line < 20; ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        const QString text = line == 10 ? changedEquation : QString::fromLatin1(Equations[line % 5]);
+        if (line % 2 == 0) {
+            cursor.insertText(text, equation);
+            cursor.insertText(QStringLiteral(" holds in step %1.").arg(line + 1), QTextCharFormat());
+        } else {
+            cursor.insertText(QStringLiteral("Step %1: ").arg(line + 1), QTextCharFormat());
+            cursor.insertText(text, equation);
+        }
+    }
+    return document.toHtml();
+}
+
+// About 2,000 characters of prose with mathematics among the words.
+QString proseText(const QString& firstWord)
+{
+    const QString sentence = QStringLiteral(
+        "Let x = 5 and the sine of x is sin x, so f(x) = 2x holds for every value we try here. ");
+    QString prose = firstWord + QLatin1Char(' ');
+    while (prose.size() + sentence.size() <= 2000)
+        prose += sentence;
+    return prose;
+}
+
+QString proseParagraph(const QString& prose)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    document.setPlainText(prose);
+    return document.toHtml();
+}
+
+// One paint of the widget: set, size, and drawText on an image of the block.
+void paint(JTVaruZodivoRenderer& renderer, const QString& html, const JTEOptions& options, bool detect,
+           bool force = false)
+{
+    renderer.set(html, options, detect, force);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter measurer;
+    JTEPaintSetup::begin(&measurer, &probe);
+    const JTESize block = renderer.size(&measurer);
+    measurer.end();
+
+    QImage image(qMax(1, block.width), qMax(1, block.height), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &image);
+    renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// Alternates between two texts, so that every paint follows a real edit.
+void keystrokes(benchmark::State& state, const QString (&texts)[2], const JTEOptions& options, bool detect)
+{
+    JTVaruZodivoRenderer renderer;
+    paint(renderer, texts[1], options, detect);
+    int next = 0;
+    for (auto _ : state) {
+        paint(renderer, texts[next], options, detect);
+        next = 1 - next;
+    }
+}
+
+void BM_MixedParagraphKeystroke(benchmark::State& state)
+{
+    JTEOptions options;
+    options.AlignEquals = state.range(0) != 0;
+    const QString texts[2] = {mixedParagraph("z=(p+q)/2"), mixedParagraph("z=(p+q)/23")};
+    keystrokes(state, texts, options, false);
+    state.SetLabel(options.AlignEquals ? "20 lines, equals aligned" : "20 lines");
+}
+
+void BM_MixedParagraphRepaint(benchmark::State& state)
+{
+    const QString html = mixedParagraph("z=(p+q)/2");
+    JTVaruZodivoRenderer renderer;
+    for (auto _ : state)
+        paint(renderer, html, JTEOptions(), false);
+    state.SetLabel("20 lines, unchanged");
+}
+
+void BM_MixedParagraphForcedRebuild(benchmark::State& state)
+{
+    const QString html = mixedParagraph("z=(p+q)/2");
+    JTVaruZodivoRenderer renderer;
+    for (auto _ : state)
+        paint(renderer, html, JTEOptions(), false, true);
+    state.SetLabel("20 lines, every line parsed");
+}
+
+void BM_ProseKeystroke(benchmark::State& state)
+{
+    const QString prose[2] = {proseText("Suppose"), proseText("Supposes")};
+    const QString texts[2] = {proseParagraph(prose[0]), proseParagraph(prose[1])};
+    keystrokes(state, texts, JTEOptions(), true);
+    state.SetLabel(QStringLiteral("%1 characters, varuzodivo").arg(prose[0].size()).toStdString());
+}
+
+BENCHMARK(BM_MixedParagraphKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedParagraphRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedParagraphForcedRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProseKeystroke)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The renderer reads the view zoom from the settings: keep them in a
+    // folder of the benchmark's own.
+    QTemporaryDir settingsFolder;
+    qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("JT Equation 5"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
