@@ -157,8 +157,10 @@ void JTETokenList::SetxOffsets()
 void JTEquation6::ClearDeltas()
 {
     for (int i = root.Count() - 1; i >= 0; --i) {
-        if (root.TokenAt(i) == TK_DELTA)
+        if (root.TokenAt(i) == TK_DELTA) {
+            spareSpacers.append(root.GetAt(i));
             root.RemoveAt(i);
+        }
     }
 }
 
@@ -180,9 +182,15 @@ void JTEquation6::AddDelta(int position, int width)
 {
     if (position < 0 || position >= root.Count())
         return;
-    JTEToken* spacer = factory.Create(TK_DELTA);
+    root.InsertAt(position, newSpacer(width));
+}
+
+JTEToken* JTEquation6::newSpacer(int width)
+{
+    JTEToken* spacer = spareSpacers.isEmpty() ? factory.Create(TK_DELTA) : spareSpacers.takeLast();
     spacer->delta = width;
-    root.InsertAt(position, spacer);
+    spacer->dirty = true;
+    return spacer;
 }
 
 int JTEquation6::TotalDeltas() const
@@ -199,9 +207,7 @@ void JTEquation6::ApplyOffset(int index, int target, int position)
 {
     if (index < 0 || index >= root.Count() || position < 0 || position > root.Count())
         return;
-    JTEToken* spacer = factory.Create(TK_DELTA);
-    spacer->delta = target - root.GetAt(index)->xOffset;
-    root.InsertAt(position, spacer);
+    root.InsertAt(position, newSpacer(target - root.GetAt(index)->xOffset));
 }
 
 void JTEquationAligner::align()

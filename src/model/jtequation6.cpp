@@ -22,6 +22,7 @@ bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
 void JTEquation6::SetLexical(const QString& newText, JTEOptions& newOptions)
 {
     root.RemoveAll();
+    spareSpacers.clear();
     factory.FreeAll();
     LoadSearchReplace(newOptions);
     options = newOptions;

@@ -140,6 +140,12 @@ public:
     QList<JTFontColor> formats;
 
 private:
+    // Spacers that ClearDeltas took out of the root row, reused by the next
+    // alignment so that re-aligning an unchanged equation does not grow the
+    // factory; emptied when the factory frees its tokens.
+    QVector<JTEToken*> spareSpacers;
+    JTEToken* newSpacer(int width);
+
     void lexicalPasses(JTEOptions& options);
     void structurePasses(JTEOptions& options);
     void allocateAllFormats(const QString& text, const QList<QString>& spans,

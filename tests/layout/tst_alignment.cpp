@@ -243,8 +243,11 @@ void TestAlignment::realignReplacesSpacers()
     p.align();
     const int x = p.xOf(0, TK_EQUAL);
     const int deltas = p.deltaCount(1);
+    const int tokens = p[1].factory.Count();
     p.align();
     QCOMPARE(p.deltaCount(1), deltas);
+    // The spacers are reused: aligning again does not grow the factory.
+    QCOMPARE(p[1].factory.Count(), tokens);
     QCOMPARE(p.xOf(0, TK_EQUAL), x);
     QCOMPARE(p.xOf(1, TK_EQUAL), x);
 }
