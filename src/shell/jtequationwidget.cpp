@@ -2,7 +2,7 @@
 
 #include "foundation/jtglobals.h"
 #include "shell/jtequationcollection.h"
-#include "shell/jtequationrenderer.h"
+#include "shell/jtparagraphrenderer.h"
 
 #include <QAbstractScrollArea>
 #include <QDebug>
@@ -20,7 +20,7 @@ constexpr int topLeftAnchor = 0x21;
 } // namespace
 
 JTEquationWidget::JTEquationWidget(bool unused, QWidget* owner)
-    : JTEquationWidget(unused, owner, nullptr)
+    : JTEquationWidget(unused, owner, std::make_unique<JTParagraphRenderer>())
 {
 }
 
@@ -43,10 +43,8 @@ JTEquationWidget::~JTEquationWidget() = default;
 void JTEquationWidget::paint(QPainter* painter, QRect)
 {
     GLOBAL_ReportedDPI = painter->device()->logicalDpiX();
-    if (renderer) {
-        renderer->set(html, options, mode == EM_VARUZODIVO, false, unzoomedOnce);
-        lastSize = renderer->size(painter);
-    }
+    renderer->set(html, options, mode == EM_VARUZODIVO, false, unzoomedOnce);
+    lastSize = renderer->size(painter);
     unzoomedOnce = false;
     qDebug() << "Returned renderer size" << lastSize.width << lastSize.height;
 
@@ -56,8 +54,7 @@ void JTEquationWidget::paint(QPainter* painter, QRect)
         owner->setFixedSize(std::max(viewport.width(), lastSize.width + margin),
                             std::max(viewport.height(), lastSize.height + margin));
     }
-    if (renderer)
-        renderer->drawText(painter, margin, margin, topLeftAnchor, 0.0, bottomMarkOnce);
+    renderer->drawText(painter, margin, margin, topLeftAnchor, 0.0, bottomMarkOnce);
     bottomMarkOnce = false;
 }
 
@@ -78,7 +75,7 @@ QImage* JTEquationWidget::thumb(int, int)
 
 QVector<int> JTEquationWidget::lineBoundaries() const
 {
-    return renderer ? renderer->lineBoundaries() : QVector<int>();
+    return renderer->lineBoundaries();
 }
 
 int JTEquationWidget::topLine(int y) const

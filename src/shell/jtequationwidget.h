@@ -19,8 +19,8 @@ class JTEquationWidget : public JTGraphicBase
     Q_OBJECT
 
 public:
-    // `owner` is the document. Without a renderer the equation draws
-    // nothing; the product's equations get the paragraph renderer.
+    // `owner` is the document. The product's equations draw through the
+    // paragraph renderer; another renderer (not null) may be given.
     JTEquationWidget(bool unused, QWidget* owner);
     JTEquationWidget(bool unused, QWidget* owner, std::unique_ptr<JTEquationRenderer> renderer);
     ~JTEquationWidget() override;

@@ -25,6 +25,7 @@ public:
     }
 
     using JTEquationWindow::keyPressEvent;
+    using JTEquationWindow::updateMainToolbar;
 
 protected:
     QStringList commandLineArguments() const override { return arguments; }
@@ -39,6 +40,17 @@ QStringList toolbarTexts(const QToolBar* toolbar)
     for (const QAction* action : toolbar->actions())
         result << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return result;
+}
+
+// Pixels dark enough to be ink on the display's light background.
+int darkPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace
@@ -136,6 +148,33 @@ private slots:
         QCOMPARE(int(window.target), int(CONNECT_NONE));
     }
 
+    void mainToolbarFollowsTheTarget_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("fontLocked");
+        const QStringList middle = { "Cut", "Copy", "Copy As LaTeX", "Paste", "-", "Evaluate Selection",
+                                     "Degrees/Radians", "-", "Connect with file..." };
+        const QStringList about = { "-", "About JT Equation..." };
+        QTest::newRow("none") << 0 << QStringList{ "New", "Open...", "Save", "Print" } + middle + about << false;
+        QTest::newRow("Word") << 1 << middle + QStringList{ "Copy Graphic and Return" } + about << true;
+        QTest::newRow("PowerPoint") << 2 << middle + QStringList{ "Copy Graphic and Return" } + about << true;
+        QTest::newRow("OneNote") << 6 << middle + QStringList{ "Copy Graphic and Return" } + about << true;
+        QTest::newRow("LaTeX") << 9 << middle + QStringList{ "Copy Graphic and Return" } + about << false;
+    }
+
+    void mainToolbarFollowsTheTarget()
+    {
+        QFETCH(int, target);
+        StartedWindow window;
+        window.create();
+        window.target = JTConnectTarget(target);
+        window.updateMainToolbar();
+        QTEST(toolbarTexts(window.mainToolbar), "entries");
+        QFETCH(bool, fontLocked);
+        QCOMPARE(window.equationDocument()->buttonBar.ui.FontName->isEnabled(), !fontLocked);
+    }
+
     void typingReachesTheSelectedEquation()
     {
         StartedWindow window;
@@ -147,6 +186,30 @@ private slots:
         QTextDocument stored;
         stored.setHtml(document->selectedEquation()->html);
         QCOMPARE(stored.toPlainText(), QStringLiteral("sr(x)"));
+    }
+
+    void typingSquareRootPutsInkInTheDisplay()
+    {
+        StartedWindow window;
+        window.create();
+        window.resize(1100, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        JTEquationCollection* document = window.equationDocument();
+        QCOMPARE(darkPixels(document->grab().toImage()), 0);
+
+        QTest::keyClicks(document->textEdit(), QStringLiteral("sr(x)"));
+        const QImage display = document->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("JT_SHOT_DIR"))
+            window.grab().save(qEnvironmentVariable("JT_SHOT_DIR") + QStringLiteral("/window-sr.png"));
+        JTEquationWidget* equation = document->selectedEquation();
+        QVERIFY(equation->lastSize.width > 0 && equation->lastSize.height > 0);
+        QCOMPARE(equation->graphicRect.size(),
+                 QSize(equation->lastSize.width + 30, equation->lastSize.height + 30));
+        // The ink lies inside the drawing, which starts at the margin.
+        const QRect drawing(10, 10, equation->lastSize.width, equation->lastSize.height);
+        QVERIFY(darkPixels(display.copy(drawing.adjusted(-2, -2, 2, 2))) > 20);
+        QCOMPARE(darkPixels(display), darkPixels(display.copy(drawing.adjusted(-2, -2, 2, 2))));
     }
 
     void keysOfTheWindowGoToTheSelectedEquation()
