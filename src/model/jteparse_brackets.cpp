@@ -194,7 +194,10 @@ void JTETokenList::ApplyBracketModifiers(JTETokenFactory*)
     for (int m = Count() - 1; m >= 1; --m) {
         JTEToken* mark = tokens.at(m);
         JTEToken* group = tokens.at(m - 1);
-        if (mark->type == TK_MODIFIER && mark->text == QLatin1String("_") && group->type == TK_BRACKETS) {
+        // A bar that already holds its own base (the "b" of "(a)b_", the
+        // last digit of "1/2_") stays over that base, so no token is lost.
+        if (mark->type == TK_MODIFIER && mark->text == QLatin1String("_") && mark->list1.IsEmpty()
+            && group->type == TK_BRACKETS) {
             // "(a+b)_": a bar over the group instead of its brackets.
             group->text.clear();
             group->modifier = 4;
