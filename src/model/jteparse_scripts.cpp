@@ -55,11 +55,14 @@ void makeVectors(JTETokenList& row, int depth)
 {
     if (row.Count() < 2)
         return;
+    // The child lists are visited before a vector takes its argument: the
+    // argument stood later in the row and is done, and visiting it again
+    // would let a vector in it take a second argument and drop its first.
     for (int k = row.Count() - 1; k >= 0; --k) {
-        if (isIndicatedVector(row.TokenAt(k)))
-            attachVectorArgument(row, k);
         if (canDescend(depth))
             forEachChildList(row.tokens.at(k), [&](JTETokenList& list) { makeVectors(list, depth + 1); });
+        if (isIndicatedVector(row.TokenAt(k)))
+            attachVectorArgument(row, k);
     }
 }
 

@@ -29,6 +29,9 @@ void TestParseScripts::trees_data()
     QTest::newRow("arrow over a group")
         << "-->(a+b)" << "" << "IVRIGHT'-->'{1: BRACKETS','{1: VARIABLE'a' ADD'+' VARIABLE'b'}}";
     QTest::newRow("arrow without argument") << "-->+" << "" << "IVRIGHT'-->' ADD'+'";
+    QTest::newRow("arrow inside the group of an arrow")
+        << "-->(-->yC" << ""
+        << "IVRIGHT'-->'{1: BRACKETS','{1: IVRIGHT'-->'{1: VARIABLE'y'} VARIABLE'C'}}";
 
     // Roots.
     QTest::newRow("space ends the radicand")
