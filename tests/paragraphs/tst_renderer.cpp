@@ -5,6 +5,7 @@
 
 #include "jttest.h"
 #include "../layout/layouttestsupport.h"
+#include "textboxfixture.h"
 
 #include "paragraphs/jtaeequationstring.h"
 #include "paragraphs/jtaetextstring.h"
@@ -12,25 +13,14 @@
 #include "paragraphs/jtvaruzodivorenderer.h"
 
 #include <QSettings>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextEdit>
 
 using namespace LayoutTest;
+using namespace ParagraphTest;
 
 namespace {
 
 const QString kRed = QStringLiteral("#ff0000");
 const QString kBlue = QStringLiteral("#0000ff");
-
-QTextCharFormat equationFormat(const QString& colour = QStringLiteral("#000000"))
-{
-    QTextCharFormat format;
-    format.setFontUnderline(true);
-    format.setForeground(QColor(colour));
-    return format;
-}
 
 QTextCharFormat sizedFormat(double pointSize, bool underline)
 {
@@ -39,44 +29,6 @@ QTextCharFormat sizedFormat(double pointSize, bool underline)
     format.setFontUnderline(underline);
     return format;
 }
-
-// The entry text box: a real QTextEdit, written as the user writes in it.
-class TextBox
-{
-public:
-    explicit TextBox(const QFont& font = QFont(QStringLiteral("Times New Roman"), 18))
-    {
-        m_edit.document()->setDefaultFont(font);
-    }
-
-    TextBox& text(const QString& text, const QTextCharFormat& format = QTextCharFormat())
-    {
-        m_cursor.insertText(text, format);
-        return *this;
-    }
-    TextBox& equation(const QString& text, const QString& colour = QStringLiteral("#000000"))
-    {
-        return this->text(text, equationFormat(colour));
-    }
-    TextBox& paragraph(Qt::Alignment alignment = Qt::AlignLeft)
-    {
-        m_cursor.insertBlock();
-        QTextBlockFormat format;
-        format.setAlignment(alignment);
-        m_cursor.setBlockFormat(format);
-        return *this;
-    }
-    TextBox& prose(const QString& text)
-    {
-        m_edit.setPlainText(text);
-        return *this;
-    }
-    QString html() const { return m_edit.toHtml(); }
-
-private:
-    QTextEdit m_edit;
-    QTextCursor m_cursor{m_edit.document()};
-};
 
 // Each line as its runs joined by "|", equations in brackets: "a |[x^(2)]| b".
 QStringList runsOf(const JTVaruZodivoRenderer& renderer)

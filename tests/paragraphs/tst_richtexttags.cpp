@@ -1,50 +1,12 @@
 #include "jttest.h"
 
+#include "textboxfixture.h"
+
 #include "paragraphs/jtrichtexttags.h"
 
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextEdit>
+using namespace ParagraphTest;
 
 namespace {
-
-QTextCharFormat underlined(const QString& colour)
-{
-    QTextCharFormat format;
-    format.setFontUnderline(true);
-    format.setForeground(QColor(colour));
-    return format;
-}
-
-// The editor's own HTML for a document with the given default font, built
-// the way the entry text box builds it: by inserting formatted text.
-class EditorHtml
-{
-public:
-    EditorHtml() { m_edit.document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18)); }
-
-    EditorHtml& text(const QString& text, const QTextCharFormat& format = QTextCharFormat())
-    {
-        m_cursor.insertText(text, format);
-        return *this;
-    }
-
-    EditorHtml& paragraph(Qt::Alignment alignment = Qt::AlignLeft)
-    {
-        m_cursor.insertBlock();
-        QTextBlockFormat format;
-        format.setAlignment(alignment);
-        m_cursor.setBlockFormat(format);
-        return *this;
-    }
-
-    QString html() const { return m_edit.toHtml(); }
-
-private:
-    QTextEdit m_edit;
-    QTextCursor m_cursor{m_edit.document()};
-};
 
 // The "p" pieces of the body of an editor's HTML, as the renderer reads them.
 QStringList paragraphsOf(QString html)
@@ -253,7 +215,7 @@ void TestRichTextTags::colourIsTheSpansOwn()
     QTextCharFormat highlighted;
     highlighted.setFontUnderline(true);
     highlighted.setBackground(QColor(QStringLiteral("#00ff00")));
-    const QStringList spans = spansOf(paragraphsOf(EditorHtml().text(QStringLiteral("x"), highlighted).html()).at(0));
+    const QStringList spans = spansOf(paragraphsOf(TextBox().text(QStringLiteral("x"), highlighted).html()).at(0));
     QCOMPARE(spans.size(), 1);
     QCOMPARE(spanFormat(spans.at(0)).color, QColor(Qt::black));
 }
@@ -279,9 +241,9 @@ void TestRichTextTags::decodeEntities()
 
 void TestRichTextTags::readsEditorParagraphsAndSpans()
 {
-    EditorHtml editor;
-    editor.text(QStringLiteral("a ")).text(QStringLiteral("x^(2)"), underlined(QStringLiteral("#ff0000")));
-    editor.text(QStringLiteral("+1"), underlined(QStringLiteral("#0000ff"))).text(QStringLiteral(" b"));
+    TextBox editor;
+    editor.text(QStringLiteral("a ")).equation(QStringLiteral("x^(2)"), QStringLiteral("#ff0000"));
+    editor.equation(QStringLiteral("+1"), QStringLiteral("#0000ff")).text(QStringLiteral(" b"));
     editor.paragraph(Qt::AlignHCenter).text(QStringLiteral("second"));
     editor.paragraph(Qt::AlignRight);
 
@@ -311,11 +273,11 @@ void TestRichTextTags::readsEditorFormats()
     QTextCharFormat boldItalic;
     boldItalic.setFontWeight(QFont::Bold);
     boldItalic.setFontItalic(true);
-    QTextCharFormat cambria = underlined(QStringLiteral("#008000"));
+    QTextCharFormat cambria = equationFormat(QStringLiteral("#008000"));
     cambria.setFontFamily(QStringLiteral("Cambria"));
     cambria.setFontPointSize(13.5);
 
-    QString html = EditorHtml()
+    QString html = TextBox()
                              .text(QStringLiteral("bold\t"), boldItalic)
                              .text(QStringLiteral("y"), cambria)
                              .html();
@@ -345,7 +307,7 @@ void TestRichTextTags::readsEditorFormats()
 void TestRichTextTags::editorEntitiesDecodeOnce()
 {
     const QStringList spans =
-        spansOf(paragraphsOf(EditorHtml().text(QStringLiteral("a<b & \"c\" &lt;")).html()).at(0));
+        spansOf(paragraphsOf(TextBox().text(QStringLiteral("a<b & \"c\" &lt;")).html()).at(0));
     QCOMPARE(spans.size(), 1);
     QCOMPARE(_decodeEntities(spans.at(0)), QStringLiteral("a<b & \"c\" &lt;"));
 }
@@ -354,8 +316,8 @@ void TestRichTextTags::editorEntitiesDecodeOnce()
 // form, the readers above need a look.
 void TestRichTextTags::qtHtmlGolden()
 {
-    EditorHtml editor;
-    editor.text(QStringLiteral("a ")).text(QStringLiteral("x^(2)"), underlined(QStringLiteral("#ff0000")));
+    TextBox editor;
+    editor.text(QStringLiteral("a ")).equation(QStringLiteral("x^(2)"), QStringLiteral("#ff0000"));
     editor.paragraph(Qt::AlignHCenter).text(QStringLiteral("b"));
     const QString golden = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
