@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdlib>
@@ -46,7 +47,10 @@ QString privateTempFolderIn(const QString& parent)
     QByteArray pattern = path + "-XXXXXX";
     if (::mkdtemp(pattern.data()))
         return withTrailingSlash(QFile::decodeName(pattern));
-    return withTrailingSlash(name);
+    // No private folder can be made: name one that does not exist and cannot
+    // be guessed, so writes there fail instead of landing in a folder that
+    // someone else controls.
+    return withTrailingSlash(name + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128));
 }
 
 QString tempDirectory()

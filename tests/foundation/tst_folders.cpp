@@ -150,6 +150,16 @@ void TestFolders::privateFolderRefusesForeignEntries()
     QVERIFY(fresh.startsWith(own + QLatin1Char('-')));
     QVERIFY(fresh.endsWith(QLatin1Char('/')));
     QCOMPARE(modeOf(fresh.chopped(1)), 0700);
+
+    // Where no folder can be made at all, the answer is a folder that does
+    // not exist, never the name someone else holds.
+    QFile blocker(parent.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unusable = privateTempFolderIn(blocker.fileName());
+    QVERIFY(unusable.endsWith(QLatin1Char('/')));
+    QVERIFY(unusable != blocker.fileName() + QStringLiteral("/jtequation5-") + QString::number(::geteuid()) + QLatin1Char('/'));
+    QVERIFY(!QFileInfo::exists(unusable));
 }
 
 void TestFolders::userFolders()
