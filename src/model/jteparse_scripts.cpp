@@ -138,6 +138,21 @@ bool takesBody(const QString& word)
            || word == QLatin1String("product");
 }
 
+// The position of the opening bracket that encloses position p of the row
+// most closely, or -1.
+int enclosingOpen(const JTETokenList& row, int p)
+{
+    int depth = 0;
+    for (int i = p - 1; i >= 0; --i) {
+        const JTETokenTypes type = row.TokenAt(i);
+        if (type == TK_CLOSE)
+            ++depth;
+        else if (type == TK_OPEN && --depth < 0)
+            return i;
+    }
+    return -1;
+}
+
 // The limits in the user's brackets after the operator at k: lower limit
 // (or contents) in child list 1, upper limit after the last separator in
 // child list 2, and for integrals, sums and products the body up to the
@@ -167,8 +182,21 @@ void takeLimits(JTETokenList& row, int k, JTETokenFactory* factory)
     // separator are the lower limit, those after it the upper limit.
     JTETokenList group;
     moveRange(row, first, close >= 0 ? close : last, group);
-    const int lastInGroup = last - first;
-    const int split = separator >= 0 ? separator - first : lastInGroup + 1;
+    int lastInGroup = last - first;
+    int split = separator >= 0 ? separator - first : lastInGroup + 1;
+    // With column vectors on, the separator's operands stand in blank pairs;
+    // a pair around the separator, split between the two limits, would leave
+    // each of them unbalanced, so it stays behind with the typed brackets.
+    for (int pairOpen = separator >= 0 ? enclosingOpen(group, split) : -1; pairOpen >= 1;
+         pairOpen = enclosingOpen(group, split)) {
+        const int pairClose = group.FindClosingBracket(pairOpen);
+        if (pairClose < 0 || !group.GetAt(pairOpen)->text.isEmpty() || !group.GetAt(pairClose)->text.isEmpty())
+            break;
+        group.RemoveAt(pairClose);
+        group.RemoveAt(pairOpen);
+        lastInGroup -= 2;
+        --split;
+    }
     moveRange(group, split + 1, lastInGroup, op->list2);
     moveRange(group, 1, split - 1, op->list1);
 

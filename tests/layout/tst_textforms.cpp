@@ -374,6 +374,8 @@ void TestTextForms::parsedTexts_data()
                                  << "combination(5,2)";
     QTest::newRow("long division") << "12div4" << "((4)/(12))" << "((4)/(12))" << "4/12";
     QTest::newRow("quoted text") << "\"m\" = 2" << "\"m\"=2" << "=2" << "\"m\" = 2";
+    QTest::newRow("integral with limits and body") << "int(0,1)x^2 dx" << "int((0),(1))d*x" << "int((0),(1))d*x"
+                                                   << "int(0,1) x^(2) dx";
 }
 
 void TestTextForms::parsedTexts()

@@ -58,8 +58,12 @@ void TestParseScripts::trees_data()
            "ADD'+' SPACE' ' NUMBER'1' CLOSE')' SPACE' ' VARIABLE'd' VARIABLE'x'";
     QTest::newRow("limits with column vectors on")
         << "int(0,1) x dx" << ""
-        << "CODEDRAW2'int'{1: BRACKETS','{1: BRACKETS','{1: NUMBER'0'}} | 2: BRACKETS','{1: NUMBER'1'} CLOSE | "
-           "3: VARIABLE'x'} SPACE' ' SPACE' ' VARIABLE'd' VARIABLE'x'";
+        << "CODEDRAW2'int'{1: BRACKETS','{1: NUMBER'0'} | 2: BRACKETS','{1: NUMBER'1'} | 3: VARIABLE'x'} "
+           "SPACE' ' SPACE' ' VARIABLE'd' VARIABLE'x'";
+    QTest::newRow("column-vector pair closing inside the upper limit")
+        << "sum(i=1,n+1) i" << ""
+        << "CODEDRAW2'sum'{1: VARIABLE'i' EQUAL'=' BRACKETS','{1: NUMBER'1'} | 2: BRACKETS','{1: VARIABLE'n'} "
+           "ADD'+' NUMBER'1' | 3: VARIABLE'i'} SPACE' '";
     QTest::newRow("split at the last separator")
         << "int(a,f(b,c))" << "noColumns"
         << "CODEDRAW2'int'{1: VARIABLE'a' SEPARATOR',' VARIABLE'f' BRACKETS'(,'{1: VARIABLE'b'} | "
