@@ -113,7 +113,7 @@ void JTEModifierRender::Draw(QPainter* painter, int x, int y, const QString& cod
         const Heads heads = code == QLatin1String("IVRIGHT") ? Heads::Right
                             : code == QLatin1String("IVLEFT") ? Heads::Left
                                                                 : Heads::Both;
-        drawArrow(painter, x, w, top - a / 2, heads, a, a / 2.0, options.ArrowHeadStyle);
+        drawArrow(painter, x, w, top - a / 2, heads, a, a / 2, options.ArrowHeadStyle);
     } else if (code == QLatin1String("AB")) {
         const int level = top + a / 2;
         switch (options.DoubleCaps) {
@@ -142,7 +142,7 @@ void JTEModifierRender::Draw(QPainter* painter, int x, int y, const QString& cod
             break;
         case 3:
             // The head is filled whatever the arrow head style says.
-            drawArrow(painter, x, w, top + a, Heads::Right, a, a / 2.0, 0);
+            drawArrow(painter, x, w, top + a, Heads::Right, a, a / 2, 0);
             break;
         default:
             break;

@@ -143,8 +143,9 @@ void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTE
     JTESize letter;
     letter.width = fm.size(0, text).width();
     letter.height = fm.size(0, text).height();
-    const double baseDescent = metrics(painter, options.Font).descent();
-    letter.align = int(1.5 * baseDescent + (descender && options.DisplayVect == 2 ? 1.5 * fm.descent() : 0.0));
+    letter.align = int(1.5 * metrics(painter, options.Font).descent());
+    if (descender && options.DisplayVect == 2)
+        letter.align = int(letter.align + 1.5 * fm.descent());
     markedSize(painter, QStringLiteral("LC"), letter, options, descender, size);
 }
 

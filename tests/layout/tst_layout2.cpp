@@ -304,8 +304,9 @@ void TestLayout2::lowerCaseVectors()
     const int extra = style == 2 ? int(d * (descender ? 1.5 : 0.5)) : style == 3 ? int(1.33 * d) : 0;
     QCOMPARE(vector->size.height, letterHeight + extra);
     QCOMPARE(vector->size.width, qMax(average, fm.size(0, letter).width()));
-    const double baseDescent = s.baseMetrics().descent();
-    QCOMPARE(vector->size.align, int(1.5 * baseDescent + (descender && style == 2 ? 1.5 * d : 0.0)));
+    // The base font's share is truncated before the letter's is added.
+    const int baseShare = int(1.5 * s.baseMetrics().descent());
+    QCOMPARE(vector->size.align, descender && style == 2 ? int(baseShare + 1.5 * d) : baseShare);
 
     // The letter is centred in one average character width.
     QCOMPARE(s.textsOf(letter).size(), 1);
@@ -361,6 +362,10 @@ void TestLayout2::indicatedVectorOverEmptyName()
     QCOMPARE(s.device.engine.polygons.size(), heads);
     const QPointF tip(tipAtLeft ? 20 : 20 + fm.averageCharWidth(), shaft.y1());
     QVERIFY(s.device.engine.polygons.first().contains(tip));
+    // The head is as long as the arrow and half as high, in whole units.
+    const QRectF head = s.device.engine.polygons.first().boundingRect();
+    QCOMPARE(head.width(), qreal(arrow));
+    QCOMPARE(head.height(), qreal(2 * (arrow / 2)));
 }
 
 void TestLayout2::integralWithoutLimits()
