@@ -101,6 +101,10 @@ void TestParseScripts::trees_data()
     QTest::newRow("long division without a divisor")
         << "6div" << ""
         << "BRACKETS','{1: LONGDIV'div'{1: BRACKETS','{1: SPACE' '} | 2: BRACKETS','{1: NUMBER'6'}}}";
+    QTest::newRow("second long division without a left operand")
+        << "6div2 div 3" << ""
+        << "BRACKETS','{1: LONGDIV'div'{1: BRACKETS','{1: NUMBER'2'} | 2: BRACKETS','{1: NUMBER'6'}}} SPACE' ' "
+           "BRACKETS','{1: LONGDIV'div'{1: BRACKETS','{1: SPACE' '} | 2: SPACE' '}} SPACE' ' NUMBER'3'";
     QTest::newRow("two combinations")
         << "5C2C3" << ""
         << "BRACKETS','{1: COMBINATION'C'{1: BRACKETS','{1: COMBINATION'C'{1: BRACKETS','{1: NUMBER'3'} | "
