@@ -32,8 +32,11 @@ QString sharedForm(const JTEToken& t, bool useText, QChar operandSeparator, cons
     case TK_ARCSINCOSTAN:
         return QLatin1String("arc") + t.text.left(3);
     case TK_ROOT: {
+        // The parser puts a blank in an empty index group, which the display
+        // text writes: a blank index is no index either.
         QString index = child(t.list2);
-        if (index.isEmpty() || index == QLatin1String("()"))
+        const QString bare = QString(index).remove(QLatin1Char(' '));
+        if (bare.isEmpty() || bare == QLatin1String("()"))
             index = QStringLiteral("(2)");
         return child(t.list1) + QLatin1String("^((1)/") + index + QLatin1Char(')');
     }

@@ -367,6 +367,9 @@ void TestTextForms::parsedTexts_data()
     QTest::newRow("number before a function") << "3 sin x" << "3*(sin(x))" << "3*(sin(x))" << "3 sin x";
     QTest::newRow("bars and a group") << "|x|+2(a)" << "(abs(x))+2*(a)" << "(abs(x))+2*(a)" << "|[x]|+2(a)";
     QTest::newRow("a matrix writes nothing") << "[(1)&(2) (3)&(4)]" << "()" << "()" << "[]";
+    QTest::newRow("root without index") << "root(8)" << "((8)^((1)/(2)))" << "((8)^((1)/(2)))" << "8^((1)/(2))";
+    QTest::newRow("root with an empty index") << "()root(8)" << "((8)^((1)/(2)))" << "((8)^((1)/(2)))"
+                                              << "8^((1)/(2))";
     QTest::newRow("root with index") << "(3)root(8)" << "((8)^((1)/(3)))" << "((8)^((1)/(3)))" << "8^((1)/3)";
     QTest::newRow("decimal number") << "2.5x" << "2.5*x" << "2.5*x" << "2.5x";
     QTest::newRow("relation keyword") << "a>=b" << "a>=b" << "a" + QString(QChar(0x2265)) + "b" << "a>=b";
