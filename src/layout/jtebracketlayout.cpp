@@ -56,12 +56,17 @@ void JTEToken::_extentBrackets(QPainter* painter, const JTEOptions& options, JTE
         }
     }
 
-    size.width += JTEBracketsRender::GetExtent(painter, kinds.opening, size, options.Font).width;
+    const JTESize opening = JTEBracketsRender::GetExtent(painter, kinds.opening, size, options.Font);
+    size.width += opening.width;
     const JTESize closing = JTEBracketsRender::GetExtent(painter, kinds.closing, size, options.Font);
     size.width = int(size.width + 0.8333 * closing.width);
-    if (closing.width > 0) {
-        size.height = closing.height;
-        size.align = closing.align;
+    // The group's box is a bracket's box; without a closing bracket (a
+    // piecewise brace, an unmatched bracket) it is the opening one's, so
+    // that a tall opening bracket stays inside it.
+    const JTESize& bracket = closing.width > 0 ? closing : opening;
+    if (bracket.width > 0) {
+        size.height = bracket.height;
+        size.align = bracket.align;
     }
 }
 

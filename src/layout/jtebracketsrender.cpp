@@ -3,7 +3,9 @@
 #include "layout/jtelayoutfonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QtMath>
 
 using namespace JTELayoutFonts;
@@ -61,12 +63,33 @@ bool piecesOf(const QString& kind, BracketPieces* pieces)
     return false;
 }
 
-// The family and weight the pieces are drawn in.
-QFont pieceFont(QFont font)
+// `font` in `family`, bold, as the pieces are drawn.
+QFont boldIn(QFont font, const QString& family)
 {
-    font = withFamily(font, QStringLiteral("Symbol"));
+    font = withFamily(font, family);
     font.setWeight(QFont::Bold);
     return font;
+}
+
+// Whether the font that `font` resolves to has the pieces itself. A piece
+// that Qt would take from a fallback font does not count: the pieces are
+// sized and stacked by the metrics of the font they are asked in.
+bool suppliesPieces(const QPainter* painter, const QFont& font, const BracketPieces& pieces)
+{
+    const QString used = QString(pieces.top) + pieces.extension + pieces.bottom + pieces.middle;
+    const QString key = font.family() + QLatin1Char('/') + QString::number(font.weight()) + QLatin1Char('/') + used;
+    thread_local QHash<QString, bool> known;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const QRawFont raw = QRawFont::fromFont(resolved(painter, font));
+    bool supplied = raw.isValid();
+    for (QChar c : used) {
+        if (!c.isNull() && !raw.supportsCharacter(c))
+            supplied = false;
+    }
+    known.insert(key, supplied);
+    return supplied;
 }
 
 bool isShort(const QFontMetrics& metrics, const QString& kind, const JTESize& size)
@@ -78,7 +101,7 @@ bool isShort(const QFontMetrics& metrics, const QString& kind, const JTESize& si
 // character as tall as the contents.
 QFont integralTextFont(const QPainter* painter, const QFont& font, int height)
 {
-    QFont textFont = pieceFont(font);
+    QFont textFont = JTEBracketsRender::PieceFont(painter, IntegralSign, font);
     const int fontHeight = metrics(painter, textFont).height();
     if (fontHeight > 0 && height > 0)
         textFont.setPointSizeF(qMax(0.25, textFont.pointSizeF() * height / fontHeight));
@@ -87,42 +110,38 @@ QFont integralTextFont(const QPainter* painter, const QFont& font, int height)
 
 } // namespace
 
+QFont JTEBracketsRender::PieceFont(const QPainter* painter, const QString& kind, const QFont& font)
+{
+    const QFont symbol = boldIn(font, QStringLiteral("Symbol"));
+    BracketPieces pieces;
+    if (!piecesOf(kind, &pieces) || suppliesPieces(painter, symbol, pieces))
+        return symbol;
+    // The font that stands in for "Symbol" may lack the pieces (with the URW
+    // fonts installed it is "Standard Symbols PS"); DejaVu Sans has them.
+    const QFont dejaVu = boldIn(font, QStringLiteral("DejaVu Sans"));
+    return suppliesPieces(painter, dejaVu, pieces) ? dejaVu : symbol;
+}
+
 bool JTEBracketsRender::HasPieces(const QPainter* painter, const QString& kind, const QFont& font)
 {
     BracketPieces pieces;
-    if (!piecesOf(kind, &pieces))
-        return true;
-    const QFontMetrics fm = metrics(painter, pieceFont(font));
-    const QChar used[] = {pieces.top, pieces.extension, pieces.bottom, pieces.middle};
-    for (QChar c : used) {
-        if (!c.isNull() && !fm.inFontUcs4(c.unicode()))
-            return false;
-    }
-    return true;
+    return !piecesOf(kind, &pieces) || suppliesPieces(painter, PieceFont(painter, kind, font), pieces);
 }
 
-JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize size, QFont font)
+namespace {
+
+// The box of a tall bracket measured in `font`; leaves the painter with the
+// font the pieces are measured in.
+JTESize tallExtent(QPainter* painter, const QString& kind, const JTESize& size, const QFont& font)
 {
     const QFontMetrics fm = metrics(painter, font);
     JTESize result;
-    BracketPieces pieces;
-    const bool hasPieces = piecesOf(kind, &pieces);
-    const bool shortBracket = isShort(fm, kind, size);
-    const bool buildable = shortBracket || HasPieces(painter, kind, font);
-    if (shortBracket || (!buildable && !isIntegral(kind))) {
-        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
-            kind = QStringLiteral("|");
-        const QSize textSize = fm.size(0, kind);
-        result.width = textSize.width();
-        result.height = textSize.height();
-        result.align = size.align;
-        return result;
-    }
-
     const int descent = fm.descent();
     result.height = size.height + descent;
     result.align = size.align + descent / 2;
-    if (!buildable) {
+    if (!JTEBracketsRender::HasPieces(painter, kind, font)) {
+        // Only an integral sign gets here: other kinds without pieces are
+        // measured as text.
         const QFont textFont = integralTextFont(painter, font, size.height);
         setFont(painter, textFont);
         result.width = metrics(painter, textFont).horizontalAdvance(kind);
@@ -136,35 +155,56 @@ JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize si
     measureFont.setPointSize(qMax(1, int(size.height / ((2 * k + 3) * 0.75))));
     setFont(painter, measureFont);
     const QFontMetrics pieceMetrics = metrics(painter, measureFont);
+    BracketPieces pieces;
     if (isLineBracket(kind))
         result.width = int(pieceMetrics.averageCharWidth() * 1.6);
-    else if (hasPieces)
+    else if (piecesOf(kind, &pieces))
         result.width = int(pieceMetrics.horizontalAdvance(pieces.bottom) * 1.6);
     return result;
 }
 
+} // namespace
+
+JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize size, QFont font)
+{
+    const QFontMetrics fm = metrics(painter, font);
+    if (isShort(fm, kind, size) || (!HasPieces(painter, kind, font) && !isIntegral(kind))) {
+        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
+            kind = QStringLiteral("|");
+        const QSize textSize = fm.size(0, kind);
+        JTESize result;
+        result.width = textSize.width();
+        result.height = textSize.height();
+        result.align = size.align;
+        return result;
+    }
+    return tallExtent(painter, kind, size, font);
+}
+
 bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font)
 {
-    const QFont symbolFont = pieceFont(font);
+    // Short or tall as the bracket was measured, in the font it was measured
+    // in: the "Symbol" stand-in has other line heights, and deciding on its
+    // metrics would draw text where the measure made room for pieces.
+    const QFont symbolFont = PieceFont(painter, kind, font);
     setFont(painter, symbolFont);
-    const QFontMetrics m = metrics(painter, symbolFont);
-    const JTESize extent = GetExtent(painter, kind, size, symbolFont);
-
-    if (isShort(m, kind, size)) {
+    if (isShort(metrics(painter, font), kind, size)) {
         if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
             kind = QStringLiteral("|");
         if (!isIntegral(kind))
             return false;
-        setFont(painter, symbolFont);
         painter->drawText(x, y, kind);
         return true;
     }
+    const bool buildable = HasPieces(painter, kind, font);
+    if (!buildable && !isIntegral(kind))
+        return false; // measured as text
+    const QFontMetrics m = metrics(painter, symbolFont);
+    const JTESize extent = tallExtent(painter, kind, size, symbolFont);
 
     BracketPieces pieces;
     const bool hasPieces = piecesOf(kind, &pieces);
-    if (!HasPieces(painter, kind, font)) {
-        if (!isIntegral(kind))
-            return false;
+    if (!buildable) {
         const QFont textFont = integralTextFont(painter, font, size.height);
         setFont(painter, textFont);
         painter->drawText(x, y + extent.align - metrics(painter, textFont).descent(), kind);

@@ -22,14 +22,20 @@ public:
 
     // Draws the bracket with its left edge at x and the contents' baseline at
     // y, with the painter's pen, and returns true; leaves the painter's font
-    // changed. A short bracket is not drawn: the call returns false, after
+    // changed. Short and tall are decided as `GetExtent` decides them in
+    // `font`. A short bracket is not drawn: the call returns false, after
     // turning "|[" and "]|" into "|", and the caller draws `kind` as text. An
     // integral sign is always drawn: as text when it is short or when no font
     // supplies its pieces.
     static bool Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font);
 
-    // Whether the fonts of the system supply every piece of a tall `kind` in
-    // the "Symbol" family derived from `font` (true for the line brackets).
+    // The font the pieces of `kind` are drawn in: `font` in bold "Symbol", or
+    // in bold "DejaVu Sans" where the font standing in for "Symbol" lacks the
+    // pieces and that one has them.
+    static QFont PieceFont(const QPainter* painter, const QString& kind, const QFont& font);
+
+    // Whether the piece font supplies every piece of a tall `kind` (true for
+    // the line brackets and unknown kinds).
     static bool HasPieces(const QPainter* painter, const QString& kind, const QFont& font);
 };
 

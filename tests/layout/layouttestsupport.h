@@ -7,12 +7,14 @@
 #include "layout/jtepaintsetup.h"
 #include "model/jtequation6.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTemporaryDir>
 #include <QTextItem>
 #include <QVector>
 
@@ -102,6 +104,27 @@ protected:
         }
         return 0;
     }
+};
+
+// Points fontconfig at a configuration of its own (`rules` inside
+// <fontconfig>, with a cache in a temporary folder). Made before the
+// application object, as a global of the test program.
+class FontConfiguration
+{
+public:
+    explicit FontConfiguration(const QByteArray& rules)
+    {
+        const QString path = folder.filePath("fonts.conf");
+        QFile conf(path);
+        if (conf.open(QIODevice::WriteOnly)) {
+            conf.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n" + rules
+                       + "<cachedir>" + folder.filePath("cache").toUtf8() + "</cachedir>\n</fontconfig>\n");
+        }
+        qputenv("FONTCONFIG_FILE", path.toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir folder;
 };
 
 // A box of the given height, depth below the baseline and width.

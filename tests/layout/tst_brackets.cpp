@@ -12,19 +12,16 @@ using namespace LayoutTest;
 
 namespace {
 
+// The system's fonts, with a "Symbol" that lacks the bracket pieces, as it
+// does where the URW fonts are installed: the pieces come from DejaVu Sans.
+FontConfiguration symbolWithoutPieces(
+    "<match target=\"pattern\"><test name=\"family\"><string>Symbol</string></test>"
+    "<edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>Liberation Serif</string></edit></match>\n"
+    "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n");
+
 JTESize contentsOf(int height, int align = 0)
 {
     return boxOf(height, align, 20);
-}
-
-// The Symbol font the pieces are drawn in, as the renderer derives it.
-QFont symbolFont(const QFont& font)
-{
-    QFont symbol = font;
-    symbol.setFamilies(QStringList());
-    symbol.setFamily("Symbol");
-    symbol.setWeight(QFont::Bold);
-    return symbol;
 }
 
 struct Recorder {
@@ -82,6 +79,7 @@ class TestBrackets : public QObject
 
 private slots:
     void shortUpToOnePointTwoLines();
+    void drawnAsTextWhenShort_data();
     void drawnAsTextWhenShort();
     void lineBracketsAlwaysLines();
     void barBracketsShortAreBars();
@@ -89,6 +87,8 @@ private slots:
     void pieces();
     void groupWithoutClosingBracket();
     void piecewiseBraceAlone();
+    void tallGroupHoldsItsBrackets_data();
+    void tallGroupHoldsItsBrackets();
     void boundsMakeBracketsTaller();
     void boundsAroundTinyContentsStayText();
     void groupWithoutTextIsItsContents();
@@ -124,14 +124,27 @@ void TestBrackets::shortUpToOnePointTwoLines()
     QCOMPARE(above.width, int(r.metrics(r.painter.font()).horizontalAdvance(QChar(0x239D)) * 1.6));
 }
 
+void TestBrackets::drawnAsTextWhenShort_data()
+{
+    QTest::addColumn<int>("pointSize");
+    // The font of the pieces has taller lines than the font at these sizes:
+    // the drawing still decides as the measure did, in the given font.
+    QTest::newRow("12 points") << 12;
+    QTest::newRow("48 points") << 48;
+}
+
 void TestBrackets::drawnAsTextWhenShort()
 {
+    QFETCH(int, pointSize);
     Recorder r;
-    const QFont font("Times New Roman", 12);
-    const int limit = int(1.2 * r.metrics(symbolFont(font)).height());
+    const QFont font("Times New Roman", pointSize);
+    const int limit = int(1.2 * r.metrics(font).height());
     QString kind = "(";
+    const QSize text = r.metrics(font).size(0, kind);
+    QCOMPARE(JTEBracketsRender::GetExtent(&r.painter, kind, contentsOf(limit), font).width, text.width());
     QVERIFY(!JTEBracketsRender::Draw(&r.painter, 0, 30, kind, contentsOf(limit), font));
     QVERIFY(r.device.engine.texts.isEmpty());
+    QVERIFY(JTEBracketsRender::GetExtent(&r.painter, kind, contentsOf(limit + 1), font).height > limit + 1);
     QVERIFY(JTEBracketsRender::Draw(&r.painter, 0, 30, kind, contentsOf(limit + 1), font));
     QCOMPARE(r.drawnCharacters(), QString(QChar(0x239D)) + QChar(0x239B));
 }
@@ -188,7 +201,10 @@ void TestBrackets::pieces()
     QFETCH(QString, expected);
     Recorder r;
     const QFont font("Times New Roman", 12);
-    const JTESize contents = contentsOf(int(lines * r.metrics(symbolFont(font)).ascent()), 4);
+    const QFont pieceFont = JTEBracketsRender::PieceFont(&r.painter, kind, font);
+    QCOMPARE(pieceFont.family(), QString("DejaVu Sans"));
+    QVERIFY(JTEBracketsRender::HasPieces(&r.painter, kind, font));
+    const JTESize contents = contentsOf(int(lines * r.metrics(pieceFont).ascent()), 4);
     QVERIFY(JTEBracketsRender::Draw(&r.painter, 10, 50, kind, contents, font));
     QCOMPARE(r.drawnCharacters(), expected);
     const int count = expected.size();
@@ -219,6 +235,42 @@ void TestBrackets::piecewiseBraceAlone()
     brace.draw();
     QCOMPARE(brace.recorder.drawnCharacters(), QString("{x"));
     QCOMPARE(brace.options.MatrixAlign, 1);
+}
+
+void TestBrackets::tallGroupHoldsItsBrackets_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("both brackets") << "(,)" << "(";
+    QTest::newRow("no closing bracket") << "(," << "(";
+    QTest::newRow("piecewise brace") << "{,#" << "{";
+}
+
+void TestBrackets::tallGroupHoldsItsBrackets()
+{
+    QFETCH(QString, kinds);
+    QFETCH(QString, opening);
+    Group group(kinds);
+    // Contents three lines tall: the brackets are built from pieces.
+    JTEToken* contents = group.group->list1.GetAt(0);
+    contents->type = TK_FRACTION;
+    contents->text.clear();
+    for (const char* cell : {"a", "b"}) {
+        JTEToken* row = group.factory.Create(TK_COLUMN);
+        for (JTETokenList* list : {&row->list1, &row->list2}) {
+            JTEToken* letter = group.factory.Create(TK_VARIABLE);
+            letter->text = cell;
+            list->Add(letter);
+        }
+        (contents->list1.IsEmpty() ? contents->list1 : contents->list2).Add(row);
+    }
+    const JTESize size = group.measure();
+    const JTESize inside = group.group->list1.size;
+    QVERIFY(inside.height > 3 * group.recorder.metrics(group.options.Font).height());
+    const JTESize bracket = JTEBracketsRender::GetExtent(&group.recorder.painter, opening, inside, group.options.Font);
+    QVERIFY(bracket.height > inside.height);
+    QCOMPARE(size.height, bracket.height);
+    QCOMPARE(size.align, bracket.align);
 }
 
 void TestBrackets::boundsMakeBracketsTaller()

@@ -64,6 +64,8 @@ const CorpusEntry Corpus[] = {
     {"brackets", "(x\\1)"},
     {"brackets", "(a]"},
     {"brackets", "[x](1,0)"},
+    {"brackets", "(x^(y^2))"},
+    {"brackets", "{(a,b)&(c,d)#"},
 };
 
 // The equation measured and drawn on an image of its box with a margin, at
@@ -165,7 +167,6 @@ void TestCorpusRender::optionsLeftAlone()
     JTESize box;
     for (const CorpusEntry& entry : Corpus)
         render(QString::fromUtf8(entry.text), options, 1, &box);
-    render("{(a,b)&(c,d)#", options, 1, &box); // a piecewise definition
     QCOMPARE(options.FractionGap, 1);
     QCOMPARE(options.MatrixAlign, 2);
     QVERIFY(options == before);

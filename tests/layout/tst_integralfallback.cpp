@@ -7,30 +7,12 @@
 
 #include "layout/jtebracketsrender.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 using namespace LayoutTest;
 
 namespace {
 
-// Points fontconfig, before the application starts, at a configuration that
-// holds only the Liberation fonts, none of which has the bracket pieces.
-struct PieceLessFonts {
-    QTemporaryDir folder;
-    PieceLessFonts()
-    {
-        const QString path = folder.filePath("fonts.conf");
-        QFile conf(path);
-        if (conf.open(QIODevice::WriteOnly)) {
-            conf.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                       "<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>"
-                       + folder.filePath("cache").toUtf8() + "</cachedir>\n</fontconfig>\n");
-        }
-        qputenv("FONTCONFIG_FILE", path.toLocal8Bit());
-    }
-};
-PieceLessFonts pieceLessFonts;
+// Only the Liberation fonts, none of which has the bracket pieces.
+FontConfiguration pieceLessFonts("<dir>/usr/share/fonts/truetype/liberation2</dir>\n");
 
 const QString Integral(QChar(0x222B));
 
