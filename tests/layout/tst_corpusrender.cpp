@@ -29,7 +29,7 @@ const CorpusEntry Corpus[] = {
     {"rows", "y = -2.5x + 3"},
     {"rows", "sin x + cos(2x)"},
     {"rows", "sin-1 x"},
-    {"rows", "30` + alpha <= beta"},
+    {"rows", "30` + al <= be"},
     {"rows", "\"speed\" = 5 km"},
     {"rows", "a<=>b -> c"},
     {"rows", "x\u00BBy"},

@@ -124,6 +124,7 @@ void TestEquationPlacement::drawnAroundAPoint_data()
     QTest::newRow("right edge on the point") << 2 << QRectF(199, 190, 101, 20);
     QTest::newRow("above the point") << 32 << QRectF(250, 180, 101, 20);
     QTest::newRow("below the point") << 64 << QRectF(250, 200, 101, 20);
+    QTest::newRow("top its depth above the point") << 16 << QRectF(250, 195, 101, 20);
 }
 
 void TestEquationPlacement::drawnAroundAPoint()
