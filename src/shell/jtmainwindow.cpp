@@ -190,28 +190,28 @@ void JTMainWindow::createStandardActions()
     connect(a.addCopyGraphic, &QAction::triggered, this, &JTMainWindow::newCopyGraphic);
     a.fileNew = makeAction(tr("New"), "ToolbarNewFile.png");
     a.fileOpen = makeAction(tr("Open..."), "ToolbarOpen.png");
-    a.fileOpen->setShortcuts(QKeySequence::Open);
+    a.fileOpen->setShortcut(QKeySequence::Open);
     a.fileMerge = makeAction(tr("Merge a File..."));
     a.fileClose = makeAction(tr("Close"));
-    a.fileClose->setShortcuts(QKeySequence::Close);
+    a.fileClose->setShortcut(QKeySequence::Close);
     a.fileSave = makeAction(tr("Save"), "ToolbarSave.png");
-    a.fileSave->setShortcuts(QKeySequence::Save);
+    a.fileSave->setShortcut(QKeySequence::Save);
     a.filePrint = makeAction(tr("Print"), "ToolbarPrint.png");
-    a.filePrint->setShortcuts(QKeySequence::Print);
+    a.filePrint->setShortcut(QKeySequence::Print);
     a.editCopy = makeAction(tr("Copy"), "ToolbarCopy.png");
-    a.editCopy->setShortcuts(QKeySequence::Copy);
+    a.editCopy->setShortcut(QKeySequence::Copy);
     a.editCut = makeAction(tr("Cut"), "ToolbarCut.png");
-    a.editCut->setShortcuts(QKeySequence::Cut);
+    a.editCut->setShortcut(QKeySequence::Cut);
     a.editPaste = makeAction(tr("Paste"), "ToolbarPaste.png");
-    a.editPaste->setShortcuts(QKeySequence::Paste);
+    a.editPaste->setShortcut(QKeySequence::Paste);
     a.greenTick = makeAction(tr("Copy Graphic and Return"), "GreenTick.png");
     a.greenTick->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     a.redCross = makeAction(tr("Return without Update"), "RedCross.png");
     a.connect = makeAction(tr("Connect to External Program"), "BlueLink.png");
     a.editUndo = makeAction(tr("&Undo"));
-    a.editUndo->setShortcuts(QKeySequence::Undo);
+    a.editUndo->setShortcut(QKeySequence::Undo);
     a.editRedo = makeAction(tr("&Redo"));
-    a.editRedo->setShortcuts(QKeySequence::Redo);
+    a.editRedo->setShortcut(QKeySequence::Redo);
     a.helpReadFile = makeAction(tr("Read &Help File"));
     a.helpReadPDF = makeAction(tr("Read &Manual (PDF)"));
     a.helpReadQuickRef = makeAction(tr("Read &Quick Reference (PDF)"));
@@ -262,9 +262,9 @@ void JTMainWindow::createStandardActions()
     }
 
     a.editSelectAll = makeAction(tr("Select &All"));
-    a.editSelectAll->setShortcuts(QKeySequence::SelectAll);
+    a.editSelectAll->setShortcut(QKeySequence::SelectAll);
     a.preferences = makeAction(tr("&Preferences..."));
-    a.preferences->setShortcuts(QKeySequence::Preferences);
+    a.preferences->setShortcut(QKeySequence::Preferences);
     connect(a.preferences, &QAction::triggered, this, &JTMainWindow::toolsPreferences);
     a.rerunInterview = makeAction(tr("&Rerun Initial Preference Selection..."));
 

@@ -42,6 +42,23 @@ QStringList toolbarTexts(const QToolBar* toolbar)
     return result;
 }
 
+// The nth command made by the window (in the order made) whose text is
+// `text`; two commands may share a text (the connect button repeats its
+// default entry, the Copy As entry its default notation).
+QAction* commandNamed(const QMainWindow& window, const QString& text, int nth)
+{
+    for (QAction* action : window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (action->text() == text && nth-- == 0)
+            return action;
+    }
+    return nullptr;
+}
+
+QImage pictureOf(const QIcon& icon)
+{
+    return icon.pixmap(32).toImage();
+}
+
 // Pixels dark enough to be ink on the display's light background.
 int darkPixels(const QImage& image)
 {
@@ -173,6 +190,105 @@ private slots:
         QTEST(toolbarTexts(window.mainToolbar), "entries");
         QFETCH(bool, fontLocked);
         QCOMPARE(window.equationDocument()->buttonBar.ui.FontName->isEnabled(), !fontLocked);
+    }
+
+    // Every command of the normal mode as a user meets it at a first start:
+    // text, picture, shortcuts and enabled state. Commands whose work is not
+    // part of the window yet are disabled.
+    void commands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("shortcuts");
+        QTest::addColumn<bool>("enabled");
+
+        auto standard = [](QKeySequence::StandardKey key) {
+            return QKeySequence(key).toString(QKeySequence::PortableText);
+        };
+        auto row = [](const QString& text, int nth, const QString& picture, const QString& shortcuts,
+                      bool enabled) {
+            QTest::addRow("%s %d", qPrintable(text), nth) << text << nth << picture << shortcuts << enabled;
+        };
+        row("Add Graphic to File", 0, "ToolbarNewPage.png", "", true);
+        row("Add Copy of Current Graphic to File", 0, "ToolbarNewCopyPage.png", "", true);
+        row("New", 0, "ToolbarNewFile.png", "", false);
+        row("Open...", 0, "ToolbarOpen.png", standard(QKeySequence::Open), false);
+        row("Merge a File...", 0, "", "", false);
+        row("Close", 0, "", standard(QKeySequence::Close), false);
+        row("Save", 0, "ToolbarSave.png", standard(QKeySequence::Save), false);
+        row("Print", 0, "ToolbarPrint.png", standard(QKeySequence::Print), false);
+        row("Copy", 0, "ToolbarCopy.png", standard(QKeySequence::Copy), false);
+        row("Cut", 0, "ToolbarCut.png", standard(QKeySequence::Cut), false);
+        row("Paste", 0, "ToolbarPaste.png", standard(QKeySequence::Paste), false);
+        row("Copy Graphic and Return", 0, "GreenTick.png", "Ctrl+R", false);
+        row("Return without Update", 0, "RedCross.png", "", false);
+        // The connect button, named after its default entry.
+        row("Connect with file...", 0, "BlueLink.png", "", false);
+        row("&Undo", 0, "", standard(QKeySequence::Undo), false);
+        row("&Redo", 0, "", standard(QKeySequence::Redo), false);
+        row("Read &Help File", 0, "", "", false);
+        row("Read &Manual (PDF)", 0, "", "", false);
+        row("Read &Quick Reference (PDF)", 0, "", "", false);
+        row("Read &What's New (PDF)", 0, "", "", false);
+        row("Register for Tarvik Newsletter", 0, "", "", false);
+        row("Register for Email Tutorials", 0, "", "", false);
+        row("Check for Updates", 0, "", "", false);
+        row("Tell A Friend", 0, "", "", false);
+        row("Go to Kowhai Site", 0, "", "", false);
+        row("Integrate Tarvik Products Into Word", 0, "", "", false);
+        row("Target Word", 0, "wordMac.png", "", false);
+        row("Target PowerPoint", 0, "powerpointMac.png", "", false);
+        row("Target OneNote", 0, "oneNoteWin.png", "", false);
+        row("Target Pages", 0, "pagesMac.png", "", false);
+        row("Target KeyNote", 0, "keynoteMac.png", "", false);
+        row("Target LibreOffice/OpenOffice", 0, "libreOffice.png", "", false);
+        row("Target MathML", 0, "mathML.png", "", false);
+        row("Target LaTeX", 0, "latex.png", "", false);
+        row("Connect with file...", 1, "", "", false);
+        row("No Specific Target", 0, "", "", false);
+        row("Open Containing Folder", 0, "", "", false);
+        row("Convert OLE Graphics in Word Document", 0, "", "", false);
+        row("About JT Equation...", 0, "ToolbarHelp.png", "", false);
+        for (const char* saveAs : { "JT Equation File", "SVG...", "BMP...", "JPG...", "PNG...", "TIF..." })
+            row(saveAs, 0, "", "", false);
+        // Exit alone takes every key sequence of its standard key.
+        row("E&xit", 0, "",
+            QKeySequence::listToString(QKeySequence::keyBindings(QKeySequence::Quit), QKeySequence::PortableText),
+            true);
+        row("Select &All", 0, "", standard(QKeySequence::SelectAll), false);
+        row("&Preferences...", 0, "", standard(QKeySequence::Preferences), false);
+        row("&Rerun Initial Preference Selection...", 0, "", "", false);
+        for (const char* copyAs : { "Copy As LaTeX", "Copy As Moodle LaTeX", "Copy As MathML",
+                                    "Copy As Microsoft Office Equation", "Copy As LibreOffice/OpenOffice Equation" })
+            row(copyAs, 0, "", "", false);
+        // The Copy As entry, named after its default notation.
+        row("Copy As LaTeX", 1, "ToolbarMathML.png", "Ctrl+G", false);
+        row("Evaluate Selection", 0, "Calculator.png", "Ctrl+E", false);
+        row("Degrees/Radians", 0, "degrees.png", "", false);
+    }
+
+    void commands()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, nth);
+        QFETCH(QString, picture);
+        StartedWindow window;
+        window.create();
+        QAction* command = commandNamed(window, text, nth);
+        QVERIFY(command);
+        if (picture.isEmpty()) {
+            QVERIFY(command->icon().isNull());
+        } else {
+            const QImage expected = pictureOf(QIcon(QStringLiteral(":/Toolbar/Resources/") + picture));
+            QVERIFY(!expected.isNull());
+            QCOMPARE(pictureOf(command->icon()), expected);
+        }
+        QTEST(QKeySequence::listToString(command->shortcuts(), QKeySequence::PortableText), "shortcuts");
+        QTEST(command->isEnabled(), "enabled");
+        QCOMPARE(command->isCheckable(), text == QLatin1String("Check for Updates"));
+        QVERIFY(command->statusTip().isEmpty());
+        QCOMPARE(command->parent(), &window);
     }
 
     void typingReachesTheSelectedEquation()
