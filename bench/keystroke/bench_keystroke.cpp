@@ -1,6 +1,7 @@
 // The work of one keystroke: a real parse of the line (never a skipped one),
 // measuring the equation and drawing it on a 72 dpi image of its size.
 
+#include "benchcorpus.h"
 #include "layout/jtepaintsetup.h"
 #include "model/jtequation6.h"
 
@@ -11,21 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The lines of bench/parse: short, typical (the quadratic-formula macro) and
-// about 300 characters of integrals, fractions, roots and brackets.
-const QString ShortLine = QStringLiteral("x^2");
-const QString TypicalLine = QStringLiteral("x=(-b+-sr(b2-4ac))/2a");
-
-QString longLine()
-{
-    const QString piece = QStringLiteral(
-        "int(0,pi)(sin(x)^2/(1+cos(x)))dx+[a+b]/(c-d)-sr(x^2+y^2)/2+sum(k=1,n)(k^2/(k+1))=");
-    QString line;
-    while (line.size() < 300)
-        line += piece;
-    return line.left(300);
-}
 
 void keystroke(benchmark::State& state, const QString& text)
 {
@@ -54,17 +40,17 @@ void keystroke(benchmark::State& state, const QString& text)
 
 void BM_KeystrokeShort(benchmark::State& state)
 {
-    keystroke(state, ShortLine);
+    keystroke(state, BenchCorpus::shortLine());
 }
 
 void BM_KeystrokeTypical(benchmark::State& state)
 {
-    keystroke(state, TypicalLine);
+    keystroke(state, BenchCorpus::typicalLine());
 }
 
 void BM_KeystrokeLong(benchmark::State& state)
 {
-    keystroke(state, longLine());
+    keystroke(state, BenchCorpus::longLine());
 }
 
 BENCHMARK(BM_KeystrokeShort)->Unit(benchmark::kMicrosecond);

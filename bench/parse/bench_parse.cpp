@@ -1,6 +1,7 @@
 // Time of a real parse (JTEquation6::Set with the skip test defeated) of a
 // short, a typical and a long line of linear text, as on every keystroke.
 
+#include "benchcorpus.h"
 #include "model/jtequation6.h"
 
 #include <QGuiApplication>
@@ -8,20 +9,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-const QString shortLine = QStringLiteral("x^2");
-const QString typicalLine = QStringLiteral("x=(-b+-sr(b2-4ac))/2a");
-
-// About 300 characters of integrals, fractions, roots and brackets.
-QString longLine()
-{
-    const QString piece = QStringLiteral(
-        "int(0,pi)(sin(x)^2/(1+cos(x)))dx+[a+b]/(c-d)-sr(x^2+y^2)/2+sum(k=1,n)(k^2/(k+1))=");
-    QString line;
-    while (line.size() < 300)
-        line += piece;
-    return line.left(300);
-}
 
 void parse(benchmark::State& state, const QString& text)
 {
@@ -47,11 +34,11 @@ void formattedParse(benchmark::State& state, const QString& text)
     }
 }
 
-void BM_SetShort(benchmark::State& state) { parse(state, shortLine); }
-void BM_SetTypical(benchmark::State& state) { parse(state, typicalLine); }
-void BM_SetLong(benchmark::State& state) { parse(state, longLine()); }
-void BM_FormattedSetTypical(benchmark::State& state) { formattedParse(state, typicalLine); }
-void BM_FormattedSetLong(benchmark::State& state) { formattedParse(state, longLine()); }
+void BM_SetShort(benchmark::State& state) { parse(state, BenchCorpus::shortLine()); }
+void BM_SetTypical(benchmark::State& state) { parse(state, BenchCorpus::typicalLine()); }
+void BM_SetLong(benchmark::State& state) { parse(state, BenchCorpus::longLine()); }
+void BM_FormattedSetTypical(benchmark::State& state) { formattedParse(state, BenchCorpus::typicalLine()); }
+void BM_FormattedSetLong(benchmark::State& state) { formattedParse(state, BenchCorpus::longLine()); }
 
 } // namespace
 
