@@ -73,7 +73,7 @@ void JTEToken::_extentBrackets(QPainter* painter, const JTEOptions& options, JTE
 void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const QFontMetrics ownMetrics = _currentFontMetrics(painter);
+    const QFont ownFont = currentFont(painter);
     JTESize contents = list1.size;
     const bool withScripts = list2.Count() == 2;
     BracketKinds kinds;
@@ -98,7 +98,7 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
         opening = JTEBracketsRender::GetExtent(painter, kinds.opening, contents, options.Font);
         openingWidth = opening.width;
     } else if (!drawn) {
-        openingWidth = ownMetrics.size(0, kinds.opening).width();
+        openingWidth = textSize(painter, ownFont, kinds.opening).width();
     }
     if (!drawn) {
         SelectGUI(painter, options, formats);

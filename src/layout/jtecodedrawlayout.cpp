@@ -67,7 +67,7 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
     SelectGUI(painter, options, formats);
     const QFontMetrics mT = _currentFontMetrics(painter);
     const int a = e1.height != 0 ? e1.align : 0;
-    const QSize two = mT.size(0, QStringLiteral("2"));
+    const QSize two = currentTextSize(painter, QStringLiteral("2"));
     size = JTESize();
 
     switch (operatorOf(text)) {
@@ -90,7 +90,7 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
         break;
     case Operator::Sum:
     case Operator::Product: {
-        const QSize s = mT.size(0, bigSign(operatorOf(text)));
+        const QSize s = currentTextSize(painter, bigSign(operatorOf(text)));
         const int d = mT.descent();
         size.width = max3(s.width(), e1.width, e2.width);
         size.align = d + e1.height;
@@ -101,7 +101,7 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
         break;
     }
     case Operator::Limit: {
-        const QSize s = mT.size(0, text);
+        const QSize s = currentTextSize(painter, text);
         const int d = mT.descent();
         size.width = qMax(s.width(), e1.width);
         size.align = d + e1.height - a;
@@ -138,7 +138,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
     const QFontMetrics mT = _currentFontMetrics(painter);
     const JTESize l1 = list1.size;
     const JTESize l2 = list2.size;
-    const QSize two = mT.size(0, QStringLiteral("2"));
+    const QSize two = currentTextSize(painter, QStringLiteral("2"));
     // A lower row with its bottom on the token box's bottom, an upper row with
     // its top on the box's top.
     const int lowerY = y + size.align - l1.align;
@@ -168,7 +168,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
     case Operator::Sum:
     case Operator::Product: {
         const QString sign = bigSign(operatorOf(text));
-        const QSize s = mT.size(0, sign);
+        const QSize s = currentTextSize(painter, sign);
         const int d = mT.descent();
         const int w = max3(l1.width, l2.width, s.width());
         painter->drawText(x + int((w - s.width()) * 0.5), y + d, sign);
@@ -180,7 +180,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         break;
     }
     case Operator::Limit: {
-        const QSize s = mT.size(0, text);
+        const QSize s = currentTextSize(painter, text);
         const int w = qMax(l1.width, s.width());
         painter->drawText(x + int((w - s.width()) * 0.5), y, text);
         list1.Draw(painter, x + int((w - l1.width) * 0.5), y + l1.height - l1.align, 0, options, factory, formats,

@@ -3,8 +3,12 @@
 #include "layout/jtepaintsetup.h"
 
 #include <QCache>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+
+#include <atomic>
 
 namespace JTELayoutFonts {
 
@@ -29,33 +33,96 @@ QPaintDevice* deviceOf(const QPainter* painter)
     return device ? device : referenceDevice();
 }
 
-struct FontKey {
+// A font resolved for one resolution, with what has been measured in it.
+struct FontFacts {
+    FontFacts(const QFont& font, QPaintDevice* device) : font(font, device), metrics(this->font, device) {}
     QFont font;
-    int dpi;
-    bool operator==(const FontKey& other) const { return dpi == other.dpi && font == other.font; }
+    QFontMetrics metrics;
+    QHash<QString, QSize> textSizes;
 };
 
-// Qt's hash of a font leaves out its point size, in which the layout's fonts
-// mostly differ.
-uint qHash(const FontKey& key, uint seed = 0)
+// Bounds of the store: fonts kept, and texts kept per font.
+const int MaxFonts = 256;
+const int MaxTextsPerFont = 512;
+
+std::atomic<unsigned> generation{0};
+
+// Counts the application's font changes from the first measure on.
+void watchFontChanges()
 {
-    return ::qHash(key.font, seed) ^ ::qHash(key.font.pointSizeF(), seed) ^ uint(key.dpi);
+    static std::atomic<bool> watching{false};
+    if (watching.load(std::memory_order_relaxed))
+        return;
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || watching.exchange(true))
+        return;
+    QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] { ++generation; });
+    QObject::connect(app, &QObject::destroyed, [] { watching = false; });
+}
+
+// The facts of the fonts met on this thread. The last font looked up is
+// checked first: the routines ask for one font several times in a row.
+class FontStore
+{
+public:
+    FontFacts& facts(const QPainter* painter, const QFont& font)
+    {
+        watchFontChanges();
+        if (generationSeen != generation) {
+            fonts.clear();
+            last = nullptr;
+            generationSeen = generation;
+        }
+        QPaintDevice* device = deviceOf(painter);
+        FontAtDpi key{font, device->logicalDpiY()};
+        if (last && lastKey == key)
+            return *last;
+        FontFacts* found = fonts.object(key);
+        if (!found) {
+            found = new FontFacts(font, device);
+            fonts.insert(key, found); // may drop others, never the one inserted
+        }
+        last = found;
+        lastKey = std::move(key);
+        return *found;
+    }
+
+private:
+    QCache<FontAtDpi, FontFacts> fonts{MaxFonts};
+    FontFacts* last = nullptr;
+    FontAtDpi lastKey;
+    unsigned generationSeen = 0;
+};
+
+FontFacts& factsOf(const QPainter* painter, const QFont& font)
+{
+    thread_local FontStore store;
+    return store.facts(painter, font);
 }
 
 } // namespace
 
+// Qt's hash of a font leaves out its point size, in which the layout's fonts
+// mostly differ.
+uint qHash(const FontAtDpi& key, uint seed)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.font.pointSizeF(), seed) ^ uint(key.dpi);
+}
+
+FontAtDpi fontAtDpi(const QPainter* painter, const QFont& font)
+{
+    return {font, deviceOf(painter)->logicalDpiY()};
+}
+
+unsigned fontGeneration()
+{
+    watchFontChanges();
+    return generation;
+}
+
 QFont resolved(const QPainter* painter, const QFont& font)
 {
-    // Fonts made afresh for every token would each look their font engine up
-    // again; a font kept here carries its engine from one use to the next.
-    thread_local QCache<FontKey, QFont> fonts(256);
-    QPaintDevice* device = deviceOf(painter);
-    const FontKey key{font, device->logicalDpiY()};
-    if (const QFont* known = fonts.object(key))
-        return *known;
-    auto* made = new QFont(font, device);
-    fonts.insert(key, made);
-    return *made;
+    return factsOf(painter, font).font;
 }
 
 QFont currentFont(const QPainter* painter)
@@ -71,7 +138,25 @@ void setFont(QPainter* painter, const QFont& font)
 
 QFontMetrics metrics(const QPainter* painter, const QFont& font)
 {
-    return QFontMetrics(resolved(painter, font), deviceOf(painter));
+    return factsOf(painter, font).metrics;
+}
+
+QSize textSize(const QPainter* painter, const QFont& font, const QString& text)
+{
+    FontFacts& facts = factsOf(painter, font);
+    const auto known = facts.textSizes.constFind(text);
+    if (known != facts.textSizes.constEnd())
+        return *known;
+    if (facts.textSizes.size() >= MaxTextsPerFont)
+        facts.textSizes.clear();
+    const QSize size = facts.metrics.size(0, text);
+    facts.textSizes.insert(text, size);
+    return size;
+}
+
+QSize currentTextSize(const QPainter* painter, const QString& text)
+{
+    return textSize(painter, currentFont(painter), text);
 }
 
 QFont withFamily(QFont font, const QString& family)

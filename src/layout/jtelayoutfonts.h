@@ -2,12 +2,18 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QSize>
 
 class QPainter;
 
 // Font measures shared by the layout routines. Every measure is taken at the
 // resolution of the painter's device (72 dpi when there is none), so that the
 // layout measures with the fonts that the painter draws.
+//
+// Each font met is resolved once per resolution and kept with its metrics and
+// the sizes of the texts measured in it: an equation is measured and drawn
+// again on every keystroke, mostly in the same few fonts and texts. The store
+// is bounded and emptied when the application's fonts change.
 namespace JTELayoutFonts {
 
 // `font` as the painter's device resolves it, kept with its font engine so
@@ -23,6 +29,13 @@ void setFont(QPainter* painter, const QFont& font);
 // The metrics of `font` on the painter's device.
 QFontMetrics metrics(const QPainter* painter, const QFont& font);
 
+// The size of `text` in `font` on the painter's device, as
+// QFontMetrics::size(0, text) gives it.
+QSize textSize(const QPainter* painter, const QFont& font, const QString& text);
+
+// The size of `text` in the painter's current font.
+QSize currentTextSize(const QPainter* painter, const QString& text);
+
 // `font` in `family` alone (setFamily keeps a font's list of families,
 // which takes precedence over the family).
 QFont withFamily(QFont font, const QString& family);
@@ -33,5 +46,26 @@ QFont measuredAs(QFont font);
 
 // The metrics of the painter's current font measured as `measuredAs` says.
 QFontMetrics cambriaMetrics(const QPainter* painter);
+
+// Counts the changes of the application's fonts (fonts added or removed), so
+// that a store of measures knows when to forget them.
+unsigned fontGeneration();
+
+// A font at the resolution it is measured at, as the stores of measures tell
+// fonts apart: by every property and by which properties are set (a font
+// drawn takes the unset ones from the device's font).
+struct FontAtDpi {
+    QFont font;
+    int dpi = 0;
+    bool operator==(const FontAtDpi& other) const
+    {
+        return dpi == other.dpi && font == other.font && font.resolve() == other.font.resolve();
+    }
+};
+
+uint qHash(const FontAtDpi& key, uint seed = 0);
+
+// `font` at the resolution of the painter's device.
+FontAtDpi fontAtDpi(const QPainter* painter, const QFont& font);
 
 } // namespace JTELayoutFonts

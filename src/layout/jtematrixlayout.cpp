@@ -173,7 +173,7 @@ void JTEToken::_extentPermComb(QPainter* painter, const JTEOptions& options, JTE
     const int n = list2.GetExtent(painter, options, factory, formats).width;
     SelectGUI(painter, options, formats);
     const QFontMetrics fm = _currentFontMetrics(painter);
-    const QSize letter = fm.size(0, type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P"));
+    const QSize letter = currentTextSize(painter, type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P"));
     size = JTESize();
     if (options.PermCombStyle == 0) {
         size.width = qMax(r, n) + letter.width();
@@ -189,7 +189,7 @@ void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
     const QString letter = type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P");
-    const int letterWidth = _currentFontMetrics(painter).size(0, letter).width();
+    const int letterWidth = currentTextSize(painter, letter).width();
     const JTESize r = list1.size;
     const JTESize n = list2.size;
     // n is placed with the height and depth of r's box.

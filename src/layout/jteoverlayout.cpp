@@ -141,8 +141,9 @@ void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTE
     const QFontMetrics fm = _currentFontMetrics(painter);
     const bool descender = HasDescender(text);
     JTESize letter;
-    letter.width = fm.size(0, text).width();
-    letter.height = fm.size(0, text).height();
+    const QSize measured = currentTextSize(painter, text);
+    letter.width = measured.width();
+    letter.height = measured.height();
     letter.align = int(1.5 * metrics(painter, options.Font).descent());
     if (descender && options.DisplayVect == 2)
         letter.align = int(letter.align + 1.5 * fm.descent());
@@ -153,10 +154,11 @@ void JTEToken::_drawLCVector(QPainter* painter, const JTEOptions& options, int x
 {
     const QFontMetrics fm = _currentFontMetrics(painter);
     const int average = fm.averageCharWidth();
-    const int letterWidth = fm.size(0, text).width();
+    const QSize letter = currentTextSize(painter, text);
+    const int letterWidth = letter.width();
     JTESize box;
     box.width = qMax(average, letterWidth);
-    box.height = fm.size(0, text).height();
+    box.height = letter.height();
     const bool descender = HasDescender(text);
     JTEModifierRender::Draw(painter, x, y, QStringLiteral("LC"), box, options, descender);
     // The letter is centred in one average character width.
@@ -165,7 +167,7 @@ void JTEToken::_drawLCVector(QPainter* painter, const JTEOptions& options, int x
 
 void JTEToken::_extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size)
 {
-    const QSize letters = _currentFontMetrics(painter).size(0, text);
+    const QSize letters = currentTextSize(painter, text);
     JTESize box;
     box.width = letters.width();
     box.height = letters.height();
@@ -175,7 +177,7 @@ void JTEToken::_extentABVector(QPainter* painter, const JTEOptions& options, JTE
 
 void JTEToken::_drawABVector(QPainter* painter, const JTEOptions& options, int x, int y)
 {
-    const QSize letters = _currentFontMetrics(painter).size(0, text);
+    const QSize letters = currentTextSize(painter, text);
     JTESize box;
     box.width = letters.width();
     box.height = letters.height();

@@ -21,12 +21,6 @@ int baseDescent(const QPainter* painter, const JTEOptions& options)
     return metrics(painter, options.Font).descent();
 }
 
-// The size of `text` in the painter's current font.
-QSize textSize(const QPainter* painter, const QString& text)
-{
-    return metrics(painter, currentFont(painter)).size(0, text);
-}
-
 // The inverse function's name without its "-1".
 QString functionName(const QString& text)
 {
@@ -40,25 +34,23 @@ void JTEToken::_extentText(QPainter* painter, const JTEOptions&, JTESize& size, 
     // The height and descent come from the "Cambria" stand-in only where the
     // font is "Cambria Math"; otherwise one measure serves for both.
     const QFont font = currentFont(painter);
-    const QFontMetrics fm = metrics(painter, font);
-    const QSize own = fm.size(0, text);
+    const QSize own = textSize(painter, font, text);
     size.width = own.width();
     const QFont measured = measuredAs(font);
     if (measured.family() == font.family()) {
         size.height = own.height();
-        size.align = fm.descent();
+        size.align = metrics(painter, font).descent();
     } else {
-        const QFontMetrics cambria = metrics(painter, measured);
-        size.height = cambria.size(0, text).height();
-        size.align = cambria.descent();
+        size.height = textSize(painter, measured, text).height();
+        size.align = metrics(painter, measured).descent();
     }
 }
 
 void JTEToken::_extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,
                                     const QList<JTFontColor>&)
 {
-    size.width = textSize(painter, text).width();
-    size.height = cambriaMetrics(painter).size(0, text).height();
+    size.width = currentTextSize(painter, text).width();
+    size.height = textSize(painter, measuredAs(currentFont(painter)), text).height();
     size.align = baseDescent(painter, options);
     if (options.SpacedSymbolGaps)
         size.width = x != 0 ? size.width * 2 : int(size.width * 1.5);
@@ -84,15 +76,15 @@ void JTEToken::_extentMultiply(QPainter* painter, const JTEOptions& options, JTE
         text = QStringLiteral("*");
         break;
     }
-    size.width = 2 * textSize(painter, text).width();
-    size.height = cambriaMetrics(painter).size(0, text).height();
+    size.width = 2 * currentTextSize(painter, text).width();
+    size.height = textSize(painter, measuredAs(currentFont(painter)), text).height();
     size.align = baseDescent(painter, options);
 }
 
 void JTEToken::_extentSubtract(QPainter* painter, const JTEOptions& options, JTESize& size,
                                const QList<JTFontColor>&)
 {
-    const QSize measured = textSize(painter, options.ExpandSubtract ? QString(EnDash) : text);
+    const QSize measured = currentTextSize(painter, options.ExpandSubtract ? QString(EnDash) : text);
     size.width = 2 * measured.width();
     size.height = measured.height();
     size.align = baseDescent(painter, options);
@@ -109,9 +101,9 @@ void JTEToken::_extentNumber(QPainter* painter, const JTEOptions& options, JTESi
     QSize measured(0, 0);
     if (!text.startsWith(QLatin1Char('-')) || options.NegativeNumberStyle == 0
         || options.NegativeNumberStyle == 2)
-        measured = textSize(painter, text);
+        measured = currentTextSize(painter, text);
     else if (options.NegativeNumberStyle == 1)
-        measured = textSize(painter, EnDash + text.mid(1));
+        measured = currentTextSize(painter, EnDash + text.mid(1));
     size.width = measured.width();
     size.height = measured.height();
     size.align = baseDescent(painter, options);
@@ -137,9 +129,8 @@ void JTEToken::_drawNumber(QPainter* painter, const JTEOptions& options, int x, 
         break;
     case 2: {
         // The minus stands raised by the font's descent before the digits.
-        const QFontMetrics fm = _currentFontMetrics(painter);
-        const QSize minus = fm.size(0, QStringLiteral("-"));
-        painter->drawText(x, y + fm.ascent() - minus.height(), QStringLiteral("-"));
+        const QSize minus = currentTextSize(painter, QStringLiteral("-"));
+        painter->drawText(x, y + _currentFontMetrics(painter).ascent() - minus.height(), QStringLiteral("-"));
         painter->drawText(x + minus.width(), y, text.mid(1));
         break;
     }
@@ -152,7 +143,7 @@ void JTEToken::_extentQuoted(QPainter* painter, const JTEOptions& options, JTESi
                              const QList<JTFontColor>&)
 {
     text.remove(QLatin1Char('"'));
-    const QSize measured = textSize(painter, text);
+    const QSize measured = currentTextSize(painter, text);
     size.width = measured.width();
     size.height = measured.height();
     size.align = baseDescent(painter, options);
@@ -161,7 +152,7 @@ void JTEToken::_extentQuoted(QPainter* painter, const JTEOptions& options, JTESi
 void JTEToken::_extentDegree(QPainter* painter, const JTEOptions&, JTESize& size, const QList<JTFontColor>&)
 {
     text = QString(QChar(0x00B0));
-    const QSize measured = textSize(painter, text);
+    const QSize measured = currentTextSize(painter, text);
     size.width = measured.width();
     size.height = measured.height();
     size.align = 0;
@@ -176,7 +167,7 @@ void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options,
                                    JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
     const QFontMetrics fm = _currentFontMetrics(painter);
-    const QSize name = fm.size(0, functionName(text));
+    const QSize name = currentTextSize(painter, functionName(text));
     size.width = name.width();
     size.height = name.height();
 
@@ -210,7 +201,7 @@ void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, i
     const QFontMetrics fm = _currentFontMetrics(painter);
     const QString name = functionName(text);
     painter->drawText(x, y, name);
-    list1.Draw(painter, x + fm.size(0, name).width(), int(y - fm.ascent() * options.PowerRaise * 1.1), 0,
+    list1.Draw(painter, x + currentTextSize(painter, name).width(), int(y - fm.ascent() * options.PowerRaise * 1.1), 0,
                options, factory, formats, strikeOut);
 }
 
@@ -218,6 +209,6 @@ void JTEToken::_extentDelta(QPainter* painter, const JTEOptions& options, JTESiz
                             const QList<JTFontColor>&)
 {
     size.width = delta;
-    size.height = textSize(painter, QStringLiteral("1")).height();
+    size.height = currentTextSize(painter, QStringLiteral("1")).height();
     size.align = baseDescent(painter, options);
 }
