@@ -1,12 +1,14 @@
 #include "layout/jtebracketsrender.h"
 
+#include "layout/jtefontmemo.h"
 #include "layout/jtelayoutfonts.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QtMath>
+
+#include <optional>
 
 using namespace JTELayoutFonts;
 
@@ -76,20 +78,42 @@ QFont boldIn(QFont font, const QString& family)
 // sized and stacked by the metrics of the font they are asked in.
 bool suppliesPieces(const QPainter* painter, const QFont& font, const BracketPieces& pieces)
 {
-    const QString used = QString(pieces.top) + pieces.extension + pieces.bottom + pieces.middle;
-    const QString key = font.family() + QLatin1Char('/') + QString::number(font.weight()) + QLatin1Char('/') + used;
-    thread_local QHash<QString, bool> known;
-    const auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
     const QRawFont raw = QRawFont::fromFont(resolved(painter, font));
-    bool supplied = raw.isValid();
-    for (QChar c : used) {
+    if (!raw.isValid())
+        return false;
+    for (QChar c : {pieces.top, pieces.extension, pieces.bottom, pieces.middle}) {
         if (!c.isNull() && !raw.supportsCharacter(c))
-            supplied = false;
+            return false;
     }
-    known.insert(key, supplied);
-    return supplied;
+    return true;
+}
+
+// The font the pieces of a bracket are drawn in, and whether it has them.
+struct PieceChoice {
+    QFont font;
+    bool buildable = true;
+};
+
+// The piece font of `kind` asked in `font` (see PieceFont), and whether the
+// bracket can be built from it (see HasPieces). The choice depends on the
+// font, the device's resolution and the set of pieces; it is remembered for
+// them, every kind without pieces sharing one choice.
+PieceChoice choosePieces(const QPainter* painter, const QString& kind, const QFont& font)
+{
+    BracketPieces pieces;
+    const bool hasPieces = piecesOf(kind, &pieces);
+    thread_local JTEFontMemo<QChar, PieceChoice> choices(128);
+    return choices.get(painter, font, pieces.top, [&] {
+        const QFont symbol = boldIn(font, QStringLiteral("Symbol"));
+        if (!hasPieces || suppliesPieces(painter, symbol, pieces))
+            return PieceChoice{symbol, true};
+        // The font that stands in for "Symbol" may lack the pieces (with the
+        // URW fonts installed it is "Standard Symbols PS"); DejaVu Sans has them.
+        const QFont dejaVu = boldIn(font, QStringLiteral("DejaVu Sans"));
+        if (suppliesPieces(painter, dejaVu, pieces))
+            return PieceChoice{dejaVu, true};
+        return PieceChoice{symbol, false};
+    });
 }
 
 bool isShort(const QFontMetrics& metrics, const QString& kind, const JTESize& size)
@@ -112,34 +136,26 @@ QFont integralTextFont(const QPainter* painter, const QFont& font, int height)
 
 QFont JTEBracketsRender::PieceFont(const QPainter* painter, const QString& kind, const QFont& font)
 {
-    const QFont symbol = boldIn(font, QStringLiteral("Symbol"));
-    BracketPieces pieces;
-    if (!piecesOf(kind, &pieces) || suppliesPieces(painter, symbol, pieces))
-        return symbol;
-    // The font that stands in for "Symbol" may lack the pieces (with the URW
-    // fonts installed it is "Standard Symbols PS"); DejaVu Sans has them.
-    const QFont dejaVu = boldIn(font, QStringLiteral("DejaVu Sans"));
-    return suppliesPieces(painter, dejaVu, pieces) ? dejaVu : symbol;
+    return choosePieces(painter, kind, font).font;
 }
 
 bool JTEBracketsRender::HasPieces(const QPainter* painter, const QString& kind, const QFont& font)
 {
-    BracketPieces pieces;
-    return !piecesOf(kind, &pieces) || suppliesPieces(painter, PieceFont(painter, kind, font), pieces);
+    return choosePieces(painter, kind, font).buildable;
 }
 
 namespace {
 
-// The box of a tall bracket measured in `font`; leaves the painter with the
-// font the pieces are measured in.
-JTESize tallExtent(QPainter* painter, const QString& kind, const JTESize& size, const QFont& font)
+// The box of a tall bracket measured in `font`, built from pieces when
+// `buildable`; leaves the painter with the font the pieces are measured in.
+JTESize tallExtent(QPainter* painter, const QString& kind, const JTESize& size, const QFont& font, bool buildable)
 {
     const QFontMetrics fm = metrics(painter, font);
     JTESize result;
     const int descent = fm.descent();
     result.height = size.height + descent;
     result.align = size.align + descent / 2;
-    if (!JTEBracketsRender::HasPieces(painter, kind, font)) {
+    if (!buildable) {
         // Only an integral sign gets here: other kinds without pieces are
         // measured as text.
         const QFont textFont = integralTextFont(painter, font, size.height);
@@ -167,18 +183,18 @@ JTESize tallExtent(QPainter* painter, const QString& kind, const JTESize& size, 
 
 JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize size, QFont font)
 {
-    const QFontMetrics fm = metrics(painter, font);
-    if (isShort(fm, kind, size) || (!HasPieces(painter, kind, font) && !isIntegral(kind))) {
+    const bool buildable = HasPieces(painter, kind, font);
+    if (isShort(metrics(painter, font), kind, size) || (!buildable && !isIntegral(kind))) {
         if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
             kind = QStringLiteral("|");
-        const QSize textSize = fm.size(0, kind);
+        const QSize text = textSize(painter, font, kind);
         JTESize result;
-        result.width = textSize.width();
-        result.height = textSize.height();
+        result.width = text.width();
+        result.height = text.height();
         result.align = size.align;
         return result;
     }
-    return tallExtent(painter, kind, size, font);
+    return tallExtent(painter, kind, size, font, buildable);
 }
 
 bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font)
@@ -186,7 +202,8 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
     // Short or tall as the bracket was measured, in the font it was measured
     // in: the "Symbol" stand-in has other line heights, and deciding on its
     // metrics would draw text where the measure made room for pieces.
-    const QFont symbolFont = PieceFont(painter, kind, font);
+    const PieceChoice choice = choosePieces(painter, kind, font);
+    const QFont& symbolFont = choice.font;
     setFont(painter, symbolFont);
     if (isShort(metrics(painter, font), kind, size)) {
         if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
@@ -196,11 +213,13 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
         painter->drawText(x, y, kind);
         return true;
     }
-    const bool buildable = HasPieces(painter, kind, font);
+    const bool buildable = choice.buildable;
     if (!buildable && !isIntegral(kind))
         return false; // measured as text
     const QFontMetrics m = metrics(painter, symbolFont);
-    const JTESize extent = tallExtent(painter, kind, size, symbolFont);
+    // Measured in the piece font the bracket has the same pieces: that font
+    // differs from `font` only in the family and weight the choice sets.
+    const JTESize extent = tallExtent(painter, kind, size, symbolFont, buildable);
 
     BracketPieces pieces;
     const bool hasPieces = piecesOf(kind, &pieces);
@@ -253,7 +272,11 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
     return true;
 }
 
-void SetFontFromHeight(QPainter* painter, int height)
+namespace {
+
+// The font that SetFontFromHeight leaves the painter with when it starts
+// from `start`; none when it leaves the painter's font as it is.
+std::optional<QFont> fontFromHeight(const QPainter* painter, const QFont& start, int height)
 {
     // Quarter-point steps; the shrinking stops at the smallest size and
     // after as many steps as take a 1000-point font down to it.
@@ -262,10 +285,9 @@ void SetFontFromHeight(QPainter* painter, int height)
     const int maxShrinkSteps = 4000;
     const int maxGrowSteps = 10;
 
-    const QFont start = currentFont(painter);
     const double startSize = start.pointSizeF();
     if (startSize <= 0)
-        return;
+        return std::nullopt;
     QFont working = start;
     auto sized = [&working](double size) {
         working.setPointSizeF(size);
@@ -276,12 +298,13 @@ void SetFontFromHeight(QPainter* painter, int height)
 
     const int startAscent = ascentOf(start);
     if (startAscent <= height) {
+        std::optional<QFont> grown;
         int ascent = startAscent;
         for (int steps = 1; steps <= maxGrowSteps && ascent < height; ++steps) {
-            setFont(painter, sized(startSize + steps * step));
+            grown = sized(startSize + steps * step);
             ascent = ascentOf(working);
         }
-        return;
+        return grown;
     }
 
     // Shrinking: the font ends one step above the first size of the walk
@@ -290,7 +313,7 @@ void SetFontFromHeight(QPainter* painter, int height)
     // few measures instead of a measure per step.
     const int lastStep = qMin(maxShrinkSteps, int((startSize - smallest) / step));
     if (lastStep < 1)
-        return;
+        return std::nullopt;
     auto fits = [&](int steps) {
         const int ascent = ascentOf(sized(startSize - steps * step));
         return ascent <= 0 || ascent <= height;
@@ -300,10 +323,23 @@ void SetFontFromHeight(QPainter* painter, int height)
     if (fits(steps)) {
         while (steps > 1 && fits(steps - 1))
             --steps;
-        setFont(painter, sized(startSize - (steps - 1) * step));
-    } else {
-        while (steps < lastStep && !fits(steps))
-            ++steps;
-        setFont(painter, sized(startSize - (fits(steps) ? steps - 1 : steps) * step));
+        return sized(startSize - (steps - 1) * step);
     }
+    while (steps < lastStep && !fits(steps))
+        ++steps;
+    return sized(startSize - (fits(steps) ? steps - 1 : steps) * step);
+}
+
+} // namespace
+
+void SetFontFromHeight(QPainter* painter, int height)
+{
+    // The walk measures the font at several sizes; brackets of one height
+    // in one font end on the same size, so the end is remembered.
+    thread_local JTEFontMemo<int, std::optional<QFont>> ends(256);
+    const QFont start = currentFont(painter);
+    const std::optional<QFont> end =
+        ends.get(painter, start, height, [&] { return fontFromHeight(painter, start, height); });
+    if (end)
+        setFont(painter, *end);
 }
