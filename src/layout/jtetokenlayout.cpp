@@ -135,10 +135,14 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
         base = scaledFont(base, 1.0 - qMin(powerLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
 
-    const QFont symbolFont = withFamily(base, QStringLiteral("Cambria Math"));
-    QFont variableFont = base;
-    if (options.VariablesItalic && base.family().left(7) == QLatin1String("Cambria"))
-        variableFont = withFamily(base, QStringLiteral("Times New Roman"));
+    // Made only for the kinds that use them: a change of family costs a copy
+    // of the font's data.
+    auto symbolFont = [&base] { return withFamily(base, QStringLiteral("Cambria Math")); };
+    auto variableFont = [&base, &options] {
+        if (options.VariablesItalic && base.family().startsWith(QLatin1String("Cambria")))
+            return withFamily(base, QStringLiteral("Times New Roman"));
+        return base;
+    };
 
     QFont font = base;
     switch (type) {
@@ -161,14 +165,14 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
         }
         break;
     case TK_GREEK:
-        font = symbolFont;
+        font = symbolFont();
         setBold(font, options.GreekBold);
         setItalic(font, options.GreekItalic);
         if (!options.UseOneFont)
             color = options.GreekColor;
         break;
     case TK_VARIABLE:
-        font = variableFont;
+        font = variableFont();
         setBold(font, options.VariablesBold);
         setItalic(font, options.VariablesItalic);
         if (!options.UseOneFont && !hasFormat)
@@ -176,15 +180,15 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
         break;
     case TK_SYMBOL:
     case TK_SPACEDSYMBOL:
-        font = symbolFont;
+        font = symbolFont();
         setBold(font, true);
         break;
     case TK_MULTIPLY:
-        font = symbolFont;
+        font = symbolFont();
         setBold(font, options.MultiplyStyle == 1 && !hasFormat);
         break;
     case TK_WDSYMBOL:
-        font = symbolFont;
+        font = symbolFont();
         if (options.redTicks)
             color = QColor(QStringLiteral("red"));
         break;
@@ -192,7 +196,7 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
     case TK_EQUATIONNUMBER:
-        font = symbolFont;
+        font = symbolFont();
         break;
     case TK_LCVECTOR:
     case TK_PERMUTATION:
