@@ -130,10 +130,35 @@ QFont currentFont(const QPainter* painter)
     return painter && painter->isActive() ? painter->font() : QFont();
 }
 
+namespace {
+
+// Alike in every property and in which properties are set.
+bool sameFont(const QFont& a, const QFont& b)
+{
+    return a == b && a.resolve() == b.resolve();
+}
+
+} // namespace
+
 void setFont(QPainter* painter, const QFont& font)
 {
-    if (painter && painter->isActive())
-        painter->setFont(resolved(painter, font));
+    if (!painter || !painter->isActive())
+        return;
+    // Setting a font copies it and drops its font engine, and the layout sets
+    // the same font again and again: when the painter still holds what the
+    // last setting of the same font gave, setting it again would give that
+    // again (the properties the font leaves unset are the device font's, in
+    // the font held as in the one that would be made), so it is left alone.
+    thread_local struct {
+        const QPainter* painter = nullptr;
+        QFont asked;
+        QFont held;
+    } last;
+    const QFont asked = resolved(painter, font);
+    if (last.painter == painter && sameFont(asked, last.asked) && sameFont(painter->font(), last.held))
+        return;
+    painter->setFont(asked);
+    last = {painter, asked, painter->font()};
 }
 
 QFontMetrics metrics(const QPainter* painter, const QFont& font)
