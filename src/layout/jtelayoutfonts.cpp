@@ -102,11 +102,13 @@ FontFacts& factsOf(const QPainter* painter, const QFont& font)
 
 } // namespace
 
-// Qt's hash of a font leaves out its point size, in which the layout's fonts
-// mostly differ.
+// The properties the layout's fonts differ in: Qt's hash of a font leaves
+// out the point size and goes through every property.
 uint qHash(const FontAtDpi& key, uint seed)
 {
-    return ::qHash(key.font, seed) ^ ::qHash(key.font.pointSizeF(), seed) ^ uint(key.dpi);
+    const QFont& font = key.font;
+    return ::qHash(font.family(), seed) ^ ::qHash(font.pointSizeF(), seed)
+           ^ uint(font.pixelSize() ^ (font.weight() << 8) ^ (font.style() << 16) ^ (key.dpi << 20));
 }
 
 FontAtDpi fontAtDpi(const QPainter* painter, const QFont& font)
@@ -144,21 +146,22 @@ void setFont(QPainter* painter, const QFont& font)
 {
     if (!painter || !painter->isActive())
         return;
-    // Setting a font copies it and drops its font engine, and the layout sets
-    // the same font again and again: when the painter still holds what the
-    // last setting of the same font gave, setting it again would give that
-    // again (the properties the font leaves unset are the device font's, in
-    // the font held as in the one that would be made), so it is left alone.
+    // The painter makes its own copy of the font for its device, without the
+    // font engine, whatever font it is given. That copy is made again on
+    // every setting, and the layout sets the same font again and again: when
+    // the painter still holds what the last setting of the same font gave,
+    // setting it again would give that again (the properties the font leaves
+    // unset are the device font's, in the font held as in the one that would
+    // be made), so it is left alone.
     thread_local struct {
         const QPainter* painter = nullptr;
         QFont asked;
         QFont held;
     } last;
-    const QFont asked = resolved(painter, font);
-    if (last.painter == painter && sameFont(asked, last.asked) && sameFont(painter->font(), last.held))
+    if (last.painter == painter && sameFont(font, last.asked) && sameFont(painter->font(), last.held))
         return;
-    painter->setFont(asked);
-    last = {painter, asked, painter->font()};
+    painter->setFont(font);
+    last = {painter, font, painter->font()};
 }
 
 QFontMetrics metrics(const QPainter* painter, const QFont& font)
