@@ -2,7 +2,9 @@
 
 #include <QString>
 
-enum JTAngleMeasureUnit { JTAngleDegrees = 0, JTAngleRadians = 1, JTAngleGradians = 2 };
+// Based on int so that a number naming no unit (kept and shown as unknown)
+// is still a value of the type.
+enum JTAngleMeasureUnit : int { JTAngleDegrees = 0, JTAngleRadians = 1, JTAngleGradians = 2 };
 
 // An angle in radians with the unit in which it is shown and in which
 // numbers are set.
