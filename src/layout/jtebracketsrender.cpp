@@ -146,12 +146,38 @@ bool JTEBracketsRender::HasPieces(const QPainter* painter, const QString& kind, 
 
 namespace {
 
+// The box of a bracket, and the font its measure leaves the painter with
+// (none: the painter's font stays as it is).
+struct BracketMeasure {
+    JTESize size;
+    std::optional<QFont> font;
+};
+
+// What a bracket's measure depends on besides the font: its kind and the
+// height and depth of its contents.
+struct BracketBox {
+    QString kind;
+    int height = 0;
+    int align = 0;
+    bool operator==(const BracketBox& other) const
+    {
+        return height == other.height && align == other.align && kind == other.kind;
+    }
+};
+
+uint qHash(const BracketBox& box, uint seed = 0)
+{
+    return ::qHash(box.kind, seed) ^ uint(box.height * 31 + box.align);
+}
+
 // The box of a tall bracket measured in `font`, built from pieces when
-// `buildable`; leaves the painter with the font the pieces are measured in.
-JTESize tallExtent(QPainter* painter, const QString& kind, const JTESize& size, const QFont& font, bool buildable)
+// `buildable`, and the font the pieces are measured in.
+BracketMeasure tallMeasure(const QPainter* painter, const QString& kind, const JTESize& size, const QFont& font,
+                           bool buildable)
 {
     const QFontMetrics fm = metrics(painter, font);
-    JTESize result;
+    BracketMeasure measure;
+    JTESize& result = measure.size;
     const int descent = fm.descent();
     result.height = size.height + descent;
     result.align = size.align + descent / 2;
@@ -159,9 +185,9 @@ JTESize tallExtent(QPainter* painter, const QString& kind, const JTESize& size, 
         // Only an integral sign gets here: other kinds without pieces are
         // measured as text.
         const QFont textFont = integralTextFont(painter, font, size.height);
-        setFont(painter, textFont);
+        measure.font = textFont;
         result.width = metrics(painter, textFont).horizontalAdvance(kind);
-        return result;
+        return measure;
     }
 
     const int lineHeight = qMax(1, fm.height());
@@ -169,32 +195,53 @@ JTESize tallExtent(QPainter* painter, const QString& kind, const JTESize& size, 
     const int k = lines > 2 ? qCeil((lines - 2) * 0.5) : 0;
     QFont measureFont = font;
     measureFont.setPointSize(qMax(1, int(size.height / ((2 * k + 3) * 0.75))));
-    setFont(painter, measureFont);
+    measure.font = measureFont;
     const QFontMetrics pieceMetrics = metrics(painter, measureFont);
     BracketPieces pieces;
     if (isLineBracket(kind))
         result.width = int(pieceMetrics.averageCharWidth() * 1.6);
     else if (piecesOf(kind, &pieces))
         result.width = int(pieceMetrics.horizontalAdvance(pieces.bottom) * 1.6);
-    return result;
+    return measure;
+}
+
+// Gives the painter the font the measure leaves it with; returns the box.
+JTESize applied(QPainter* painter, const BracketMeasure& measure)
+{
+    if (measure.font)
+        setFont(painter, *measure.font);
+    return measure.size;
+}
+
+// The measure of GetExtent.
+BracketMeasure measureBracket(const QPainter* painter, QString kind, const JTESize& size, const QFont& font)
+{
+    const bool buildable = JTEBracketsRender::HasPieces(painter, kind, font);
+    if (isShort(metrics(painter, font), kind, size) || (!buildable && !isIntegral(kind))) {
+        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
+            kind = QStringLiteral("|");
+        const QSize text = textSize(painter, font, kind);
+        BracketMeasure measure;
+        measure.size.width = text.width();
+        measure.size.height = text.height();
+        measure.size.align = size.align;
+        return measure;
+    }
+    return tallMeasure(painter, kind, size, font, buildable);
 }
 
 } // namespace
 
 JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize size, QFont font)
 {
-    const bool buildable = HasPieces(painter, kind, font);
-    if (isShort(metrics(painter, font), kind, size) || (!buildable && !isIntegral(kind))) {
-        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
-            kind = QStringLiteral("|");
-        const QSize text = textSize(painter, font, kind);
-        JTESize result;
-        result.width = text.width();
-        result.height = text.height();
-        result.align = size.align;
-        return result;
-    }
-    return tallExtent(painter, kind, size, font, buildable);
+    // A group measures each of its brackets several times, and the same
+    // brackets come back on every keystroke. The measure reads only fonts it
+    // names itself, never the painter's, so it is remembered for the font,
+    // the resolution and the box.
+    thread_local JTEFontMemo<BracketBox, BracketMeasure> measures(512);
+    const BracketMeasure measure = measures.get(painter, font, BracketBox{kind, size.height, size.align},
+                                                [&] { return measureBracket(painter, kind, size, font); });
+    return applied(painter, measure);
 }
 
 bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font)
@@ -219,7 +266,7 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
     const QFontMetrics m = metrics(painter, symbolFont);
     // Measured in the piece font the bracket has the same pieces: that font
     // differs from `font` only in the family and weight the choice sets.
-    const JTESize extent = tallExtent(painter, kind, size, symbolFont, buildable);
+    const JTESize extent = applied(painter, tallMeasure(painter, kind, size, symbolFont, buildable));
 
     BracketPieces pieces;
     const bool hasPieces = piecesOf(kind, &pieces);
