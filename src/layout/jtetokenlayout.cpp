@@ -97,23 +97,31 @@ void updateStrikeOut(QPainter* painter, const JTEToken* token, const QRectF& box
 }
 
 // GeneralPen with the width and colour of a token's lines. Rebuilding the
-// pen's width text for every token is slow, so the last pen is kept: the
-// tokens of a row mostly share their size and colour.
+// pen's width text for every token is slow, so the pens last made are kept:
+// an equation's tokens come in a few sizes (one per level) and colours.
 JTPen tokenPen(const JTPen& general, double width, const QColor& color)
 {
-    thread_local QPen lastGeneral;
-    thread_local double lastWidth = -1.0;
-    thread_local QColor lastColor;
-    thread_local JTPen last;
-    if (width != lastWidth || color != lastColor || static_cast<const QPen&>(general) != lastGeneral) {
-        last = general;
-        last.setWidthF(width);
-        last.setColor(color);
-        lastGeneral = general;
-        lastWidth = width;
-        lastColor = color;
+    struct Made {
+        QPen general;
+        double resolution;
+        double width;
+        QColor color;
+        JTPen pen;
+    };
+    const int kept = 8;
+    thread_local QVector<Made> recent;
+    for (const Made& made : qAsConst(recent)) {
+        if (made.width == width && made.color == color && made.resolution == general.resolutionFactor()
+            && made.general == general)
+            return made.pen;
     }
-    return last;
+    JTPen pen = general;
+    pen.setWidthF(width);
+    pen.setColor(color);
+    if (recent.size() == kept)
+        recent.removeLast();
+    recent.prepend({general, general.resolutionFactor(), width, color, pen});
+    return pen;
 }
 
 } // namespace
