@@ -460,7 +460,6 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     if (!dirty)
         return size;
     const QFont base = measuredAs(options.Font);
-    setFont(painter, base);
     const int descent = metrics(painter, base).descent();
 
     size = JTESize();
@@ -469,7 +468,9 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     maxDescent = 0;
     minDescent = 10000000;
     JTESize previous;
+    bool measured = false;
     for (JTEToken* token : qAsConst(tokens)) {
+        measured = measured || token->dirty;
         const JTESize extent = token->GetExtent(painter, size.width, previous, options, factory, formats);
         size.width += extent.width;
         maxAscent = qMax(maxAscent, extent.height - extent.align);
@@ -481,6 +482,11 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
         size.align = maxDescent;
         size.height = maxAscent + maxDescent;
     }
+    // A row leaves the painter in its base font, or in the font its last
+    // measured token chose: every token measured sets its own font first, so
+    // the base font is set only when no token was measured.
+    if (!measured)
+        setFont(painter, base);
     dirty = false;
     return size;
 }
