@@ -251,12 +251,12 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
     // metrics would draw text where the measure made room for pieces.
     const PieceChoice choice = choosePieces(painter, kind, font);
     const QFont& symbolFont = choice.font;
-    setFont(painter, symbolFont);
     if (isShort(metrics(painter, font), kind, size)) {
         if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
             kind = QStringLiteral("|");
         if (!isIntegral(kind))
             return false;
+        setFont(painter, symbolFont);
         painter->drawText(x, y, kind);
         return true;
     }

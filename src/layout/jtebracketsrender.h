@@ -24,9 +24,9 @@ public:
     // y, with the painter's pen, and returns true; leaves the painter's font
     // changed. Short and tall are decided as `GetExtent` decides them in
     // `font`. A short bracket is not drawn: the call returns false, after
-    // turning "|[" and "]|" into "|", and the caller draws `kind` as text. An
-    // integral sign is always drawn: as text when it is short or when no font
-    // supplies its pieces.
+    // turning "|[" and "]|" into "|", leaving the painter's font as it was,
+    // and the caller draws `kind` as text. An integral sign is always drawn:
+    // as text when it is short or when no font supplies its pieces.
     static bool Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font);
 
     // The font the pieces of `kind` are drawn in: `font` in bold "Symbol", or
