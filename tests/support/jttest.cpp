@@ -11,6 +11,11 @@
 #include <clocale>
 #include <memory>
 
+// LeakSanitizer's switches for the calling thread; null unless the program
+// is linked with it.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace JTTest {
 
 namespace {
@@ -35,6 +40,17 @@ void prepareEnvironment()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir->path() + QStringLiteral("/config"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path() + QStringLiteral("/config"));
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
+{
+    const bool leakChecks = __lsan_disable && __lsan_enable;
+    if (leakChecks)
+        __lsan_disable();
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (leakChecks)
+        __lsan_enable();
+    return app;
 }
 
 QString settingsRoot()

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 // Support for the Qt Test programs: every program gets an offscreen
 // QApplication and a settings folder of its own, and tables can be run in
@@ -16,6 +17,12 @@ namespace JTTest {
 // settings format with the application's identity. Call before the
 // QApplication is built; JT_TEST_MAIN does.
 void prepareEnvironment();
+
+// Builds the program's QApplication. Qt's platform start-up keeps memory for
+// the life of the process (the offscreen screen and its cursor hold each
+// other), so a leak check, in a program built with LeakSanitizer, ignores
+// what is allocated while it runs and still sees every later allocation.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 
 // The folder prepareEnvironment made; settings files live below it.
 QString settingsRoot();
@@ -50,7 +57,7 @@ void onNextModal(std::function<void(QWidget*)> action = {}, int timeoutMs = 5000
     int main(int argc, char* argv[])                                \
     {                                                               \
         JTTest::prepareEnvironment();                               \
-        QApplication app(argc, argv);                               \
+        const auto app = JTTest::startApplication(argc, argv);      \
         TestObject tc;                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                  \
         return QTest::qExec(&tc, argc, argv);                       \
