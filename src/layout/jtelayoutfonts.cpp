@@ -74,9 +74,10 @@ public:
             generationSeen = generation;
         }
         QPaintDevice* device = deviceOf(painter);
-        FontAtDpi key{font, device->logicalDpiY()};
-        if (last && lastKey == key)
+        const int dpi = device->logicalDpiY();
+        if (last && lastKey.is(font, dpi))
             return *last;
+        FontAtDpi key{font, dpi};
         FontFacts* found = fonts.object(key);
         if (!found) {
             found = new FontFacts(font, device);
@@ -131,16 +132,6 @@ QFont currentFont(const QPainter* painter)
 {
     return painter && painter->isActive() ? painter->font() : QFont();
 }
-
-namespace {
-
-// Alike in every property and in which properties are set.
-bool sameFont(const QFont& a, const QFont& b)
-{
-    return a == b && a.resolve() == b.resolve();
-}
-
-} // namespace
 
 void setFont(QPainter* painter, const QFont& font)
 {

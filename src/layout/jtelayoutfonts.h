@@ -51,16 +51,20 @@ QFontMetrics cambriaMetrics(const QPainter* painter);
 // that a store of measures knows when to forget them.
 unsigned fontGeneration();
 
+// Whether two fonts are alike in every property and in which properties are
+// set (a font drawn takes the unset ones from the device's font).
+inline bool sameFont(const QFont& a, const QFont& b)
+{
+    return a == b && a.resolve() == b.resolve();
+}
+
 // A font at the resolution it is measured at, as the stores of measures tell
-// fonts apart: by every property and by which properties are set (a font
-// drawn takes the unset ones from the device's font).
+// fonts apart.
 struct FontAtDpi {
     QFont font;
     int dpi = 0;
-    bool operator==(const FontAtDpi& other) const
-    {
-        return dpi == other.dpi && font == other.font && font.resolve() == other.font.resolve();
-    }
+    bool is(const QFont& otherFont, int otherDpi) const { return dpi == otherDpi && sameFont(font, otherFont); }
+    bool operator==(const FontAtDpi& other) const { return is(other.font, other.dpi); }
 };
 
 uint qHash(const FontAtDpi& key, uint seed = 0);

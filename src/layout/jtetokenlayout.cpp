@@ -12,15 +12,14 @@ using namespace JTELayoutFonts;
 
 namespace {
 
-QFont scaledFont(QFont font, double factor)
+void scale(QFont& font, double factor)
 {
     if (factor <= 0.0)
-        return font;
+        return;
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * factor);
     else if (font.pixelSize() > 0)
         font.setPixelSize(qMax(1, qRound(font.pixelSize() * factor)));
-    return font;
 }
 
 void setBold(QFont& font, bool on)
@@ -98,8 +97,9 @@ void updateStrikeOut(QPainter* painter, const JTEToken* token, const QRectF& box
 
 // GeneralPen with the width and colour of a token's lines. Rebuilding the
 // pen's width text for every token is slow, so the pens last made are kept:
-// an equation's tokens come in a few sizes (one per level) and colours.
-JTPen tokenPen(const JTPen& general, double width, const QColor& color)
+// an equation's tokens come in a few sizes (one per level) and colours. The
+// pen returned is valid until the next call.
+const JTPen& tokenPen(const JTPen& general, double width, const QColor& color)
 {
     struct Made {
         QPen general;
@@ -121,7 +121,7 @@ JTPen tokenPen(const JTPen& general, double width, const QColor& color)
     if (recent.size() == kept)
         recent.removeLast();
     recent.prepend({general, general.resolutionFactor(), width, color, pen});
-    return pen;
+    return recent.first().pen;
 }
 
 } // namespace
@@ -129,30 +129,30 @@ JTPen tokenPen(const JTPen& general, double width, const QColor& color)
 JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
                                  bool scaleByLevel) const
 {
-    QFont base = options.Font;
-    QColor color = options.FontColor;
+    // The font is changed in place: every copy of a font counts on a row
+    // that is laid out on every keystroke.
+    JTFontColor fc{options.Font, options.FontColor};
+    QFont& font = fc.font;
+    QColor& color = fc.color;
     if (formatIndex >= 0 && formatIndex < formats.size()) {
-        base = formats.at(formatIndex).font;
-        base.setUnderline(false);
+        font = formats.at(formatIndex).font;
+        font.setUnderline(false);
         color = formats.at(formatIndex).color;
     }
     const bool hasFormat = formatIndex != -1;
 
     if (scaleByLevel) {
-        base = scaledFont(base, 1.0 - qMin(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
-        base = scaledFont(base, 1.0 - qMin(powerLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+        scale(font, 1.0 - qMin(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
+        scale(font, 1.0 - qMin(powerLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
 
-    // Made only for the kinds that use them: a change of family costs a copy
-    // of the font's data.
-    auto symbolFont = [&base] { return withFamily(base, QStringLiteral("Cambria Math")); };
-    auto variableFont = [&base, &options] {
-        if (options.VariablesItalic && base.family().startsWith(QLatin1String("Cambria")))
-            return withFamily(base, QStringLiteral("Times New Roman"));
-        return base;
+    // Each kind changes the family first, if at all.
+    auto toSymbolFont = [&font] { font = withFamily(font, QStringLiteral("Cambria Math")); };
+    auto toVariableFont = [&font, &options] {
+        if (options.VariablesItalic && font.family().startsWith(QLatin1String("Cambria")))
+            font = withFamily(font, QStringLiteral("Times New Roman"));
     };
 
-    QFont font = base;
     switch (type) {
     case TK_FUNCTION:
         setBold(font, options.FunctionsBold);
@@ -173,14 +173,14 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
         }
         break;
     case TK_GREEK:
-        font = symbolFont();
+        toSymbolFont();
         setBold(font, options.GreekBold);
         setItalic(font, options.GreekItalic);
         if (!options.UseOneFont)
             color = options.GreekColor;
         break;
     case TK_VARIABLE:
-        font = variableFont();
+        toVariableFont();
         setBold(font, options.VariablesBold);
         setItalic(font, options.VariablesItalic);
         if (!options.UseOneFont && !hasFormat)
@@ -188,15 +188,15 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
         break;
     case TK_SYMBOL:
     case TK_SPACEDSYMBOL:
-        font = symbolFont();
+        toSymbolFont();
         setBold(font, true);
         break;
     case TK_MULTIPLY:
-        font = symbolFont();
+        toSymbolFont();
         setBold(font, options.MultiplyStyle == 1 && !hasFormat);
         break;
     case TK_WDSYMBOL:
-        font = symbolFont();
+        toSymbolFont();
         if (options.redTicks)
             color = QColor(QStringLiteral("red"));
         break;
@@ -204,7 +204,7 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
     case TK_EQUATIONNUMBER:
-        font = symbolFont();
+        toSymbolFont();
         break;
     case TK_LCVECTOR:
     case TK_PERMUTATION:
@@ -212,18 +212,18 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
         setBold(font, true);
         break;
     case TK_WHOLENUMBER:
-        font = scaledFont(font, 1.45);
+        scale(font, 1.45);
         break;
     case TK_CODEDRAW2:
         if (scaleByLevel && (text == QLatin1String("sigma") || text == QLatin1String("sum")
                              || text == QLatin1String("product")))
-            font = scaledFont(font, 3.0);
+            scale(font, 3.0);
         break;
     default:
         break;
     }
     font.setStrikeOut(false);
-    return {font, color};
+    return fc;
 }
 
 void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats, bool)
