@@ -137,13 +137,13 @@ void setFont(QPainter* painter, const QFont& font)
 {
     if (!painter || !painter->isActive())
         return;
-    // The painter makes its own copy of the font for its device, without the
-    // font engine, whatever font it is given. That copy is made again on
-    // every setting, and the layout sets the same font again and again: when
-    // the painter still holds what the last setting of the same font gave,
-    // setting it again would give that again (the properties the font leaves
-    // unset are the device font's, in the font held as in the one that would
-    // be made), so it is left alone.
+    // On every setting the painter builds its own copy of the font, without
+    // the font engine, which its next drawing looks up again; the layout
+    // sets the same font many times in a row. A painter that still holds
+    // what the last setting of this font gave keeps it: setting it again
+    // would give an equal copy (the copy takes the properties the font
+    // leaves unset from the device's font, and the font held has those from
+    // its device's font too).
     thread_local struct {
         const QPainter* painter = nullptr;
         QFont asked;
