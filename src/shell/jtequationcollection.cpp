@@ -1,4 +1,5 @@
 #include "shell/jtequationcollection.h"
+#include "shell/jtshelllog.h"
 
 #include "shell/jtequationwidget.h"
 
@@ -125,7 +126,7 @@ void JTEquationCollection::setInitialFont(QString family, double size)
 
 void JTEquationCollection::buildScrollConnections()
 {
-    qDebug() << "buildScrollConnections";
+    qCDebug(lcShell) << "buildScrollConnections";
     if (scrollArea) {
         connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &JTEquationCollection::scrollValueChanged);
@@ -167,7 +168,7 @@ void JTEquationCollection::scrollValueChanged(int value)
     if (!equation)
         return;
     const int line = equation->topLine(value - 1);
-    qDebug() << "Destination" << line << "scrollEntry" << scrollEntry;
+    qCDebug(lcShell) << "Destination" << line << "scrollEntry" << scrollEntry;
     if (!scrollEntry)
         return;
     const QScopedValueRollback<bool> displayLeads(scrollDisplay, false);
@@ -176,7 +177,7 @@ void JTEquationCollection::scrollValueChanged(int value)
         boxBar->setValue(0);
         updateTextScrollPositions(textEdit());
     }
-    qDebug() << "Scroll positions" << scrollPositions;
+    qCDebug(lcShell) << "Scroll positions" << scrollPositions;
     if (line < scrollPositions.size())
         boxBar->setValue(scrollPositions.at(line));
 }
@@ -186,13 +187,13 @@ void JTEquationCollection::scrollValueChanged(int value)
 void JTEquationCollection::textEditScrollValueChanged(int)
 {
     const int block = textEdit()->cursorForPosition(QPoint(0, 0)).blockNumber();
-    qDebug() << "scrollDisplay" << scrollDisplay;
+    qCDebug(lcShell) << "scrollDisplay" << scrollDisplay;
     JTEquationWidget* equation = selectedEquation();
     if (scrollDisplay && equation && scrollArea) {
         const QScopedValueRollback<bool> boxLeads(scrollEntry, false);
         scrollArea->verticalScrollBar()->setValue(equation->scrollForLine(block));
     }
-    qDebug() << "textEditScrollValueChanged()" << block;
+    qCDebug(lcShell) << "textEditScrollValueChanged()" << block;
 }
 
 void JTEquationCollection::moveCursorToBlock(int block)

@@ -1,4 +1,5 @@
 #include "shell/jtequationwidget.h"
+#include "shell/jtshelllog.h"
 
 #include "foundation/jtglobals.h"
 #include "shell/jtequationcollection.h"
@@ -46,7 +47,7 @@ void JTEquationWidget::paint(QPainter* painter, QRect)
     renderer->set(html, options, mode == EM_VARUZODIVO, false, unzoomedOnce);
     lastSize = renderer->size(painter);
     unzoomedOnce = false;
-    qDebug() << "Returned renderer size" << lastSize.width << lastSize.height;
+    qCDebug(lcShell) << "Returned renderer size" << lastSize.width << lastSize.height;
 
     graphicRect = QRect(0, 0, lastSize.width + 3 * margin, lastSize.height + 3 * margin);
     if (owner && owner->scrollArea) {

@@ -1,4 +1,5 @@
 #include "shell/jtgraphicbase.h"
+#include "shell/jtshelllog.h"
 
 #include "foundation/jtglobals.h"
 #include "shell/jtundo.h"
@@ -73,7 +74,7 @@ QImage* JTGraphicBase::image(int dpi)
     if (cachedImage)
         return cachedImage;
     const double factor = dpi / reportedDpi();
-    qDebug() << "image Factor" << factor;
+    qCDebug(lcShell) << "image Factor" << factor;
     cachedImage = blankPicture(int(graphicRect.width() * factor), int(graphicRect.height() * factor));
     {
         QPainter painter(cachedImage);

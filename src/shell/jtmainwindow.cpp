@@ -1,4 +1,5 @@
 #include "shell/jtmainwindow.h"
+#include "shell/jtshelllog.h"
 
 #include "foundation/jtfolders.h"
 #include "foundation/jtversion.h"
@@ -140,14 +141,14 @@ void JTMainWindow::update()
 
 void JTMainWindow::changeSelection(JTGraphicBase* graphic)
 {
-    qDebug() << "JTMainWindow::changeSelection" << graphic;
+    qCDebug(lcShell) << "JTMainWindow::changeSelection" << graphic;
     if (!graphic)
         return;
     if (JTGraphicBase* previous = document->selected())
         previous->windowGeometry = geometry();
     document->changeSelection(graphic);
     graphic->documentIndex = document->selectedIndex;
-    qDebug() << "JTMainWindow::changeSelection w,h" << graphic->windowGeometry.width()
+    qCDebug(lcShell) << "JTMainWindow::changeSelection w,h" << graphic->windowGeometry.width()
              << graphic->windowGeometry.height();
     // A graphic that never stored a geometry keeps the window as it is.
     if (graphic->windowGeometry.isValid())
@@ -168,7 +169,7 @@ void JTMainWindow::showFilmStrip()
 
 void JTMainWindow::suspendFocusIn()
 {
-    qDebug() << "suspendFocusIn";
+    qCDebug(lcShell) << "suspendFocusIn";
 }
 
 void JTMainWindow::setConnectActionIcon()

@@ -1,0 +1,3 @@
+#include "shell/jtshelllog.h"
+
+Q_LOGGING_CATEGORY(lcShell, "jt.shell", QtInfoMsg)
