@@ -275,6 +275,40 @@ public:
     QString GetFlatString(bool flag) const;
     QString GetDisplayString(bool useText, bool dropMultiply) const;
 
+    // The child rows by their role in the construct that holds them; new
+    // code reads them through these rather than by number.
+    // Power: the exponent; subscript: the subscript.
+    const JTETokenList& exponent() const { return list1; }
+    const JTETokenList& subscript() const { return list1; }
+    // Square root and root: the radicand; root: the index (left of "root").
+    const JTETokenList& radicand() const { return list1; }
+    const JTETokenList& rootIndex() const { return list2; }
+    // Fraction and small fraction.
+    const JTETokenList& numerator() const { return list1; }
+    const JTETokenList& denominator() const { return list2; }
+    // Column: its first cell, and the rest of the chain (a further column or
+    // the last cell).
+    const JTETokenList& columnCell() const { return list1; }
+    const JTETokenList& columnRest() const { return list2; }
+    // Operator with limits ("int", "sigma", "lim", "box", "so", "@"): the
+    // lower and upper limit and the body that follows; "box", "so" and "@"
+    // keep their contents in the lower-limit row.
+    const JTETokenList& lowerLimit() const { return list1; }
+    const JTETokenList& upperLimit() const { return list2; }
+    const JTETokenList& body() const { return list3; }
+    // Bracket group: what the brackets enclose.
+    const JTETokenList& contents() const { return list1; }
+    // Matrix: the cells, column by column, with the spaces between columns.
+    const JTETokenList& cells() const { return list1; }
+    // Over-mark, indicated vector and arc: the marked base.
+    const JTETokenList& argument() const { return list1; }
+    // Long division ("divisor div dividend").
+    const JTETokenList& dividend() const { return list1; }
+    const JTETokenList& divisor() const { return list2; }
+    // Permutation and combination ("nPr", "nCr"): n and r.
+    const JTETokenList& selectionPool() const { return list2; }
+    const JTETokenList& selectionSize() const { return list1; }
+
     JTETokenList list1;
     JTETokenList list2;
     JTETokenList list3;
