@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/jtetoken.h"
+
+#include <QString>
+
+// The row walk that every export notation shares. A row is written token by
+// token with the last token's output held back, because a power, a
+// subscript or an evaluation bar takes the output of the token before it as
+// its base: such a token reports the preceding text as consumed, and the
+// held-back text then lives on only inside its output.
+namespace JTEExportRow {
+
+struct Style {
+    // Written between two numbers that stand next to each other (a
+    // no-break space between them does not part them).
+    QString numberJoin = QStringLiteral("*");
+    // A multiplication sign writes nothing and takes nothing (MathML marks
+    // multiplication by adjacency); it still parts two numbers.
+    bool skipMultiply = false;
+};
+
+// writeToken: QString (const JTEToken& token, const QString& preceding, bool& consumed).
+// The prefix and suffix are written also around an empty row.
+template <typename TokenWriter>
+QString walk(const JTETokenList& row, const QString& prefix, const QString& suffix, const Style& style,
+             TokenWriter&& writeToken)
+{
+    QString out = prefix;
+    QString pending;
+    JTETokenTypes previous = TK_ERROR;
+    for (const JTEToken* token : row.tokens) {
+        if (token->type == TK_NOSPACE)
+            continue;
+        if (previous == TK_NUMBER && token->type == TK_NUMBER) {
+            out += pending;
+            out += style.numberJoin;
+            pending.clear();
+        }
+        previous = token->type;
+        if (style.skipMultiply && token->type == TK_MULTIPLY) {
+            out += pending;
+            pending.clear();
+            continue;
+        }
+        bool consumed = false;
+        QString current = writeToken(*token, pending, consumed);
+        if (consumed) {
+            out += current;
+            pending.clear();
+        } else {
+            out += pending;
+            pending = std::move(current);
+        }
+    }
+    out += pending;
+    out += suffix;
+    return out;
+}
+
+} // namespace JTEExportRow
