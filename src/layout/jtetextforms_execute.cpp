@@ -1,7 +1,8 @@
 // The flat text of a token tree, written for evaluation: powers with "^",
 // roots as fractional powers, bars as function calls, fractions as divisions
 // in brackets and an explicit "*" between neighbouring factors; and the
-// execute text that the calculator reads, rewritten from the flat text.
+// execute text that the calculator reads, rewritten from the flat text, in
+// which a mixed numeral is written as the sum of its parts.
 
 #include "layout/jtetextformkinds.h"
 #include "layout/jtetextforms.h"
@@ -29,24 +30,52 @@ bool impliesMultiplication(JTETokenTypes previous, JTETokenTypes current)
     }
 }
 
+// Whether the tokens from i on are a mixed numeral as the parser marks it: a
+// whole number, the emptied blank after it (the only kind of token that a
+// tree holds as TK_ERROR) and its fraction.
+bool startsMixedNumeral(const JTETokenList& row, int i)
+{
+    const JTETokenTypes whole = row.TokenAt(i);
+    return (whole == TK_NUMBER || whole == TK_WHOLENUMBER) && row.TokenAt(i + 1) == TK_ERROR
+           && i + 2 < row.Count();
+}
+
 class FlatWriter
 {
 public:
+    // The execute form writes a mixed numeral as the sum of its parts, so
+    // that the calculator reads one number ("2 3/4" is 2.75, not 2 times 3/4).
+    explicit FlatWriter(bool execute = false) : execute(execute) {}
+
     QString row(const JTETokenList& row, bool flag, int depth) const
     {
         QString out;
         if (depth > JTE_MAX_NESTING_DEPTH)
             return out;
         JTETokenTypes previous = TK_ERROR;
-        for (const JTEToken* token : row.tokens) {
+        for (int i = 0; i < row.Count(); ++i) {
+            const JTEToken* token = row.tokens.at(i);
             if (token->type == TK_SPACE || token->type == TK_NOSPACE)
                 continue;
             if (impliesMultiplication(previous, token->type))
                 out += QLatin1Char('*');
+            if (execute && startsMixedNumeral(row, i)) {
+                out += mixedNumeral(*token, *row.tokens.at(i + 2), flag, depth);
+                previous = TK_BRACKETS;
+                i += 2;
+                continue;
+            }
             out += this->token(*token, flag, depth);
             previous = token->type;
         }
         return out;
+    }
+
+    // "(2+(3/4))", or "(-2-(3/4))" for a negative whole number.
+    QString mixedNumeral(const JTEToken& whole, const JTEToken& fraction, bool flag, int depth) const
+    {
+        const QChar sign = whole.text.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
+        return QLatin1Char('(') + whole.text + sign + token(fraction, flag, depth) + QLatin1Char(')');
     }
 
     QString token(const JTEToken& t, bool flag, int depth) const
@@ -105,6 +134,9 @@ public:
             return JTETextForms::sharedForm(t, flag, QLatin1Char(','), child);
         }
     }
+
+private:
+    const bool execute;
 };
 
 // A power of a trigonometric function, "(sin^(2)*(x))", becomes the power of
@@ -186,7 +218,7 @@ QString JTEquation6::GetFlatString() const
 
 QString JTEquation6::GetExecuteString(bool negate) const
 {
-    QString s = root.GetFlatString(true);
+    QString s = FlatWriter(true).row(root, true, 0);
     for (int i = 0; i < s.size(); ++i)
         rewriteFunctionPower(s, i);
     for (int f = 0; f < s.size(); ++f)

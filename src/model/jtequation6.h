@@ -86,8 +86,8 @@ public:
     void FindLogicalBracketsAroundIndexedVariables();
 
     // Linear text forms (src/layout): the flat text of the root row; the
-    // execute text that the calculator evaluates, every "-" written "-1*"
-    // when negate is set; the display text, backslashes removed under
+    // execute text that the calculator evaluates, in which a mixed numeral is
+    // the sum of its parts and every "-" is written "-1*" when negate is set; the display text, backslashes removed under
     // AlwaysMakeSubscripts.
     QString GetFlatString() const;
     QString GetExecuteString(bool negate) const;

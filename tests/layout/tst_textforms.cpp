@@ -377,6 +377,11 @@ void TestTextForms::parsedTexts_data()
                                  << "combination(5,2)";
     QTest::newRow("long division") << "12div4" << "((4)/(12))" << "((4)/(12))" << "4/12";
     QTest::newRow("quoted text") << "\"m\" = 2" << "\"m\"=2" << "=2" << "\"m\" = 2";
+    // The execute text writes a mixed numeral as one number, the sum of its
+    // parts; the other forms keep the whole number and the fraction apart.
+    QTest::newRow("mixed numeral") << "2 3/4" << "2(((3)/(4)))" << "(2+(((3)/(4))))" << "2(3)/(4)";
+    QTest::newRow("negative mixed numeral") << "y = -2 3/4" << "y=-2(((3)/(4)))" << "y=(-1*2-1*(((3)/(4))))"
+                                            << "y = -2(3)/(4)";
     QTest::newRow("integral with limits and body") << "int(0,1)x^2 dx" << "int((0),(1))d*x" << "int((0),(1))d*x"
                                                    << "int(0,1) x^(2) dx";
 }
