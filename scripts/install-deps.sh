@@ -9,6 +9,8 @@ PACKAGES=(
   libbenchmark-dev
   fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core fonts-symbola
   locales
+  # The calculator's cross-check against Python's math module.
+  python3
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

@@ -1,0 +1,3 @@
+#include "calc/jtcalclog.h"
+
+Q_LOGGING_CATEGORY(lcCalc, "jt.calc", QtInfoMsg)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Reads the number of a number text: a decimal number ("." as the decimal
+// point), optionally with the factors "pi" (or "p") and "e" and a "/"
+// followed by a decimal denominator, as in "3pi/4" or "-/2". An empty
+// numerator counts as 1 and a lone "-" as -1; a numerator without digits
+// gives 0. The constant letters a, b, c, d and m are read and have no value
+// here.
+double String2Decimal(const QString& text);
+
+// String2Decimal of the text lower-cased, with "," read as ".".
+long double EvaluateEx(const QString& text);

@@ -1,0 +1,129 @@
+// The calculator from linear text to value: parsing, the execute text,
+// compiling, postfix order and the run, in degrees and radians; and every
+// failure reported as a failure, never as a number.
+
+#include "calc/jtcalculator.h"
+#include "foundation/jtc.h"
+#include "jttest.h"
+
+class TestCalculator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void evaluate_data();
+    void evaluate();
+    void failures_data();
+    void failures();
+    void degreeMarkForcesDegrees();
+    void commaDecimalPoint();
+};
+
+void TestCalculator::evaluate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("degrees");
+    QTest::addColumn<QString>("value"); // written with JTC and 8 decimals
+
+    auto row = [](const char* text, bool degrees, const char* value) {
+        QTest::addRow("%s%s", text, degrees ? " (degrees)" : "") << QString::fromUtf8(text) << degrees << value;
+    };
+    row("2+3*4", false, "14");
+    row("1/2", false, "0.5");
+    row("12345", false, "12345");
+    row("2(3+4)", false, "14");
+    row("((1+2)*(3+4))/7", false, "3");
+    row("2-3-4", false, "-5");
+    row("-2^2", false, "-4");
+    row("2^3^2", false, "512");
+    row("2^(-1)", false, "0.5");
+    row("2 3/4", false, "2.75");
+    row("-2 3/4", false, "-2.75");
+    row("1+2 3/4", false, "3.75");
+    row("2 3/4 = 11/4", false, "2.75");
+    row("sr(16)", false, "4");
+    row("(3)root(8)", false, "2");
+    row("|-3|", false, "3");
+    row("5!", false, "120");
+    row("0!", false, "1");
+    row("2 pi", false, "6.28318531");
+    row("ln(e)", false, "1");
+    row("log\\2 8", false, "3");
+    row("sin(90)", false, "0.89399666");
+    row("sin 30", true, "0.5");
+    row("acos(-0.5)", true, "120");
+    row("acos(-1)", true, "180");
+    row("asin(1)", true, "90");
+    row("sin^2 30 + cos^2 30", true, "1");
+    // The error value's text is a number like any other.
+    row("1000000000001.2*10", false, "10000000000012");
+}
+
+void TestCalculator::evaluate()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, degrees);
+    QFETCH(QString, value);
+    JTTest::ScopedLocale locale("C");
+    JTCalculator calculator;
+    calculator.degreeMode = degrees;
+    bool ok = false;
+    const double result = calculator.evaluate(text, &ok);
+    QVERIFY2(ok, qPrintable(calculator.executeText + " : " + calculator.program.Report()));
+    QCOMPARE(JTC(result, 8), value);
+}
+
+void TestCalculator::failures_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two operators in a row") << "2*+3";
+    QTest::newRow("unknown word") << "2+foo";
+    QTest::newRow("missing operand") << "2*";
+    QTest::newRow("undefined power") << "(-2)^1.5";
+    QTest::newRow("empty text") << "";
+    QTest::newRow("exponential too large") << "exp(1000)";
+    QTest::newRow("power too large") << "10^400";
+    QTest::newRow("negative factorial") << "(-3)!";
+    QTest::newRow("factorial above 170") << "171!";
+    QTest::newRow("division by zero") << "1/0";
+    QTest::newRow("a variable") << "2x+1";
+    QTest::newRow("an equation with a variable") << "y = 2+3";
+    QTest::newRow("exp is no function of the parser") << "exp(2)";
+    QTest::newRow("a list") << "1,2,3";
+    QTest::newRow("a matrix") << "2[(1)&(2)]";
+    QTest::newRow("plus-or-minus") << "3+-2";
+    QTest::newRow("200 numbers separated by commas") << QString("1,").repeated(199) + "1";
+    QTest::newRow("200 numbers separated by semicolons") << QString("1;").repeated(199) + "1";
+    QTest::newRow("200 nested brackets") << QString("(").repeated(200) + "2" + QString(")").repeated(200);
+}
+
+void TestCalculator::failures()
+{
+    QFETCH(QString, text);
+    JTCalculator calculator;
+    bool ok = true;
+    QCOMPARE(calculator.evaluate(text, &ok), JTErrorValue);
+    QVERIFY2(!ok, qPrintable(calculator.executeText + " : " + calculator.program.Report()));
+}
+
+void TestCalculator::degreeMarkForcesDegrees()
+{
+    JTCalculator calculator;
+    bool ok = false;
+    QCOMPARE(JTC(calculator.evaluate("sin(90`)", &ok), 8), QString("1"));
+    QVERIFY(ok);
+    QVERIFY(calculator.degreeMode);
+    QVERIFY(!calculator.executeText.contains('`'));
+}
+
+void TestCalculator::commaDecimalPoint()
+{
+    JTTest::ScopedLocale locale("de_DE");
+    JTCalculator calculator;
+    QCOMPARE(JTC(calculator.evaluate("1/2"), 8), QString("0,5"));
+    QCOMPARE(JTC(calculator.evaluate("2,5*2"), 8), QString("5"));
+    QCOMPARE(JTC(calculator.evaluate("12345,5*2"), 8), QString("24691"));
+}
+
+JT_TEST_MAIN(TestCalculator)
+#include "tst_calculator.moc"
