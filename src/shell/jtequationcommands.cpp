@@ -47,10 +47,8 @@ void JTEquationCommands::createMenu(QWidget* window, JTStandardActions& actions,
     evaluate->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     menus.edit->insertAction(actions.editPaste, evaluate);
     degreesRadians = makeCommandAction(window, tr("Degrees/Radians"), "degrees.png");
-    // Copying in the default notation, evaluating and the angle mode are
-    // not connected yet.
-    for (QAction* pending : { copyAs, evaluate, degreesRadians })
-        pending->setEnabled(false);
+    // Copying in the default notation is not connected yet.
+    copyAs->setEnabled(false);
 
     for (QMenu* menu : { menus.tools, menus.connect }) {
         menu->removeAction(actions.connectWithFile);

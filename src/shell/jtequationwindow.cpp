@@ -59,6 +59,7 @@ void JTEquationWindow::createMenu()
 {
     createStandardMenu(true, true);
     commands.createMenu(this, actions, menus);
+    evaluation.connectCommands(equationDocument(), commands.evaluate, commands.degreesRadians);
 }
 
 void JTEquationWindow::createToolbar()

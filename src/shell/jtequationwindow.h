@@ -2,6 +2,7 @@
 
 #include "shell/jtentrytoolbars.h"
 #include "shell/jtequationcommands.h"
+#include "shell/jtevaluation.h"
 #include "shell/jtmainwindow.h"
 #include "ui_jtequation5.h"
 
@@ -27,6 +28,7 @@ public:
 
     JTEquationCommands commands;
     JTEntryToolbars entryToolbars;
+    JTEvaluation evaluation;
     // The second settings file, shared with the host add-ins.
     QSettings adjustSettings;
 

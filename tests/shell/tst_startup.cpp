@@ -264,8 +264,8 @@ private slots:
             row(copyAs, 0, "", "", false);
         // The Copy As entry, named after its default notation.
         row("Copy As LaTeX", 1, "ToolbarMathML.png", "Ctrl+G", false);
-        row("Evaluate Selection", 0, "Calculator.png", "Ctrl+E", false);
-        row("Degrees/Radians", 0, "degrees.png", "", false);
+        row("Evaluate Selection", 0, "Calculator.png", "Ctrl+E", true);
+        row("Degrees/Radians", 0, "degrees.png", "", true);
     }
 
     void commands()
