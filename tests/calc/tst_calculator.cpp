@@ -81,14 +81,15 @@ void TestCalculator::failures_data()
     QTest::newRow("missing operand") << "2*";
     QTest::newRow("undefined power") << "(-2)^1.5";
     QTest::newRow("empty text") << "";
-    QTest::newRow("exponential too large") << "exp(1000)";
+    QTest::newRow("exponential too large") << "e^1000";
+    // The parser knows no function "exp": the text is e times x times p.
+    QTest::newRow("exp") << "exp(1000)";
     QTest::newRow("power too large") << "10^400";
     QTest::newRow("negative factorial") << "(-3)!";
     QTest::newRow("factorial above 170") << "171!";
     QTest::newRow("division by zero") << "1/0";
     QTest::newRow("a variable") << "2x+1";
     QTest::newRow("an equation with a variable") << "y = 2+3";
-    QTest::newRow("exp is no function of the parser") << "exp(2)";
     QTest::newRow("a list") << "1,2,3";
     QTest::newRow("a matrix") << "2[(1)&(2)]";
     QTest::newRow("plus-or-minus") << "3+-2";

@@ -176,7 +176,8 @@ private slots:
         QTest::newRow("unknown word") << "2+foo";
         QTest::newRow("missing operand") << "2*";
         QTest::newRow("undefined power") << "(-2)^1.5";
-        QTest::newRow("exponential too large") << "exp(1000)";
+        QTest::newRow("exponential too large") << "e^1000";
+        QTest::newRow("a variable") << "exp(1000)";
         QTest::newRow("power too large") << "10^400";
         QTest::newRow("division by zero") << "1/0";
     }
