@@ -19,6 +19,14 @@ QString JTC(double value, int precision)
     return text;
 }
 
+QString JTCssNumber(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    TrimRight(text, QLatin1Char('0'));
+    TrimRight(text, QLatin1Char('.'));
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 namespace {
 
 // Reads the C-locale number text; an empty text counts as `emptyValue`.

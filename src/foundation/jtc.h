@@ -11,6 +11,11 @@ constexpr double JTErrorValue = 1000000000001.2;
 // and a trailing decimal point cut, "-0" written "0", no group separators.
 QString JTC(double value, int precision = -1);
 
+// The number as CSS and XML read it, whatever the locale: "." as the
+// decimal point, at most six decimals, trailing zeros and a trailing point
+// cut, "-0" written "0", no group separators.
+QString JTCssNumber(double value);
+
 // Reads a number from text: ',' counts as '.', a quotient written with '/'
 // is divided out, "pi" (or "p") and a lower-case 'e' in the numerator are
 // factors. Empty text, or a numerator or denominator that does not read,

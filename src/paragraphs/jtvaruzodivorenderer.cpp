@@ -37,18 +37,6 @@ bool isActive(const QPainter* painter)
     return painter && painter->isActive();
 }
 
-// A point size as CSS reads it: a decimal point whatever the locale, at
-// most six decimals, no trailing zeros.
-QString cssNumber(double value)
-{
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
-
 // For each piece, the previous line built from the same piece (each line
 // serves once), or -1. The equation runs of the other previous lines go to
 // `pool`.
@@ -307,7 +295,7 @@ QString JTVaruZodivoRenderer::deZoom(const QString& html) const
             const int length = end - points.size() - start;
             const double size = JTC(result.mid(start, length).trimmed(), true);
             if (size != JTErrorValue && std::isfinite(size)) {
-                const QString divided = cssNumber(size / m_viewZoom);
+                const QString divided = JTCssNumber(size / m_viewZoom);
                 result.replace(start, length, divided);
                 next = start + divided.size();
             }
