@@ -93,6 +93,11 @@ public:
     QString GetExecuteString(bool negate) const;
     QString GetDisplayString(bool useText, bool dropMultiply) const;
 
+    // Office Math of the whole equation (src/export_omml), every point size
+    // divided by scale (the view zoom): a fragment without namespace
+    // declarations or an m:oMath element.
+    QString GetOMML(double scale) const;
+
     // Alignment of relation signs across lines (src/layout): removes the
     // spacers, finds the leading and the inner relation of the measured root
     // row (mode 0 puts the shift spacer after a leading relation, any other

@@ -121,6 +121,12 @@ public:
     QString GetFlatString(bool flag) const;
     QString GetDisplayString(bool useText, bool dropMultiply) const;
 
+    // Office Math (src/export_omml): prefix, the row's markup and suffix.
+    // formatIndex is set by every style opening written; scale divides the
+    // point sizes.
+    QString GetOMML(const QString& prefix, const QString& suffix, const JTEOptions& options, int& formatIndex,
+                    const QList<JTFontColor>& formats, double scale) const;
+
     JTESize size;
     QList<JTEToken*> tokens;
     bool dirty = true;
@@ -275,6 +281,22 @@ public:
     QString GetFlatString(bool flag) const;
     QString GetDisplayString(bool useText, bool dropMultiply) const;
 
+    // Office Math of the token with its child rows (src/export_omml).
+    // preceding is the markup of the token before it; consumed tells whether
+    // this token took it as its base (a power, a subscript, an evaluation
+    // bar).
+    QString GetOMML(const QString& preceding, bool& consumed, const JTEOptions& options, int& formatIndex,
+                    const QList<JTFontColor>& formats, double scale) const;
+    // The HTML that carries the token's font, size, colour, bold and italic
+    // around its Office Math; both empty for a token without a format. The
+    // opening sets formatIndex to the token's; scaled reduces the size by
+    // the token's levels.
+    QString styleOMMLStart(const JTEOptions& options, int& formatIndex, const QList<JTFontColor>& formats,
+                           double scale, bool scaled) const;
+    QString styleOMMLEnd(const JTEOptions& options, const QList<JTFontColor>& formats) const;
+    // A fraction of two lone numbers, each in its group ("1/2").
+    bool isNumberFraction() const;
+
     // The child rows by their role in the construct that holds them; new
     // code reads them through these rather than by number.
     // Power: the exponent; subscript: the subscript.
@@ -296,8 +318,10 @@ public:
     const JTETokenList& lowerLimit() const { return list1; }
     const JTETokenList& upperLimit() const { return list2; }
     const JTETokenList& body() const { return list3; }
-    // Bracket group: what the brackets enclose.
+    // Bracket group: what the brackets enclose, and its scripts when this
+    // row holds exactly two tokens: the superscript, then the subscript.
     const JTETokenList& contents() const { return list1; }
+    const JTETokenList& groupScripts() const { return list2; }
     // Matrix: the cells, column by column, with the spaces between columns.
     const JTETokenList& cells() const { return list1; }
     // Over-mark, indicated vector and arc: the marked base.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Support for the layout tests: token trees built by hand in an equation, so
-// that a construct can be measured, drawn or written without the parser.
+// Support for the layout and export tests: token trees built by hand in an
+// equation, so that a construct can be measured, drawn or written without
+// the parser.
 
 #include "model/jtequation6.h"
 
@@ -45,8 +46,16 @@ public:
     JTEToken* var(const QString& name) { return token(TK_VARIABLE, name); }
     JTEToken* num(const QString& digits) { return token(TK_NUMBER, digits); }
 
+    // The token with the equation's format `index`.
+    static JTEToken* formatted(int index, JTEToken* t)
+    {
+        t->formatIndex = index;
+        return t;
+    }
+
     // Makes the tokens the equation's root row.
-    JTEquation6& root(std::initializer_list<JTEToken*> tokens)
+    JTEquation6& root(std::initializer_list<JTEToken*> tokens) { return root(QList<JTEToken*>(tokens)); }
+    JTEquation6& root(const QList<JTEToken*>& tokens)
     {
         equation.root.RemoveAll();
         for (JTEToken* t : tokens)
