@@ -11,6 +11,8 @@ PACKAGES=(
   locales
   # The calculator's cross-check against Python's math module.
   python3
+  # The external Office Math check reads Word documents with pandoc.
+  pandoc
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
