@@ -4,10 +4,10 @@
 // parsed once, is measured afresh (every token dirty) and drawn.
 
 #include "benchcorpus.h"
+#include "benchmain.h"
 #include "layout/jtepaintsetup.h"
 #include "model/jtequation6.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -93,10 +93,5 @@ BENCHMARK(BM_LayoutLong)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runEquationBenchmarks(argc, argv);
 }

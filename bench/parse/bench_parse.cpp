@@ -2,9 +2,8 @@
 // short, a typical and a long line of linear text, as on every keystroke.
 
 #include "benchcorpus.h"
+#include "benchmain.h"
 #include "model/jtequation6.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -50,10 +49,5 @@ BENCHMARK(BM_FormattedSetLong)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // Fonts in the options need a GUI application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runEquationBenchmarks(argc, argv);
 }
