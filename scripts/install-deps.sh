@@ -40,3 +40,27 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   fi
   "${SUDO[@]}" locale-gen
 fi
+
+# The Mathomatic algebra library: Debian ships Mathomatic only as a program,
+# so its library is built from the lib/ folder of Debian's source package
+# and installed under /usr/local (libmathomatic.a and mathomatic.h).
+MATHOMATIC_VERSION=16.0.5-5
+if [ ! -f /usr/local/lib/libmathomatic.a ] || [ ! -f /usr/local/include/mathomatic.h ]; then
+  echo "Building the Mathomatic library from Debian's source package"
+  sources=/etc/apt/sources.list.d/jtequation-deb-src.sources
+  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      | "${SUDO[@]}" tee "$sources" >/dev/null
+    "${SUDO[@]}" apt-get update
+  fi
+  work="$(mktemp -d)"
+  (
+    cd "$work"
+    apt-get source --download-only "mathomatic=$MATHOMATIC_VERSION" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true
+    dpkg-source -x "mathomatic_$MATHOMATIC_VERSION.dsc" mathomatic >/dev/null
+    make -C mathomatic/lib libmathomatic.a >make.log 2>&1 || { cat make.log; exit 1; }
+    "${SUDO[@]}" install -D -m 0644 mathomatic/lib/libmathomatic.a /usr/local/lib/libmathomatic.a
+    "${SUDO[@]}" install -D -m 0644 mathomatic/lib/mathomatic.h /usr/local/include/mathomatic.h
+  )
+  rm -rf "$work"
+fi
