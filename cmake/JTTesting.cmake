@@ -31,3 +31,36 @@ function(jt_add_tests_in_folder)
     jt_add_test(${name} SOURCES ${source} LIBS ${ARG_LIBS})
   endforeach()
 endfunction()
+
+# Sanitized copies. A few robustness tests run on copies of the code they
+# test compiled with AddressSanitizer and UndefinedBehaviorSanitizer; each
+# copy is a static library linked only into those tests, so the rest of the
+# project keeps its normal build.
+set(JT_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+
+# jt_add_sanitized_library(<name> SOURCES <files...> LIBS <targets...>)
+function(jt_add_sanitized_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${JT_SANITIZE_FLAGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# jt_add_sanitized_test(<name> SOURCES <files...> LIBS <targets...>)
+# A Qt Test program built with the sanitizers; any finding ends it with an
+# error. Nothing is suppressed: JTTest::startApplication builds the
+# QApplication with leak checks paused, so Qt's start-up memory is never
+# reported and every leak of ours is.
+function(jt_add_sanitized_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${JT_SANITIZE_FLAGS})
+  target_link_options(${name} PRIVATE -fsanitize=address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} jttestsupport)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    TIMEOUT 600)
+endfunction()

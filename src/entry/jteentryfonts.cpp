@@ -1,10 +1,11 @@
 #include "jteentryfonts.h"
 
+#include "foundation/jtsettingclamp.h"
+
 #include <QSettings>
 #include <cmath>
 
 namespace {
-constexpr double kDefaultViewZoom = 1.5;
 constexpr double kLargestFontSize = 1000.0;
 } // namespace
 
@@ -41,9 +42,7 @@ double jteDecreasedFontSize(double points)
 
 double jteReadViewZoom(QSettings& settings)
 {
-    bool ok = false;
-    const double zoom = settings.value(QStringLiteral("BaseDoc/viewZoom"), kDefaultViewZoom).toDouble(&ok);
-    return ok && std::isfinite(zoom) && zoom > 0 ? zoom : kDefaultViewZoom;
+    return viewZoomSetting(settings.value(QStringLiteral("BaseDoc/viewZoom")));
 }
 
 QString jteFontStyleSheet(const QFont& font)

@@ -14,8 +14,8 @@ bool jteIsUsableFontSize(double points);
 double jteIncreasedFontSize(double points);
 double jteDecreasedFontSize(double points);
 
-// The view zoom: key viewZoom of group "BaseDoc"; 1.5 when missing, not
-// finite or not above 0.
+// The view zoom: key viewZoom of group "BaseDoc"; 1.5 when missing or
+// outside (0, 10].
 double jteReadViewZoom(QSettings& settings);
 
 // The style sheet that shows unformatted text in the font:

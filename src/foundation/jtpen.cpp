@@ -2,6 +2,7 @@
 
 #include "foundation/jtc.h"
 #include "foundation/jtlinearmeasure.h"
+#include "foundation/jtpenstreamcheck.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -93,6 +94,19 @@ void JTPen::setStringFromWidth()
     widthText_ = JTC(points_, -1) + QStringLiteral("pt");
 }
 
+bool JTPen::repairWidth()
+{
+    if (std::isnan(points_))
+        setWidthF(1.0);
+    else if (points_ < 0)
+        setWidthF(0.0);
+    else if (points_ > MaxPoints)
+        setWidthF(2.0);
+    else
+        return false;
+    return true;
+}
+
 bool JTPen::dataValid() const
 {
     return std::fabs(pointsFromText(widthText_) - points_) <= 0.00000001;
@@ -121,9 +135,11 @@ QDataStream& operator<<(QDataStream& out, const JTPen& pen)
 QDataStream& operator>>(QDataStream& in, JTPen& pen)
 {
     QPen qpen;
+    if (!readCheckedPen(in, qpen))
+        return in;
     double points = 0;
     QString text;
-    in >> qpen >> points >> text;
+    in >> points >> text;
     if (in.status() != QDataStream::Ok)
         return in;
     qDebug() << "JTPen operator>>" << points << text;
@@ -132,13 +148,7 @@ QDataStream& operator>>(QDataStream& in, JTPen& pen)
     pen.resolutionFactor_ = NominalDpi;
     pen.points_ = points;
     pen.widthText_ = text;
-    if (std::isnan(points))
-        pen.setWidthF(1.0);
-    else if (points < 0)
-        pen.setWidthF(0.0);
-    else if (points > 25)
-        pen.setWidthF(2.0);
-    else if (!pen.dataValid() || !std::isfinite(qpen.widthF()) || qpen.widthF() < 0)
+    if (!pen.repairWidth() && (!pen.dataValid() || !std::isfinite(qpen.widthF()) || qpen.widthF() < 0))
         pen.setWidthF(points);
     return in;
 }
@@ -151,9 +161,6 @@ QDataStream& operator<<(QDataStream& out, const JTPenBrush& pen)
 QDataStream& operator>>(QDataStream& in, JTPenBrush& pen)
 {
     in >> static_cast<JTPen&>(pen);
-    QBrush brush;
-    in >> brush;
-    if (in.status() == QDataStream::Ok)
-        pen.fillBrush = brush;
+    readCheckedBrush(in, pen.fillBrush);
     return in;
 }

@@ -46,6 +46,13 @@ public:
     void setStringFromWidth();
     // Whether the width text reads as the stored points.
     bool dataValid() const;
+    // Repairs a width that no stored pen may have: one that is not a number
+    // becomes 1 point, a negative one 0 points and one above MaxPoints 2
+    // points. Answers whether the width was repaired.
+    bool repairWidth();
+
+    // The widest pen a document or the settings may hold, in points.
+    static constexpr double MaxPoints = 25.0;
 
 private:
     friend QDataStream& operator>>(QDataStream& in, JTPen& pen);
@@ -68,9 +75,9 @@ public:
 };
 
 // Document form: the QPen, the points (double) and the width text. The reader
-// repairs what does not fit: a negative width becomes 0pt, one above 25
-// points 2pt, one that is not a number 1pt, and a width text that does not
-// give the points is rebuilt from them. On a stream error the pen is left as
+// repairs the width (repairWidth), and a width text that does not give the
+// points is rebuilt from them. A QPen whose counts do not fit in the bytes
+// left marks the stream ReadCorruptData; on a stream error the pen is left as
 // it was.
 QDataStream& operator<<(QDataStream& out, const JTPen& pen);
 QDataStream& operator>>(QDataStream& in, JTPen& pen);

@@ -8,7 +8,9 @@
 
 namespace {
 
-// Reads each key into its field; numbers are clamped into their range.
+// Reads each key into its field; numbers are clamped into their range, a
+// font size outside (0, 1000] gives the default size and an absurd pen width
+// is repaired as the pen's stream reader repairs it.
 class SettingsReader
 {
 public:
@@ -37,10 +39,12 @@ public:
     void font(const QString& key, QFont& field, const QFont& fallback)
     {
         field = settings_.value(key, fallback).value<QFont>();
+        checkFontSize(field, fallback.pointSizeF());
     }
     void pen(const QString& key, JTPen& field, const QPen& fallback)
     {
         field = settings_.value(key, fallback).value<QPen>();
+        field.repairWidth();
     }
 
 private:

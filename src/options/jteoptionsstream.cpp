@@ -3,6 +3,7 @@
 
 #include "foundation/jtglobals.h"
 #include "foundation/jtoldencoding.h"
+#include "foundation/jtpenstreamcheck.h"
 #include "foundation/jtsettingclamp.h"
 
 #include <QDataStream>
@@ -14,12 +15,6 @@ namespace {
 const QString OpeningMarker = QStringLiteral("JTEOptions");
 const QString ClosingMarker = QStringLiteral("/JTEOptions/");
 constexpr qint8 CurrentBlockVersion = 9;
-
-// Font sizes above this many points (or pixels) are damage, not a choice.
-constexpr double MaxFontSize = 1000.0;
-// The limits that JTPen's own stream reader applies to a width in points.
-constexpr double MaxPenPoints = 25.0;
-constexpr double DamagedPenPoints = 2.0;
 
 // Brings numbers read from a document into the ranges that the settings
 // reader uses, so that a damaged document cannot hand the layout absurd
@@ -40,23 +35,8 @@ public:
     {
         field = std::isfinite(field) ? checkSetting(field, min, max) : fallback;
     }
-    void font(const QString&, QFont& field, const QFont& fallback)
-    {
-        const double points = field.pointSizeF();
-        const int pixels = field.pixelSize();
-        const bool pointsValid = points > 0 && points <= MaxFontSize;
-        const bool pixelsValid = !(points > 0) && pixels > 0 && pixels <= MaxFontSize;
-        if (!pointsValid && !pixelsValid)
-            field.setPointSizeF(fallback.pointSizeF());
-    }
-    void pen(const QString&, JTPen& field, const QPen&)
-    {
-        const double points = field.widthF();
-        if (!std::isfinite(points) || points < 0)
-            field.setWidthF(0.0);
-        else if (points > MaxPenPoints)
-            field.setWidthF(DamagedPenPoints);
-    }
+    void font(const QString&, QFont& field, const QFont& fallback) { checkFontSize(field, fallback.pointSizeF()); }
+    void pen(const QString&, JTPen& field, const QPen&) { field.repairWidth(); }
     void flag(const QString&, bool&, bool) {}
     void text(const QString&, QString&, const QString&) {}
     void color(const QString&, QColor&, const QColor&) {}
@@ -147,8 +127,8 @@ bool JTEOptions::loadQT(QDataStream& s)
     if (version <= 6) {
         // Blocks before version 7 held a plain pen.
         QPen pen;
-        s >> pen;
-        GeneralPen = pen;
+        if (readCheckedPen(s, pen))
+            GeneralPen = pen;
     } else {
         s >> GeneralPen;
     }
@@ -173,7 +153,7 @@ bool JTEOptions::loadQT(QDataStream& s)
     clampDocumentValues(*this);
 
     s >> marker;
-    return marker == ClosingMarker;
+    return s.status() == QDataStream::Ok && marker == ClosingMarker;
 }
 
 bool JTEOptions::loadPreQT(QDataStream& s)
@@ -231,5 +211,5 @@ bool JTEOptions::loadPreQT(QDataStream& s)
     clampDocumentValues(*this);
 
     readOld(s, marker);
-    return marker == ClosingMarker;
+    return s.status() == QDataStream::Ok && marker == ClosingMarker;
 }

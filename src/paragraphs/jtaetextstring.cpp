@@ -26,8 +26,24 @@ void JTAETextString::set(const QString& piece, const JTFontColor& base, const JT
     }
 }
 
+namespace {
+
+// Qt's own tab stop when none is given.
+constexpr int DefaultTabWidth = 80;
+
+} // namespace
+
+int JTAETextString::nextTabStop(int x) const
+{
+    const int tab = m_tabWidth > 0 ? m_tabWidth : DefaultTabWidth;
+    return (x / tab + 1) * tab;
+}
+
 // Every device is drawn on at 72 logical dpi, so the text measures the same
-// on all of them and is measured once.
+// on all of them and is measured once. Tabs are placed here rather than by
+// Qt, which scales tab stops by the device's resolution over the screen's:
+// a tab stop is TabWidth painter units from the start of the run on every
+// device and every screen.
 JTESize JTAETextString::size(QPainter* painter)
 {
     if (m_measured)
@@ -35,23 +51,33 @@ JTESize JTAETextString::size(QPainter* painter)
     m_measured = true;
     painter->setFont(m_font);
     const QFontMetrics metrics = painter->fontMetrics();
-    const QSize box = metrics.size(Qt::TextExpandTabs, m_text, m_tabWidth);
-    m_extent = JTESize{box.width(), box.height(), metrics.descent(), 0, 0};
+    m_segments = m_text.split(QLatin1Char('\t'));
+    m_segmentLefts.clear();
+    int x = 0;
+    for (const QString& segment : qAsConst(m_segments)) {
+        if (!m_segmentLefts.isEmpty())
+            x = nextTabStop(x);
+        m_segmentLefts.append(x);
+        x += metrics.size(0, segment).width();
+    }
+    m_extent = JTESize{x, metrics.size(0, m_text).height(), metrics.descent(), 0, 0};
     return m_extent;
 }
 
 void JTAETextString::drawText(QPainter* painter, double& x, double y)
 {
+    size(painter);
     painter->setFont(m_font);
     painter->setPen(m_color);
     const QFontMetrics metrics = painter->fontMetrics();
     QTextOption option;
-    option.setTabStopDistance(m_tabWidth);
     option.setWrapMode(QTextOption::NoWrap);
-    // The box only places the text: it is made larger than the text so that
+    // Each box only places its text: it is made larger than the text so that
     // a long line or a large font is never clipped by it.
-    const QRectF box(x, y - metrics.ascent(), qMax(10000.0, 2.0 * m_extent.width),
-                     qMax(100.0, 2.0 * m_extent.height));
-    painter->drawText(box, m_text, option);
+    const QSizeF boxSize(qMax(10000.0, 2.0 * m_extent.width), qMax(100.0, 2.0 * m_extent.height));
+    for (int i = 0; i < m_segments.size(); ++i) {
+        const QPointF topLeft(x + m_segmentLefts.at(i), y - metrics.ascent());
+        painter->drawText(QRectF(topLeft, boxSize), m_segments.at(i), option);
+    }
     x += m_extent.width;
 }

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
+#include <QVector>
 
 // A run of plain text, drawn in one font and colour. Tabs stop every
 // TabWidth points.
@@ -25,10 +27,17 @@ public:
     const QColor& color() const { return m_color; }
 
 private:
+    // Where a tab at x moves the text to.
+    int nextTabStop(int x) const;
+
     QString m_text;
     QFont m_font;
     QColor m_color;
     JTESize m_extent;
     int m_tabWidth = 0;
     bool m_measured = false;
+    // The text between tabs, and where each piece starts in the run; made
+    // by size.
+    QStringList m_segments;
+    QVector<int> m_segmentLefts;
 };

@@ -1,6 +1,7 @@
 #include "paragraphs/jtvaruzodivorenderer.h"
 
 #include "foundation/jtc.h"
+#include "foundation/jtsettingclamp.h"
 #include "paragraphs/jtaeequationstring.h"
 #include "paragraphs/jtrichtexttags.h"
 
@@ -13,15 +14,9 @@
 
 namespace {
 
-// The view zoom of the settings; a zoom of 0 or below, or one that is not a
-// finite number, counts as the default.
 double readViewZoom()
 {
-    QSettings settings;
-    bool ok = false;
-    const double zoom = settings.value(QStringLiteral("BaseDoc/viewZoom"), JTVaruZodivoRenderer::DefaultViewZoom)
-                            .toDouble(&ok);
-    return ok && std::isfinite(zoom) && zoom > 0.0 ? zoom : JTVaruZodivoRenderer::DefaultViewZoom;
+    return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
 }
 
 // Copying options leaves their change toggle behind; the renderer keeps it,

@@ -11,16 +11,6 @@
 namespace {
 
 const char* const settingsGroup = "BaseDoc";
-constexpr double defaultViewZoom = 1.5;
-
-// A stored zoom of 0 or below, or one that is not a finite number, counts as
-// the default.
-double sanitisedZoom(const QVariant& stored)
-{
-    bool ok = false;
-    const double zoom = stored.toDouble(&ok);
-    return ok && std::isfinite(zoom) && zoom > 0 ? zoom : defaultViewZoom;
-}
 
 } // namespace
 
@@ -120,7 +110,7 @@ void JTGraphicCollection::readSettings()
     oleResolution = checkSetting(settings.value("oleResolution", 300).toInt(), 36, 1200);
     cropMargin = checkSetting(settings.value("cropMargin", 5).toInt(), 0, 1000);
     transparentPNG = settings.value("transparentPNG", true).toBool();
-    setZoom(sanitisedZoom(settings.value("viewZoom", defaultViewZoom)));
+    setZoom(viewZoomSetting(settings.value("viewZoom")));
     interviewed = settings.value("interviewed", false).toBool();
     checkedWordIntegration = settings.value("checkedWordIntegration", false).toBool();
     settings.endGroup();

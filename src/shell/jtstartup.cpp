@@ -1,6 +1,7 @@
 #include "shell/jtstartup.h"
 
 #include "foundation/jtc.h"
+#include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtversion.h"
 #include "shell/jtmainwindow.h"
 
@@ -15,4 +16,15 @@ void applyApplicationIdentity()
     QCoreApplication::setApplicationName(JTMainWindow::productName() + QLatin1Char(' ')
                                          + JTC(JTMainWindow::majorVersion(), -1));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void repairSettingsFiles()
+{
+    const QString organisation = QCoreApplication::organizationName();
+    const QStringList applications = { QCoreApplication::applicationName(), QString(), QStringLiteral("jteAdjust") };
+    for (const QString& application : applications) {
+        // Making a settings object reads the file but decodes none of its values.
+        const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope, organisation, application).fileName();
+        repairSettingsFile(path);
+    }
 }

@@ -1,10 +1,13 @@
 #include "shell/jtequationwindow.h"
+#include "shell/jtstartup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    applyApplicationIdentity();
+    repairSettingsFiles();
     int result = 0;
     {
         // The window goes before the application object.

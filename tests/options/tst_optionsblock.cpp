@@ -1,3 +1,4 @@
+#include "damagedstreams.h"
 #include "jttest.h"
 #include "optionsfields.h"
 
@@ -27,6 +28,8 @@ private slots:
     void closingMarkerDiffers();
     void damagedNumbersAreClamped();
     void truncatedBlocksFailCleanly();
+    void damagedPenIsADamagedBlock_data();
+    void damagedPenIsADamagedBlock();
     void preQtRecords_data();
     void preQtRecords();
     void rejectedPreQtRecords();
@@ -405,6 +408,31 @@ void TestOptionsBlock::damagedNumbersAreClamped()
     JTEOptions read;
     QVERIFY(read.loadQT(in.stream));
     QCOMPARE(read.MatrixVerticalSpacing, 500);
+}
+
+void TestOptionsBlock::damagedPenIsADamagedBlock_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("plain pen, version 6") << 6;
+    QTest::newRow("JTPen, version 7") << 7;
+    QTest::newRow("JTPen, version 9") << 9;
+}
+
+// A pen whose dash count runs past the block crashed Qt's pen reader; the
+// block now reads as damaged.
+void TestOptionsBlock::damagedPenIsADamagedBlock()
+{
+    QFETCH(int, version);
+    JTEOptions source = blockSource();
+    source.GeneralPen = JTTest::dashedPen();
+    QByteArray block = qtBlock(source, version);
+    JTTest::raiseDashCount(block);
+
+    Reader in(block);
+    JTEOptions read = readingRecord();
+    in.stream >> read;
+    QCOMPARE(in.stream.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(static_cast<const QPen&>(read.GeneralPen), static_cast<const QPen&>(readingRecord().GeneralPen));
 }
 
 void TestOptionsBlock::truncatedBlocksFailCleanly()

@@ -1,10 +1,14 @@
+#include "damagedstreams.h"
 #include "jttest.h"
 #include "optionsfields.h"
 
+#include "foundation/jtsettingsfilecheck.h"
 #include "options/jteoptions.h"
 
 #include <QFile>
 #include <QSettings>
+
+#include <limits>
 
 using namespace OptionsFields;
 
@@ -20,6 +24,9 @@ private slots:
     void handWrittenValuesAreClamped_data();
     void handWrittenValuesAreClamped();
     void penWidthRoundsToQuarterPoints();
+    void hostileValues_data();
+    void hostileValues();
+    void damagedPenReadsAsTheDefaultPen();
 };
 
 namespace {
@@ -33,6 +40,14 @@ void writeIni(const QByteArray& text)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
+}
+
+QByteArray doubleBytes(double value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << value;
+    return bytes;
 }
 
 } // namespace
@@ -172,6 +187,72 @@ void TestOptionsSettings::penWidthRoundsToQuarterPoints()
     QCOMPARE(read.GeneralPen.widthText(), QStringLiteral("0.75pt"));
     QCOMPARE(read.GeneralPen.style(), Qt::DashLine);
     QCOMPARE(read.GeneralPen.color(), QColor(Qt::darkGreen));
+}
+
+void TestOptionsSettings::hostileValues_data()
+{
+    QTest::addColumn<QVariant>("font");
+    QTest::addColumn<double>("fontPoints");
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<double>("penPoints");
+
+    const QFont times(QStringLiteral("Times New Roman"), 12);
+    QFont huge = times;
+    huge.setPointSizeF(1e8);
+    QFont largest = times;
+    largest.setPointSizeF(1000);
+    QFont pixels = times;
+    pixels.setPixelSize(20);
+    QFont tooManyPixels = times;
+    tooManyPixels.setPixelSize(5000);
+    QTest::newRow("100,000,000 points, pen 1e9") << QVariant(huge) << 12.0 << 1e9 << 2.0;
+    QTest::newRow("1000 points, pen DBL_MAX") << QVariant(largest) << 1000.0 << std::numeric_limits<double>::max()
+                                              << 2.0;
+    QTest::newRow("20 pixels, pen 25 points") << QVariant(pixels) << -1.0 << 25.0 << 25.0;
+    QTest::newRow("5000 pixels, pen 25.25 points") << QVariant(tooManyPixels) << 12.0 << 25.25 << 2.0;
+    QTest::newRow("12 points, pen not a number") << QVariant(times) << 12.0
+                                                << std::numeric_limits<double>::quiet_NaN() << 1.0;
+}
+
+void TestOptionsSettings::hostileValues()
+{
+    QFETCH(QVariant, font);
+    QFETCH(double, penWidth);
+    {
+        QSettings settings;
+        settings.beginGroup(Group);
+        settings.setValue(QStringLiteral("Font"), font);
+    }
+    // QPen refuses most of these widths: the stored pen is patched.
+    const QByteArray sevenPoints = doubleBytes(7.0);
+    QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, QPen(Qt::black, 7.0));
+    pen.replace(pen.indexOf(sevenPoints), sevenPoints.size(), doubleBytes(penWidth));
+    QFile file(QSettings().fileName());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("GeneralPen=" + JTTest::iniVariant(pen) + "\n");
+    file.close();
+    JTEOptions read;
+    read.readSettings(Group);
+    QTEST(read.Font.pointSizeF(), "fontPoints");
+    QTEST(read.GeneralPen.widthF(), "penPoints");
+}
+
+// A pen written by the program with its dash count raised crashed Qt's
+// settings reader at every start; the start-up check empties it, and it
+// reads as the default pen.
+void TestOptionsSettings::damagedPenReadsAsTheDefaultPen()
+{
+    const QString path = QSettings().fileName();
+    QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
+    JTTest::raiseDashCount(pen);
+    writeIni("[Default%20Equation%20Options]\nFractionGap=4\nGeneralPen=" + JTTest::iniVariant(pen) + "\n");
+
+    QCOMPARE(repairSettingsFile(path), QStringList{ QStringLiteral("GeneralPen") });
+    JTEOptions read;
+    read.readSettings(Group);
+    QCOMPARE(read.FractionGap, 4);
+    QCOMPARE(static_cast<const QPen&>(read.GeneralPen), static_cast<const QPen&>(JTPen(QPen())));
+    QCOMPARE(read.GeneralPen.widthF(), 1.0);
 }
 
 JT_TEST_MAIN(TestOptionsSettings)

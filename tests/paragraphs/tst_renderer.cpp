@@ -408,6 +408,8 @@ void TestRenderer::viewZoom_data()
     QTest::newRow("nan") << QVariant("nan") << 1.5;
     QTest::newRow("inf") << QVariant("inf") << 1.5;
     QTest::newRow("not a number") << QVariant("big") << 1.5;
+    QTest::newRow("10") << QVariant(10.0) << 10.0;
+    QTest::newRow("1000") << QVariant(1000.0) << 1.5;
 }
 
 void TestRenderer::viewZoom()

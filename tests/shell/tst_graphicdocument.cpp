@@ -268,6 +268,8 @@ private slots:
         QTest::newRow("viewZoom negative") << "viewZoom" << QVariant(-2.0) << 1.5;
         QTest::newRow("viewZoom not finite") << "viewZoom" << QVariant("inf") << 1.5;
         QTest::newRow("viewZoom not a number") << "viewZoom" << QVariant("big") << 1.5;
+        QTest::newRow("viewZoom largest") << "viewZoom" << QVariant(10.0) << 10.0;
+        QTest::newRow("viewZoom 1000") << "viewZoom" << QVariant(1000.0) << 1.5;
     }
 
     void settingsAreClamped()

@@ -1,3 +1,4 @@
+#include "damagedstreams.h"
 #include "jttest.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -6,6 +7,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -362,8 +366,27 @@ private slots:
         QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::TopToolBarArea);
     }
 
+    void executableStartsOffscreenAndStaysUp_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("no settings") << QByteArray();
+        // A pen whose dash count runs past its bytes crashed Qt's settings
+        // reader at every start.
+        QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
+        JTTest::raiseDashCount(pen);
+        QTest::newRow("damaged pen") << "[Default%20Equation%20Options]\nGeneralPen=" + JTTest::iniVariant(pen)
+                + "\n";
+    }
+
     void executableStartsOffscreenAndStaysUp()
     {
+        QFETCH(QByteArray, settings);
+        if (!settings.isEmpty()) {
+            QFile file(QSettings().fileName());
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(settings);
+        }
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

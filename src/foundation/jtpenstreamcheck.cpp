@@ -1,0 +1,178 @@
+#include "foundation/jtpenstreamcheck.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <QIODevice>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+qint64 bytesLeft(QDataStream& in)
+{
+    return in.device() ? in.device()->bytesAvailable() : 0;
+}
+
+bool skip(QDataStream& in, qint64 count)
+{
+    return count <= bytesLeft(in) && in.skipRawData(int(count)) == count;
+}
+
+// Doubles take four bytes only where the stream writes single precision.
+int doubleSize(const QDataStream& in)
+{
+    return in.version() >= QDataStream::Qt_4_6 && in.floatingPointPrecision() == QDataStream::SinglePrecision ? 4
+                                                                                                               : 8;
+}
+
+int colorSize(const QDataStream& in)
+{
+    return in.version() < QDataStream::Qt_4_0 ? 4 : 11;
+}
+
+bool skipDoubles(QDataStream& in, int count)
+{
+    return skip(in, qint64(count) * doubleSize(in));
+}
+
+// A 32-bit count followed by that many elements of the given size.
+bool skipCountedArray(QDataStream& in, int elementSize)
+{
+    quint32 count = 0;
+    in >> count;
+    return in.status() == QDataStream::Ok && skip(in, qint64(count) * elementSize);
+}
+
+bool readRaw(QDataStream& in, char* data, int size)
+{
+    return size <= bytesLeft(in) && in.readRawData(data, size) == size;
+}
+
+// A PNG picture as Qt writes it: the signature, then chunks up to IEND.
+bool pngFits(QDataStream& in)
+{
+    static const char signature[8] = { '\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n' };
+    char head[8];
+    if (!readRaw(in, head, 8) || !std::equal(head, head + 8, signature))
+        return false;
+    for (;;) {
+        uchar chunk[8];
+        if (!readRaw(in, reinterpret_cast<char*>(chunk), 8))
+            return false;
+        const quint32 length = quint32(chunk[0]) << 24 | quint32(chunk[1]) << 16 | quint32(chunk[2]) << 8 | chunk[3];
+        if (!skip(in, qint64(length) + 4)) // data and checksum
+            return false;
+        if (std::equal(chunk + 4, chunk + 8, "IEND"))
+            return true;
+    }
+}
+
+// Qt's form of a QImage or QPixmap: a marker that tells a null picture,
+// then the picture as PNG.
+bool pictureFits(QDataStream& in)
+{
+    if (in.version() >= 5) {
+        qint32 marker = 0;
+        in >> marker;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (marker == 0)
+            return true;
+    }
+    return in.version() != 1 && pngFits(in);
+}
+
+bool gradientFits(QDataStream& in)
+{
+    qint32 type = 0;
+    in >> type;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    int modes = 0;
+    if (in.version() >= QDataStream::Qt_4_3)
+        modes += 2; // spread and coordinate mode
+    if (in.version() >= QDataStream::Qt_4_5)
+        modes += 1; // interpolation mode
+    if (!skip(in, 4 * modes) || !skipCountedArray(in, doubleSize(in) + colorSize(in)))
+        return false;
+    switch (type) {
+    case QGradient::LinearGradient:
+        return skipDoubles(in, 4); // start and final stop
+    case QGradient::RadialGradient:
+        return skipDoubles(in, 5); // centre, focal point and radius
+    default:
+        return skipDoubles(in, 3); // centre and angle
+    }
+}
+
+} // namespace
+
+bool brushFitsStream(QDataStream& in)
+{
+    quint8 style = 0;
+    in >> style;
+    if (in.status() != QDataStream::Ok || !skip(in, colorSize(in)))
+        return false;
+    if (style == Qt::TexturePattern) {
+        if (!pictureFits(in))
+            return false;
+    } else if (style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
+               || style == Qt::ConicalGradientPattern) {
+        if (!gradientFits(in))
+            return false;
+    }
+    return in.version() < QDataStream::Qt_4_3 || skipDoubles(in, 9); // transformation
+}
+
+bool penFitsStream(QDataStream& in)
+{
+    const int version = in.version();
+    if (!skip(in, version < QDataStream::Qt_4_3 ? 1 : 3)) // style, cosmetic
+        return false;
+    if (version < QDataStream::Qt_4_0)
+        return skip(in, 1 + colorSize(in)); // width and colour
+    if (!skipDoubles(in, 1) || !brushFitsStream(in) || !skipDoubles(in, 1)) // width, brush, mitre limit
+        return false;
+    if (!skipCountedArray(in, doubleSize(in))) // dash pattern
+        return false;
+    if (version >= QDataStream::Qt_4_3 && !skipDoubles(in, 1)) // dash offset
+        return false;
+    return version < QDataStream::Qt_5_0 || skip(in, 1); // default width
+}
+
+namespace {
+
+// Walks the value with `fits` and rewinds; then lets Qt read it.
+template<typename T>
+bool readChecked(QDataStream& in, T& value, bool (*fits)(QDataStream&))
+{
+    if (in.status() != QDataStream::Ok || !in.device())
+        return false;
+    in.startTransaction();
+    const bool fitting = fits(in);
+    in.rollbackTransaction();
+    in.resetStatus();
+    if (!fitting) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    T read;
+    in >> read;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    value = read;
+    return true;
+}
+
+} // namespace
+
+bool readCheckedPen(QDataStream& in, QPen& pen)
+{
+    return readChecked(in, pen, penFitsStream);
+}
+
+bool readCheckedBrush(QDataStream& in, QBrush& brush)
+{
+    return readChecked(in, brush, brushFitsStream);
+}
