@@ -62,87 +62,35 @@ void findNegativeNumbers(JTETokenList& row, int depth)
             forEachChildList(token, [&](JTETokenList& list) { findNegativeNumbers(list, depth + 1); });
 }
 
-bool isFunctionLike(JTETokenTypes type)
-{
-    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
-}
-
-bool isArgumentToken(JTETokenTypes type)
-{
-    return isOperandToken(type) || type == TK_POWER || type == TK_OPEN;
-}
-
-// The first position after pos that holds no space (the row's size when
-// there is none).
-int nextNonSpace(const JTETokenList& row, int pos)
-{
-    int h = pos + 1;
-    while (h < row.Count() && isSpaceToken(row.TokenAt(h)))
-        ++h;
-    return h;
-}
-
-// The position after the argument run from h: argument tokens and, when
-// depth is counted, anything while a bracket taken in the run is open.
-int argumentRunEnd(const JTETokenList& row, int h, bool countDepth)
-{
-    int depth = 0;
-    int p = h;
-    for (; p < row.Count(); ++p) {
-        const JTETokenTypes type = row.TokenAt(p);
-        if (!isArgumentToken(type) && !(countDepth && depth > 0))
-            break;
-        if (type == TK_OPEN)
-            ++depth;
-        else if (type == TK_CLOSE)
-            --depth;
-    }
-    return p;
-}
-
 // Brackets the function at i with its argument; returns whether it did.
 bool bracketFunction(JTETokenList& row, int i, JTETokenFactory* factory)
 {
-    const JTETokenTypes type = row.TokenAt(i);
-    const int h = nextNonSpace(row, i);
-    const JTETokenTypes g = row.TokenAt(h);
-    const bool scripted = g == TK_POWER || g == TK_SUBSCRIPT;
-
-    if (isFunctionLike(type) && !scripted && g != TK_OPEN) {
-        // A plain argument: (fn (arg))
-        const int end = argumentRunEnd(row, h, true);
-        row.InsertCopyAt(end, TK_CLOSE, factory);
-        row.InsertCopyAt(end, TK_CLOSE, factory);
-        row.InsertCopyAt(h, TK_OPEN, factory);
-        row.InsertCopyAt(i, TK_OPEN, factory);
-        return true;
-    }
-    if (isFunctionLike(type) && g == TK_OPEN) {
+    const FunctionArgument argument = functionArgument(row, i);
+    switch (argument.form) {
+    case FunctionArgument::None:
+        return false;
+    case FunctionArgument::Plain:
+        // (fn (arg)); the run may be empty: "sin +x".
+        row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+        row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+        row.InsertCopyAt(argument.start, TK_OPEN, factory);
+        break;
+    case FunctionArgument::Bracketed:
         // The user's brackets hold the argument; an unclosed one leaves the
         // outer bracket unclosed as well.
-        const int close = row.FindClosingBracket(h);
-        if (close >= 0)
-            row.InsertCopyAt(close + 1, TK_CLOSE, factory);
-        row.InsertCopyAt(i, TK_OPEN, factory);
-        return true;
-    }
-    if (type != TK_FUNCTION || !scripted || row.TokenAt(h + 1) != TK_OPEN)
-        return false;
-    const int scriptEnd = row.FindClosingBracket(h + 1);
-    if (scriptEnd < 0)
-        return false;
-    // A powered function: "sin^2(x)" or "sin^2 x".
-    const int k = nextNonSpace(row, scriptEnd);
-    if (row.TokenAt(k) == TK_OPEN) {
-        int close = row.FindClosingBracket(k);
-        if (close < 0)
-            close = row.Count() - 1;
-        row.InsertCopyAt(close + 1, TK_CLOSE, factory);
-    } else {
-        const int end = argumentRunEnd(row, k, false);
-        row.InsertCopyAt(end, TK_CLOSE, factory);
-        row.InsertCopyAt(end, TK_CLOSE, factory);
-        row.InsertCopyAt(scriptEnd + 1, TK_OPEN, factory);
+        if (argument.closed)
+            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+        break;
+    case FunctionArgument::Powered:
+        // "sin^2(x)" or "sin^2 x".
+        if (argument.bracketed) {
+            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+        } else {
+            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+            row.InsertCopyAt(argument.start, TK_OPEN, factory);
+        }
+        break;
     }
     row.InsertCopyAt(i, TK_OPEN, factory);
     return true;
@@ -196,9 +144,7 @@ int bracketMidfix(JTETokenList& row, int o, JTETokenFactory* factory)
         if (close >= 0)
             row.InsertCopyAt(close + 1, TK_CLOSE, factory);
     } else {
-        int end = r;
-        while (end < row.Count() && isOperandToken(row.TokenAt(end)))
-            ++end;
+        const int end = midfixOperandEnd(row, o);
         row.InsertCopyAt(end, TK_CLOSE, factory);
         row.InsertCopyAt(end, TK_CLOSE, factory);
         row.InsertCopyAt(r, TK_OPEN, factory);
@@ -207,12 +153,22 @@ int bracketMidfix(JTETokenList& row, int o, JTETokenFactory* factory)
     return o + 1;
 }
 
+// A variable with a subscript and nothing but further scripts after it.
+bool isIndexedVariable(const JTETokenList& row)
+{
+    if (row.TokenAt(0) != TK_VARIABLE || row.TokenAt(1) != TK_SUBSCRIPT)
+        return false;
+    for (int i = 2; i < row.Count(); ++i)
+        if (row.TokenAt(i) != TK_POWER && row.TokenAt(i) != TK_SUBSCRIPT)
+            return false;
+    return true;
+}
+
 void findLogicalBracketsAroundIndexedVariables(JTETokenList& row, int depth)
 {
     for (int i = row.Count() - 1; i >= 0; --i) {
         JTEToken* token = row.tokens.at(i);
-        if (token->type == TK_BRACKETS && token->list1.TokenAt(0) == TK_VARIABLE
-            && token->list1.TokenAt(1) == TK_SUBSCRIPT) {
+        if (token->type == TK_BRACKETS && isIndexedVariable(token->list1)) {
             token->text.clear();
             token->dirty = true;
         }

@@ -203,10 +203,10 @@ void takeLimits(JTETokenList& row, int k, JTETokenFactory* factory)
     JTEToken* lastLower = op->list1.GetAt(op->list1.Count() - 1);
     if (op->text == QLatin1String("lim") && lastLower
         && (lastLower->type == TK_ADD || lastLower->type == TK_SUBTRACT)) {
-        // A one-sided limit: "lim(x->0+)" raises the sign.
+        // A one-sided limit: "lim(x->0+)" raises the sign, as typed.
         JTEToken* side = newToken(factory, TK_POWER);
-        side->list1.AddCopy(lastLower->type, factory);
         op->list1.SetAt(op->list1.Count() - 1, side);
+        side->list1.Add(lastLower);
     }
 }
 

@@ -44,4 +44,104 @@ int leftGroupStart(const JTETokenList& row, int q)
     return row.FindOpeningBracket(q);
 }
 
+namespace {
+
+bool isFunctionLike(JTETokenTypes type)
+{
+    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
+}
+
+bool isArgumentToken(JTETokenTypes type)
+{
+    return isOperandToken(type) || type == TK_POWER || type == TK_OPEN;
+}
+
+// The first position after pos that holds no space (the row's size when
+// there is none).
+int nextNonSpace(const JTETokenList& row, int pos)
+{
+    int h = pos + 1;
+    while (h < row.Count() && isSpaceToken(row.TokenAt(h)))
+        ++h;
+    return h;
+}
+
+// The position after the argument run from h: argument tokens and, when
+// depth is counted, anything while a bracket taken in the run is open.
+int argumentRunEnd(const JTETokenList& row, int h, bool countDepth)
+{
+    int depth = 0;
+    int p = h;
+    for (; p < row.Count(); ++p) {
+        const JTETokenTypes type = row.TokenAt(p);
+        if (!isArgumentToken(type) && !(countDepth && depth > 0))
+            break;
+        if (type == TK_OPEN)
+            ++depth;
+        else if (type == TK_CLOSE)
+            --depth;
+    }
+    return p;
+}
+
+// The position after the bracket group that opens at p, or the row's size
+// when it is left open.
+int groupEnd(const JTETokenList& row, int p)
+{
+    const int close = row.FindClosingBracket(p);
+    return close >= 0 ? close + 1 : row.Count();
+}
+
+} // namespace
+
+FunctionArgument functionArgument(const JTETokenList& row, int i)
+{
+    FunctionArgument argument;
+    const JTETokenTypes type = row.TokenAt(i);
+    const bool impliedPower = type == TK_FUNCTION && row.TokenAt(i + 1) == TK_NUMBER;
+    const int h = nextNonSpace(row, i);
+    const JTETokenTypes g = row.TokenAt(h);
+    const bool scripted = g == TK_POWER || g == TK_SUBSCRIPT;
+
+    if (isFunctionLike(type) && !scripted && !impliedPower) {
+        if (g == TK_OPEN) {
+            argument.form = FunctionArgument::Bracketed;
+            argument.closed = row.FindClosingBracket(h) >= 0;
+            argument.end = groupEnd(row, h);
+        } else {
+            argument.form = FunctionArgument::Plain;
+            argument.start = h;
+            argument.end = argumentRunEnd(row, h, true);
+        }
+        return argument;
+    }
+    if (type != TK_FUNCTION)
+        return argument;
+    int exponentLast = i + 1;
+    if (!impliedPower) {
+        if (row.TokenAt(h + 1) != TK_OPEN)
+            return argument;
+        exponentLast = row.FindClosingBracket(h + 1);
+        if (exponentLast < 0)
+            return argument;
+    }
+    argument.form = FunctionArgument::Powered;
+    argument.start = exponentLast + 1;
+    const int k = nextNonSpace(row, exponentLast);
+    argument.bracketed = row.TokenAt(k) == TK_OPEN;
+    argument.end = argument.bracketed ? groupEnd(row, k) : argumentRunEnd(row, k, false);
+    return argument;
+}
+
+int midfixOperandEnd(const JTETokenList& row, int o)
+{
+    const int r = o + 1;
+    if (row.TokenAt(r) == TK_OPEN)
+        return groupEnd(row, r);
+    int end = r;
+    while (end < row.Count() && isOperandToken(row.TokenAt(end)))
+        ++end;
+    return end;
+}
+
 } // namespace JTEParse

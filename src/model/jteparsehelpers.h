@@ -52,6 +52,38 @@ int argumentGroupEnd(const JTETokenList& row, int p);
 // bracket at q, or -1 when q holds no closing bracket with a partner.
 int leftGroupStart(const JTETokenList& row, int q);
 
+// Where the function word, inverse function, square root or arc at a
+// position finds its argument, as AddFunctionAndSqrtLogicalBrackets brackets
+// it. A number written right after a function word is its power still to be
+// written out ("sin2 x", "log2 x"), so that passes before AddImpliedPowers
+// see the same argument.
+struct FunctionArgument {
+    enum Form {
+        None,      // no argument: the token takes none, or a power without its group
+        Plain,     // a run of argument tokens after the word and its spaces
+        Bracketed, // the user's bracket group right after the word and its spaces
+        Powered,   // a function word with a power or subscript and an argument after it
+    };
+    Form form = None;
+    // Plain: the first argument token; Powered: the position after the
+    // exponent group.
+    int start = 0;
+    // The position after the argument: after its closing bracket, or the
+    // row's size when a bracket is left open.
+    int end = 0;
+    // Bracketed: the bracket has a partner. Powered: the argument is a
+    // bracket group.
+    bool closed = false;
+    bool bracketed = false;
+};
+FunctionArgument functionArgument(const JTETokenList& row, int i);
+
+// The position after the right operand of a root, long division,
+// combination or permutation word at o, as AddMidfixLogicalBrackets takes
+// it: a bracket group (to the row's end when it is left open), or the run of
+// numbers, units, Greek letters and variables after the word.
+int midfixOperandEnd(const JTETokenList& row, int o);
+
 // Runs pass on each non-empty child list of token (1, 2, then 3).
 template <typename Pass>
 void forEachChildList(JTEToken* token, Pass pass)

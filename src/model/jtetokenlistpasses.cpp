@@ -4,20 +4,19 @@
 
 #include "model/jtetoken.h"
 
+#include "model/jteparsehelpers.h"
 #include "model/jtetokenfactory.h"
 
 namespace {
 
-void blank(JTEToken* bracket)
-{
-    bracket->text.clear();
-    bracket->dirty = true;
-}
+using namespace JTEParse;
 
+// The tokens an operand of "/", "&" or the list separator is made of, the
+// over-marked letters and digits among them.
 bool isOperandKind(JTETokenTypes type)
 {
     return type == TK_NUMBER || type == TK_POWER || type == TK_UNIT || type == TK_GREEK
-        || type == TK_VARIABLE;
+        || type == TK_VARIABLE || type == TK_MODIFIER;
 }
 
 // Whether a token of the kind continues the operand of operator k on its
@@ -39,6 +38,95 @@ bool isRightOperand(JTETokenTypes type, JTETokenTypes k, bool first)
     return isOperandKind(type);
 }
 
+bool isScriptMarker(JTETokenTypes type)
+{
+    return type == TK_POWER || type == TK_SUBSCRIPT;
+}
+
+bool isFactorial(const JTETokenList& row, int pos)
+{
+    return row.TokenAt(pos) == TK_RAW && row.InfoAt(pos) == QLatin1String("!");
+}
+
+// Whether the closing bracket at q ends the group of a power or subscript.
+bool closesScript(const JTETokenList& row, int q)
+{
+    const int open = row.FindOpeningBracket(q);
+    return open > 0 && isScriptMarker(row.TokenAt(open - 1));
+}
+
+// The position after what follows an operand at pos and belongs to it: a
+// power or subscript with its group, a factorial sign, a root word with its
+// radicand, and a number right after a bracket group, the power that
+// AddImpliedPowers writes out later. pos itself when nothing does.
+int postfixEnd(const JTETokenList& row, int pos, bool afterGroup)
+{
+    const JTETokenTypes type = row.TokenAt(pos);
+    if (isScriptMarker(type)) {
+        if (row.TokenAt(pos + 1) != TK_OPEN)
+            return pos + 1;
+        const int close = row.FindClosingBracket(pos + 1);
+        return close >= 0 ? close + 1 : row.Count();
+    }
+    if (isFactorial(row, pos))
+        return pos + 1;
+    if (type == TK_ROOT)
+        return midfixOperandEnd(row, pos);
+    if (afterGroup && type == TK_NUMBER)
+        return pos + 1;
+    return pos;
+}
+
+// The position after the right operand's run from r: operand tokens with
+// their postfixes, and function words and square roots with their
+// arguments. After a bracket group only its postfixes continue the operand.
+int rightOperandEnd(const JTETokenList& row, int r, JTETokenTypes k, bool afterGroup)
+{
+    int e = r;
+    while (e < row.Count()) {
+        int next = postfixEnd(row, e, afterGroup);
+        if (next == e && !afterGroup) {
+            if (isRightOperand(row.TokenAt(e), k, e == r)) {
+                next = e + 1;
+            } else {
+                const FunctionArgument argument = functionArgument(row, e);
+                if (argument.form != FunctionArgument::None)
+                    next = argument.end;
+            }
+        }
+        if (next == e)
+            break;
+        e = next;
+    }
+    return e;
+}
+
+// The position before the left operand that ends at q: operand tokens back
+// to the first one, a factorial sign with its operand (a bracket group with
+// its factorial sign begins the operand), and, for a cell or a list item, a
+// power or subscript with its base.
+int leftOperandStart(const JTETokenList& row, int q, JTETokenTypes k)
+{
+    int s = q;
+    while (s >= 0) {
+        if (isLeftOperand(row.TokenAt(s), k)) {
+            --s;
+        } else if (isFactorial(row, s)) {
+            --s;
+            if (row.TokenAt(s) == TK_CLOSE) {
+                const int open = row.FindOpeningBracket(s);
+                if (open >= 0)
+                    return open - 1;
+            }
+        } else if (k != TK_DIVIDE && row.TokenAt(s) == TK_CLOSE && closesScript(row, s)) {
+            s = row.FindOpeningBracket(s) - 2;
+        } else {
+            break;
+        }
+    }
+    return s;
+}
+
 } // namespace
 
 // Puts the operator's right operand into blank brackets; the operator at p
@@ -48,25 +136,18 @@ static void groupRightOperand(JTETokenList& row, int p, JTETokenTypes k, JTEToke
     const int r = p + 1;
     if (row.TokenAt(r) == TK_OPEN) {
         const int w = row.FindClosingBracket(r);
-        if (w >= 0 && row.TokenAt(w + 1) == TK_POWER) {
-            // The group is raised to a power: it keeps its visible brackets,
-            // and the operand takes in the power sign and its exponent group.
-            int end = w + 1;
-            if (row.TokenAt(end + 1) == TK_OPEN)
-                end = row.FindClosingBracket(end + 1);
+        const int end = w >= 0 ? rightOperandEnd(row, w + 1, k, true) : w;
+        if (end > w + 1) {
+            // The group is raised to a power or carries another postfix: it
+            // keeps its visible brackets inside a new group.
             row.InsertCopyAt(r, TK_OPEN, factory);
-            if (end < 0) {
-                row.AddCopy(TK_CLOSE, factory);
-                row.AddCopy(TK_CLOSE, factory);
-            } else {
-                row.InsertCopyAt(end + 2, TK_CLOSE, factory);
-                row.InsertCopyAt(end + 2, TK_CLOSE, factory);
-            }
+            row.InsertCopyAt(end + 1, TK_CLOSE, factory);
+            row.InsertCopyAt(end + 1, TK_CLOSE, factory);
             return;
         }
-        blank(row.GetAt(r));
+        blankBracket(row.GetAt(r));
         if (w >= 0) {
-            blank(row.GetAt(w));
+            blankBracket(row.GetAt(w));
             row.InsertCopyAt(w + 1, TK_CLOSE, factory);
         } else {
             row.AddCopy(TK_CLOSE, factory);
@@ -74,9 +155,7 @@ static void groupRightOperand(JTETokenList& row, int p, JTETokenTypes k, JTEToke
         }
         return;
     }
-    int e = r;
-    while (e < row.Count() && isRightOperand(row.TokenAt(e), k, e == r))
-        ++e;
+    const int e = rightOperandEnd(row, r, k, false);
     row.InsertCopyAt(r, TK_OPEN, factory);
     row.InsertCopyAt(e + 1, TK_CLOSE, factory);
     row.InsertCopyAt(e + 1, TK_CLOSE, factory);
@@ -93,18 +172,18 @@ static int groupLeftOperand(JTETokenList& row, int p, JTETokenTypes k, JTETokenF
         return -1;
     }
     const int q = p - 1;
-    if (row.TokenAt(q) == TK_CLOSE) {
-        blank(row.GetAt(q));
+    // A bracket group is the operand with its own brackets blanked; the
+    // group of a power before "/" is the numerator ("x^2/3" raises x to 2/3).
+    if (row.TokenAt(q) == TK_CLOSE && (k == TK_DIVIDE || !closesScript(row, q))) {
+        blankBracket(row.GetAt(q));
         const int d = row.FindOpeningBracket(q);
         if (d < 0)
             return p - 2;
-        blank(row.GetAt(d));
+        blankBracket(row.GetAt(d));
         row.InsertCopyAt(d, TK_OPEN, factory);
         return p - 1;
     }
-    int s = q;
-    while (s >= 0 && isLeftOperand(row.TokenAt(s), k))
-        --s;
+    const int s = leftOperandStart(row, q, k);
     row.InsertCopyAt(p, TK_CLOSE, factory);
     row.InsertCopyAt(s + 1, TK_OPEN, factory);
     row.InsertCopyAt(s + 1, TK_OPEN, factory);

@@ -6,6 +6,7 @@
 #include "jttest.h"
 #include "layouttestsupport.h"
 #include "treebuilder.h"
+#include "../model/modeldump.h"
 
 #include "layout/jtebracketsrender.h"
 #include "layout/jtequationaligner.h"
@@ -121,6 +122,7 @@ private slots:
     void integralStyleOneCentres();
     void sumSignAndLimits();
     void limitWithoutApproach();
+    void oneSidedLimitDrawsItsSign();
     void boxAroundExpression_data();
     void boxAroundExpression();
     void strokeAndEvaluationBar();
@@ -462,6 +464,20 @@ void TestLayout2::limitWithoutApproach()
     // The approach's top on the word's baseline; the upper row is not drawn.
     QCOMPARE(s.textsOf("x").first().position.y(), qreal(200 + approach->size.height - approach->size.align));
     QVERIFY(s.textsOf("y").isEmpty());
+}
+
+void TestLayout2::oneSidedLimitDrawsItsSign()
+{
+    // The raised minus of a limit from below is drawn as typed when minus
+    // signs are not widened to dashes.
+    Scene s;
+    s.options.ExpandSubtract = false;
+    s.equation.Set(QStringLiteral("lim(x->0-) f"), s.options);
+    s.draw();
+    const JTEToken* sign = ModelDump::find(s.equation.root, TK_SUBTRACT);
+    QVERIFY(sign);
+    QVERIFY(sign->size.width > 0);
+    QCOMPARE(s.textsOf("-").size(), 1);
 }
 
 void TestLayout2::boxAroundExpression_data()

@@ -80,8 +80,8 @@ void TestParseBrackets::trees_data()
         << "(a)b_" << "" << "BRACKETS'(,)'{1: VARIABLE'a'} MODIFIER'_'{1: VARIABLE'b'}";
     QTest::newRow("bar over the last digit of a denominator keeps its digit")
         << "1/2_" << ""
-        << "BRACKETS','{1: FRACTION'/'{1: BRACKETS','{1: NUMBER'1'} | 2: BRACKETS','{1: NUMBER}}} "
-           "MODIFIER'_'{1: NUMBER'2'}";
+        << "BRACKETS','{1: FRACTION'/'{1: BRACKETS','{1: NUMBER'1'} | 2: BRACKETS','{1: NUMBER "
+           "MODIFIER'_'{1: NUMBER'2'}}}}";
     QTest::newRow("other marks after a group stay")
         << "(a+b)::" << "" << "BRACKETS'(,)'{1: VARIABLE'a' ADD'+' VARIABLE'b'} MODIFIER'::'";
 

@@ -104,10 +104,11 @@ void TestParseNegatives::trees_data()
         << "NUMBER'12' SPACE' ' BRACKETS','{1: LONGDIV'div'{1: BRACKETS','{1: SPACE' '} | 2: SPACE' '}} "
            "SPACE' ' NUMBER'4'";
 
-    // A group that begins with a subscripted letter shows no brackets.
-    QTest::newRow("indexed variable in brackets")
+    // A group that holds a subscripted letter alone (with its scripts) shows
+    // no brackets; a group holding more keeps them.
+    QTest::newRow("indexed variable in a sum keeps the brackets")
         << "(x\\1+y)" << ""
-        << "BRACKETS{1: VARIABLE'x' SUBSCRIPT{1: BRACKETS','{1: NUMBER'1'}} ADD'+' VARIABLE'y'}";
+        << "BRACKETS'(,)'{1: VARIABLE'x' SUBSCRIPT{1: BRACKETS','{1: NUMBER'1'}} ADD'+' VARIABLE'y'}";
     QTest::newRow("indexed variable squared")
         << "(x\\1)^2" << ""
         << "BRACKETS','{1: BRACKETS{1: VARIABLE'x' SUBSCRIPT{1: BRACKETS','{1: NUMBER'1'}}} "
