@@ -183,6 +183,8 @@ void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options,
         }
     }
     if (inverse) {
+        // Typed as part of the name, it takes the name's format.
+        inverse->formatIndex = formatIndex;
         inverse->powerLevel = powerLevel + 1;
         inverse->dirty = true;
         list1.dirty = true;

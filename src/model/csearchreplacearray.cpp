@@ -74,20 +74,11 @@ QString expanded(const QString& s)
 
 JTEMarkedText::JTEMarkedText(const QString& text) : text(text), flags(text.size(), 0) {}
 
-void JTEMarkedText::protect(int from, int to)
-{
-    for (int i = qMax(0, from); i < qMin(to, flags.size()); ++i)
-        flags[i] |= Protected;
-}
-
 bool JTEMarkedText::fits(int pos, int length) const
 {
-    for (int i = pos; i < pos + length; ++i) {
-        if (flags.at(i) & Protected)
+    for (int i = pos + 1; i < pos + length; ++i)
+        if (flags.at(i) & MarkedBefore)
             return false;
-        if (i > pos && (flags.at(i) & MarkedBefore))
-            return false;
-    }
     return true;
 }
 

@@ -22,8 +22,6 @@ class JTEMarkedText {
 public:
     explicit JTEMarkedText(const QString& text = QString());
 
-    // Characters from..to-1 are quoted text: no keyword may touch them.
-    void protect(int from, int to);
     // Replaces every occurrence of the entry's keyword, left to right: by the
     // replacement, or, when the entry has none, by the keyword in marked
     // form, whose letters no later keyword of two or more characters can
@@ -35,7 +33,7 @@ public:
     QString text;
 
 private:
-    enum Flag : quint8 { MarkedBefore = 1, Protected = 2 };
+    enum Flag : quint8 { MarkedBefore = 1 };
     bool fits(int pos, int length) const;
     QVector<quint8> flags;
 };
@@ -66,6 +64,12 @@ public:
     CSREntry Replace(const QString& text) const;
     void Sort();
     void Report() const {}
+    // Finds the keywords of a raw text as the parse cuts them: left to right,
+    // the longest at each position; with whiteSpace only between blanks,
+    // tabs or the ends of the text (the text after a keyword found begins
+    // anew). Calls found(start, end, entry, keyword) for each, end inclusive.
+    template <typename Found>
+    void scan(const QString& text, bool whiteSpace, Found found) const;
     // Replaces every keyword in text, entry by entry: by its replacement, or
     // by its marked form when it has none.
     void replaceAll(QString& text) const;
@@ -85,6 +89,35 @@ private:
     mutable QVector<int> emptySearches;
     mutable bool indexValid = false;
 };
+
+template <typename Found>
+void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found) const
+{
+    if (entries.isEmpty())
+        return;
+    const auto isBoundary = [&text](int pos) {
+        const QChar c = text.at(pos);
+        return c == QLatin1Char(' ') || c == QChar(0x00BB);
+    };
+    int segmentStart = 0;
+    for (int k = 0; k < text.size(); ++k) {
+        const int m = Match(text, k);
+        if (m < 0)
+            continue;
+        const int end = k + m;
+        if (whiteSpace) {
+            const bool before = k == segmentStart || isBoundary(k - 1);
+            const bool after = end == text.size() - 1 || isBoundary(end + 1);
+            if (!before || !after)
+                continue;
+        }
+        QString keyword = text.mid(k, m + 1);
+        const CSREntry entry = ReplaceMatch(keyword);
+        found(k, end, entry, keyword);
+        k = end;
+        segmentStart = end + 1;
+    }
+}
 
 // The marked form of s: each character preceded by U+07AC.
 QString expanded(const QString& s);

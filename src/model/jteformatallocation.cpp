@@ -42,9 +42,10 @@ void JTEToken::_allocateFormatHelper(QString& T, QBitArray& used, QList<QString>
     if (s.isEmpty() || s == QLatin1String(",") || s == QLatin1String("(,)")) {
         formatIndex = last;
     } else {
+        // A token a pass made from other characters (the "*" and "10" of
+        // scientific notation) takes the format of the token before it.
         const int pos = claim(s, T, used);
-        if (pos >= 0)
-            formatIndex = spanOf(pos, S);
+        formatIndex = pos >= 0 ? spanOf(pos, S) : last;
     }
     last = formatIndex;
 }

@@ -64,16 +64,8 @@ void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
     row.CleanList();
 }
 
-bool isKeywordBoundary(const QString& text, int pos)
-{
-    const QChar c = text.at(pos);
-    return c == QLatin1Char(' ') || c == QChar(0x00BB);
-}
-
-// Finds the keywords of the table, left to right, the longest at one
-// position. With whiteSpace a keyword counts only between blanks, tabs or
-// the ends of the raw text it stands in (the text after a keyword already
-// cut out begins a raw text of its own).
+// Finds the keywords of the table in every raw text (see
+// CSearchReplaceArray::scan).
 void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchReplaceArray& table,
                   bool whiteSpace)
 {
@@ -82,25 +74,9 @@ void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchRepl
         return;
     }
     cutRawTokens(row, factory, [&](const QString& text, QVector<Piece>& pieces) {
-        int segmentStart = 0;
-        for (int k = 0; k < text.size(); ++k) {
-            const int m = table.Match(text, k);
-            if (m < 0)
-                continue;
-            const int end = k + m;
-            if (whiteSpace) {
-                const bool before = k == segmentStart || isKeywordBoundary(text, k - 1);
-                const bool after = end == text.size() - 1 || isKeywordBoundary(text, end + 1);
-                if (!before || !after)
-                    continue;
-            }
-            QString keyword = text.mid(k, m + 1);
-            const CSREntry entry = table.ReplaceMatch(keyword);
-            pieces.append({k, end, entry.type, entry.replace,
-                           entry.replace.isEmpty() ? QString() : keyword});
-            k = end;
-            segmentStart = end + 1;
-        }
+        table.scan(text, whiteSpace, [&](int start, int end, const CSREntry& entry, const QString& keyword) {
+            pieces.append({start, end, entry.type, entry.replace, entry.replace.isEmpty() ? QString() : keyword});
+        });
     });
 }
 

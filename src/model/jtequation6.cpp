@@ -1,5 +1,7 @@
 #include "model/jtequation6.h"
 
+#include "model/jteparsedtext.h"
+
 #include <QBitArray>
 
 JTEquation6::JTEquation6() = default;
@@ -173,39 +175,16 @@ bool JTEquation6::Set(const QString& newText, const QList<QString>& spans,
 
 namespace {
 
-// Marks the characters between each pair of double quotes of T as quoted
-// text (a quote left open runs to the end, as the parse reads it). The
-// spans take the marks of the positions of T that they cover, so a quote
-// opened in one span and closed in another keeps both in step.
-void protectQuotedText(JTEMarkedText& whole, QList<JTEMarkedText>& spans)
+// Marks the characters between each pair of double quotes of the source as
+// quoted text (a quote left open runs to the end, as the parse reads it).
+void protectQuotedText(JTEParsedText& text, const QString& source)
 {
-    const QString& T = whole.text;
-    QVector<QPair<int, int>> quoted;
-    int open = T.indexOf(QLatin1Char('"'));
+    const QChar quote = QLatin1Char('"');
+    int open = source.indexOf(quote);
     while (open >= 0) {
-        const int close = T.indexOf(QLatin1Char('"'), open + 1);
-        quoted.append({open + 1, close < 0 ? T.size() : close});
-        open = close < 0 ? -1 : T.indexOf(QLatin1Char('"'), close + 1);
-    }
-    for (const auto& range : quoted)
-        whole.protect(range.first, range.second);
-    int offset = 0;
-    for (JTEMarkedText& span : spans) {
-        for (const auto& range : quoted)
-            span.protect(range.first - offset, range.second - offset);
-        offset += span.text.size();
-    }
-}
-
-// The degree keyword "o" turns the "o" inside four function names into the
-// ring operator; those names are put back.
-void restoreFunctionNames(QString& text)
-{
-    const QChar ring(0x2218);
-    for (const char* name : {"cos", "cot", "mod", "log"}) {
-        QString altered = QLatin1String(name);
-        altered[1] = ring;
-        text.replace(altered, QLatin1String(name));
+        const int close = source.indexOf(quote, open + 1);
+        text.protect(open + 1, close < 0 ? source.size() : close);
+        open = close < 0 ? -1 : source.indexOf(quote, close + 1);
     }
 }
 
@@ -214,38 +193,26 @@ void restoreFunctionNames(QString& text)
 void JTEquation6::allocateAllFormats(const QString& sourceText, const QList<QString>& spans,
                                      const JTEOptions& options)
 {
-    JTEMarkedText whole(sourceText);
-    QList<JTEMarkedText> markedSpans;
-    for (const QString& span : spans)
-        markedSpans.append(JTEMarkedText(span));
-    protectQuotedText(whole, markedSpans);
+    JTEParsedText parsed(sourceText);
+    protectQuotedText(parsed, sourceText);
 
     // The tables in the order the parse applies them, each only where the
-    // parse applied it, so that the rewritten texts read as the parse did.
+    // parse applied it, so that the text reads as the parse read it.
     const bool full = !options.MinimalParsing;
-    QList<const CSearchReplaceArray*> tables;
     if (full && options.ExpandMacros)
-        tables << &macroTable;
+        parsed.readKeywords(macroTable, false);
     if (full && (options.UseIndicatedVectors || options.Product == 0))
-        tables << &arrowTable;
-    if (options.UseWingdings)
-        tables << &sixthTable;
-    tables << &keywordTable;
+        parsed.readKeywords(arrowTable, false);
+    if (options.UseWingdings) {
+        parsed.readKeywords(circledNumberTable, true);
+        parsed.readKeywords(sixthTable, true);
+    }
+    parsed.readKeywords(keywordTable, false);
     if (full && options.UseZazurezuzEntry)
-        tables << &powerShortcutTable;
-    for (const CSearchReplaceArray* table : tables) {
-        table->replaceAll(whole);
-        for (JTEMarkedText& span : markedSpans)
-            table->replaceAll(span);
-    }
+        parsed.readKeywords(powerShortcutTable, false);
 
-    QString T = whole.text;
-    restoreFunctionNames(T);
-    QList<QString> S;
-    for (const JTEMarkedText& span : markedSpans) {
-        S.append(span.text);
-        restoreFunctionNames(S.last());
-    }
+    QString T = parsed.text();
+    QList<QString> S = parsed.spanPieces(spans);
     QBitArray used(T.size());
     int last = -1;
     for (JTEToken* token : root.tokens)

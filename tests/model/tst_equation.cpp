@@ -16,6 +16,8 @@ private slots:
     void formattedSetSkipsOnlyUnchangedText();
     void formats_data();
     void formats();
+    void everyTokenTakesItsSpan_data();
+    void everyTokenTakesItsSpan();
     void repeatedLettersAndQuotedKeywords();
     void tablesApplyOnlyWhereTheParseDid();
 };
@@ -105,8 +107,16 @@ void TestEquation::formats_data()
         << QStringList{"2", "cos"} << "" << int(TK_FUNCTION) << "cos" << 1;
     QTest::newRow("function split over spans")
         << QStringList{"x+co", "s y"} << "" << int(TK_FUNCTION) << "cos" << 0;
-    QTest::newRow("root keyword is not found")
-        << QStringList{"3", "root", "8"} << "" << int(TK_ROOT) << "root" << -1;
+    // Keywords that hold the letter "o" of the degree keyword are read as the
+    // parse reads them, so they find their spans too.
+    QTest::newRow("root keyword") << QStringList{"3", "root", "8"} << "" << int(TK_ROOT) << "root" << 1;
+    QTest::newRow("box") << QStringList{"a+", "box(x)"} << "" << int(TK_CODEDRAW2) << "box" << 1;
+    QTest::newRow("stroke") << QStringList{"a+", "so(y)"} << "" << int(TK_CODEDRAW2) << "so" << 1;
+    QTest::newRow("product") << QStringList{"a+", "product z"} << "" << int(TK_CODEDRAW2) << "product" << 1;
+    QTest::newRow("degree keyword itself")
+        << QStringList{"30", "o"} << "" << int(TK_UNBOLDSYMBOL) << QString(QChar(0x2218)) << 1;
+    QTest::newRow("circled number")
+        << QStringList{"a ", "(3)"} << "" << int(TK_EQUATIONNUMBER) << QString(QChar(0x2462)) << 1;
     QTest::newRow("quoted piece across spans")
         << QStringList{"x\"a", "+b\"y"} << "" << int(TK_QUOTED) << "\"a+b\"" << 0;
     QTest::newRow("letter after a quote across spans")
@@ -144,6 +154,26 @@ void TestEquation::formats()
     const JTEToken* token = ModelDump::find(equation.root, JTETokenTypes(kind), text);
     QVERIFY2(token, qPrintable(ModelDump::dump(equation.root)));
     QCOMPARE(token->formatIndex, expected);
+}
+
+void TestEquation::everyTokenTakesItsSpan_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"(3)root(y)", "box(x)", "so(y)", "product z", "sum k", "(1) x", "2.5E3", "1/x^2"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestEquation::everyTokenTakesItsSpan()
+{
+    // A one-span equation: every token made from its text draws in its format.
+    QFETCH(QString, text);
+    JTEOptions options;
+    JTEquation6 equation;
+    QVERIFY(equation.Set(text, {text}, {{QFont(), Qt::blue}}, options));
+    QList<JTEToken*> tokens;
+    ModelDump::collect(equation.root, tokens);
+    for (const JTEToken* token : tokens)
+        QVERIFY2(token->formatIndex == 0, qPrintable(ModelDump::dump(equation.root)));
 }
 
 void TestEquation::repeatedLettersAndQuotedKeywords()

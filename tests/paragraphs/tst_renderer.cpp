@@ -5,6 +5,8 @@
 
 #include "jttest.h"
 #include "../layout/layouttestsupport.h"
+#include "../model/modeldump.h"
+#include "../model/tst_parse_support.h"
 #include "textboxfixture.h"
 
 #include "paragraphs/jtaeequationstring.h"
@@ -97,6 +99,7 @@ private slots:
     void runs_data();
     void runs();
     void equationRunSpansAndAlignment();
+    void equationRunTree();
     void paragraphAlignment_data();
     void paragraphAlignment();
     void standardFonts_data();
@@ -179,6 +182,24 @@ void TestRenderer::equationRunSpansAndAlignment()
     // Only an equation that begins its line takes part in the alignment.
     QCOMPARE(renderer.lines().at(0).alignedRun(), &first);
     QCOMPARE(renderer.lines().at(1).alignedRun(), nullptr);
+}
+
+void TestRenderer::equationRunTree()
+{
+    // A power typed in the denominator, in two colours: the run's equation
+    // holds the tree that Set gives, and the exponent takes its own span.
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().equation("1/x", kRed).equation("^2", kBlue).html(), JTEOptions(), false);
+    Canvas canvas;
+    renderer.size(&canvas.painter);
+    JTEquation6& equation = equationRun(renderer, 0, 0).equation();
+    JTEquation6 plain;
+    // The measured tree's dump carries the measures; the structure is compared.
+    const QString measured = ParseTree::tree(equation.root).remove(QRegularExpression("@-?\\d+,-?\\d+"));
+    QCOMPARE(measured, ParseTree::parse(plain, QStringLiteral("1/x^2")));
+    const JTEToken* two = ModelDump::find(equation.root, TK_NUMBER, QStringLiteral("2"));
+    QVERIFY(two);
+    QCOMPARE(two->formatIndex, 1);
 }
 
 void TestRenderer::paragraphAlignment_data()
