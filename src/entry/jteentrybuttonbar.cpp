@@ -1,6 +1,7 @@
 #include "jteentrybuttonbar.h"
 
 #include "entry/jteentryfonts.h"
+#include "entry/jtesizeboxinput.h"
 #include "foundation/jtc.h"
 #include "foundation/jtdefaultfont.h"
 #include "foundation/jticonscaler.h"
@@ -8,6 +9,7 @@
 #include "options/jteoptions.h"
 #include "resources/jtresources.h"
 
+#include <QAbstractButton>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QShortcut>
@@ -50,6 +52,8 @@ JTEEntryButtonBar::JTEEntryButtonBar(QWidget* parent)
         ui.columnVector, ui.options};
     for (QWidget* button : buttons)
         button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    keepFocusOffButtons();
+    sizeInput_ = new JTESizeBoxInput(ui.FontSize);
 
     const QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setSizePolicy(policy);
@@ -84,9 +88,19 @@ void JTEEntryButtonBar::resizeUi()
     }
 }
 
+void JTEEntryButtonBar::keepFocusOffButtons()
+{
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->setFocusPolicy(Qt::NoFocus);
+}
+
 void JTEEntryButtonBar::setTextEditor(QTextEdit* textEdit)
 {
     textEdit_ = textEdit;
+    // A click on the toolbar outside its font and size boxes leaves the
+    // keyboard in the text box, not in the window behind the toolbar.
+    setFocusProxy(textEdit);
+    setFocusPolicy(textEdit ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void JTEEntryButtonBar::makeConnections()
@@ -104,8 +118,8 @@ void JTEEntryButtonBar::makeConnections()
     connect(ui.Decrease, &QPushButton::clicked, this, &JTEEntryButtonBar::decreaseFont);
     connect(ui.FontName, &QFontComboBox::currentFontChanged, this, &JTEEntryButtonBar::fontFamily);
     connect(ui.FontColor, &JTColorButton::colorChange, this, &JTEEntryButtonBar::fontColor);
-    connect(ui.FontSize, qOverload<int>(&QComboBox::currentIndexChanged), this, &JTEEntryButtonBar::fontSize);
-    connect(ui.FontSize, &QComboBox::editTextChanged, this, &JTEEntryButtonBar::fontSize);
+    connect(sizeInput_, &JTESizeBoxInput::chosen, this, &JTEEntryButtonBar::sizeBoxChosen);
+    connect(sizeInput_, &JTESizeBoxInput::abandoned, this, &JTEEntryButtonBar::abandonSizeBox);
     if (textEdit_) {
         connect(textEdit_, &QTextEdit::cursorPositionChanged, this, &JTEEntryButtonBar::updateToolbar);
         connect(textEdit_, &QTextEdit::selectionChanged, this, &JTEEntryButtonBar::updateToolbar);
@@ -290,7 +304,28 @@ bool JTEEntryButtonBar::readSizeBox(double* points) const
     return jteIsUsableFontSize(*points);
 }
 
+void JTEEntryButtonBar::showSize(double points)
+{
+    if (jteIsUsableFontSize(points))
+        lastValidSize_ = points;
+    sizeInput_->show(JTC(points, -1));
+}
+
 void JTEEntryButtonBar::fontSize()
+{
+    applyFontSize(true);
+}
+
+void JTEEntryButtonBar::sizeBoxChosen(bool inBox)
+{
+    double points = 0;
+    if (readSizeBox(&points))
+        applyFontSize(inBox);
+    else
+        updateToolbar(); // the box shows the size in use again
+}
+
+void JTEEntryButtonBar::applyFontSize(bool focusTextBox)
 {
     double points = 0;
     if (!readSizeBox(&points))
@@ -302,8 +337,18 @@ void JTEEntryButtonBar::fontSize()
     textEdit_->setFontPointSize(zoomed);
     transientFont_.setPointSize(zoomed);
     saveTransientFontToSettings();
-    showFormatting();
+    if (focusTextBox)
+        showFormatting();
+    else
+        textEdit_->viewport()->update();
     announce(true);
+}
+
+void JTEEntryButtonBar::abandonSizeBox()
+{
+    updateToolbar();
+    if (textEdit_)
+        textEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 void JTEEntryButtonBar::stepFontSize(double (*step)(double))
@@ -311,7 +356,8 @@ void JTEEntryButtonBar::stepFontSize(double (*step)(double))
     double points = 0;
     if (!readSizeBox(&points))
         points = lastValidSize_;
-    ui.FontSize->setEditText(JTC(step(points), -1));
+    showSize(step(points));
+    fontSize();
     announce(true);
 }
 
@@ -351,7 +397,7 @@ void JTEEntryButtonBar::updateToolbar()
     const QFont typing = currentTextEditorFont();
     fontBoxFamily_ = typing.family();
     ui.FontName->setCurrentFont(typing);
-    ui.FontSize->setEditText(JTC(qRound(typing.pointSize() / viewZoom_), -1));
+    showSize(qRound(typing.pointSize() / viewZoom_));
 
     const QFont current = textEdit_->currentFont();
     ui.Bold->setChecked(current.weight() > 57);
@@ -458,9 +504,17 @@ void JTEEntryButtonBar::focusTextEdit()
 void JTEEntryButtonBar::varuzodivo(bool on)
 {
     ui.Equation->setEnabled(!on);
-    if (textEdit_ && textEdit_->textCursor().selectedText().isEmpty())
-        textEdit_->selectAll();
-    slotFontUnderline(!on);
+    if (textEdit_) {
+        // Without a selection the switch acts on the whole text; the user
+        // gets the cursor and selection back, so that the next key does not
+        // replace everything.
+        const QTextCursor userCursor = textEdit_->textCursor();
+        if (!userCursor.hasSelection())
+            textEdit_->selectAll();
+        slotFontUnderline(!on);
+        textEdit_->setTextCursor(userCursor);
+        updateToolbar();
+    }
     emit fontVaruzodivo(on);
     announce(on);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class JTEOptions;
+class JTESizeBoxInput;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -226,6 +227,9 @@ private:
     struct MenuEntry;
 
     void resizeUi();
+    // Buttons and check boxes leave the keyboard focus where it is, so that
+    // typing goes on in the text box after a click.
+    void keepFocusOffButtons();
     void announce(bool forceUpdate);
     // True when a formatting slot may write into the box.
     bool mayFormat() const;
@@ -237,6 +241,16 @@ private:
     void prepareTextEditor(QTextEdit* textEdit, const QFont& font) const;
     // The size box in points when it reads as a usable font size.
     bool readSizeBox(double* points) const;
+    // Shows a size in the size box without applying it.
+    void showSize(double points);
+    // The user chose the size in the size box; an unreadable one is not
+    // applied.
+    void sizeBoxChosen(bool inBox);
+    // Applies the size box; the text box takes the focus unless the user
+    // has just moved it elsewhere.
+    void applyFontSize(bool focusTextBox);
+    // Escape in the size box: the typed size is dropped.
+    void abandonSizeBox();
     void stepFontSize(double (*step)(double));
 
     void createEquationToolbars();
@@ -266,7 +280,8 @@ private:
     QFont standardFont_;
     QFont transientFont_;
     double viewZoom_ = 1.5;
-    // The last size the size box held that was a usable font size, in points.
+    JTESizeBoxInput* sizeInput_ = nullptr;
+    // The last usable size the size box showed or applied, in points.
     double lastValidSize_ = 12.0;
     // The family the font box was last asked to show; the box itself may
     // show a substitute, which is never written back.

@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(QString, text);
         EntryFixture f;
-        f.bar->ui.FontSize->setEditText(QStringLiteral("14"));
+        f.bar->ui.Increase->click();
         QCOMPARE(f.box()->fontPointSize(), 21.0);
         f.updates.clear();
 
@@ -195,17 +195,18 @@ private slots:
     {
         {
             EntryFixture f;
-            const int twelve = f.bar->ui.FontSize->findText(QStringLiteral("12"));
-            f.bar->ui.FontSize->setCurrentIndex(0);
-            f.bar->ui.FontSize->setCurrentIndex(twelve);
+            QCOMPARE(f.bar->ui.FontSize->currentText(), QStringLiteral("12"));
+            // The list entry below 12 is 14.
+            QTest::keyClick(f.bar->ui.FontSize, Qt::Key_Down);
             QTest::keyClicks(f.box(), QStringLiteral("ab"));
-            QCOMPARE(formatAt(f.box(), 1).fontPointSize(), 18.0);
-            QCOMPARE(QSettings().value(QStringLiteral("Transient/LastFont")).value<QFont>().pointSizeF(), 12.0);
+            QCOMPARE(formatAt(f.box(), 1).fontPointSize(), 21.0);
+            QCOMPARE(QSettings().value(QStringLiteral("Transient/LastFont")).value<QFont>().pointSizeF(), 14.0);
 
-            f.bar->ui.FontSize->setEditText(QStringLiteral("20"));
+            QTest::keyClick(f.bar->ui.FontSize, Qt::Key_Down);
+            QCOMPARE(f.bar->ui.FontSize->currentText(), QStringLiteral("16"));
             f.box()->moveCursor(QTextCursor::Start);
             f.box()->moveCursor(QTextCursor::NextCharacter);
-            QCOMPARE(f.bar->ui.FontSize->currentText(), QStringLiteral("12"));
+            QCOMPARE(f.bar->ui.FontSize->currentText(), QStringLiteral("14"));
         }
         // A new start reads the typing font again, at the box's scale.
         QSettings().setValue(QStringLiteral("Transient/LastFont"), QFont(QStringLiteral("Cambria"), 12));

@@ -4,6 +4,7 @@
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtscrollarea.h"
+#include "startedwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,25 +19,6 @@
 #include <QToolBar>
 
 namespace {
-
-// The product window started with the given command line.
-class StartedWindow : public JTEquationWindow
-{
-public:
-    explicit StartedWindow(QStringList arguments = { QStringLiteral("jtequation5") })
-        : arguments(std::move(arguments))
-    {
-    }
-
-    using JTEquationWindow::keyPressEvent;
-    using JTEquationWindow::updateMainToolbar;
-
-protected:
-    QStringList commandLineArguments() const override { return arguments; }
-
-private:
-    QStringList arguments;
-};
 
 QStringList toolbarTexts(const QToolBar* toolbar)
 {

@@ -1,0 +1,299 @@
+#include "jttest.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
+#include "startedwindow.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextEdit>
+
+// The entry toolbar and text box used as a user meets them in the built
+// window: every key goes to the widget that has the keyboard focus.
+namespace {
+
+const QString lastFontKey = QStringLiteral("Transient/LastFont");
+
+// Types at the keyboard focus.
+void type(const QString& keys)
+{
+    QTest::keyClicks(nullptr, keys);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+// The built window, shown and active, with the keyboard in the text box.
+struct ActiveWindow
+{
+    StartedWindow window;
+    JTEquationCollection* document = nullptr;
+    QTextEdit* box = nullptr;
+    JTEEntryButtonBar* bar = nullptr;
+    QComboBox* sizeBox = nullptr;
+
+    bool start()
+    {
+        window.create();
+        document = window.equationDocument();
+        box = document->textEdit();
+        bar = &document->buttonBar;
+        sizeBox = bar->ui.FontSize;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window) && QApplication::focusWidget() == box;
+    }
+
+    // Types the text into the text box and selects it.
+    void typeSelected(const QString& text)
+    {
+        type(text);
+        box->selectAll();
+    }
+
+    // Clicks into the size box and selects what it shows, ready to type.
+    void enterSizeBox()
+    {
+        QTest::mouseClick(sizeBox->lineEdit(), Qt::LeftButton);
+        press(Qt::Key_A, Qt::ControlModifier);
+    }
+};
+
+QTextCharFormat formatAt(QTextEdit* box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    return cursor.charFormat();
+}
+
+// Whether every character of the box is in the size, in points.
+bool wholeTextInSize(QTextEdit* box, double points)
+{
+    for (int i = 1; i < box->document()->characterCount(); ++i) {
+        if (formatAt(box, i).fontPointSize() != points)
+            return false;
+    }
+    return true;
+}
+
+QString storedPlainText(JTEquationWidget* equation)
+{
+    QTextDocument stored;
+    stored.setHtml(equation->html);
+    return stored.toPlainText();
+}
+
+} // namespace
+
+class TestEntryInWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    void typedSizeAppliesOnEnter()
+    {
+        ActiveWindow w;
+        QVERIFY(w.start());
+        w.typeSelected(QStringLiteral("x+1=2"));
+        QVERIFY(!QSettings().contains(lastFontKey));
+
+        w.enterSizeBox();
+        QCOMPARE(QApplication::focusWidget(), w.sizeBox);
+        type(QStringLiteral("2"));
+        // Half typed: the keyboard stays in the size box and nothing is
+        // applied or stored.
+        QCOMPARE(QApplication::focusWidget(), w.sizeBox);
+        QVERIFY(wholeTextInSize(w.box, 18));
+        QVERIFY(!QSettings().contains(lastFontKey));
+        type(QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), w.sizeBox);
+        QVERIFY(wholeTextInSize(w.box, 18));
+
+        press(Qt::Key_Return);
+        QCOMPARE(w.sizeBox->currentText(), QStringLiteral("20"));
+        QCOMPARE(w.box->toPlainText(), QStringLiteral("x+1=2"));
+        QVERIFY(wholeTextInSize(w.box, 30));
+        QCOMPARE(storedPlainText(w.document->selectedEquation()), QStringLiteral("x+1=2"));
+        QCOMPARE(QSettings().value(lastFontKey).value<QFont>().pointSizeF(), 20.0);
+        QCOMPARE(QApplication::focusWidget(), w.box);
+    }
+
+    void escapeOrAnUnreadableSizeChangesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::newRow("escape") << QStringLiteral("20") << int(Qt::Key_Escape);
+        QTest::newRow("letters") << QStringLiteral("abc") << int(Qt::Key_Return);
+        QTest::newRow("empty") << QString() << int(Qt::Key_Return);
+        QTest::newRow("zero") << QStringLiteral("0") << int(Qt::Key_Return);
+        QTest::newRow("negative") << QStringLiteral("-3") << int(Qt::Key_Enter);
+        QTest::newRow("too large") << QStringLiteral("2000") << int(Qt::Key_Return);
+    }
+
+    void escapeOrAnUnreadableSizeChangesNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        ActiveWindow w;
+        QVERIFY(w.start());
+        w.typeSelected(QStringLiteral("x+1"));
+        const QString html = w.box->toHtml();
+        QSignalSpy updates(w.bar, &JTEEntryButtonBar::needUpdate);
+
+        w.enterSizeBox();
+        press(Qt::Key_Backspace);
+        type(typed);
+        press(Qt::Key(key));
+        QCOMPARE(w.sizeBox->currentText(), QStringLiteral("12"));
+        // Leaving the box afterwards applies nothing either.
+        QTest::mouseClick(w.box->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.box);
+
+        QCOMPARE(w.box->toHtml(), html);
+        QCOMPARE(updates.count(), 0);
+        QVERIFY(!QSettings().contains(lastFontKey));
+        QCOMPARE(storedPlainText(w.document->selectedEquation()), QStringLiteral("x+1"));
+    }
+
+    void leavingTheSizeBoxAppliesTheTypedSizeAndKeepsTheFocusWhereItWent()
+    {
+        ActiveWindow w;
+        QVERIFY(w.start());
+        w.typeSelected(QStringLiteral("ab"));
+
+        w.enterSizeBox();
+        type(QStringLiteral("16"));
+        QTest::mouseClick(w.bar->ui.FontName->lineEdit(), Qt::LeftButton);
+
+        QCOMPARE(QApplication::focusWidget(), w.bar->ui.FontName);
+        QVERIFY(wholeTextInSize(w.box, 24));
+        QCOMPARE(QSettings().value(lastFontKey).value<QFont>().pointSizeF(), 16.0);
+    }
+
+    void pickingAListEntryApplies()
+    {
+        ActiveWindow w;
+        QVERIFY(w.start());
+        w.typeSelected(QStringLiteral("ab"));
+
+        // The list opens on the size shown, 12; the entry below is 14.
+        QTest::mouseClick(w.sizeBox->lineEdit(), Qt::LeftButton);
+        press(Qt::Key_F4);
+        QVERIFY(QApplication::activePopupWidget());
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+
+        QCOMPARE(w.sizeBox->currentText(), QStringLiteral("14"));
+        QVERIFY(wholeTextInSize(w.box, 21));
+        QCOMPARE(QApplication::focusWidget(), w.box);
+    }
+
+    void sizeStepsApplyAtOnce()
+    {
+        ActiveWindow w;
+        QVERIFY(w.start());
+        w.typeSelected(QStringLiteral("ab"));
+
+        QTest::mouseClick(w.bar->ui.Increase, Qt::LeftButton);
+        QCOMPARE(w.sizeBox->currentText(), QStringLiteral("14"));
+        QVERIFY(wholeTextInSize(w.box, 21));
+        QCOMPARE(QSettings().value(lastFontKey).value<QFont>().pointSizeF(), 14.0);
+
+        QTest::mouseClick(w.bar->ui.Decrease, Qt::LeftButton);
+        QCOMPARE(w.sizeBox->currentText(), QStringLiteral("12"));
+        QVERIFY(wholeTextInSize(w.box, 18));
+        QCOMPARE(QApplication::focusWidget(), w.box);
+    }
+
+    void typingGoesOnInTheTextBoxAfterAButtonClick_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* name : { "Equation", "Bold", "Italic", "StrikeOut", "alignEquals", "columnVector",
+                                  "varuzodivo", "justifyCentre", "Increase" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void typingGoesOnInTheTextBoxAfterAButtonClick()
+    {
+        QFETCH(QString, button);
+        ActiveWindow w;
+        QVERIFY(w.start());
+        // The Equation button is disabled while "Auto" is ticked.
+        if (button == QLatin1String("Equation"))
+            QTest::mouseClick(w.bar->ui.varuzodivo, Qt::LeftButton);
+        type(QStringLiteral("a"));
+
+        auto clicked = w.bar->findChild<QAbstractButton*>(button);
+        QVERIFY(clicked);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        const bool checked = clicked->isChecked();
+        type(QStringLiteral("b c"));
+
+        QCOMPARE(QApplication::focusWidget(), w.box);
+        QCOMPARE(w.box->toPlainText(), QStringLiteral("ab c"));
+        QCOMPARE(clicked->isChecked(), checked);
+    }
+
+    void noButtonOfTheEntryToolbarTakesTheFocus()
+    {
+        StartedWindow window;
+        window.create();
+        const QList<QAbstractButton*> buttons = window.equationDocument()->buttonBar.findChildren<QAbstractButton*>();
+        QVERIFY(buttons.size() >= 20);
+        for (const QAbstractButton* button : buttons)
+            QVERIFY2(button->focusPolicy() == Qt::NoFocus, qPrintable(button->objectName()));
+        QVERIFY(window.equationDocument()->buttonBar.ui.FontSize->focusPolicy() & Qt::ClickFocus);
+        QVERIFY(window.equationDocument()->buttonBar.ui.FontName->focusPolicy() & Qt::ClickFocus);
+    }
+
+    void untickingAutoGivesTheCursorBack_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("underlined"); // one letter per character: u underlined, - not
+        QTest::newRow("cursor at the end") << 5 << 5 << "uuuuu";
+        QTest::newRow("cursor inside") << 2 << 2 << "uuuuu";
+        QTest::newRow("selection") << 2 << 5 << "--uuu";
+    }
+
+    void untickingAutoGivesTheCursorBack()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, position);
+        QFETCH(QString, underlined);
+        ActiveWindow w;
+        QVERIFY(w.start());
+        QVERIFY(w.bar->ui.varuzodivo->isChecked());
+        type(QStringLiteral("x+1=2"));
+        QTextCursor cursor = w.box->textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        w.box->setTextCursor(cursor);
+
+        QTest::mouseClick(w.bar->ui.varuzodivo, Qt::LeftButton);
+
+        QCOMPARE(w.box->textCursor().anchor(), anchor);
+        QCOMPARE(w.box->textCursor().position(), position);
+        QString formats;
+        for (int i = 1; i <= 5; ++i)
+            formats += formatAt(w.box, i).fontUnderline() ? QLatin1Char('u') : QLatin1Char('-');
+        QCOMPARE(formats, underlined);
+        QVERIFY(w.bar->ui.Equation->isEnabled());
+        QVERIFY(w.bar->ui.Equation->isChecked());
+        QCOMPARE(w.document->selectedEquation()->mode, EM_EQUATION);
+
+        if (anchor == position) {
+            type(QStringLiteral("+y"));
+            QCOMPARE(w.box->toPlainText(), QString(QStringLiteral("x+1=2").insert(position, QStringLiteral("+y"))));
+        }
+    }
+};
+
+JT_TEST_MAIN(TestEntryInWindow)
+#include "tst_entryinwindow.moc"
