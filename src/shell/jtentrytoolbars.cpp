@@ -9,13 +9,15 @@ namespace {
 const char* const buttonBarKey = "ButtonBar Location";
 const char* const textBarKey = "TextBar Location";
 
-// Untitled; the object name lets the window save its state.
+// Untitled; the object name lets the window save its state. The contents are
+// laid out in a row, so the toolbar stands only above or below the display.
 QToolBar* makeToolbar(QMainWindow* window, QWidget* content, const char* objectName)
 {
     auto toolbar = new QToolBar(window);
     toolbar->setObjectName(QLatin1String(objectName));
     toolbar->addWidget(content);
     toolbar->setFloatable(false);
+    toolbar->setAllowedAreas(JTEntryToolbars::allowedAreas);
     return toolbar;
 }
 
@@ -49,13 +51,5 @@ void JTEntryToolbars::saveAreas() const
 Qt::ToolBarArea JTEntryToolbars::savedArea(const QString& key)
 {
     const int stored = QSettings().value(key, int(Qt::TopToolBarArea)).toInt();
-    switch (stored) {
-    case Qt::LeftToolBarArea:
-    case Qt::RightToolBarArea:
-    case Qt::TopToolBarArea:
-    case Qt::BottomToolBarArea:
-        return Qt::ToolBarArea(stored);
-    default:
-        return Qt::TopToolBarArea;
-    }
+    return stored == Qt::BottomToolBarArea ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
 }

@@ -5,6 +5,7 @@
 #include "foundation/jtversion.h"
 #include "resources/jtresources.h"
 #include "shell/jtactionfactory.h"
+#include "shell/jtfirststartgeometry.h"
 #include "shell/jtgraphicbase.h"
 #include "shell/jtgraphiccollection.h"
 #include "shell/jtscrollarea.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
 
@@ -94,10 +96,12 @@ void JTMainWindow::_processParameters()
         document->repaint();
         return;
     }
-    restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray());
-    const int knownStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
-    setWindowState(Qt::WindowStates(settings.value(QStringLiteral("mainWindowState2"), 0).toInt() & knownStates));
+    const bool restored = restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray());
+    setWindowState(restorableState(settings.value(QStringLiteral("mainWindowState2"), 0).toInt()));
     newGraphic();
+    // Sized once the first graphic has set the toolbars up.
+    if (!restored)
+        JTFirstStartGeometry::fit(this, screen()->availableGeometry());
 }
 
 // A document started from a host may find the temporary file of an earlier
@@ -438,11 +442,19 @@ void JTMainWindow::createStandardToolbars()
     hideFilmStrip();
 }
 
+// A window closed while minimised opens as it was before; states the
+// window does not know are dropped.
+Qt::WindowStates JTMainWindow::restorableState(int stored)
+{
+    return Qt::WindowStates(stored) & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive);
+}
+
 void JTMainWindow::closeEvent(QCloseEvent* event)
 {
     QSettings settings;
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
+    settings.setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
     event->accept();
 }
 

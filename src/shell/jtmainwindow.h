@@ -38,6 +38,10 @@ public:
     // for the folder of the program.
     static bool fileExists(QString path);
 
+    // The part of a stored window state that a start restores: not the
+    // minimised flag.
+    static Qt::WindowStates restorableState(int stored);
+
     // Gives the connect button the picture of the connected target.
     void setConnectActionIcon();
     // The command that connects to the target; null for no target, a file

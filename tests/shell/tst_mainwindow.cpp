@@ -472,13 +472,13 @@ private slots:
             QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::TopToolBarArea);
             QCOMPARE(window.toolBarArea(window.entryToolbars.textBarToolbar), Qt::TopToolBarArea);
             QVERIFY(!window.entryToolbars.buttonBarToolbar->isFloatable());
-            window.addToolBar(Qt::LeftToolBarArea, window.entryToolbars.buttonBarToolbar);
+            window.addToolBar(Qt::BottomToolBarArea, window.entryToolbars.buttonBarToolbar);
         }
-        QCOMPARE(QSettings().value("ButtonBar Location").toInt(), int(Qt::LeftToolBarArea));
+        QCOMPARE(QSettings().value("ButtonBar Location").toInt(), int(Qt::BottomToolBarArea));
         QCOMPARE(QSettings().value("TextBar Location").toInt(), int(Qt::TopToolBarArea));
         TestWindow window;
         window.create();
-        QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::LeftToolBarArea);
+        QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::BottomToolBarArea);
         QVERIFY(window.toolBarBreak(window.entryToolbars.textBarToolbar));
     }
 
@@ -488,7 +488,8 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::newRow("absent") << QVariant() << int(Qt::TopToolBarArea);
         QTest::newRow("bottom") << QVariant(8) << int(Qt::BottomToolBarArea);
-        QTest::newRow("right") << QVariant(2) << int(Qt::RightToolBarArea);
+        QTest::newRow("left") << QVariant(1) << int(Qt::TopToolBarArea);
+        QTest::newRow("right") << QVariant(2) << int(Qt::TopToolBarArea);
         QTest::newRow("no area") << QVariant(0) << int(Qt::TopToolBarArea);
         QTest::newRow("two areas") << QVariant(3) << int(Qt::TopToolBarArea);
         QTest::newRow("text") << QVariant("left") << int(Qt::TopToolBarArea);

@@ -332,20 +332,63 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.resize(1200, 760);
-            window.addToolBar(Qt::LeftToolBarArea, window.entryToolbars.textBarToolbar);
+            window.addToolBar(Qt::BottomToolBarArea, window.entryToolbars.textBarToolbar);
             QVERIFY(window.close());
             QSettings settings;
             QVERIFY(!settings.value("mainWindowGeometry").toByteArray().isEmpty());
             QVERIFY(!settings.value("mainWindowState").toByteArray().isEmpty());
         }
-        QCOMPARE(QSettings().value("TextBar Location").toInt(), int(Qt::LeftToolBarArea));
+        QCOMPARE(QSettings().value("TextBar Location").toInt(), int(Qt::BottomToolBarArea));
         QCOMPARE(QSettings().value("ButtonBar Location").toInt(), int(Qt::TopToolBarArea));
 
         StartedWindow window;
         window.create();
         QCOMPARE(window.size(), QSize(1200, 760));
-        QCOMPARE(window.toolBarArea(window.entryToolbars.textBarToolbar), Qt::LeftToolBarArea);
+        QCOMPARE(window.toolBarArea(window.entryToolbars.textBarToolbar), Qt::BottomToolBarArea);
         QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::TopToolBarArea);
+    }
+
+    void windowStateIsRestoredWithoutMinimising_data()
+    {
+        QTest::addColumn<int>("closedIn");
+        QTest::addColumn<int>("reopensIn");
+        QTest::newRow("normal") << int(Qt::WindowNoState) << int(Qt::WindowNoState);
+        QTest::newRow("maximised") << int(Qt::WindowMaximized) << int(Qt::WindowMaximized);
+        QTest::newRow("minimised") << int(Qt::WindowMinimized) << int(Qt::WindowNoState);
+        QTest::newRow("minimised from maximised") << int(Qt::WindowMinimized | Qt::WindowMaximized)
+                                                  << int(Qt::WindowMaximized);
+    }
+
+    void windowStateIsRestoredWithoutMinimising()
+    {
+        QFETCH(int, closedIn);
+        QFETCH(int, reopensIn);
+        {
+            StartedWindow window;
+            window.create();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setWindowState(Qt::WindowStates(closedIn));
+            QVERIFY(window.close());
+        }
+        QCOMPARE(QSettings().value("mainWindowState2").toInt(), reopensIn);
+
+        StartedWindow window;
+        window.create();
+        window.show();
+        QCOMPARE(int(window.windowState() & ~Qt::WindowActive), reopensIn);
+    }
+
+    void entryToolbarsStandOnlyAboveOrBelowTheDisplay()
+    {
+        QSettings().setValue("ButtonBar Location", int(Qt::LeftToolBarArea));
+        QSettings().setValue("TextBar Location", int(Qt::BottomToolBarArea));
+        StartedWindow window;
+        window.create();
+        QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::TopToolBarArea);
+        QCOMPARE(window.toolBarArea(window.entryToolbars.textBarToolbar), Qt::BottomToolBarArea);
+        for (QToolBar* toolbar : { window.entryToolbars.buttonBarToolbar, window.entryToolbars.textBarToolbar })
+            QCOMPARE(toolbar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
     }
 
     void executableStartsOffscreenAndStaysUp_data()
