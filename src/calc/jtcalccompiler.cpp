@@ -11,32 +11,34 @@
 namespace {
 
 // A function name of the execute text (upper case), the lower-case code
-// letter that replaces it before the scan, and its operation.
+// letter that replaces it before the scan, its operation, and whether it
+// works on or gives an angle.
 struct JTTokenSet {
     const char* name;
     char16_t code;
     JTOpCode op;
+    bool angle;
 };
 
 // Longer names come before the shorter names they contain ("ACOSEC" before
 // "COSEC", "ACOS", "COS" and "SEC"; "LOG\" before "LOG"), and the "SIGN"
 // rows with a digit before "SIGN", so that the digit goes with the name.
 const JTTokenSet TokenSets[] = {
-    {"NORMAL", u'a', OP_NORMAL}, {"ASEC", u't', OP_ASEC},       {"ACOSEC", u'y', OP_ACOSEC},
-    {"ACOT", u'z', OP_ACOT},     {"ARCSEC", u't', OP_ASEC},     {"ARCCOSEC", u'y', OP_ACOSEC},
-    {"ARCCOT", u'z', OP_ACOT},   {"COSEC", u'b', OP_COSEC},     {"SIGN0", u'r', OP_PLUSMINUS},
-    {"SIGN1", u'r', OP_PLUSMINUS}, {"SIGN2", u'r', OP_PLUSMINUS}, {"SIGN3", u'r', OP_PLUSMINUS},
-    {"SIGN4", u'r', OP_PLUSMINUS}, {"SIGN5", u'r', OP_PLUSMINUS}, {"SIGN6", u'r', OP_PLUSMINUS},
-    {"SIGN7", u'r', OP_PLUSMINUS}, {"SIGN8", u'r', OP_PLUSMINUS}, {"SIGN9", u'r', OP_PLUSMINUS},
-    {"LOG\\", u'c', OP_LOGBASE}, {"GINT", u'd', OP_GINT},       {"SQRT", u'e', OP_SQRT},
-    {"SIGN", u'r', OP_PLUSMINUS}, {"COSH", u'f', OP_COSH},      {"SINH", u'g', OP_SINH},
-    {"TANH", u'h', OP_TANH},     {"ASIN", u'v', OP_ASIN},       {"ACOS", u'w', OP_ACOS},
-    {"ATAN", u'x', OP_ATAN},     {"ARCSIN", u'v', OP_ASIN},     {"ARCCOS", u'w', OP_ACOS},
-    {"ARCTAN", u'x', OP_ATAN},   {"SIN", u'i', OP_SIN},         {"COS", u'j', OP_COS},
-    {"TAN", u'k', OP_TAN},       {"ABS", u'l', OP_ABS},         {"SGN", u'm', OP_SGN},
-    {"EXP", u'n', OP_EXP},       {"LOG", u'o', OP_LOG},         {"SEC", u'p', OP_SEC},
-    {"COT", u'q', OP_COT},       {"CIS", u's', OP_CIS},         {"SR", u'e', OP_SQRT},
-    {"LN", u'u', OP_LN},
+    {"NORMAL", u'a', OP_NORMAL, false}, {"ASEC", u't', OP_ASEC, true},       {"ACOSEC", u'y', OP_ACOSEC, true},
+    {"ACOT", u'z', OP_ACOT, true},     {"ARCSEC", u't', OP_ASEC, true},     {"ARCCOSEC", u'y', OP_ACOSEC, true},
+    {"ARCCOT", u'z', OP_ACOT, true},   {"COSEC", u'b', OP_COSEC, true},     {"SIGN0", u'r', OP_PLUSMINUS, false},
+    {"SIGN1", u'r', OP_PLUSMINUS, false}, {"SIGN2", u'r', OP_PLUSMINUS, false}, {"SIGN3", u'r', OP_PLUSMINUS, false},
+    {"SIGN4", u'r', OP_PLUSMINUS, false}, {"SIGN5", u'r', OP_PLUSMINUS, false}, {"SIGN6", u'r', OP_PLUSMINUS, false},
+    {"SIGN7", u'r', OP_PLUSMINUS, false}, {"SIGN8", u'r', OP_PLUSMINUS, false}, {"SIGN9", u'r', OP_PLUSMINUS, false},
+    {"LOG\\", u'c', OP_LOGBASE, false}, {"GINT", u'd', OP_GINT, false},       {"SQRT", u'e', OP_SQRT, false},
+    {"SIGN", u'r', OP_PLUSMINUS, false}, {"COSH", u'f', OP_COSH, true},      {"SINH", u'g', OP_SINH, true},
+    {"TANH", u'h', OP_TANH, true},     {"ASIN", u'v', OP_ASIN, true},       {"ACOS", u'w', OP_ACOS, true},
+    {"ATAN", u'x', OP_ATAN, true},     {"ARCSIN", u'v', OP_ASIN, true},     {"ARCCOS", u'w', OP_ACOS, true},
+    {"ARCTAN", u'x', OP_ATAN, true},   {"SIN", u'i', OP_SIN, true},         {"COS", u'j', OP_COS, true},
+    {"TAN", u'k', OP_TAN, true},       {"ABS", u'l', OP_ABS, false},         {"SGN", u'm', OP_SGN, false},
+    {"EXP", u'n', OP_EXP, false},       {"LOG", u'o', OP_LOG, false},         {"SEC", u'p', OP_SEC, true},
+    {"COT", u'q', OP_COT, true},       {"CIS", u's', OP_CIS, true},         {"SR", u'e', OP_SQRT, false},
+    {"LN", u'u', OP_LN, false},
 };
 
 // The tokens other than function codes that have an operation.
@@ -102,7 +104,7 @@ bool hasDigit(const QString& text)
 class Scanner
 {
 public:
-    explicit Scanner(JTExecArray& program) : program(program) {}
+    Scanner(JTCalculator& calculator, JTExecArray& program) : calculator(calculator), program(program) {}
 
     bool scan(const QString& text)
     {
@@ -133,7 +135,7 @@ private:
                 found = CharClass::Word;
             } else if (previous == CharClass::Letter) {
                 // Two operand letters side by side multiply.
-                program.AddExec(JTCalculator::Translate(pending));
+                program.AddExec(calculator.Translate(pending));
                 program.AddExec(OP_MULTIPLY);
                 pending.clear();
             }
@@ -161,7 +163,7 @@ private:
 
     void addTranslation(const QString& token)
     {
-        const JTOpCode op = JTCalculator::Translate(token);
+        const JTOpCode op = calculator.Translate(token);
         if (op == OP_END)
             ok = false;
         program.AddExec(op);
@@ -240,6 +242,7 @@ private:
         }
     }
 
+    JTCalculator& calculator;
     JTExecArray& program;
     QString pending;
     CharClass previous = CharClass::Boundary;
@@ -258,16 +261,20 @@ JTOpCode JTCalculator::Translate(const QString& token)
         if (token == QStringView(code.text))
             return code.op;
     }
+    JTOpCode op = OP_END;
     if (token.size() == 1) {
         for (const JTTokenSet& set : TokenSets) {
-            if (token.at(0) == QChar(set.code))
-                return set.op;
+            if (token.at(0) != QChar(set.code))
+                continue;
+            op = set.op;
+            angleUsed = angleUsed || set.angle;
+            sgnUsed = sgnUsed || QLatin1String(set.name) == QLatin1String("SGN");
         }
     }
-    return OP_END;
+    return op;
 }
 
-bool JTCalculator::String2RawExec(QString text, JTExecArray& program) const
+bool JTCalculator::String2RawExec(QString text, JTExecArray& program)
 {
     const JTLocaleInfo locale;
     text.replace(locale.decimalPoint, QLatin1Char('.'));
@@ -280,5 +287,5 @@ bool JTCalculator::String2RawExec(QString text, JTExecArray& program) const
     program.Reset();
     if (text.isEmpty())
         return true;
-    return Scanner(program).scan(text);
+    return Scanner(*this, program).scan(text);
 }

@@ -24,9 +24,10 @@ public:
     // Empties the program and fills it with the operations of the text in
     // written order. False when a token has no code (the end marker then
     // stands in its place) or a number or a minus sign cannot be read.
-    bool String2RawExec(QString text, JTExecArray& program) const;
+    bool String2RawExec(QString text, JTExecArray& program);
     // The code of one token of the compiler's scan; OP_END when it has none.
-    static JTOpCode Translate(const QString& token);
+    // Notes in angleUsed and sgnUsed a function of angles and the sign function.
+    JTOpCode Translate(const QString& token);
 
     // Reorders the program in place into postfix order. With fold set the
     // variables y and phi become x. False when the brackets do not balance
@@ -40,6 +41,9 @@ public:
 
     QString executeText;
     JTExecArray program;
+    // Set when the compiler meets a function of angles, or the sign function.
+    bool angleUsed = false;
+    bool sgnUsed = false;
     // Angles are read and written in degrees.
     bool degreeMode = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 QString JTExec::ReportOp() const
@@ -33,4 +34,10 @@ QString JTExecArray::Report() const
         names << (name.isEmpty() ? QStringLiteral("#%1").arg(exec.op) : name);
     }
     return names.join(QLatin1Char(' '));
+}
+
+void JTExecArray::StripDeleted()
+{
+    items.erase(std::remove_if(items.begin(), items.end(), [](const JTExec& exec) { return exec.op == OP_DELETED; }),
+                items.end());
 }

@@ -92,6 +92,10 @@ class JTExecArray {
 public:
     void AddExec(JTOpCode op, double value = 0) { items.append(JTExec(op, value)); }
     void Reset() { items.clear(); }
+    // Removes the operations marked deleted (OP_DELETED), keeping the order of the rest.
+    void StripDeleted();
+    // Kept for the programs' interface; a program has no zero terms to strip.
+    void StripZeroTerms() {}
     // The operations' names, separated by blanks, for traces; a code without
     // a name is written "#" and its number.
     QString Report() const;

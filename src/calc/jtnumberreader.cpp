@@ -1,5 +1,7 @@
 #include "calc/jtnumberreader.h"
 
+#include "calc/jtconstantset.h"
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -27,7 +29,7 @@ double leadingDecimal(const QString& text)
 
 } // namespace
 
-double String2Decimal(const QString& text)
+double String2Decimal(const QString& text, const JTConstantSet* constants)
 {
     const int slash = text.indexOf(QLatin1Char('/'));
     const QString numeratorPart = slash < 0 ? text : text.left(slash);
@@ -43,8 +45,10 @@ double String2Decimal(const QString& text)
             ++i; // the "i" of "pi"
         } else if (c == QLatin1Char('e')) {
             e = true;
-        } else if (QStringLiteral("abcdm").contains(c)) {
+        } else if (const int index = QStringLiteral("abcdm").indexOf(c); index >= 0) {
             // A constant letter: without a set of constants it has no value.
+            if (constants)
+                factor *= constants->constants[index]->value();
         } else {
             numeratorText += c;
         }
@@ -67,7 +71,7 @@ double String2Decimal(const QString& text)
     return numerator * factor / denominator;
 }
 
-long double EvaluateEx(const QString& text)
+long double EvaluateEx(const QString& text, const JTConstantSet* constants)
 {
-    return String2Decimal(text.toLower().replace(QLatin1Char(','), QLatin1Char('.')));
+    return String2Decimal(text.toLower().replace(QLatin1Char(','), QLatin1Char('.')), constants);
 }

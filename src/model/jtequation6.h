@@ -14,6 +14,8 @@
 
 // Where a relation sign stands in an equation's root row, found by the
 // alignment of equals signs across lines.
+class JTConstantSet;
+
 struct JTEAlignmentPoint {
     int type = 0;
     int width = 0;
@@ -92,6 +94,9 @@ public:
     QString GetFlatString() const;
     QString GetExecuteString(bool negate) const;
     QString GetDisplayString(bool useText, bool dropMultiply) const;
+
+    // Puts the values of the set's constants in for their letters (src/calc); returns 0.
+    int Substitute(JTConstantSet* constants);
 
     // Office Math of the whole equation (src/export_omml), every point size
     // divided by scale (the view zoom): a fragment without namespace

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+class JTConstantSet;
 class JTEOptions;
 class JTEToken;
 class JTETokenFactory;
@@ -91,6 +92,10 @@ public:
     void FindMixedNumerals(JTEOptions& options);
     void SetFractionLevel(int level, JTEOptions& options);
     void SetPowerParamLevel(double level, JTEOptions& options);
+
+    // Puts the values of the constants a, b, c, d and m of the set in for
+    // the variables that name them, in this row and below (src/calc).
+    void Substitute(JTConstantSet* constants, JTETokenFactory* factory);
 
     // Format allocation over every token of the row.
     void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last);

@@ -24,6 +24,9 @@ private slots:
     void postfix();
     void postfixStackIsBounded();
     void stackRefusesWhenFull();
+    void valueStackMarksItsEntries();
+    void stripDeleted();
+    void translateNotesAnglesAndSign();
     void reportOp();
 };
 
@@ -162,7 +165,69 @@ void TestCalcProgram::stackRefusesWhenFull()
         QVERIFY(stack.Push(i));
     QVERIFY(!stack.Push(200));
     QCOMPARE(stack.Count(), 199);
+    QCOMPARE(stack.Peek(), 199);
     QCOMPARE(stack.Pop(), 199);
+
+    CboolStack flags;
+    QCOMPARE(flags.Peek(), false);
+    QVERIFY(flags.Push(true));
+    QCOMPARE(flags.Peek(), true);
+    QCOMPARE(flags.Pop(), true);
+    QCOMPARE(flags.Pop(), false);
+}
+
+void TestCalcProgram::valueStackMarksItsEntries()
+{
+    CLongDoubleStack stack;
+    stack.SetCol(5);
+    stack.SetStr("floor");
+    QCOMPARE(stack.GetCol(), 0);
+    QCOMPARE(stack.GetStr(), QString());
+    QCOMPARE(stack.Peek(), 0.0L);
+    QVERIFY(stack.Push(2.5L));
+    QCOMPARE(stack.GetCol(), -1);
+    stack.SetCol(3);
+    stack.SetStr("x");
+    QVERIFY(stack.Push(4));
+    QCOMPARE(stack.GetStr(), QString());
+    QCOMPARE(stack.Pop(), 4.0L);
+    QCOMPARE(stack.GetCol(), 3);
+    QCOMPARE(stack.GetStr(), QStringLiteral("x"));
+    for (int i = 1; i < CLongDoubleStack::Capacity; ++i)
+        QVERIFY(stack.Push(i));
+    QVERIFY(!stack.Push(0));
+}
+
+void TestCalcProgram::stripDeleted()
+{
+    JTExecArray program;
+    program.AddExec(OP_NUMBER, 2);
+    program.AddExec(OP_ADD);
+    program.AddExec(OP_NUMBER, 3);
+    program.StripDeleted();
+    QCOMPARE(program.items.size(), 3);
+    program.AddExec(OP_DELETED);
+    program.items.insert(1, JTExec(OP_DELETED, 0));
+    program.StripDeleted();
+    QCOMPARE(program.Report(), JTExecArray(programOf("2 + 3")).Report());
+    JTExecArray deletedOnly;
+    deletedOnly.AddExec(OP_DELETED);
+    deletedOnly.AddExec(OP_DELETED);
+    deletedOnly.StripDeleted();
+    QVERIFY(deletedOnly.items.isEmpty());
+}
+
+void TestCalcProgram::translateNotesAnglesAndSign()
+{
+    JTCalculator plain;
+    JTExecArray program;
+    QVERIFY(plain.String2RawExec("sqrt(4)+abs(2)", program));
+    QVERIFY(!plain.angleUsed);
+    QVERIFY(!plain.sgnUsed);
+    JTCalculator trigonometric;
+    QVERIFY(trigonometric.String2RawExec("sin(30)+sgn(2)", program));
+    QVERIFY(trigonometric.angleUsed);
+    QVERIFY(trigonometric.sgnUsed);
 }
 
 void TestCalcProgram::reportOp()
