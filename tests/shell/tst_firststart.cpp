@@ -32,21 +32,29 @@ private slots:
         QVERIFY(available.contains(window.frameGeometry()));
     }
 
+    // The narrow area lies halfway between the window's smallest width and
+    // the width its toolbars want, which depend on the machine's fonts.
     void fitsTheAvailableArea_data()
     {
         QTest::addColumn<QSize>("available");
+        QTest::addColumn<bool>("narrow");
         QTest::addColumn<bool>("roomForDisplay");
-        QTest::newRow("large") << QSize(1600, 1200) << true;
-        QTest::newRow("narrower than the toolbars") << QSize(1000, 900) << true;
-        QTest::newRow("too short for the display") << QSize(1600, 500) << false;
+        QTest::newRow("large") << QSize(1600, 1200) << false << true;
+        QTest::newRow("narrower than the toolbars") << QSize(0, 900) << true << true;
+        QTest::newRow("too short for the display") << QSize(1600, 500) << false << false;
     }
 
     void fitsTheAvailableArea()
     {
         QFETCH(QSize, available);
+        QFETCH(bool, narrow);
         QFETCH(bool, roomForDisplay);
         StartedWindow window;
         window.create();
+        // At half scale a window is a whole number of device pixels wide, so even widths.
+        if (narrow)
+            available.setWidth((window.minimumSizeHint().width() + window.sizeHint().width()) / 4 * 2);
+        QVERIFY(available.width() >= window.minimumSizeHint().width());
         window.resize(window.minimumSizeHint());
         JTFirstStartGeometry::fit(&window, QRect(QPoint(0, 0), available));
         window.show();
@@ -62,17 +70,22 @@ private slots:
 
     void savedGeometryIsRestoredAsItIs()
     {
+        QSize saved;
         {
             StartedWindow window;
             window.create();
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.resize(1000, 450);
+            // Smaller than a first start would choose, but no smaller than the
+            // window can be; even, as the half scale needs.
+            saved = window.minimumSizeHint().expandedTo(QSize(1000, 450)) + QSize(9, 5);
+            saved = QSize(saved.width() / 2 * 2, saved.height() / 2 * 2);
+            window.resize(saved);
             QVERIFY(window.close());
         }
         StartedWindow window;
         window.create();
-        QCOMPARE(window.size(), QSize(1000, 450));
+        QCOMPARE(window.size(), saved);
     }
 };
 
