@@ -103,6 +103,10 @@ public:
     // declarations or an m:oMath element.
     QString GetOMML(double scale) const;
 
+    // Exports (src/export_text): the root row in MathML, in one "mml:mrow",
+    // written with the equation's own options.
+    QString GetMathML() const;
+
     // Alignment of relation signs across lines (src/layout): removes the
     // spacers, finds the leading and the inner relation of the measured root
     // row (mode 0 puts the shift spacer after a leading relation, any other

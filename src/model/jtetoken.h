@@ -132,6 +132,9 @@ public:
     QString GetOMML(const QString& prefix, const QString& suffix, const JTEOptions& options, int& formatIndex,
                     const QList<JTFontColor>& formats, double scale) const;
 
+    // Exports (src/export_text): the prefix, the row in MathML and the suffix.
+    QString GetMathML(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
+
     JTESize size;
     QList<JTEToken*> tokens;
     bool dirty = true;
@@ -301,6 +304,12 @@ public:
     QString styleOMMLEnd(const JTEOptions& options, const QList<JTFontColor>& formats) const;
     // A fraction of two lone numbers, each in its group ("1/2").
     bool isNumberFraction() const;
+
+    // Exports (src/export_text): the token with its child rows in MathML.
+    // prev is what the token before it in its row wrote; consumed tells
+    // whether this token took it as its base (only a power and a subscript
+    // do).
+    QString GetMathML(const QString& prev, bool& consumed, const JTEOptions& options) const;
 
     // The child rows by their role in the construct that holds them; new
     // code reads them through these rather than by number.

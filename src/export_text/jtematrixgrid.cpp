@@ -1,0 +1,46 @@
+#include "export_text/jtematrixgrid.h"
+
+#include "model/jtetoken.h"
+
+namespace {
+
+bool partsColumns(JTETokenTypes kind)
+{
+    return kind == TK_SPACE || kind == TK_NOSPACE;
+}
+
+} // namespace
+
+JTEMatrixGrid::JTEMatrixGrid(const JTEToken& matrix) : cells(matrix.cells())
+{
+    const QList<JTEToken*>& tokens = cells.tokens;
+    if (!tokens.isEmpty() && tokens.first()->type == TK_BRACKETS)
+        columnStarts.append(0);
+    int run = 0;
+    bool inSeparator = false;
+    for (int i = 0; i < tokens.size(); ++i) {
+        const JTETokenTypes kind = tokens.at(i)->type;
+        if (partsColumns(kind)) {
+            if (!inSeparator)
+                rowCount = qMax(rowCount, run);
+            run = 0;
+            inSeparator = true;
+            continue;
+        }
+        if (inSeparator)
+            columnStarts.append(i);
+        inSeparator = false;
+        // Only cell groups count; a token of another kind neither counts
+        // nor parts.
+        if (kind == TK_BRACKETS)
+            ++run;
+    }
+}
+
+const JTEToken* JTEMatrixGrid::cell(int row, int column) const
+{
+    const int index = columnStarts.value(column, -1) + row;
+    if (column < 0 || column >= columnStarts.size() || row < 0 || index >= cells.Count())
+        return nullptr;
+    return cells.GetAt(index);
+}

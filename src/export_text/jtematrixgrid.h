@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QVector>
+
+class JTEToken;
+class JTETokenList;
+
+// The cells of a matrix token by row and column, as every export notation
+// writes them. A matrix holds its cells column by column: each column a run
+// of cell groups from top to bottom, the columns parted by runs of blanks
+// (a no-break blank parts them as a blank does). The rows are as many as the
+// longest run of cells that a blank closes.
+class JTEMatrixGrid
+{
+public:
+    explicit JTEMatrixGrid(const JTEToken& matrix);
+
+    int rows() const { return rowCount; }
+    int columns() const { return columnStarts.size(); }
+    // The token of the cell (both counted from 0), or null where the list
+    // ends before it.
+    const JTEToken* cell(int row, int column) const;
+
+private:
+    const JTETokenList& cells;
+    QVector<int> columnStarts;
+    int rowCount = 0;
+};
