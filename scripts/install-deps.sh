@@ -13,6 +13,9 @@ PACKAGES=(
   python3
   # The external Office Math check reads Word documents with pandoc.
   pandoc
+  # External checks of the exported MathML: validation against the MathML 3
+  # DTD and rendering in a headless browser.
+  libxml2-utils w3c-sgml-lib chromium
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

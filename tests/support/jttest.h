@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QTest>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -61,4 +62,25 @@ void onNextModal(std::function<void(QWidget*)> action = {}, int timeoutMs = 5000
         TestObject tc;                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                  \
         return QTest::qExec(&tc, argc, argv);                       \
+    }
+
+// The exit code by which a test program tells ctest that it was skipped.
+constexpr int JT_SKIP_RETURN_CODE = 77;
+
+// The main of a test that checks the project's output with an outside tool:
+// when missingTool (an expression giving a QString) names something missing,
+// the program says so and exits as skipped.
+#define JT_EXTERNAL_TEST_MAIN(TestObject, missingTool)                                   \
+    int main(int argc, char* argv[])                                                     \
+    {                                                                                    \
+        const QString missing = (missingTool);                                           \
+        if (!missing.isEmpty()) {                                                        \
+            fprintf(stderr, "Skipped: %s is missing\n", qPrintable(missing));            \
+            return JT_SKIP_RETURN_CODE;                                                  \
+        }                                                                                \
+        JTTest::prepareEnvironment();                                                    \
+        const auto app = JTTest::startApplication(argc, argv);                           \
+        TestObject tc;                                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                                       \
+        return QTest::qExec(&tc, argc, argv);                                            \
     }

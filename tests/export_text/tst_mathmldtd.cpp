@@ -1,0 +1,88 @@
+// The MathML of every corpus line, in every option set that changes it,
+// validated against the MathML 3 DTD by xmllint: one document per option set
+// (each equation in a table row of its own line), one xmllint run for all.
+
+#include "jttest.h"
+#include "mathmlcheck.h"
+
+#include "model/jtequation6.h"
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+const QString Dtd = QStringLiteral("/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-MathML3-20101021/mathml3.dtd");
+
+QString missingTool()
+{
+    if (QStandardPaths::findExecutable("xmllint").isEmpty())
+        return "xmllint (libxml2-utils)";
+    if (!QFile::exists(Dtd))
+        return "the MathML 3 DTD (w3c-sgml-lib)";
+    return QString();
+}
+
+} // namespace
+
+class TestMathMLDtd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void corpusValidates();
+};
+
+void TestMathMLDtd::corpusValidates()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList files;
+    // (file, line) -> the line of linear text written there.
+    QMap<QPair<QString, int>, QString> origins;
+    const QVector<JTEOptions> sets = MathMLCheck::optionSets(true);
+    for (int s = 0; s < sets.size(); ++s) {
+        const QString path = folder.filePath(QStringLiteral("set%1.xml").arg(s));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QTextStream out(&file);
+        out.setCodec("UTF-8");
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<math xmlns=\"" << MathMLCheck::namespaceUri()
+            << "\"><mtable>\n";
+        int line = 2;
+        for (const QString& text : MathMLCheck::corpus()) {
+            JTEOptions options = sets.at(s);
+            JTEquation6 equation;
+            equation.Set(text, options);
+            out << "<mtr><mtd>" << MathMLCheck::unprefixed(equation.GetMathML()) << "</mtd></mtr>\n";
+            origins[{path, line++}] = text;
+        }
+        out << "</mtable></math>\n";
+        files << path;
+    }
+
+    QProcess xmllint;
+    xmllint.start("xmllint", QStringList{"--noout", "--nonet", "--dtdvalid", Dtd} + files);
+    QVERIFY(xmllint.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(xmllint.readAllStandardError());
+    if (xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0)
+        return;
+    // Each error line names the file and line, so the linear text it came from.
+    QString report;
+    const QRegularExpression place(QStringLiteral("^(.*?):(\\d+): "));
+    for (const QString& line : errors.split('\n')) {
+        const QRegularExpressionMatch match = place.match(line);
+        if (match.hasMatch())
+            report += "[" + origins.value({match.captured(1), match.captured(2).toInt()}) + "] ";
+        report += line.left(300) + '\n';
+    }
+    QFAIL(qPrintable(report));
+}
+
+JT_EXTERNAL_TEST_MAIN(TestMathMLDtd, missingTool())
+#include "tst_mathmldtd.moc"
