@@ -7,6 +7,7 @@
 #include "foundation/jtc.h"
 #include "foundation/jtmarkup.h"
 #include "model/jteexportrow.h"
+#include "model/jtematrixgrid.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -61,11 +62,6 @@ QString cssFamily(const QString& family)
     css.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     css.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return JTMarkupAttribute(css);
-}
-
-bool isColumnBreak(JTETokenTypes type)
-{
-    return type == TK_SPACE || type == TK_NOSPACE;
 }
 
 } // namespace
@@ -546,40 +542,16 @@ QString JTEOMMLWriter::evaluationBar(const JTEToken& t, const QString& preceding
 
 QString JTEOMMLWriter::matrix(const JTEToken& t, int depth)
 {
-    // The cells stand column after column, the columns parted by runs of
-    // blanks or no-break spaces. Only bracket groups count as cells; the
-    // columns are filled to one height, so the height of any column but the
-    // last is the row count.
-    const JTETokenList& cells = t.cells();
-    QVector<int> columnStarts;
-    if (cells.TokenAt(0) == TK_BRACKETS)
-        columnStarts.append(0);
-    int rows = 0;
-    int groups = 0;
-    for (int i = 0; i < cells.Count();) {
-        if (!isColumnBreak(cells.TokenAt(i))) {
-            if (cells.TokenAt(i) == TK_BRACKETS)
-                ++groups;
-            ++i;
-            continue;
-        }
-        rows = qMax(rows, groups);
-        groups = 0;
-        while (i < cells.Count() && isColumnBreak(cells.TokenAt(i)))
-            ++i;
-        if (i < cells.Count())
-            columnStarts.append(i);
-    }
-
+    const JTEMatrixGrid grid(t);
     QString out = QLatin1String("<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"")
-                  + QString::number(columnStarts.size())
+                  + QString::number(grid.columns())
                   + QLatin1String("\"/><m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs>") + controlProperties(t)
                   + QLatin1String("</m:mPr>");
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < grid.rows(); ++r) {
         out += QLatin1String("<m:mr>");
-        for (const int start : qAsConst(columnStarts)) {
-            const JTEToken* cell = cells.GetAt(start + r);
-            if (!cell || isColumnBreak(cell->type))
+        for (int c = 0; c < grid.columns(); ++c) {
+            const JTEToken* cell = grid.cell(r, c);
+            if (!cell || JTEMatrixGrid::partsColumns(cell->type))
                 continue;
             // A cell that is not a group gets a run of its own.
             const bool group = cell->type == TK_BRACKETS;

@@ -1,8 +1,8 @@
 #include "export_text/jtemathmlwriter.h"
 
 #include "export_text/jtecolumnchain.h"
-#include "export_text/jtematrixgrid.h"
-#include "foundation/jtxmlescape.h"
+#include "model/jtematrixgrid.h"
+#include "foundation/jtmarkup.h"
 #include "model/jteexportrow.h"
 #include "model/jtequation6.h"
 #include "model/jtetoken.h"
@@ -19,7 +19,7 @@ const QString Confused = QStringLiteral("<mml:mtext>Confused</mml:mtext>");
 
 QString element(const QString& open, const QString& text, const QString& close)
 {
-    return open + JTXmlEscaped(text) + close;
+    return open + JTMarkupText(text) + close;
 }
 
 QString mi(const QString& text)

@@ -195,16 +195,8 @@ void TestOmmlWordProcessor::pandocKeepsEveryDigitAndLetter()
     QVERIFY2(lost.isEmpty(), "characters lost, see the warnings");
 }
 
-int main(int argc, char* argv[])
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty()) {
-        fprintf(stderr, "pandoc is not installed: skipped\n");
-        return 77;
-    }
-    JTTest::prepareEnvironment();
-    const auto app = JTTest::startApplication(argc, argv);
-    TestOmmlWordProcessor test;
-    return QTest::qExec(&test, argc, argv);
-}
+JT_EXTERNAL_TEST_MAIN(TestOmmlWordProcessor,
+                      QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty() ? QStringLiteral("pandoc")
+                                                                                         : QString())
 
 #include "tst_ommlwordprocessor.moc"

@@ -4,7 +4,7 @@
 
 #include "jttest.h"
 #include "mathmlcheck.h"
-#include "../layout/treebuilder.h"
+#include "treebuilder.h"
 
 #include "model/jtequation6.h"
 

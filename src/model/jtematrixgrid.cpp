@@ -1,15 +1,6 @@
-#include "export_text/jtematrixgrid.h"
+#include "model/jtematrixgrid.h"
 
 #include "model/jtetoken.h"
-
-namespace {
-
-bool partsColumns(JTETokenTypes kind)
-{
-    return kind == TK_SPACE || kind == TK_NOSPACE;
-}
-
-} // namespace
 
 JTEMatrixGrid::JTEMatrixGrid(const JTEToken& matrix) : cells(matrix.cells())
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/jtetokentypes.h"
+
 #include <QVector>
 
 class JTEToken;
@@ -20,6 +22,9 @@ public:
     // The token of the cell (both counted from 0), or null where the list
     // ends before it.
     const JTEToken* cell(int row, int column) const;
+
+    // Whether a token of the kind parts two columns.
+    static bool partsColumns(JTETokenTypes kind) { return kind == TK_SPACE || kind == TK_NOSPACE; }
 
 private:
     const JTETokenList& cells;
