@@ -210,6 +210,24 @@ private slots:
     void vectorRight();
     void vectorBoth();
 
+    // Wizards: each runs its dialog and, when it is accepted, inserts the
+    // markup built from the dialog's fields with sendText.
+    void nRoot();
+    void limit();
+    void integral();
+    void bounds();
+    void ddx();
+    void sum();
+    void product();
+    void scientific();
+    void combination();
+    void permutation();
+    void matrix();
+    // The markup of one grid cell with the toolbar's cell separator.
+    QString _m(QString val, bool addSep = true);
+    void columnVector();
+    void PDF();
+
     void varuzodivo(bool on);
     void fontSize();
     void fontFamily();

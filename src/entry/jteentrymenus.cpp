@@ -11,9 +11,7 @@
 
 #include <iterator>
 
-// One menu entry: its picture, its text and the toolbar slot it calls. The
-// entries whose slot opens a wizard have no slot until the wizards exist
-// and are shown disabled.
+// One menu entry: its picture, its text and the toolbar slot it calls.
 struct JTEEntryButtonBar::MenuEntry
 {
     const char* picture;
@@ -43,10 +41,7 @@ void JTEEntryButtonBar::_createToolsAction(QAction*& action, const QIcon& icon, 
     action->setCheckable(true);
     if (menu)
         menu->addAction(action);
-    if (slot)
-        connect(action, &QAction::triggered, this, slot);
-    else
-        action->setEnabled(false);
+    connect(action, &QAction::triggered, this, slot);
 }
 
 void JTEEntryButtonBar::addMenuEntries(QMenu* menu, const MenuEntry* entries, int count)
@@ -191,7 +186,7 @@ void JTEEntryButtonBar::createEquationToolbars()
     };
     static const MenuEntry equationTools[] = {
         {":/Tools/squareRoot.png", QT_TR_NOOP("Square Root (sr)"), &Bar::squareRoot},
-        {":/Tools/root.png", QT_TR_NOOP("nth Root (root)"), nullptr},
+        {":/Tools/root.png", QT_TR_NOOP("nth Root (root)"), &Bar::nRoot},
         {":/Tools/power.png", QT_TR_NOOP("Power (^)"), &Bar::power},
         {":/Tools/subscript.png", QT_TR_NOOP("subscript (\\)"), &Bar::subscript},
         {":/Tools/lineOver.png", QT_TR_NOOP("Complement (_)"), &Bar::bar},
@@ -205,21 +200,21 @@ void JTEEntryButtonBar::createEquationToolbars()
         {":/Tools/vectorBoth.png", QT_TR_NOOP("Arrow Both (<->)"), &Bar::vectorBoth},
     };
     static const MenuEntry wizards[] = {
-        {":/Wizards/limit.png", QT_TR_NOOP("Limit (lim)"), nullptr},
-        {":/Wizards/integral.png", QT_TR_NOOP("Integral (int)"), nullptr},
-        {":/Wizards/bounds.png", QT_TR_NOOP("Bounds of Definite Integral"), nullptr},
-        {":/Wizards/dxAt.png", QT_TR_NOOP("d/dx at a Point (d/dx|)"), nullptr},
-        {":/Wizards/summation.png", QT_TR_NOOP("Summation Notation (sigma)"), nullptr},
-        {":/Wizards/product.png", QT_TR_NOOP("Product Notation (product)"), nullptr},
-        {":/Wizards/scientificNotation.png", QT_TR_NOOP("Scientific Notation (2.3E3)"), nullptr},
+        {":/Wizards/limit.png", QT_TR_NOOP("Limit (lim)"), &Bar::limit},
+        {":/Wizards/integral.png", QT_TR_NOOP("Integral (int)"), &Bar::integral},
+        {":/Wizards/bounds.png", QT_TR_NOOP("Bounds of Definite Integral"), &Bar::bounds},
+        {":/Wizards/dxAt.png", QT_TR_NOOP("d/dx at a Point (d/dx|)"), &Bar::ddx},
+        {":/Wizards/summation.png", QT_TR_NOOP("Summation Notation (sigma)"), &Bar::sum},
+        {":/Wizards/product.png", QT_TR_NOOP("Product Notation (product)"), &Bar::product},
+        {":/Wizards/scientificNotation.png", QT_TR_NOOP("Scientific Notation (2.3E3)"), &Bar::scientific},
         {":/Wizards/shortDivision.png", QT_TR_NOOP("Short Division (div)"), &Bar::shortDivision},
-        {":/Wizards/combination.png", QT_TR_NOOP("Combination (4C2)"), nullptr},
-        {":/Wizards/permutation.png", QT_TR_NOOP("Permutation (4P2)"), nullptr},
+        {":/Wizards/combination.png", QT_TR_NOOP("Combination (4C2)"), &Bar::combination},
+        {":/Wizards/permutation.png", QT_TR_NOOP("Permutation (4P2)"), &Bar::permutation},
     };
     static const MenuEntry grids[] = {
-        {":/Wizards/matrix.png", QT_TR_NOOP("Matrix"), nullptr},
-        {":/Wizards/vectorColumn.png", QT_TR_NOOP("Column Vector"), nullptr},
-        {":/Wizards/piecewiseDefined.png", QT_TR_NOOP("Piecewise Defined Function"), nullptr},
+        {":/Wizards/matrix.png", QT_TR_NOOP("Matrix"), &Bar::matrix},
+        {":/Wizards/vectorColumn.png", QT_TR_NOOP("Column Vector"), &Bar::columnVector},
+        {":/Wizards/piecewiseDefined.png", QT_TR_NOOP("Piecewise Defined Function"), &Bar::PDF},
     };
 
     _createToolButton(ui.greekLetters, greekMenu_, QStringLiteral(":/ToolButtons/toolsGreek.png"),

@@ -32,13 +32,6 @@ QMenu* submenu(QToolButton* symbols, const QString& title)
     return nullptr;
 }
 
-const QStringList kWizardEntries = {
-    "nth Root (root)",           "Limit (lim)",        "Integral (int)",
-    "Bounds of Definite Integral", "d/dx at a Point (d/dx|)", "Summation Notation (sigma)",
-    "Product Notation (product)", "Scientific Notation (2.3E3)", "Combination (4C2)",
-    "Permutation (4P2)",         "Matrix",             "Column Vector",
-    "Piecewise Defined Function"};
-
 } // namespace
 
 class TestEntryMenus : public QObject
@@ -155,7 +148,7 @@ private slots:
             }
             QVERIFY(action->isCheckable());
             QVERIFY(action->shortcut().isEmpty());
-            QCOMPARE(action->isEnabled(), !kWizardEntries.contains(action->text()));
+            QVERIFY(action->isEnabled());
             QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
         }
     }

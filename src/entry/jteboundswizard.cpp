@@ -1,0 +1,7 @@
+#include "jteboundswizard.h"
+
+JTEBoundsWizard::JTEBoundsWizard(QWidget* parent) : QDialog(parent)
+{
+    ui.setupUi(this);
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}

@@ -1,0 +1,7 @@
+#include "jtederivativeatpointwizard.h"
+
+JTEDerivativeAtPointWizard::JTEDerivativeAtPointWizard(QWidget* parent) : QDialog(parent)
+{
+    ui.setupUi(this);
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}

@@ -1,0 +1,7 @@
+#include "jtescientificnotationwizard.h"
+
+JTEScientificNotationWizard::JTEScientificNotationWizard(QWidget* parent) : QDialog(parent)
+{
+    ui.setupUi(this);
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
