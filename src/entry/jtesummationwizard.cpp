@@ -8,6 +8,6 @@ JTESummationWizard::JTESummationWizard(QWidget* parent) : QDialog(parent)
 
 void JTESummationWizard::setAsProduct()
 {
-    ui.label->setText(QStringLiteral("\u03a0"));
+    ui.label->setText(QStringLiteral("\u03a0")); // capital pi
     setWindowTitle(tr("Product"));
 }
