@@ -376,7 +376,10 @@ bool removeSerializeHeader(QDataStream& stream, const QString& word, bool first)
     const QByteArray plain = word.toLatin1();
     const QByteArray slashed = '/' + plain + '/';
     const qint64 start = device->pos();
-    const QByteArray data = device->read(HeaderSearchBytes);
+    // Reading asks for room for what it asks: a short file is read as short.
+    const qint64 wanted = device->isSequential() ? HeaderSearchBytes
+                                                 : qBound<qint64>(0, device->size() - start, HeaderSearchBytes);
+    const QByteArray data = device->read(wanted);
 
     int found = data.indexOf(plain);
     if (found < 0)

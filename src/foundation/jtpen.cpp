@@ -2,7 +2,7 @@
 
 #include "foundation/jtc.h"
 #include "foundation/jtlinearmeasure.h"
-#include "foundation/jtpenstreamcheck.h"
+#include "foundation/jtstreamcheck.h"
 
 #include <QDataStream>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "foundation/jtsettingsfilecheck.h"
 
-#include "foundation/jtpenstreamcheck.h"
+#include "foundation/jtstreamcheck.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -153,6 +153,7 @@ QStringList unescapedValue(const QByteArray& data, int from, int to, QTextCodec*
 
 // Type numbers of the stream form Qt writes into settings files.
 constexpr quint32 StoredBrush = 66;
+constexpr quint32 StoredColor = 67;
 constexpr quint32 StoredPen = 77;
 
 bool isDamagedVariant(const QString& text)
@@ -169,6 +170,8 @@ bool isDamagedVariant(const QString& text)
         return !penFitsStream(in);
     if (type == StoredBrush)
         return !brushFitsStream(in);
+    if (type == StoredColor)
+        return !colorFitsStream(in);
     return false;
 }
 

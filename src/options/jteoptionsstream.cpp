@@ -3,7 +3,7 @@
 
 #include "foundation/jtglobals.h"
 #include "foundation/jtoldencoding.h"
-#include "foundation/jtpenstreamcheck.h"
+#include "foundation/jtstreamcheck.h"
 #include "foundation/jtsettingclamp.h"
 
 #include <QDataStream>
@@ -46,6 +46,13 @@ void clampDocumentValues(JTEOptionFields& options)
 {
     DocumentClamp clamp;
     visitSettingsKeys(options, clamp);
+}
+
+// Texts of the current block, each no longer than the bytes left.
+void readTexts(QDataStream& stream, std::initializer_list<QString*> texts)
+{
+    for (QString* text : texts)
+        readCheckedString(stream, *text);
 }
 
 template<typename T>
@@ -103,7 +110,7 @@ bool JTEOptions::loadQT(QDataStream& s)
     if (!FileFromQT)
         return false;
     QString marker;
-    s >> marker;
+    readTexts(s, {&marker});
     if (marker != OpeningMarker)
         return false;
     qint8 versionByte = 0;
@@ -135,9 +142,10 @@ bool JTEOptions::loadQT(QDataStream& s)
     s >> IntegralStyle;
     s >> UseZazurezuzEntry >> UseIndicatedVectors >> UseAutomaticVectors >> UseOneFont
       >> UnitsBold >> UnitsItalic >> QuoteBold >> QuoteItalic;
-    s >> UnitsFont >> QuoteFont >> FunctionFont >> VectorFont;
-    s >> GreekColor >> VariableColor >> FunctionColor >> UnitColor >> QuoteColor >> VectorColor;
-    s >> UnitsList >> MacroList;
+    readTexts(s, {&UnitsFont, &QuoteFont, &FunctionFont, &VectorFont});
+    for (QColor* color : {&GreekColor, &VariableColor, &FunctionColor, &UnitColor, &QuoteColor, &VectorColor})
+        readCheckedColor(s, *color);
+    readTexts(s, {&UnitsList, &MacroList});
     s >> ShrinkNonAlgebraicFractions >> ExpandSubtract;
     s >> NegativeNumberStyle >> MatrixVerticalSpacing >> MatrixHorizontalSpacing >> MatrixAlign;
     s >> UseWordFont >> BoxGap >> PermCombStyle >> UseWingdings >> VerticalAlignStyle
@@ -147,12 +155,12 @@ bool JTEOptions::loadQT(QDataStream& s)
     if (version >= 6)
         s >> useStandardFont >> useStandardFontSize;
     if (version >= 8)
-        s >> logicAnd >> logicOr >> logicImplies >> logicNot >> logicQed >> logicIff >> logicNor;
+        readTexts(s, {&logicAnd, &logicOr, &logicImplies, &logicNot, &logicQed, &logicIff, &logicNor});
     if (version >= 9)
         s >> forceEquationsToStandard;
     clampDocumentValues(*this);
 
-    s >> marker;
+    readTexts(s, {&marker});
     return s.status() == QDataStream::Ok && marker == ClosingMarker;
 }
 

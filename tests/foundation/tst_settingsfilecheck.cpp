@@ -38,6 +38,13 @@ QByteArray damagedBrushValue()
     return JTTest::iniVariant(bytes);
 }
 
+QByteArray damagedColorValue()
+{
+    QByteArray bytes = JTTest::settingsVariantBytes(JTTest::StoredColorType, QColor(Qt::darkRed));
+    JTTest::spoilColorSpec(bytes, Qt::darkRed);
+    return JTTest::iniVariant(bytes);
+}
+
 QString writeFile(const QTemporaryDir& dir, const QByteArray& text)
 {
     const QString path = dir.filePath(QStringLiteral("settings.ini"));
@@ -71,6 +78,8 @@ void TestSettingsFileCheck::damagedValuesAreEmptied_data()
                                      << QByteArray("; note\n[G]\nOther=5\nPen=") << "Pen";
     QTest::newRow("brush") << "[G]\nOther=5\nFill=" + damagedBrushValue() + "\n"
                            << QByteArray("[G]\nOther=5\nFill=\n") << "Fill";
+    QTest::newRow("colour") << "[G]\nOther=5\nInk=" + damagedColorValue() + "\n"
+                            << QByteArray("[G]\nOther=5\nInk=\n") << "Ink";
 }
 
 void TestSettingsFileCheck::damagedValuesAreEmptied()
@@ -104,6 +113,8 @@ void TestSettingsFileCheck::valuesQtWroteAreKept()
         settings.setValue("G/Dashed", JTTest::dashedPen());
         settings.setValue("G/Gradient", JTTest::gradientBrush());
         settings.setValue("G/GradientPen", QPen(JTTest::gradientBrush(), 2));
+        settings.setValue("G/Colours", QVariantList{ QColor(Qt::red), QColor(), QColor::fromHsl(10, 20, 30) });
+        settings.setValue("G/Colour", QColor::fromCmyk(1, 2, 3, 4));
         settings.setValue("G/Font", QFont(QStringLiteral("Times New Roman"), 12));
         settings.setValue("G/List", QStringList{ "a, b", "@Variant(x)", "\"q\"", "back\\slash" });
         settings.setValue("G/Mixed", QVariantList{ QPen(Qt::blue), 3, QStringLiteral("t") });

@@ -83,5 +83,20 @@ QByteArray settingsVariantBytes(quint32 storedType, const T& value)
 
 constexpr quint32 StoredPenType = 77;
 constexpr quint32 StoredBrushType = 66;
+constexpr quint32 StoredColorType = 67;
+
+// A colour of a specification Qt does not know, in the stream form of
+// `version`: the specification byte of the first colour in `bytes` that
+// has the given one is replaced.
+inline void spoilColorSpec(QByteArray& bytes, const QColor& color)
+{
+    QByteArray colour;
+    QDataStream out(&colour, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << color;
+    const int at = bytes.indexOf(colour);
+    QVERIFY2(at >= 0, "colour not found");
+    bytes[at] = '\x7e';
+}
 
 } // namespace JTTest

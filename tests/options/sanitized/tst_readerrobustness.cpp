@@ -7,7 +7,7 @@
 
 #include "foundation/jtglobals.h"
 #include "foundation/jtpen.h"
-#include "foundation/jtpenstreamcheck.h"
+#include "foundation/jtstreamcheck.h"
 #include "foundation/jtsettingsfilecheck.h"
 #include "options/jteoptions.h"
 

@@ -1,9 +1,11 @@
-#include "foundation/jtpenstreamcheck.h"
+#include "foundation/jtstreamcheck.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QDataStream>
 #include <QIODevice>
 #include <QPen>
+#include <QString>
 
 #include <algorithm>
 
@@ -26,11 +28,6 @@ int doubleSize(const QDataStream& in)
                                                                                                                : 8;
 }
 
-int colorSize(const QDataStream& in)
-{
-    return in.version() < QDataStream::Qt_4_0 ? 4 : 11;
-}
-
 bool skipDoubles(QDataStream& in, int count)
 {
     return skip(in, qint64(count) * doubleSize(in));
@@ -42,6 +39,21 @@ bool skipCountedArray(QDataStream& in, int elementSize)
     quint32 count = 0;
     in >> count;
     return in.status() == QDataStream::Ok && skip(in, qint64(count) * elementSize);
+}
+
+// Gradient stops: a count, then each stop's position and colour.
+bool stopsFit(QDataStream& in)
+{
+    quint32 count = 0;
+    in >> count;
+    // Each stop takes at least a position and a colour's specification.
+    if (in.status() != QDataStream::Ok || qint64(count) * (doubleSize(in) + 1) > bytesLeft(in))
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        if (!skipDoubles(in, 1) || !colorFitsStream(in))
+            return false;
+    }
+    return true;
 }
 
 bool readRaw(QDataStream& in, char* data, int size)
@@ -94,7 +106,7 @@ bool gradientFits(QDataStream& in)
         modes += 2; // spread and coordinate mode
     if (in.version() >= QDataStream::Qt_4_5)
         modes += 1; // interpolation mode
-    if (!skip(in, 4 * modes) || !skipCountedArray(in, doubleSize(in) + colorSize(in)))
+    if (!skip(in, 4 * modes) || !stopsFit(in))
         return false;
     switch (type) {
     case QGradient::LinearGradient:
@@ -108,11 +120,21 @@ bool gradientFits(QDataStream& in)
 
 } // namespace
 
+bool colorFitsStream(QDataStream& in)
+{
+    if (in.version() < QDataStream::Qt_4_0)
+        return skip(in, 4); // RGB value
+    qint8 spec = 0;
+    in >> spec;
+    // Then alpha, the three components and padding, 16 bits each.
+    return in.status() == QDataStream::Ok && spec >= QColor::Invalid && spec <= QColor::ExtendedRgb && skip(in, 10);
+}
+
 bool brushFitsStream(QDataStream& in)
 {
     quint8 style = 0;
     in >> style;
-    if (in.status() != QDataStream::Ok || !skip(in, colorSize(in)))
+    if (in.status() != QDataStream::Ok || !colorFitsStream(in))
         return false;
     if (style == Qt::TexturePattern) {
         if (!pictureFits(in))
@@ -131,7 +153,7 @@ bool penFitsStream(QDataStream& in)
     if (!skip(in, version < QDataStream::Qt_4_3 ? 1 : 3)) // style, cosmetic
         return false;
     if (version < QDataStream::Qt_4_0)
-        return skip(in, 1 + colorSize(in)); // width and colour
+        return skip(in, 1) && colorFitsStream(in); // width and colour
     if (!skipDoubles(in, 1) || !brushFitsStream(in) || !skipDoubles(in, 1)) // width, brush, mitre limit
         return false;
     if (!skipCountedArray(in, doubleSize(in))) // dash pattern
@@ -175,4 +197,31 @@ bool readCheckedPen(QDataStream& in, QPen& pen)
 bool readCheckedBrush(QDataStream& in, QBrush& brush)
 {
     return readChecked(in, brush, brushFitsStream);
+}
+
+bool readCheckedColor(QDataStream& in, QColor& color)
+{
+    return readChecked(in, color, colorFitsStream);
+}
+
+namespace {
+
+// A 32-bit length in bytes that fits in the bytes left, or the null marker.
+bool lengthFits(QDataStream& in)
+{
+    quint32 length = 0;
+    in >> length;
+    return in.status() == QDataStream::Ok && (length == 0xFFFFFFFFu || length <= bytesLeft(in));
+}
+
+} // namespace
+
+bool readCheckedString(QDataStream& in, QString& text)
+{
+    return readChecked(in, text, lengthFits);
+}
+
+bool readCheckedBytes(QDataStream& in, QByteArray& bytes)
+{
+    return readChecked(in, bytes, lengthFits);
 }

@@ -2,7 +2,7 @@
 #include "jttest.h"
 
 #include "foundation/jtpen.h"
-#include "foundation/jtpenstreamcheck.h"
+#include "foundation/jtstreamcheck.h"
 
 #include <QConicalGradient>
 #include <QPixmap>
@@ -11,7 +11,7 @@
 // The walk of Qt's pen and brush stream forms must agree with Qt's readers
 // byte for byte on everything Qt writes, refuse every truncation, and refuse
 // counts that do not fit, so that Qt's readers never see them.
-class TestPenStreamCheck : public QObject
+class TestStreamCheck : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ QByteArray written(const T& value, int version)
 
 } // namespace
 
-void TestPenStreamCheck::walkEndsWhereQtEnds_data()
+void TestStreamCheck::walkEndsWhereQtEnds_data()
 {
     QTest::addColumn<QPen>("pen");
     QTest::addColumn<int>("version");
@@ -80,7 +80,7 @@ void TestPenStreamCheck::walkEndsWhereQtEnds_data()
     }
 }
 
-void TestPenStreamCheck::walkEndsWhereQtEnds()
+void TestStreamCheck::walkEndsWhereQtEnds()
 {
     QFETCH(QPen, pen);
     QFETCH(int, version);
@@ -120,7 +120,7 @@ void TestPenStreamCheck::walkEndsWhereQtEnds()
     }
 }
 
-void TestPenStreamCheck::damagedCountsAreRefused_data()
+void TestStreamCheck::damagedCountsAreRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("version");
@@ -131,6 +131,9 @@ void TestPenStreamCheck::damagedCountsAreRefused_data()
         QByteArray stops = written(penWithBrush(JTTest::gradientBrush()), version);
         JTTest::raiseStopCount(stops);
         QTest::addRow("gradient stop count, version %d", version) << stops << version;
+        QByteArray colour = written(QPen(Qt::darkRed), version);
+        JTTest::spoilColorSpec(colour, Qt::darkRed);
+        QTest::addRow("colour specification, version %d", version) << colour << version;
         QByteArray picture = written(penWithBrush(textureBrush()), version);
         const int header = picture.indexOf("IHDR") - 4;
         picture[header] = '\x7f';
@@ -138,7 +141,7 @@ void TestPenStreamCheck::damagedCountsAreRefused_data()
     }
 }
 
-void TestPenStreamCheck::damagedCountsAreRefused()
+void TestStreamCheck::damagedCountsAreRefused()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, version);
@@ -150,7 +153,7 @@ void TestPenStreamCheck::damagedCountsAreRefused()
     QCOMPARE(pen, QPen(Qt::green));
 }
 
-void TestPenStreamCheck::damagedJTPenLeavesThePen()
+void TestStreamCheck::damagedJTPenLeavesThePen()
 {
     JTPen dashed(JTTest::dashedPen());
     QByteArray bytes;
@@ -168,5 +171,5 @@ void TestPenStreamCheck::damagedJTPenLeavesThePen()
     QCOMPARE(pen.widthText(), QStringLiteral("1pt"));
 }
 
-JT_TEST_MAIN(TestPenStreamCheck)
-#include "tst_penstreamcheck.moc"
+JT_TEST_MAIN(TestStreamCheck)
+#include "tst_streamcheck.moc"
