@@ -47,12 +47,21 @@ QTextEdit* JTEquationCollection::textEdit() const
 void JTEquationCollection::addGraphic(JTGraphicBase* graphic)
 {
     JTGraphicCollection::addGraphic(graphic);
+    // Every change of the equation repaints the display.
+    connect(graphic, &JTGraphicBase::needUpdate, this,
+            static_cast<void (JTEquationCollection::*)()>(&JTEquationCollection::update), Qt::UniqueConnection);
     loadTextEditor(static_cast<JTEquationWidget*>(graphic));
 }
 
 void JTEquationCollection::select(int index)
 {
     JTGraphicCollection::select(index);
+    followSelection();
+}
+
+void JTEquationCollection::deleteAll()
+{
+    JTGraphicCollection::deleteAll();
     followSelection();
 }
 

@@ -27,10 +27,12 @@ public:
     explicit JTEquationCollection(QWidget* parent = nullptr);
     ~JTEquationCollection() override;
 
-    // Adds an equation (a JTEquationWidget), selects it and loads it into
-    // the text box.
+    // Adds an equation (a JTEquationWidget), selects it, repaints whenever
+    // it changes and loads it into the text box.
     void addGraphic(JTGraphicBase* graphic) override;
     void select(int index) override;
+    // Also lets go of the equation the entry toolbar was editing.
+    void deleteAll() override;
     // Fills the entry toolbar and text box from the equation.
     void loadTextEditor(JTEquationWidget* equation);
     JTEquationWidget* selectedEquation() const;

@@ -6,6 +6,7 @@
 #include "shell/jtparagraphrenderer.h"
 
 #include <QAbstractScrollArea>
+#include <QDataStream>
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,7 @@ JTEquationWidget::JTEquationWidget(bool, QWidget* owner, std::unique_ptr<JTEquat
     options.readSettings(QLatin1String(optionsGroup));
     GLOBAL_OSDPI = 72;
     createUndo();
+    savedRecord = recordBytes();
 }
 
 JTEquationWidget::~JTEquationWidget() = default;
@@ -67,6 +69,43 @@ void JTEquationWidget::drawThumb(QPainter* painter, QColor colour, int x, int y,
     painter->drawRect(QRect(x, y, width, height));
     if (QImage* picture = thumb(width, height))
         painter->drawImage(x, y, *picture);
+}
+
+JTEDocumentEquation JTEquationWidget::record() const
+{
+    JTEDocumentEquation stored;
+    stored.html = html;
+    stored.options = options;
+    stored.mode = mode;
+    return stored;
+}
+
+void JTEquationWidget::setRecord(const JTEDocumentEquation& record)
+{
+    html = record.html;
+    options = record.options;
+    mode = record.mode;
+    updateAll();
+}
+
+QByteArray JTEquationWidget::recordBytes() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << record();
+    return bytes;
+}
+
+bool JTEquationWidget::modified() const
+{
+    return JTGraphicBase::modified() || recordBytes() != savedRecord;
+}
+
+void JTEquationWidget::setModified(bool modified)
+{
+    JTGraphicBase::setModified(modified);
+    if (!modified)
+        savedRecord = recordBytes();
 }
 
 QImage* JTEquationWidget::thumb(int, int)

@@ -3,6 +3,7 @@
 #include "entry/jtequationmode.h"
 #include "model/jtesize.h"
 #include "options/jteoptions.h"
+#include "shell/document/jtedocumentfile.h"
 #include "shell/jtgraphicbase.h"
 #include "ui_jtequationwidget.h"
 
@@ -51,6 +52,14 @@ public:
     void setConnected(int target);
     void setHtml(QString text);
 
+    // The equation as a document stores it, and back.
+    JTEDocumentEquation record() const;
+    void setRecord(const JTEDocumentEquation& record);
+    // Whether the equation changed (its text, mode or options) since it was
+    // made, last loaded or saved; setModified(false) marks it saved.
+    bool modified() const override;
+    void setModified(bool modified) override;
+
     // The next paint draws the baseline marker.
     bool bottomMarkOnce = false;
     // The next paint draws font sizes at their true size, not the view zoom.
@@ -69,6 +78,10 @@ protected:
     void wheelEvent(QWheelEvent*) override {}
 
 private:
+    QByteArray recordBytes() const;
+
     Ui_JTEquationWidget form;
+    // The equation as it was last saved or loaded, in its stored form.
+    QByteArray savedRecord;
     std::unique_ptr<JTEquationRenderer> renderer;
 };

@@ -5,6 +5,7 @@
 #include "shell/jtequationwidget.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QStatusBar>
 
 JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
@@ -51,6 +52,7 @@ void JTEquationWindow::createActions()
 {
     createStandardActions();
     commands.createActions(this, actions);
+    fileCommands.connectActions();
     // The preferences dialog is not part of the window yet.
     actions.preferences->setEnabled(false);
 }
@@ -59,6 +61,7 @@ void JTEquationWindow::createMenu()
 {
     createStandardMenu(true, true);
     commands.createMenu(this, actions, menus);
+    fileCommands.updateRecentFileActions();
     evaluation.connectCommands(equationDocument(), commands.evaluate, commands.degreesRadians);
 }
 
@@ -96,7 +99,14 @@ void JTEquationWindow::newGraphic()
     equations->addGraphic(equation);
     equation->windowGeometry = geometry();
     equation->setGeometry(geometry());
-    connect(equation, &JTGraphicBase::needUpdate, equations,
-            static_cast<void (JTEquationCollection::*)()>(&JTEquationCollection::update));
     equations->repaint();
+    fileCommands.saveWhenAutomatic();
+}
+
+bool JTEquationWindow::openRelatedFile(const QString& fileName)
+{
+    if (QFileInfo(fileName).suffix() == QLatin1String("jte"))
+        return fileCommands.loadFile(fileName);
+    newGraphic();
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/jtentrytoolbars.h"
 #include "shell/jtequationcommands.h"
+#include "shell/jtfilecommands.h"
 #include "shell/jtevaluation.h"
 #include "shell/jtmainwindow.h"
 #include "ui_jtequation5.h"
@@ -27,6 +28,7 @@ public:
     JTEquationCollection* equationDocument() const;
 
     JTEquationCommands commands;
+    JTFileCommands fileCommands{ this };
     JTEntryToolbars entryToolbars;
     JTEvaluation evaluation;
     // The second settings file, shared with the host add-ins.
@@ -41,6 +43,12 @@ public slots:
     void changeSelection(JTGraphicBase*) override {}
     // Adds an empty equation, selects it and loads it into the text box.
     void newGraphic() override;
+    bool ensureSaved() override { return fileCommands.ensureSaved(); }
+    // Opens the document named; a host document's own companion document
+    // is not opened yet.
+    bool openRelatedFile(const QString& fileName) override;
+    // Fills the main toolbar for the mode and the connected target.
+    void updateMainToolbar() override;
     void newCopyGraphic() override {}
     void cleanUp() override {}
 
@@ -51,7 +59,6 @@ protected:
     void createMenu() override;
     void createToolbar() override;
     void focusInExtraProcessing() override {}
-    void updateMainToolbar() override;
     void _createScrollArea() override;
 
 private:

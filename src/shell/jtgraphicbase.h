@@ -45,7 +45,7 @@ public:
     // until the graphic changes; owned by the graphic.
     QImage* image(int dpi);
 
-    void setModified(bool modified);
+    virtual void setModified(bool modified);
     void deleteCachedImages();
     JTUndo* createUndo();
 

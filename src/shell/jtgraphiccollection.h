@@ -28,7 +28,7 @@ public:
 
     // Destroys every graphic and leaves the document empty, without a
     // selection, a repaint or a signal.
-    void deleteAll();
+    virtual void deleteAll();
     bool isModified() const;
 
     void readSettings();

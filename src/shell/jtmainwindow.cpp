@@ -91,8 +91,11 @@ void JTMainWindow::_processParameters()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings settings;
     if (commandLine.hasParameters()) {
-        if (oleMode == JTCommandLine::NoObject)
+        if (oleMode == JTCommandLine::NoObject) {
             removeStrayObjectFile();
+            if (!commandLine.documentPath.isEmpty())
+                openRelatedFile(commandLine.documentPath);
+        }
         document->repaint();
         return;
     }
@@ -455,7 +458,7 @@ void JTMainWindow::closeEvent(QCloseEvent* event)
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
     settings.setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
-    event->accept();
+    event->setAccepted(ensureSaved());
 }
 
 void JTMainWindow::resizeEvent(QResizeEvent* event)

@@ -55,6 +55,8 @@ public:
     JTScrollArea* scrollArea = nullptr;
     // argv[2]: the temporary name of an embedded object.
     QString oleName;
+    // The host document the editor is attached to.
+    QString relatedPath;
     JTConnectTarget target = CONNECT_NONE;
     // The saved target, read from "defaultConnect" while the menus are made.
     int defaultTarget = CONNECT_WORD;
@@ -87,6 +89,15 @@ public slots:
     virtual void showFilmStrip();
     // Trace only: called ahead of commands that take the focus away.
     virtual void suspendFocusIn();
+    // Whether the document may be dropped (closing asks it); the framework
+    // keeps no document of its own, so it may.
+    virtual bool ensureSaved() { return true; }
+    // Opens the document that belongs to the file named on the command line.
+    virtual bool openRelatedFile(const QString& fileName)
+    {
+        Q_UNUSED(fileName);
+        return false;
+    }
 
 protected:
     virtual void createActions() = 0;

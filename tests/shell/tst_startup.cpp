@@ -198,11 +198,11 @@ private slots:
         };
         row("Add Graphic to File", 0, "ToolbarNewPage.png", "", true);
         row("Add Copy of Current Graphic to File", 0, "ToolbarNewCopyPage.png", "", true);
-        row("New", 0, "ToolbarNewFile.png", "", false);
-        row("Open...", 0, "ToolbarOpen.png", standard(QKeySequence::Open), false);
-        row("Merge a File...", 0, "", "", false);
-        row("Close", 0, "", standard(QKeySequence::Close), false);
-        row("Save", 0, "ToolbarSave.png", standard(QKeySequence::Save), false);
+        row("New", 0, "ToolbarNewFile.png", "", true);
+        row("Open...", 0, "ToolbarOpen.png", standard(QKeySequence::Open), true);
+        row("Merge a File...", 0, "", "", true);
+        row("Close", 0, "", standard(QKeySequence::Close), true);
+        row("Save", 0, "ToolbarSave.png", standard(QKeySequence::Save), true);
         row("Print", 0, "ToolbarPrint.png", standard(QKeySequence::Print), false);
         row("Copy", 0, "ToolbarCopy.png", standard(QKeySequence::Copy), false);
         row("Cut", 0, "ToolbarCut.png", standard(QKeySequence::Cut), false);
@@ -236,7 +236,8 @@ private slots:
         row("Open Containing Folder", 0, "", "", false);
         row("Convert OLE Graphics in Word Document", 0, "", "", false);
         row("About JT Equation...", 0, "ToolbarHelp.png", "", false);
-        for (const char* saveAs : { "JT Equation File", "SVG...", "BMP...", "JPG...", "PNG...", "TIF..." })
+        row("JT Equation File", 0, "", "", true);
+        for (const char* saveAs : { "SVG...", "BMP...", "JPG...", "PNG...", "TIF..." })
             row(saveAs, 0, "", "", false);
         // Exit alone takes every key sequence of its standard key.
         row("E&xit", 0, "",

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "options/jteoptions.h"
+#include "paragraphs/jtequationmode.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class QDataStream;
+class QIODevice;
+
+// One equation as a document stores it: what the text box held, the
+// equation's options and how its text is read.
+struct JTEDocumentEquation
+{
+    QString html;
+    JTEOptions options;
+    JTEquationMode mode = EM_VARUZODIVO;
+
+    // One equation record of a version 3 or 4 document, from the counted
+    // string of its header word on: its lines become the editor HTML, in the
+    // options' font at `viewZoom` times its size. False when the header word
+    // is not there; the stream tells whether the rest was whole.
+    bool LoadFromV3(QDataStream& stream, double viewZoom);
+    bool LoadFromV4(QDataStream& stream, double viewZoom);
+};
+
+// The equation record of the current format.
+QDataStream& operator<<(QDataStream& stream, const JTEDocumentEquation& equation);
+QDataStream& operator>>(QDataStream& stream, JTEDocumentEquation& equation);
+
+// A document (".jte") as its file holds it: the connected target and host
+// document, the equations with the selected one, and the window's geometry
+// and state.
+struct JTEDocumentContents
+{
+    int target = 0;
+    QString relatedPath;
+    std::vector<JTEDocumentEquation> equations;
+    int selectedIndex = -1;
+    QByteArray geometry;
+    QByteArray state;
+};
+
+// Writes and reads documents. The current format is a Qt data stream of
+// version 12; documents of versions 3 ("JTE3DOC") and 4 ("JTE") are read,
+// never written. Reading bounds every count by the bytes left and stops at
+// the first stream error; what it read is only handed over whole.
+namespace JTEDocumentFile {
+
+enum class ReadResult {
+    Read,
+    // The first writer version byte is above 5.
+    NewerVersion,
+    // Neither the current format nor an older header.
+    NotADocument,
+    // A count or length past the end, a stream error, a record that is not
+    // whole.
+    Damaged,
+};
+
+// Writes the document in the current format; false when the device failed.
+bool write(QIODevice& device, const JTEDocumentContents& contents);
+
+// Reads a document from the device's start into `contents`, which is
+// changed only when the answer is Read. Each equation starts from
+// `defaults` before its options block is read; `viewZoom` sizes the fonts
+// of the older versions. Sets LoadingVersion and FileFromQT for the format
+// read.
+ReadResult read(QIODevice& device, const JTEOptions& defaults, double viewZoom, JTEDocumentContents& contents);
+
+} // namespace JTEDocumentFile

@@ -1,0 +1,420 @@
+#include "shell/jtfilecommands.h"
+
+#include "foundation/jtsettingclamp.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
+#include "shell/jtequationwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+
+const char* const optionsGroup = "Default Equation Options";
+const char* const recentFilesKey = "recentFileList";
+const char* const lastDirectoryKey = "lastDirectory";
+// A merged equation keeps the window's geometry, this much taller.
+constexpr int MergedHeightIncrease = 75;
+
+QString documentFilter()
+{
+    return JTMainWindow::productName() + QStringLiteral(" (*.jte)");
+}
+
+QString untitledName()
+{
+    return JTMainWindow::productName() + QStringLiteral(".jte");
+}
+
+// The wait cursor for the life of the object.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+JTFileCommands::JTFileCommands(JTEquationWindow* window)
+    : window(window)
+    , dialogs(std::make_unique<JTFileDialogs>())
+{
+}
+
+JTFileCommands::~JTFileCommands() = default;
+
+void JTFileCommands::setFileDialogs(std::unique_ptr<JTFileDialogs> newDialogs)
+{
+    dialogs = std::move(newDialogs);
+}
+
+void JTFileCommands::connectActions()
+{
+    const JTStandardActions& a = window->actions;
+    connect(a.fileNew, &QAction::triggered, this, &JTFileCommands::fileNew);
+    connect(a.fileOpen, &QAction::triggered, this, &JTFileCommands::fileOpen);
+    connect(a.fileMerge, &QAction::triggered, this, &JTFileCommands::fileMerge);
+    connect(a.fileClose, &QAction::triggered, this, &JTFileCommands::fileClose);
+    connect(a.fileSave, &QAction::triggered, this, &JTFileCommands::fileSave);
+    connect(a.saveAsDocument, &QAction::triggered, this, &JTFileCommands::fileSaveAs);
+    for (QAction* command : { a.fileNew, a.fileOpen, a.fileMerge, a.fileClose, a.fileSave, a.saveAsDocument })
+        command->setEnabled(true);
+    for (QAction* recent : window->recentFileActions) {
+        connect(recent, &QAction::triggered, this, &JTFileCommands::openRecentFile);
+        recent->setEnabled(true);
+    }
+}
+
+bool JTFileCommands::ensureSaved()
+{
+    if (window->equationDocument()->isModified()) {
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+            window, JTMainWindow::productName(), tr("The file has been modified.\nDo you want to save your changes?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Yes)
+            return fileSave();
+    }
+    return saveWhenAutomatic();
+}
+
+bool JTFileCommands::saveWhenAutomatic()
+{
+    return !autoSave || fileSave();
+}
+
+bool JTFileCommands::fileSave()
+{
+    return currentFile_.isEmpty() ? fileSaveAs() : saveFile(currentFile_);
+}
+
+bool JTFileCommands::fileSaveAs()
+{
+    const QString name = dialogs->saveFileName(window, tr("Save File"),
+                                               QSettings().value(lastDirectoryKey, QDir::homePath()).toString(),
+                                               documentFilter());
+    if (name.isEmpty())
+        return false;
+    rememberFolder(name);
+    return saveFile(name);
+}
+
+bool JTFileCommands::saveFile(const QString& path)
+{
+    JTEquationCollection* document = window->equationDocument();
+    JTEDocumentContents contents;
+    contents.target = window->target;
+    contents.relatedPath = window->relatedPath;
+    for (JTGraphicBase* graphic : qAsConst(document->graphics))
+        contents.equations.push_back(static_cast<JTEquationWidget*>(graphic)->record());
+    contents.selectedIndex = document->selectedIndex;
+    contents.geometry = window->saveGeometry();
+    contents.state = window->saveState(0);
+
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(path);
+    QString failure;
+    {
+        WaitCursor wait;
+        if (!file.open(QIODevice::WriteOnly)) {
+            failure = file.errorString();
+        } else if (!JTEDocumentFile::write(file, contents)) {
+            failure = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            failure = file.errorString();
+        }
+    }
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(window, JTMainWindow::productName(),
+                             tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), failure));
+        return false;
+    }
+    setCurrentFile(path);
+    return true;
+}
+
+void JTFileCommands::setCurrentFile(const QString& name)
+{
+    currentFile_ = name;
+    JTEquationCollection* document = window->equationDocument();
+    document->modified = false;
+    for (JTGraphicBase* graphic : qAsConst(document->graphics))
+        graphic->setModified(false);
+    window->setWindowModified(false);
+    window->setWindowFilePath(name);
+
+    const bool objectMode = window->oleMode != JTCommandLine::NoObject;
+    QSettings settings;
+    QStringList files = settings.value(recentFilesKey).toStringList();
+    files.removeAll(name);
+    if (!objectMode && !name.isEmpty())
+        files.prepend(name);
+    while (files.size() > JTMainWindow::MaxRecentFiles)
+        files.removeLast();
+    settings.setValue(recentFilesKey, files);
+
+    const QString application = QCoreApplication::applicationName();
+    if (objectMode) {
+        window->setWindowTitle(application + tr(" - Inserted Object"));
+    } else {
+        updateRecentFileActions();
+        window->setWindowTitle(application + QStringLiteral(" - ") + (name.isEmpty() ? untitledName() : name));
+    }
+}
+
+void JTFileCommands::updateRecentFileActions()
+{
+    const QStringList files = QSettings().value(recentFilesKey).toStringList();
+    const int shown = qMin(files.size(), int(JTMainWindow::MaxRecentFiles));
+    for (int i = 0; i < JTMainWindow::MaxRecentFiles; ++i) {
+        QAction* recent = window->recentFileActions[i];
+        if (i < shown) {
+            recent->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(files.at(i))));
+            recent->setData(files.at(i));
+        }
+        recent->setVisible(i < shown);
+    }
+    if (window->recentSeparator)
+        window->recentSeparator->setVisible(shown > 0);
+}
+
+QString JTFileCommands::strippedName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+bool JTFileCommands::closeDocument()
+{
+    if (!ensureSaved())
+        return false;
+    emptyDocument();
+    return true;
+}
+
+void JTFileCommands::emptyDocument()
+{
+    JTEquationCollection* document = window->equationDocument();
+    document->deleteAll();
+    document->modified = false;
+    document->update();
+    autoSave = false;
+}
+
+void JTFileCommands::fileClose()
+{
+    // The name and the title stay; the text box gets an empty equation, so
+    // that what is typed next is kept in the document.
+    if (closeDocument())
+        window->newGraphic();
+}
+
+void JTFileCommands::fileNew()
+{
+    if (!closeDocument())
+        return;
+    window->newGraphic();
+    setCurrentFile(QString());
+    autoSave = false;
+    const int mode = window->oleMode;
+    if (mode == JTCommandLine::ObjectNew || mode == JTCommandLine::ObjectEdit) {
+        readHostFont();
+        window->equationDocument()->setInitialFont(hostFontName, hostFontSize);
+    }
+}
+
+void JTFileCommands::fileNewEmpty()
+{
+    if (!closeDocument())
+        return;
+    setCurrentFile(QString());
+    autoSave = false;
+}
+
+QString JTFileCommands::askFileToOpen()
+{
+    return dialogs->openFileName(window, tr("Open File"),
+                                 QSettings().value(lastDirectoryKey, QDir::homePath()).toString(), documentFilter());
+}
+
+void JTFileCommands::rememberFolder(const QString& path)
+{
+    QSettings settings;
+    settings.setValue(lastDirectoryKey, QFileInfo(path).absolutePath());
+    settings.sync();
+}
+
+void JTFileCommands::fileOpen()
+{
+    if (!ensureSaved())
+        return;
+    const QString name = askFileToOpen();
+    if (name.isEmpty())
+        return;
+    if (openDocument(name))
+        autoSave = false;
+    rememberFolder(name);
+}
+
+void JTFileCommands::openRecentFile()
+{
+    const auto recent = qobject_cast<QAction*>(sender());
+    if (recent && ensureSaved() && openDocument(recent->data().toString()))
+        autoSave = false;
+}
+
+bool JTFileCommands::loadFile(const QString& path)
+{
+    return ensureSaved() && openDocument(path);
+}
+
+void JTFileCommands::fileMerge()
+{
+    const QString name = askFileToOpen();
+    if (name.isEmpty())
+        return;
+    mergeFile(name, true);
+    rememberFolder(name);
+    autoSave = false;
+}
+
+void JTFileCommands::mergeFile(const QString& path, bool report)
+{
+    JTEquationCollection* document = window->equationDocument();
+    JTEDocumentContents contents;
+    int merged = 0;
+    if (readDocument(path, contents)) {
+        window->target = JTConnectTarget(contents.target);
+        window->relatedPath = contents.relatedPath;
+        QRect geometry = window->geometry();
+        geometry.setHeight(geometry.height() + MergedHeightIncrease);
+        addEquations(contents, geometry);
+        merged = int(contents.equations.size());
+    }
+    if (merged > 0)
+        postLoadFileHelper(contents.geometry);
+    // Not saved here: after Close the document still carries the name of
+    // the closed file, which must not be written over.
+    if (document->graphics.isEmpty())
+        window->newGraphic();
+    document->update();
+    if (report) {
+        QMessageBox::information(nullptr, tr("Merge File"),
+                                 tr("%1 graphics merged from %2").arg(merged).arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& contents)
+{
+    QFile file(path);
+    QString problem;
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), file.errorString());
+    } else {
+        if (window->oleMode == JTCommandLine::ObjectEdit) {
+            readHostFont();
+            window->adjustSettings.setValue(QStringLiteral("Control/Running"), 1);
+            window->adjustSettings.sync();
+        }
+        JTEOptions defaults;
+        defaults.readSettings(QLatin1String(optionsGroup));
+        const double viewZoom = viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
+        WaitCursor wait;
+        const QString name = QDir::toNativeSeparators(path);
+        switch (JTEDocumentFile::read(file, defaults, viewZoom, contents)) {
+        case JTEDocumentFile::ReadResult::Read:
+            return true;
+        case JTEDocumentFile::ReadResult::NewerVersion:
+            problem = tr("%1 was written by a newer version of %2 and cannot be read.")
+                          .arg(name, JTMainWindow::productName());
+            break;
+        case JTEDocumentFile::ReadResult::NotADocument:
+            problem = tr("%1 is not a %2 document.").arg(name, JTMainWindow::productName());
+            break;
+        case JTEDocumentFile::ReadResult::Damaged:
+            problem = tr("%1 is damaged and cannot be read.").arg(name);
+            break;
+        }
+    }
+    QMessageBox::warning(window, JTMainWindow::productName(), problem);
+    return false;
+}
+
+bool JTFileCommands::openDocument(const QString& path)
+{
+    JTEquationCollection* document = window->equationDocument();
+    JTEDocumentContents contents;
+    if (!readDocument(path, contents)) {
+        if (document->graphics.isEmpty())
+            window->newGraphic();
+        return false;
+    }
+    emptyDocument();
+    window->target = JTConnectTarget(contents.target);
+    window->relatedPath = contents.relatedPath;
+    addEquations(contents, window->geometry());
+    if (contents.selectedIndex >= 0)
+        document->select(contents.selectedIndex);
+    setCurrentFile(path);
+    postLoadFileHelper(contents.geometry);
+    return true;
+}
+
+void JTFileCommands::addEquations(const JTEDocumentContents& contents, const QRect& geometry)
+{
+    JTEquationCollection* document = window->equationDocument();
+    for (const JTEDocumentEquation& stored : contents.equations) {
+        auto equation = new JTEquationWidget(false, document);
+        equation->setRecord(stored);
+        document->addGraphic(equation);
+        equation->windowGeometry = geometry;
+        equation->setGeometry(geometry);
+    }
+}
+
+void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
+{
+    JTEquationCollection* document = window->equationDocument();
+    const QRect current = window->geometry();
+    for (JTGraphicBase* graphic : qAsConst(document->graphics)) {
+        graphic->windowGeometry = current;
+        graphic->setGeometry(current);
+    }
+    if (document->graphics.isEmpty())
+        window->newGraphic();
+    if (!document->selected())
+        document->select(0);
+    window->updateMainToolbar();
+    autoSave = window->target != CONNECT_NONE;
+    window->restoreGeometry(geometry);
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
+void JTFileCommands::deleteGraphic(JTGraphicBase* graphic)
+{
+    JTEquationCollection* document = window->equationDocument();
+    document->deleteWidget(graphic);
+    document->modified = true;
+    saveWhenAutomatic();
+}
+
+void JTFileCommands::readHostFont()
+{
+    QSettings& adjust = window->adjustSettings;
+    adjust.beginGroup(QStringLiteral("Font"));
+    hostFontName = adjust.value(QStringLiteral("Name"), QStringLiteral("Times New Roman")).toString();
+    bool ok = false;
+    const double size = adjust.value(QStringLiteral("Size"), QStringLiteral("12")).toDouble(&ok);
+    hostFontSize = ok && size > 0 && size <= MaxFontSize ? size : 12;
+    adjust.endGroup();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "shell/document/jtedocumentfile.h"
+#include "shell/jtfiledialogs.h"
+
+#include <QObject>
+#include <memory>
+
+class JTEquationWindow;
+class JTGraphicBase;
+
+// The File commands of the equation window: New, Open, Open Recent, Merge,
+// Close, Save and Save As, the recent-file list, the current file with the
+// window title, the question before a changed document is dropped, and the
+// automatic saving of a document that belongs to a target program or host.
+// A file is read whole before the window's document changes, so a file that
+// cannot be read leaves the document it would have replaced.
+class JTFileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JTFileCommands(JTEquationWindow* window);
+    ~JTFileCommands() override;
+
+    // Connects and enables the File commands and the recent-file entries.
+    void connectActions();
+    // Tests put dialogs of their own in place of the file dialogs.
+    void setFileDialogs(std::unique_ptr<JTFileDialogs> dialogs);
+
+    // Whether the caller may drop the document: a changed document is
+    // offered for saving (Cancel keeps it); one that saves itself is saved.
+    bool ensureSaved();
+    // Writes the document to `path` and makes it the current file.
+    bool saveFile(const QString& path);
+    // Asks to save a changed document, then opens the file; true when the
+    // file was opened.
+    bool loadFile(const QString& path);
+    // Appends the equations of the file; `report` shows how many came.
+    void mergeFile(const QString& path, bool report);
+    // Names the document (empty: untitled): unchanged from now, the title
+    // and the recent files follow.
+    void setCurrentFile(const QString& name);
+    void updateRecentFileActions();
+    // Saves the document when it saves itself; the commands that change the
+    // document call it. False only when such a save failed.
+    bool saveWhenAutomatic();
+
+    // The file name part of a path.
+    static QString strippedName(const QString& path);
+
+    QString currentFile() const { return currentFile_; }
+    // Set while the document saves itself on every change and on closing:
+    // after a document connected to a target is loaded, and in the object
+    // modes. Cleared the moment the document is emptied.
+    bool autoSave = false;
+    // The host's font for a new embedded object ("jteAdjust", group "Font").
+    QString hostFontName;
+    double hostFontSize = 12;
+
+public slots:
+    void fileNew();
+    // Leaves the document without any equation.
+    void fileNewEmpty();
+    void fileOpen();
+    void fileMerge();
+    void fileClose();
+    bool fileSave();
+    bool fileSaveAs();
+    // The sender is one of the recent-file entries; its data is the path.
+    void openRecentFile();
+    // Removes and destroys the equation.
+    void deleteGraphic(JTGraphicBase* graphic);
+
+private:
+    // Asks to save, then empties the document; false when the user cancelled
+    // or the save failed.
+    bool closeDocument();
+    void emptyDocument();
+    // Reads the file into `contents`; a file that cannot be read is told to
+    // the user.
+    bool readDocument(const QString& path, JTEDocumentContents& contents);
+    // Replaces the document by the file's; on failure the document stays
+    // (one empty equation when it had none).
+    bool openDocument(const QString& path);
+    // Adds the equations read, each standing in the window as it is.
+    void addEquations(const JTEDocumentContents& contents, const QRect& geometry);
+    // The window follows the document after a load or a merge.
+    void postLoadFileHelper(const QByteArray& geometry);
+    void readHostFont();
+    QString askFileToOpen();
+    void rememberFolder(const QString& path);
+
+    JTEquationWindow* window;
+    std::unique_ptr<JTFileDialogs> dialogs;
+    QString currentFile_;
+};

@@ -1,0 +1,362 @@
+#include "jttest.h"
+#include "oldencodingwriter.h"
+
+#include "foundation/jtglobals.h"
+#include "shell/document/jtedocumentfile.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using ReadResult = JTEDocumentFile::ReadResult;
+
+Q_DECLARE_METATYPE(ReadResult)
+
+// The ".jte" format: the current version written byte for byte and read
+// back; versions 3 and 4 read; damaged files refused whole.
+class TestDocumentFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void writtenByteForByte();
+    void writerVersionBytes_data();
+    void writerVersionBytes();
+    void noEquations();
+    void recordWithoutHeader();
+    void damagedDocuments_data();
+    void damagedDocuments();
+    void everyPrefixIsRefused();
+    void notDocuments_data();
+    void notDocuments();
+    void olderVersions_data();
+    void olderVersions();
+    void olderVersionFromTheLastHeaderBeforeItsEnd();
+    void olderVersionTruncated();
+};
+
+namespace {
+
+constexpr double ViewZoom = 1.5;
+
+JTEDocumentContents sampleContents()
+{
+    JTEDocumentContents contents;
+    contents.target = 7;
+    contents.relatedPath = QStringLiteral("/home/u/report.docx");
+    for (int i = 0; i < 3; ++i) {
+        JTEDocumentEquation equation;
+        equation.html = QStringLiteral("<p>x^%1 + 1</p>").arg(i + 2);
+        equation.mode = i == 1 ? EM_VARUZODIVO : EM_EQUATION;
+        equation.options.TabWidth = 20 + i;
+        equation.options.Font = QFont(QStringLiteral("Arial"), 14 + i);
+        equation.options.GeneralPen.setWidthF(0.5 * (i + 1));
+        equation.options.AlignEquals = i == 2;
+        contents.equations.push_back(equation);
+    }
+    contents.selectedIndex = 1;
+    contents.geometry = QByteArray("geometry\x01\x02", 10);
+    contents.state = QByteArray("state");
+    return contents;
+}
+
+QByteArray written(const JTEDocumentContents& contents)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!JTEDocumentFile::write(buffer, contents))
+        return QByteArray();
+    return buffer.data();
+}
+
+ReadResult readBytes(const QByteArray& bytes, JTEDocumentContents& contents)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return JTEDocumentFile::read(buffer, JTEOptions(), ViewZoom, contents);
+}
+
+QByteArray optionsBytes(const JTEOptions& options)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << options;
+    return bytes;
+}
+
+// The equations' HTML, options block and mode side by side.
+QStringList describe(const std::vector<JTEDocumentEquation>& equations)
+{
+    QStringList result;
+    for (const JTEDocumentEquation& equation : equations)
+        result << equation.html + QLatin1Char('|') + QString::fromLatin1(optionsBytes(equation.options).toHex())
+                      + QLatin1Char('|') + QString::number(equation.mode);
+    return result;
+}
+
+// Big-endian stream bytes of a value.
+template<typename T>
+QByteArray streamed(const T& value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << value;
+    return bytes;
+}
+
+// The plain text and the first character's point size of editor HTML.
+QPair<QString, double> textAndSize(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QTextCursor cursor(document.begin());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return { document.toPlainText(), cursor.charFormat().font().pointSizeF() };
+}
+
+JTEOptions oldOptions()
+{
+    JTEOptions options;
+    options.Font = QFont(QStringLiteral("Times New Roman"), 10);
+    options.TabWidth = 33;
+    return options;
+}
+
+// A version 3 equation record from its header word on; `closing` is the
+// text that ends it.
+QByteArray v3Record(const QStringList& lines, const QString& closing = QStringLiteral("/JTE3DOC/"))
+{
+    JTTest::OldWriter w;
+    w.text(QStringLiteral("JTE3DOC")).little<quint16>(1);
+    for (int i = 0; i < 20; ++i)
+        w.text(lines.value(i));
+    w.bytes += JTTest::preQtOptionsRecord(oldOptions(), 6);
+    w.text(closing);
+    return w.bytes;
+}
+
+QByteArray v4Record(const QStringList& lines)
+{
+    JTTest::OldWriter w;
+    w.text(QStringLiteral("JTE")).little<qint16>(1).little<quint16>(1);
+    for (int i = 0; i < 20; ++i) {
+        w.text(lines.value(i));
+        w.flags({ true, false, true, false });
+        w.colorref(Qt::red);
+    }
+    w.bytes += JTTest::preQtOptionsRecord(oldOptions(), 6);
+    w.text(QStringLiteral("end"));
+    return w.bytes;
+}
+
+// Bytes ahead of the record, as a file of the older program holds them.
+const QByteArray OldPrefix("\x11\x22\x33\x44older file header", 21);
+
+} // namespace
+
+void TestDocumentFile::roundTrip()
+{
+    const JTEDocumentContents source = sampleContents();
+    const QByteArray bytes = written(source);
+    JTEDocumentContents read;
+    LoadingVersion = 0;
+    FileFromQT = false;
+    QCOMPARE(readBytes(bytes, read), ReadResult::Read);
+    QCOMPARE(LoadingVersion, 5);
+    QVERIFY(FileFromQT);
+    QCOMPARE(describe(read.equations), describe(source.equations));
+    QCOMPARE(read.selectedIndex, 1);
+    QCOMPARE(read.target, 7);
+    QCOMPARE(read.relatedPath, source.relatedPath);
+    QCOMPARE(read.geometry, source.geometry);
+    QCOMPARE(read.state, source.state);
+    QCOMPARE(written(read), bytes);
+}
+
+void TestDocumentFile::writtenByteForByte()
+{
+    const JTEDocumentContents source = sampleContents();
+    QByteArray expected = QByteArray("\0\0\0\x01\x05\x08\x05\x07", 8);
+    expected += streamed(source.relatedPath) + streamed(QStringLiteral("JTEquationCollection"));
+    expected += QByteArray("\x01\0\0\0\x03", 5);
+    for (const JTEDocumentEquation& equation : source.equations) {
+        expected += streamed(QStringLiteral("JTEquationWidget")) + QByteArray(1, '\x01');
+        expected += streamed(equation.html) + optionsBytes(equation.options) + streamed(qint32(equation.mode));
+        expected += streamed(QStringLiteral("/JTEquationWidget/"));
+    }
+    expected += QByteArray("\0\0\0\x01", 4) + streamed(QStringLiteral("/JTEquationCollection/"));
+    expected += streamed(source.geometry) + streamed(source.state);
+    QCOMPARE(written(source).toHex(), expected.toHex());
+
+    // No related document is written as a null text.
+    JTEDocumentContents unrelated = source;
+    unrelated.relatedPath.clear();
+    QCOMPARE(written(unrelated).mid(8, 4), QByteArray("\xff\xff\xff\xff"));
+}
+
+void TestDocumentFile::writerVersionBytes_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<bool>("accepted");
+    for (int major = 0; major <= 5; ++major)
+        QTest::addRow("%d", major) << major << true;
+    QTest::newRow("6") << 6 << false;
+    QTest::newRow("255") << 255 << false;
+}
+
+void TestDocumentFile::writerVersionBytes()
+{
+    QFETCH(int, major);
+    QFETCH(bool, accepted);
+    QByteArray bytes = written(sampleContents());
+    bytes[4] = char(major);
+    LoadingVersion = 42;
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(bytes, read), accepted ? ReadResult::Read : ReadResult::NewerVersion);
+    QCOMPARE(LoadingVersion, accepted ? 5 : 42);
+    QCOMPARE(read.equations.size(), accepted ? size_t(3) : size_t(0));
+}
+
+void TestDocumentFile::noEquations()
+{
+    JTEDocumentContents empty;
+    JTEDocumentContents read = sampleContents();
+    QCOMPARE(readBytes(written(empty), read), ReadResult::Read);
+    QVERIFY(read.equations.empty());
+    QCOMPARE(read.selectedIndex, -1);
+}
+
+// A first tag other than 1 followed by a document record: the record is
+// read as the current format.
+void TestDocumentFile::recordWithoutHeader()
+{
+    const QByteArray bytes = written(sampleContents());
+    const int record = 8 + streamed(sampleContents().relatedPath).size();
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(QByteArray(4, '\0') + bytes.mid(record), read), ReadResult::Read);
+    QCOMPARE(describe(read.equations), describe(sampleContents().equations));
+}
+
+void TestDocumentFile::damagedDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray bytes = written(sampleContents());
+    const int relatedAt = 8;
+    const int countAt = relatedAt + streamed(sampleContents().relatedPath).size()
+        + streamed(QStringLiteral("JTEquationCollection")).size() + 1;
+    auto patched = [&](int at, const QByteArray& with) {
+        QByteArray damaged = bytes;
+        damaged.replace(at, with.size(), with);
+        return damaged;
+    };
+    QTest::newRow("count 2^31 - 1") << patched(countAt, QByteArray("\x7f\xff\xff\xff"));
+    QTest::newRow("negative count") << patched(countAt, QByteArray("\xff\xff\xff\xfe"));
+    QTest::newRow("count one too many") << patched(countAt, QByteArray("\0\0\0\x04", 4));
+    QTest::newRow("text length past the end") << patched(relatedAt, QByteArray("\x7f\xff\xff\xfe"));
+    QTest::newRow("equation marker") << patched(countAt + 8, QByteArray("X"));
+    QTest::newRow("options block") << patched(bytes.indexOf(QByteArray("\0J\0T\0E\0O\0p", 10), countAt) + 1, QByteArray("Q"));
+}
+
+void TestDocumentFile::damagedDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    JTEDocumentContents read = sampleContents();
+    read.target = 3;
+    QCOMPARE(readBytes(bytes, read), ReadResult::Damaged);
+    QCOMPARE(read.target, 3);
+}
+
+void TestDocumentFile::everyPrefixIsRefused()
+{
+    const QByteArray bytes = written(sampleContents());
+    for (int length = 0; length < bytes.size(); ++length) {
+        JTEDocumentContents read;
+        read.selectedIndex = 77;
+        QVERIFY2(readBytes(bytes.left(length), read) != ReadResult::Read, qPrintable(QString::number(length)));
+        QCOMPARE(read.selectedIndex, 77);
+    }
+}
+
+void TestDocumentFile::notDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("three bytes") << QByteArray("\0\0\0", 3);
+    QTest::newRow("text") << QByteArray("Dear reader, this is a letter.\n");
+    QTest::newRow("header word at the first byte") << QByteArray("JTE3DOC and more words");
+    JTTest::OldWriter misnamed;
+    misnamed.text(QStringLiteral("JTE3DOCS"));
+    QTest::newRow("header word inside a longer word") << OldPrefix + misnamed.bytes;
+}
+
+void TestDocumentFile::notDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(bytes, read), ReadResult::NotADocument);
+}
+
+void TestDocumentFile::olderVersions_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("text");
+
+    const QStringList lines = { QStringLiteral("a\u00bbb"), QStringLiteral("second line"), QString(),
+                                QStringLiteral("after a gap") };
+    const QString joined = QStringLiteral("\nsecond line\n\nafter a gap");
+    QTest::newRow("version 3 keeps the marks") << OldPrefix + v3Record(lines) << 3
+                                               << QStringLiteral("a\u00bbb") + joined;
+    QTest::newRow("version 4 turns them into tabs") << OldPrefix + v4Record(lines) << 4
+                                                    << QStringLiteral("a\tb") + joined;
+}
+
+void TestDocumentFile::olderVersions()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, version);
+    QFETCH(QString, text);
+    JTEDocumentContents read;
+    FileFromQT = true;
+    QCOMPARE(readBytes(bytes, read), ReadResult::Read);
+    QCOMPARE(LoadingVersion, version);
+    QVERIFY(!FileFromQT);
+    QCOMPARE(read.equations.size(), size_t(1));
+    QCOMPARE(read.selectedIndex, 0);
+    const JTEDocumentEquation& equation = read.equations.front();
+    // The lines joined, trailing empty lines gone, in the options' font at
+    // the view zoom.
+    QCOMPARE(textAndSize(equation.html), qMakePair(text, 10 * ViewZoom));
+    QCOMPARE(equation.options.TabWidth, 33);
+    QCOMPARE(equation.mode, EM_VARUZODIVO);
+}
+
+void TestDocumentFile::olderVersionFromTheLastHeaderBeforeItsEnd()
+{
+    JTTest::OldWriter decoys;
+    decoys.text(QStringLiteral("JTE3DOC")).little<quint16>(7).text(QStringLiteral("JTE3DOC")).text(QStringLiteral("x"));
+    const QByteArray after = QByteArray("JTE3DOC trailing words");
+    const QByteArray bytes = OldPrefix + decoys.bytes + v3Record({ QStringLiteral("the real one") }) + after;
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(bytes, read), ReadResult::Read);
+    QCOMPARE(textAndSize(read.equations.front().html).first, QStringLiteral("the real one"));
+}
+
+void TestDocumentFile::olderVersionTruncated()
+{
+    const QByteArray bytes = OldPrefix + v3Record({ QStringLiteral("line") });
+    // From the end of the header word on.
+    for (int length = OldPrefix.size() + 8; length < bytes.size(); ++length) {
+        JTEDocumentContents read;
+        QVERIFY2(readBytes(bytes.left(length), read) != ReadResult::Read, qPrintable(QString::number(length)));
+    }
+}
+
+JT_TEST_MAIN(TestDocumentFile)
+#include "tst_documentfile.moc"

@@ -1,0 +1,464 @@
+#include "jttest.h"
+
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
+#include "shell/jtequationwindow.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+namespace {
+
+// File dialogs that answer from lists and record what they were asked.
+class ScriptedDialogs : public JTFileDialogs
+{
+public:
+    QString openFileName(QWidget*, const QString& title, const QString&, const QString& filter) override
+    {
+        asked << title + QLatin1Char('|') + filter;
+        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString& title, const QString&, const QString& filter) override
+    {
+        asked << title + QLatin1Char('|') + filter;
+        return toSave.isEmpty() ? QString() : toSave.takeFirst();
+    }
+
+    QStringList toOpen;
+    QStringList toSave;
+    QStringList asked;
+};
+
+// The product window started with the given command line, its file dialogs
+// scripted.
+class Window : public JTEquationWindow
+{
+public:
+    explicit Window(QStringList arguments = { QStringLiteral("jtequation5") })
+        : arguments(std::move(arguments))
+    {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        fileCommands.setFileDialogs(std::move(scripted));
+        create();
+    }
+
+    JTEquationCollection* document() const { return equationDocument(); }
+    JTEquationWidget* equation(int index) const { return static_cast<JTEquationWidget*>(document()->graphics.at(index)); }
+    // Types at the end of the text box.
+    void type(const QString& text)
+    {
+        QTextCursor end = document()->textEdit()->textCursor();
+        end.movePosition(QTextCursor::End);
+        document()->textEdit()->setTextCursor(end);
+        QTest::keyClicks(document()->textEdit(), text);
+    }
+
+    ScriptedDialogs* dialogs = nullptr;
+
+protected:
+    QStringList commandLineArguments() const override { return arguments; }
+
+private:
+    QStringList arguments;
+};
+
+QString plainText(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+// A document written with the format's own writer.
+bool writeDocument(const QString& path, const QStringList& texts, int target = 0, int selected = -1)
+{
+    JTEDocumentContents contents;
+    contents.target = target;
+    for (const QString& text : texts) {
+        JTEDocumentEquation equation;
+        QTextDocument box;
+        box.setPlainText(text);
+        equation.html = box.toHtml();
+        contents.equations.push_back(equation);
+    }
+    contents.selectedIndex = selected;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && JTEDocumentFile::write(file, contents);
+}
+
+QStringList equationTexts(const QString& path)
+{
+    QFile file(path);
+    JTEDocumentContents contents;
+    if (!file.open(QIODevice::ReadOnly)
+        || JTEDocumentFile::read(file, JTEOptions(), 1.5, contents) != JTEDocumentFile::ReadResult::Read)
+        return { QStringLiteral("unreadable") };
+    QStringList texts;
+    for (const JTEDocumentEquation& equation : contents.equations)
+        texts << plainText(equation.html);
+    return texts;
+}
+
+QStringList documentTexts(const Window& window)
+{
+    QStringList texts;
+    for (int i = 0; i < window.document()->graphics.size(); ++i)
+        texts << plainText(window.equation(i)->html);
+    return texts;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next message box that shows within `timeoutMs` with `button`
+// and keeps its text.
+std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button, int timeoutMs = 5000)
+{
+    auto text = std::make_shared<QString>(QStringLiteral("no box"));
+    JTTest::onNextModal(
+        [text, button](QWidget* modal) {
+            auto box = qobject_cast<QMessageBox*>(modal);
+            *text = box ? box->text() : QStringLiteral("not a message box");
+            if (box && box->button(button))
+                box->button(button)->click();
+            else
+                modal->close();
+        },
+        timeoutMs);
+    return text;
+}
+
+// No message box shows within a moment; the watch for one ends before the
+// next test.
+void expectNoBox(const std::function<void()>& action)
+{
+    const auto box = answerNextBox(QMessageBox::Cancel, 200);
+    action();
+    QTest::qWait(300);
+    QCOMPARE(*box, QStringLiteral("no box"));
+}
+
+const QString Untitled = QStringLiteral("JT Equation 5 - JT Equation.jte");
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QVERIFY(folder.isValid());
+    }
+
+    void saveAsThenOpenAgain()
+    {
+        const QString path = folder.filePath(QStringLiteral("first.jte"));
+        {
+            Window window;
+            window.type(QStringLiteral("x^2 + 1"));
+            window.dialogs->toSave << path;
+            QVERIFY(window.fileCommands.fileSaveAs());
+            QCOMPARE(window.dialogs->asked, QStringList{ QStringLiteral("Save File|JT Equation (*.jte)") });
+            QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - ") + path);
+            QCOMPARE(QSettings().value("lastDirectory").toString(), folder.path());
+            QVERIFY(window.close());
+        }
+        QCOMPARE(equationTexts(path), QStringList{ QStringLiteral("x^2 + 1") });
+
+        Window window;
+        window.dialogs->toOpen << path;
+        window.actions.fileOpen->trigger();
+        QCOMPARE(window.dialogs->asked, QStringList{ QStringLiteral("Open File|JT Equation (*.jte)") });
+        QCOMPARE(documentTexts(window), QStringList{ QStringLiteral("x^2 + 1") });
+        QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("x^2 + 1"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - ") + path);
+        QVERIFY(!window.document()->isModified());
+    }
+
+    // The text box holds the stored selection, and typing changes that
+    // equation alone.
+    void openedSelectionIsEdited()
+    {
+        const QString path = folder.filePath(QStringLiteral("three.jte"));
+        QVERIFY(writeDocument(path, { "first", "second", "third" }, 0, 0));
+        Window window;
+        QVERIFY(window.fileCommands.loadFile(path));
+        QCOMPARE(window.document()->selectedIndex, 0);
+        QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("first"));
+        window.type(QStringLiteral("!"));
+        QCOMPARE(documentTexts(window), (QStringList{ "first!", "second", "third" }));
+    }
+
+    void recentFiles()
+    {
+        Window window;
+        QStringList paths;
+        for (int i = 0; i < 10; ++i) {
+            paths << folder.filePath(QStringLiteral("doc%1.jte").arg(i));
+            QVERIFY(writeDocument(paths.last(), { QString::number(i) }));
+        }
+        QVERIFY(window.fileCommands.loadFile(paths.at(0)));
+        QVERIFY(window.fileCommands.loadFile(paths.at(1)));
+        QVERIFY(window.fileCommands.loadFile(paths.at(0)));
+        QCOMPARE(QSettings().value("recentFileList").toStringList(), (QStringList{ paths.at(0), paths.at(1) }));
+        QCOMPARE(window.recentFileActions[0]->text(), QStringLiteral("&1 doc0.jte"));
+        QVERIFY(window.recentFileActions[1]->isVisible() && !window.recentFileActions[2]->isVisible());
+        QVERIFY(window.recentSeparator->isVisible());
+
+        for (int i = 2; i < 10; ++i)
+            QVERIFY(window.fileCommands.loadFile(paths.at(i)));
+        const QStringList recent = QSettings().value("recentFileList").toStringList();
+        QCOMPARE(recent.size(), 9);
+        QCOMPARE(recent.first(), paths.at(9));
+        QVERIFY(!recent.contains(paths.at(1)));
+
+        // New and New Empty make the document untitled and add no entry.
+        window.fileCommands.fileNew();
+        QCOMPARE(window.windowTitle(), Untitled);
+        QCOMPARE(window.document()->graphics.size(), 1);
+        window.fileCommands.fileNewEmpty();
+        QCOMPARE(window.windowTitle(), Untitled);
+        QVERIFY(window.document()->graphics.isEmpty());
+        QCOMPARE(QSettings().value("recentFileList").toStringList(), recent);
+
+        // A recent entry opens its file.
+        window.recentFileActions[2]->trigger();
+        QCOMPARE(documentTexts(window), QStringList{ QStringLiteral("7") });
+    }
+
+    // An embedded object's document is named after no file, and a new one
+    // starts in the host's font.
+    void objectMode()
+    {
+        Window window({ QStringLiteral("jtequation5"), QStringLiteral("OLEEDIT"), QStringLiteral("obj") });
+        window.fileCommands.setCurrentFile(folder.filePath(QStringLiteral("object.temp")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - Inserted Object"));
+        QVERIFY(QSettings().value("recentFileList").toStringList().isEmpty());
+
+        window.adjustSettings.setValue(QStringLiteral("Font/Name"), QStringLiteral("Arial"));
+        window.adjustSettings.setValue(QStringLiteral("Font/Size"), QStringLiteral("20"));
+        window.fileCommands.fileNew();
+        QCOMPARE(window.fileCommands.hostFontName, QStringLiteral("Arial"));
+        QCOMPARE(window.fileCommands.hostFontSize, 20.0);
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - Inserted Object"));
+        window.adjustSettings.remove(QStringLiteral("Font"));
+    }
+
+    void closingAsksAfterTyping_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Cancel keeps the window") << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("No closes without saving") << int(QMessageBox::No) << true << false;
+        QTest::newRow("Yes saves first") << int(QMessageBox::Yes) << true << true;
+    }
+
+    void closingAsksAfterTyping()
+    {
+        QFETCH(int, answer);
+        const QString path = folder.filePath(QStringLiteral("asked.jte"));
+        QFile::remove(path);
+        Window window;
+        window.show();
+        window.type(QStringLiteral("a+b"));
+        window.dialogs->toSave << path;
+        const auto question = answerNextBox(QMessageBox::StandardButton(answer));
+        QTEST(window.close(), "closed");
+        QCOMPARE(*question, QStringLiteral("The file has been modified.\nDo you want to save your changes?"));
+        QTEST(QFile::exists(path), "saved");
+        if (QFile::exists(path))
+            QCOMPARE(equationTexts(path), QStringList{ QStringLiteral("a+b") });
+    }
+
+    void nothingIsAskedWithoutChanges()
+    {
+        const QString path = folder.filePath(QStringLiteral("quiet.jte"));
+        QVERIFY(writeDocument(path, { "kept" }));
+        for (int step = 0; step < 3; ++step) {
+            Window window;
+            window.show();
+            if (step == 1)
+                QVERIFY(window.fileCommands.loadFile(path));
+            if (step == 2) {
+                window.type(QStringLiteral("typed"));
+                window.dialogs->toSave << path;
+                QVERIFY(window.fileCommands.fileSave());
+            }
+            expectNoBox([&] { QVERIFY(window.close()); });
+        }
+    }
+
+    // A document connected to a target saves itself: on closing even after
+    // No, on a new equation, and once before another document replaces it.
+    void connectedDocumentSavesItself()
+    {
+        const QString connected = folder.filePath(QStringLiteral("connected.jte"));
+        const QString other = folder.filePath(QStringLiteral("other.jte"));
+        QVERIFY(writeDocument(connected, { "one", "two" }, 1, 1));
+        QVERIFY(writeDocument(other, { "other" }));
+
+        Window window;
+        window.show();
+        QVERIFY(window.fileCommands.loadFile(connected));
+        QVERIFY(window.fileCommands.autoSave);
+        QCOMPARE(int(window.target), 1);
+        window.type(QStringLiteral("!"));
+        window.newGraphic();
+        QCOMPARE(equationTexts(connected), (QStringList{ "one", "two!", "" }));
+
+        window.type(QStringLiteral("three"));
+        const auto question = answerNextBox(QMessageBox::No);
+        QVERIFY(window.fileCommands.loadFile(other));
+        QCOMPARE(*question, QStringLiteral("The file has been modified.\nDo you want to save your changes?"));
+        QCOMPARE(equationTexts(connected), (QStringList{ "one", "two!", "three" }));
+        QVERIFY(!window.fileCommands.autoSave);
+        QCOMPARE(documentTexts(window), QStringList{ QStringLiteral("other") });
+    }
+
+    void failedLoadsKeepTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        JTEDocumentContents contents;
+        contents.equations.resize(2);
+        JTEDocumentFile::write(buffer, contents);
+        const QByteArray valid = buffer.data();
+        QByteArray hugeCount = valid;
+        hugeCount.replace(valid.indexOf(QByteArray("\x01\0\0\0\x02", 5)) + 1, 4, QByteArray("\x7f\xff\xff\xff"));
+        QByteArray negativeCount = hugeCount;
+        negativeCount.replace(valid.indexOf(QByteArray("\x01\0\0\0\x02", 5)) + 1, 4, QByteArray("\xff\xff\xff\xff"));
+        QByteArray newer = valid;
+        newer[4] = '\x06';
+        QTest::newRow("cut short") << valid.left(valid.size() / 2) << "is damaged and cannot be read.";
+        QTest::newRow("count 2^31 - 1") << hugeCount << "is damaged and cannot be read.";
+        QTest::newRow("negative count") << negativeCount << "is damaged and cannot be read.";
+        QTest::newRow("newer version") << newer << "was written by a newer version of JT Equation and cannot be read.";
+        QTest::newRow("not a document") << QByteArray("plain words") << "is not a JT Equation document.";
+        QTest::newRow("missing") << QByteArray() << "Cannot read file";
+    }
+
+    // A file that cannot be read leaves the document, its name and its
+    // automatic saving as they were; nothing is ever saved over that file.
+    void failedLoadsKeepTheDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString kept = folder.filePath(QStringLiteral("kept.jte"));
+        const QString bad = folder.filePath(QStringLiteral("bad.jte"));
+        QVERIFY(writeDocument(kept, { "kept" }, 2));
+        QFile::remove(bad);
+        if (!bytes.isEmpty()) {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+
+        Window window;
+        QVERIFY(window.fileCommands.loadFile(kept));
+        const auto box = answerNextBox(QMessageBox::Ok);
+        window.dialogs->toOpen << bad;
+        window.actions.fileOpen->trigger();
+        QVERIFY2(box->contains(message), qPrintable(*box));
+        QCOMPARE(documentTexts(window), QStringList{ QStringLiteral("kept") });
+        QCOMPARE(window.fileCommands.currentFile(), kept);
+        QVERIFY(window.fileCommands.autoSave);
+        QVERIFY(window.fileCommands.fileSave());
+        QCOMPARE(fileBytes(bad), bytes);
+    }
+
+    void failedLoadAtStartLeavesAnEquation()
+    {
+        const QString missing = folder.filePath(QStringLiteral("missing.jte"));
+        const auto box = answerNextBox(QMessageBox::Ok);
+        Window window({ QStringLiteral("jtequation5"), missing });
+        QVERIFY(box->startsWith(QStringLiteral("Cannot read file")));
+        QCOMPARE(window.document()->graphics.size(), 1);
+        QVERIFY(window.document()->selected());
+        QVERIFY(window.fileCommands.currentFile().isEmpty());
+    }
+
+    void documentNamedAtStartIsOpened()
+    {
+        const QString path = folder.filePath(QStringLiteral("named.jte"));
+        QVERIFY(writeDocument(path, { "named" }));
+        Window window({ QStringLiteral("jtequation5"), path });
+        QCOMPARE(documentTexts(window), QStringList{ QStringLiteral("named") });
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - ") + path);
+    }
+
+    void failedSaveIsReported()
+    {
+        Window window;
+        window.type(QStringLiteral("x"));
+        const auto box = answerNextBox(QMessageBox::Ok);
+        // A folder cannot be written as a file.
+        QVERIFY(!window.fileCommands.saveFile(folder.path()));
+        QVERIFY2(box->startsWith(QStringLiteral("Cannot write file ") + folder.path()), qPrintable(*box));
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5"));
+        QVERIFY(window.document()->isModified());
+    }
+
+    void mergeAppendsEquations()
+    {
+        const QString first = folder.filePath(QStringLiteral("a.jte"));
+        const QString merged = folder.filePath(QStringLiteral("b.jte"));
+        QVERIFY(writeDocument(first, { "a1" }));
+        QVERIFY(writeDocument(merged, { "b1", "b2" }, 9));
+        Window window;
+        QVERIFY(window.fileCommands.loadFile(first));
+        const auto report = answerNextBox(QMessageBox::Ok);
+        window.dialogs->toOpen << merged;
+        window.actions.fileMerge->trigger();
+        QCOMPARE(*report, QStringLiteral("2 graphics merged from ") + merged);
+        QCOMPARE(documentTexts(window), (QStringList{ "a1", "b1", "b2" }));
+        QCOMPARE(window.document()->selectedIndex, 2);
+        QCOMPARE(int(window.target), 9);
+        QVERIFY(!window.fileCommands.autoSave);
+        QVERIFY(window.document()->isModified());
+    }
+
+    // After Close the document keeps the closed file's name; a merge that
+    // brings nothing must not write an empty document over that file.
+    void mergeAfterCloseDoesNotSaveOverTheClosedFile()
+    {
+        const QString closed = folder.filePath(QStringLiteral("closed.jte"));
+        QVERIFY(writeDocument(closed, { "closed" }, 1));
+        Window window;
+        QVERIFY(window.fileCommands.loadFile(closed));
+        window.fileCommands.fileClose();
+        const QByteArray before = fileBytes(closed);
+        QCOMPARE(equationTexts(closed), QStringList{ QStringLiteral("closed") });
+        QCOMPARE(window.fileCommands.currentFile(), closed);
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - ") + closed);
+        QCOMPARE(window.document()->graphics.size(), 1);
+
+        const QString unreadable = folder.filePath(QStringLiteral("none.jte"));
+        const auto failure = answerNextBox(QMessageBox::Ok);
+        window.fileCommands.mergeFile(unreadable, false);
+        QVERIFY(failure->startsWith(QStringLiteral("Cannot read file")));
+        QCOMPARE(window.document()->graphics.size(), 1);
+        QCOMPARE(fileBytes(closed), before);
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+JT_TEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
