@@ -26,6 +26,9 @@ JTEMatrixGrid::JTEMatrixGrid(const JTEToken& matrix) : cells(matrix.cells())
         if (kind == TK_BRACKETS)
             ++run;
     }
+    // The last column counts as well: columns typed without a blank between
+    // them are one column, not an empty matrix.
+    rowCount = qMax(rowCount, run);
 }
 
 const JTEToken* JTEMatrixGrid::cell(int row, int column) const

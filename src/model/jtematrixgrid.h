@@ -11,7 +11,7 @@ class JTETokenList;
 // writes them. A matrix holds its cells column by column: each column a run
 // of cell groups from top to bottom, the columns parted by runs of blanks
 // (a no-break blank parts them as a blank does). The rows are as many as the
-// longest run of cells that a blank closes.
+// cells of the longest column.
 class JTEMatrixGrid
 {
 public:

@@ -483,10 +483,11 @@ void TestOmmlExport::boxMatrix_data()
             "<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"2\"/><m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs>"
             "<m:ctrlPr></m:ctrlPr></m:mPr><m:mr><m:e><m:r><m:r>a</m:r></m:r></m:e><m:e><m:r><m:r>1</m:r></m:r></m:e>"
             "</m:mr><m:mr><m:e><m:r><m:r>b</m:r></m:r></m:e><m:e><m:r><m:r>d</m:r></m:r></m:e></m:mr></m:m>");
-    addCase("one column without a break has no rows",
+    addCase("one column without a break",
             [](Builder& b) { return Row{b.token(TK_MATRIX, {}, {b.group({b.var("a")}), b.group({b.var("b")})})}; },
             "<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"1\"/><m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs>"
-            "<m:ctrlPr></m:ctrlPr></m:mPr></m:m>");
+            "<m:ctrlPr></m:ctrlPr></m:mPr><m:mr><m:e><m:r><m:r>a</m:r></m:r></m:e></m:mr>"
+            "<m:mr><m:e><m:r><m:r>b</m:r></m:r></m:e></m:mr></m:m>");
     addCase("formatted empty matrix", [](Builder& b) { return Row{Builder::formatted(0, b.token(TK_MATRIX))}; },
             "<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"0\"/><m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs>"
             "$S<m:ctrlPr></m:ctrlPr>$E</m:mPr></m:m>");
@@ -582,6 +583,8 @@ void TestOmmlExport::parsedEquations_data()
                                      << QStringList{"<m:limLoc m:val=\"subSup\"/>", "<m:sup><m:r><m:f>", "<m:r>x</m:r>"};
     QTest::newRow("2x2 matrix") << "[(1)&(2)  (3)&(4)]"
                                 << QStringList{"<m:count m:val=\"2\"/>", "<m:mr>", "<m:r>4</m:r>"};
+    QTest::newRow("columns without a blank between them")
+        << "[(1)&(2)(3)&(4)]" << QStringList{"<m:count m:val=\"1\"/>", "<m:r>1</m:r>", "<m:r>4</m:r>"};
     QTest::newRow("4div128") << "4div128"
                              << QStringList{"4</m:r></m:r><mml:menclose notation=\"longdiv\">", "128"};
     QTest::newRow("script l, minus-plus, text to escape")

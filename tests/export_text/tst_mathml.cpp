@@ -361,9 +361,11 @@ void TestMathML::constructs_data()
     QTest::newRow("matrix, columns parted by no-break blanks") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_BRACKETS, ",", {matrix(b, {{"1", "3"}, {"2", "4"}}, {TK_NOSPACE})})});
     }) << row(row(table1234()));
-    QTest::newRow("matrix, no blank at all has no rows") << Build([](Builder& b, JTEOptions&) {
+    QTest::newRow("matrix, no blank at all is one column") << Build([](Builder& b, JTEOptions&) {
         b.root({matrix(b, {{"1", "3"}, {"2", "4"}}, {})});
-    }) << row(row("<mml:mtable></mml:mtable>"));
+    }) << row(row("<mml:mtable><mml:mtr><mml:mtd>" + row(mn("1")) + "</mml:mtd></mml:mtr><mml:mtr><mml:mtd>"
+                  + row(mn("3")) + "</mml:mtd></mml:mtr><mml:mtr><mml:mtd>" + row(mn("2"))
+                  + "</mml:mtd></mml:mtr><mml:mtr><mml:mtd>" + row(mn("4")) + "</mml:mtd></mml:mtr></mml:mtable>"));
     QTest::newRow("ragged matrix leaves a cell empty") << Build([](Builder& b, JTEOptions&) {
         JTEToken* m = b.token(TK_MATRIX, QString());
         for (JTEToken* t : {b.group({b.num("1")}), b.group({b.num("3")}), b.token(TK_SPACE, " "),
