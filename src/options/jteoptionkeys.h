@@ -10,6 +10,16 @@
 #include <QPen>
 #include <QString>
 
+// The range that the settings reader clamps a numbered option into.
+struct JTEOptionRange
+{
+    int min = 0;
+    int max = -1; // below min: the field is no number of the table
+};
+
+// The range of the int field in the table of settings keys below.
+JTEOptionRange settingsRange(int JTEOptionFields::*field);
+
 inline QString letterKey(int index)
 {
     return QStringLiteral("Letters_") + QChar(QLatin1Char('A').unicode() + index);
