@@ -7,6 +7,7 @@
 #include "foundation/jticonscaler.h"
 #include "foundation/jtlinearmeasure.h"
 #include "options/jteoptions.h"
+#include "prefs/jtequationpreferencestree.h"
 #include "resources/jtresources.h"
 
 #include <QAbstractButton>
@@ -377,6 +378,15 @@ void JTEEntryButtonBar::slotalignEquals(bool on)
         return;
     options_->AlignEquals = on;
     ui.alignEquals->setChecked(on);
+    announce(true);
+}
+
+void JTEEntryButtonBar::editOptions()
+{
+    if (!options_)
+        return;
+    JTEquationPreferencesTree::editOptions(*options_);
+    updateToolbar();
     announce(true);
 }
 

@@ -236,6 +236,10 @@ private slots:
     void increaseFont();
     void decreaseFont();
     void textChanged();
+    // The options button: the "Equation Options" dialog on a copy of the
+    // attached record; OK assigns it. The toolbar is refreshed and a forced
+    // change announced whatever the result.
+    void editOptions();
     void detectColumnVectors(bool on);
     void clearTextEdit();
     void loadTextEditorWithTransientFont();

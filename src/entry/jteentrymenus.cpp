@@ -62,8 +62,7 @@ void JTEEntryButtonBar::createEquationToolbars()
     ui.options->setIcon(QIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
     ui.options->setToolTip(tr("Edit Equation Options"));
     ui.columnVector->setIcon(QIcon(QStringLiteral(":/ToolButtons/detectColumnVectors.png")));
-    // The equation options dialog is not part of the program yet.
-    ui.options->setEnabled(false);
+    connect(ui.options, &QPushButton::clicked, this, &Bar::editOptions);
     connect(ui.columnVector, &QPushButton::clicked, this, &Bar::detectColumnVectors);
 
     _createToolButton(ui.symbols, symbolsMenu_, QStringLiteral(":/ToolButtons/toolSymbols.png"),

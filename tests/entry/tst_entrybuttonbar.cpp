@@ -2,6 +2,8 @@
 #include "foundation/jtc.h"
 #include "jttest.h"
 
+#include <QDialog>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -374,11 +376,33 @@ private slots:
         QCOMPARE(f.bar->currentFont(), QStringLiteral("Cambria"));
     }
 
-    void optionsButtonWaitsForTheOptionsDialog()
+    // The options button edits a copy of the attached options: OK assigns
+    // it and inverts the change toggle, Cancel drops it; either way the
+    // toolbar shows the record and a forced change is announced.
+    void optionsButtonEditsTheAttachedOptions_data()
     {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void optionsButtonEditsTheAttachedOptions()
+    {
+        QFETCH(bool, accepted);
         EntryFixture f;
-        QVERIFY(!f.bar->ui.options->isEnabled());
-        QCOMPARE(f.bar->ui.options->toolTip(), QStringLiteral("Edit Equation Options"));
+        QVERIFY(f.bar->ui.options->isEnabled());
+        QVERIFY(!f.options.useStandardFont);
+        const bool toggle = f.options.ChangeToggle;
+        JTTest::onNextModal([accepted](QWidget* modal) {
+            modal->findChild<QRadioButton*>(QStringLiteral("useStandard"))->click();
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            accepted ? dialog->accept() : dialog->reject();
+        });
+        f.bar->ui.options->click();
+        QCOMPARE(f.options.useStandardFont, accepted);
+        QCOMPARE(f.options.ChangeToggle, accepted ? !toggle : toggle);
+        QCOMPARE(!f.bar->ui.resetToStandard->isHidden(), accepted);
+        QCOMPARE(f.updates.size(), 1);
+        QVERIFY(f.lastForce());
     }
 
     void textPanelForm()
