@@ -91,6 +91,14 @@ CharClass classOf(QChar c)
     return CharClass::Word;
 }
 
+// Whether a character of the class begins an operand: a number, a letter,
+// a function or a bracket.
+bool startsOperand(CharClass found)
+{
+    return found == CharClass::Number || found == CharClass::Letter || found == CharClass::Word
+           || found == CharClass::Open;
+}
+
 bool hasDigit(const QString& text)
 {
     for (QChar c : text)
@@ -140,13 +148,12 @@ private:
                 pending.clear();
             }
         }
-        if (c == QLatin1Char('-'))
-            minusContext = previous;
-
-        // A factorial sign ends its operand, so an operator may follow it
+        // A factorial sign ends its operand as a closing bracket does: a
+        // minus after it subtracts ("5!-1") and an operator may follow it
         // ("3!+4!"); any other run of operator characters is one token.
-        const bool afterFactorial = previous == CharClass::Operator && pending.endsWith(QLatin1Char('!'))
-                                    && c != QLatin1Char('!');
+        const bool afterFactorial = factorialPending() && c != QLatin1Char('!');
+        if (c == QLatin1Char('-'))
+            minusContext = factorialPending() ? CharClass::Close : previous;
         if ((found == previous && !afterFactorial) || previous == CharClass::Boundary) {
             pending += c;
             previous = found;
@@ -154,6 +161,8 @@ private:
             flush(found, c);
         }
     }
+
+    bool factorialPending() const { return previous == CharClass::Operator && pending == QLatin1String("!"); }
 
     void start(CharClass found, QChar c)
     {
@@ -183,6 +192,11 @@ private:
                 program.AddExec(OP_MULTIPLY);
             break;
         case CharClass::Operator:
+            addTranslation(pending);
+            // An operand after a factorial multiplies it ("3!2").
+            if (factorialPending() && startsOperand(found))
+                program.AddExec(OP_MULTIPLY);
+            break;
         case CharClass::Relation:
         case CharClass::Word:
             addTranslation(pending);
@@ -221,9 +235,7 @@ private:
                                   || (found == CharClass::Word && minusContext == CharClass::Word);
         const bool afterOperator = minusContext == CharClass::Operator || minusContext == CharClass::Boundary
                                    || minusContext == CharClass::Open || minusContext == CharClass::Relation;
-        const bool operandFollows = found == CharClass::Number || found == CharClass::Letter
-                                    || found == CharClass::Word || found == CharClass::Open;
-        if (pending.size() != 1 || !operandFollows || (!afterOperand && !afterOperator)) {
+        if (pending.size() != 1 || !startsOperand(found) || (!afterOperand && !afterOperator)) {
             // The character cannot follow this minus sign: it is dropped,
             // and the text does not compile.
             ok = false;

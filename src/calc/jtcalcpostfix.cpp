@@ -94,8 +94,9 @@ private:
             return;
         }
         case OP_CLOSE: {
-            if (unwindToBracket() != OP_OPEN)
-                ok = false; // a closing bracket without its opening one
+            // A closing bracket without its opening one closes everything
+            // before it ("2+3)*4" is 20).
+            unwindToBracket();
             const int before = stack.Pop();
             if (staysAfterClose(before))
                 push(before);

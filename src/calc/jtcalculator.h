@@ -14,8 +14,8 @@ class JTCalculator
 public:
     // The value of the text, parsed with the product's default options. A
     // degree mark anywhere in the text makes the whole evaluation use
-    // degrees. On failure (a token without a code, brackets that do not
-    // balance, a full stack, a missing operand, an undefined or non-finite
+    // degrees. On failure (a token without a code, a bracket never closed,
+    // a full stack, a missing operand, an undefined or non-finite
     // value, an empty text, a variable, which has no value here, or a list
     // of values) returns JTErrorValue and sets *ok to false; the error value
     // is never a result.
@@ -30,8 +30,8 @@ public:
     JTOpCode Translate(const QString& token);
 
     // Reorders the program in place into postfix order. With fold set the
-    // variables y and phi become x. False when the brackets do not balance
-    // or the stack of pending codes is full.
+    // variables y and phi become x. False when an opening bracket is never
+    // closed or the stack of pending codes is full.
     static bool RawExec2FunctionExec(JTExecArray& program, bool fold);
 
     // Runs the program, in postfix order, at x. Returns JTErrorValue and sets

@@ -54,6 +54,11 @@ void TestCalcProgram::compile_data()
     QTest::newRow("factorial") << "(5)!" << "( 5 ) !" << true;
     QTest::newRow("operator after a factorial") << "3!+4!*2" << "3 ! + 4 ! * 2" << true;
     QTest::newRow("two factorial signs") << "3!!" << "3 #0" << false;
+    // A factorial sign ends its operand, as a closing bracket does.
+    QTest::newRow("minus after a factorial subtracts") << "5!-1*1" << "5 ! - 1 * 1" << true;
+    QTest::newRow("number after a factorial") << "3!2" << "3 ! * 2" << true;
+    QTest::newRow("bracket after a factorial") << "3!(SIN(1))" << "3 ! * ( sin ( 1 ) )" << true;
+    QTest::newRow("letter after a factorial") << "3!X" << "3 ! * x" << true;
     QTest::newRow("empty text") << "" << "" << true;
     QTest::newRow("two operators in a row") << "2*+3" << "2 #0 3" << false;
     QTest::newRow("unknown word") << "2+FOO" << "2 + #0" << false;
@@ -129,7 +134,7 @@ void TestCalcProgram::postfix_data()
     QTest::newRow("unfolded letters") << "y + h + q" << false << "y y + x +" << true;
     QTest::newRow("program beginning with the end marker") << "#0 2 +" << true << "" << true;
     QTest::newRow("bracket never closed") << "2 * ( 3 + 4" << true << "2 3 4 +" << false;
-    QTest::newRow("closing bracket without an opening one") << "2 + 3 ) * 4" << true << "2 3 + 4 *" << false;
+    QTest::newRow("closing bracket without an opening one") << "2 + 3 ) * 4" << true << "2 3 + 4 *" << true;
 }
 
 void TestCalcProgram::postfix()

@@ -46,6 +46,9 @@ void TestCalculator::evaluate_data()
     row("|-3|", false, "3");
     row("5!", false, "120");
     row("0!", false, "1");
+    row("5!-1", false, "119");
+    row("3!2", false, "12");
+    row("2+3)*4", false, "20");
     row("2 pi", false, "6.28318531");
     row("ln(e)", false, "1");
     row("log\\2 8", false, "3");
