@@ -6,6 +6,8 @@
 #include "foundation/jtstrings.h"
 
 #include <QVector>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -102,6 +104,16 @@ bool overZero(const QString& text, int kind)
 bool sameConstants(const ExtFraction& x, const ExtFraction& y)
 {
     return x.hasA == y.hasA && x.hasB == y.hasB && x.hasC == y.hasC && x.hasD == y.hasD && x.hasM == y.hasM;
+}
+
+// The decimal value of a text. A constant letter has a value only through a
+// set of constants: without one the value is no number (NaN).
+long double decimalValue(const QString& text, const JTConstantSet* constants)
+{
+    const auto isConstant = [](QChar c) { return QStringLiteral("abcdm").contains(c); };
+    if (!constants && std::any_of(text.begin(), text.end(), isConstant))
+        return std::numeric_limits<long double>::quiet_NaN();
+    return EvaluateEx(text, constants);
 }
 
 // The decimal text of a value; a value that is not finite is no number and
@@ -238,7 +250,7 @@ bool JTEExtendedFraction::Add(QString argument)
             // Terms beyond 64 bits: the sum goes on as a decimal.
         }
     }
-    return setDecimal(text, EvaluateEx(text) + EvaluateEx(argument));
+    return setDecimal(text, decimalValue(text, nullptr) + decimalValue(argument, nullptr));
 }
 
 bool JTEExtendedFraction::Subtract(QString argument)
@@ -279,7 +291,7 @@ bool JTEExtendedFraction::scale(qint64 ExtFraction::*term, int by, const JTConst
         text = Fraction2String(fraction);
         return true;
     }
-    const long double value = EvaluateEx(text, constants);
+    const long double value = decimalValue(text, constants);
     return setDecimal(text, term == &ExtFraction::numerator ? value * by : value / by);
 }
 

@@ -6,6 +6,9 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 constexpr double E = 2.718281828459045;
+// The constant letters, in the order of the set's constants.
+constexpr char ConstantLetters[] = "abcdm";
+constexpr int ConstantLetterCount = sizeof ConstantLetters - 1;
 
 // The decimal number at the start of text, read with "." as the decimal
 // point; 0 when it starts with no digits.
@@ -34,10 +37,11 @@ double String2Decimal(const QString& text, const JTConstantSet* constants)
     const int slash = text.indexOf(QLatin1Char('/'));
     const QString numeratorPart = slash < 0 ? text : text.left(slash);
 
+    // Each factor letter marks its factor once, however often it stands.
     QString numeratorText;
-    double factor = 1;
     bool pi = false;
     bool e = false;
+    bool constant[ConstantLetterCount] = {};
     for (int i = 0; i < numeratorPart.size(); ++i) {
         const QChar c = numeratorPart.at(i);
         if (c == QLatin1Char('p')) {
@@ -45,18 +49,21 @@ double String2Decimal(const QString& text, const JTConstantSet* constants)
             ++i; // the "i" of "pi"
         } else if (c == QLatin1Char('e')) {
             e = true;
-        } else if (const int index = QStringLiteral("abcdm").indexOf(c); index >= 0) {
-            // A constant letter: without a set of constants it has no value.
-            if (constants)
-                factor *= constants->constants[index]->value();
+        } else if (const int index = QLatin1String(ConstantLetters).indexOf(c); index >= 0) {
+            constant[index] = true;
         } else {
             numeratorText += c;
         }
     }
+    double factor = 1;
     if (pi)
         factor *= Pi;
     if (e)
         factor *= E;
+    // A constant letter: without a set of constants it has no value.
+    for (int index = 0; constants && index < ConstantLetterCount; ++index)
+        if (constant[index])
+            factor *= constants->constants[index]->value();
 
     double numerator;
     if (numeratorText.isEmpty())

@@ -10,7 +10,7 @@ class JTConstantSet;
 // numerator counts as 1 and a lone "-" as -1; a numerator without digits
 // gives 0. The constant letters a, b, c, d and m are factors of the values
 // of the set's first five constants; without a set they are read and have
-// no value.
+// no value. Each factor counts once, however often its letter stands.
 double String2Decimal(const QString& text, const JTConstantSet* constants = nullptr);
 
 // String2Decimal of the text lower-cased, with "," read as ".".

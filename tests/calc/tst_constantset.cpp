@@ -1,6 +1,7 @@
 #include "jttest.h"
 
 #include "calc/jtconstantset.h"
+#include "calc/jteextendedfraction.h"
 #include "calc/jtnumberreader.h"
 #include "foundation/jtc.h"
 #include "foundation/jtglobals.h"
@@ -193,6 +194,12 @@ void TestConstantSet::numberReaderUsesTheSet()
     set.constants[4]->setValue(3);
     QCOMPARE(String2Decimal("3am/2", &set), 9.0);
     QCOMPARE(String2Decimal("3am/2"), 1.5);
+    // A letter marks its factor once, as "pi" does.
+    QCOMPARE(String2Decimal("3aam/2", &set), 9.0);
+    JTEExtendedFraction decimal;
+    decimal.text = "1.5a";
+    QVERIFY(decimal.ScalarMultiple(2, &set));
+    QCOMPARE(decimal.text, QString("6"));
 }
 
 void TestConstantSet::substituteText_data()

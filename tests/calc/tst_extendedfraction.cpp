@@ -48,6 +48,9 @@ void TestExtendedFraction::add_data()
     QTest::newRow("not a number") << "x" << "1" << false << "" << false;
     QTest::newRow("unlike constants") << "a" << "b" << false << "" << false;
     QTest::newRow("like constants") << "a" << "2a" << false << "3a" << true;
+    // Without a constant set a decimal sum has no value for a constant.
+    QTest::newRow("constant beside pi") << "a" << "pi" << false << "" << false;
+    QTest::newRow("constant in a decimal sum") << "1.5a" << "1" << false << "" << false;
     QTest::newRow("over zero") << "1/0" << "0" << false << "" << false;
     QTest::newRow("beyond 64 bits goes decimal") << "9223372036854775807" << "9223372036854775807" << false
                                                  << JTC(2 * 9223372036854775807.0) << true;
@@ -79,6 +82,8 @@ void TestExtendedFraction::multiplyAndDivide_data()
     QTest::newRow("decimal") << "0.5" << 3 << false << JTC(1.5) << true;
     QTest::newRow("divided by zero") << "1/2" << 0 << true << "" << false;
     QTest::newRow("not a number") << "1/2/3" << 2 << false << "" << false;
+    QTest::newRow("decimal constant times two") << "1.5a" << 2 << false << "" << false;
+    QTest::newRow("decimal constant over two") << "1.5a" << 2 << true << "" << false;
 }
 
 void TestExtendedFraction::multiplyAndDivide()
