@@ -147,7 +147,7 @@ void resetAlignment(JTEquation6& e)
 
 void JTETokenList::SetxOffsets()
 {
-    int x = 0;
+    int x = inkLead;
     for (JTEToken* token : qAsConst(tokens)) {
         token->xOffset = x;
         x += token->size.width;
@@ -303,8 +303,10 @@ void JTEquationAligner::_alignHelper()
 
     if (maxLeadWidth > 0) {
         for (JTEquation6* e : qAsConst(equations)) {
+            // A line without a leading relation already starts after the
+            // room its row keeps for its first glyph's ink.
             const bool lead = found(e->leadingRelation);
-            e->leadWidthPad = maxLeadWidth - (lead ? e->leadingRelation.width : 0);
+            e->leadWidthPad = qMax(0, maxLeadWidth - (lead ? e->leadingRelation.width : e->root.inkLead));
             e->leadGapPad = maxLeadGap - (lead ? e->leadingRelation.gapAfter : 0);
         }
     }

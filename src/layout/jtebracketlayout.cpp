@@ -7,6 +7,7 @@
 #include "options/jteoptions.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <optional>
 
@@ -35,50 +36,115 @@ BracketKinds splitKinds(const QString& text, bool blankOpeningHash)
     return kinds;
 }
 
+// One bracket of a group: drawn by the bracket renderer, or as text in the
+// group's own font when it is short.
+struct GroupBracket {
+    QString kind;
+    bool asText = false;
+    JTESize box;
+};
+
+GroupBracket groupBracket(QPainter* painter, const QString& kind, const JTESize& contents, const QFont& baseFont,
+                          const QFont& ownFont)
+{
+    GroupBracket bracket;
+    bracket.kind = kind;
+    if (kind.isEmpty())
+        return bracket;
+    bracket.asText = JTEBracketsRender::DrawnAsText(painter, kind, contents, baseFont);
+    if (!bracket.asText) {
+        bracket.box = JTEBracketsRender::GetExtent(painter, kind, contents, baseFont);
+        return bracket;
+    }
+    if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
+        bracket.kind = QStringLiteral("|");
+    const QSize text = textSize(painter, ownFont, bracket.kind);
+    bracket.box.width = text.width();
+    bracket.box.height = text.height();
+    bracket.box.align = metrics(painter, ownFont).descent();
+    return bracket;
+}
+
+// The layout of a bracket group, worked out alike when the group is measured
+// and when it is drawn: the brackets, the upper and lower values after the
+// closing one, and the box that holds them all with the contents.
+struct BracketGroupLayout {
+    JTESize sized; // the contents' box the brackets are sized for
+    GroupBracket opening;
+    GroupBracket closing;
+    JTEToken* upper = nullptr;
+    JTEToken* lower = nullptr;
+    int upperBaseline = 0; // below the group's baseline
+    int lowerBaseline = 0;
+    JTESize box;
+};
+
+BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const JTEOptions& options,
+                                      JTETokenFactory* factory, const QList<JTFontColor>& formats,
+                                      const JTESize& contents)
+{
+    BracketGroupLayout layout;
+    layout.box = contents;
+    if (group.text.isEmpty()) {
+        if (group.modifier == 4)
+            layout.box.height += qCeil(group.pen2.widthF()); // the bar over the group
+        return layout;
+    }
+    const BracketKinds kinds = splitKinds(group.text, true);
+    const QFont ownFont = group._fontColor(options, formats, true).font;
+
+    // The brackets are sized for the contents, and for the upper and lower
+    // values after them, one above the other; a bracket that would still be
+    // short grows by half.
+    JTESize sized = contents;
+    int boundsWidth = 0;
+    if (group.list2.Count() == 2) {
+        layout.upper = group.list2.GetAt(0);
+        layout.lower = group.list2.GetAt(1);
+        const JTESize upper = layout.upper->GetExtent(painter, 0, JTESize(), options, factory, formats);
+        const JTESize lower = layout.lower->GetExtent(painter, 0, JTESize(), options, factory, formats);
+        boundsWidth = int(1.2 * qMax(upper.width, lower.width));
+        const int extra = int((upper.height + lower.height) * 1.2 - sized.height);
+        if (extra > 0) {
+            sized.height += extra;
+            sized.align += int(extra * 0.25);
+        }
+        if (JTEBracketsRender::DrawnAsText(painter, kinds.opening, sized, options.Font))
+            sized.height = int(1.5 * sized.height);
+    }
+    layout.sized = sized;
+    layout.opening = groupBracket(painter, kinds.opening, sized, options.Font, ownFont);
+    layout.closing = groupBracket(painter, kinds.closing, sized, options.Font, ownFont);
+
+    // Each bracket takes its whole width, so that closing brackets in a row
+    // never overlap; the box holds every bracket and value as drawn.
+    layout.box.width = layout.opening.box.width + contents.width + layout.closing.box.width + boundsWidth;
+    layout.box.hold(layout.opening.box);
+    layout.box.hold(layout.closing.box);
+    if (layout.upper) {
+        const JTESize& reference = layout.opening.kind.isEmpty() ? layout.closing.box : layout.opening.box;
+        const JTESize upper = layout.upper->size;
+        layout.upperBaseline = int(reference.align - reference.height + 0.5 * upper.height);
+        layout.lowerBaseline = reference.align;
+        layout.box.hold(upper, layout.upperBaseline);
+        layout.box.hold(layout.lower->size, layout.lowerBaseline);
+    }
+    return layout;
+}
+
 } // namespace
 
 void JTEToken::_extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size,
                                JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
-    size = list1.GetExtent(painter, options, factory, formats);
-    if (text.isEmpty())
-        return;
-    const BracketKinds kinds = splitKinds(text, false);
-
-    if (list2.Count() == 2) {
-        const JTESize upper = list2.GetAt(0)->GetExtent(painter, 0, JTESize(), options, factory, formats);
-        const JTESize lower = list2.GetAt(1)->GetExtent(painter, 0, JTESize(), options, factory, formats);
-        size.width = int(size.width + 1.2 * qMax(upper.width, lower.width));
-        const int extra = int((upper.height + lower.height) * 1.2 - size.height);
-        if (extra > 0) {
-            size.height += extra;
-            size.align += int(extra * 0.25);
-        }
-    }
-
-    const JTESize opening = JTEBracketsRender::GetExtent(painter, kinds.opening, size, options.Font);
-    size.width += opening.width;
-    const JTESize closing = JTEBracketsRender::GetExtent(painter, kinds.closing, size, options.Font);
-    size.width = int(size.width + 0.8333 * closing.width);
-    // The group's box is a bracket's box; without a closing bracket (a
-    // piecewise brace, an unmatched bracket) it is the opening one's, so
-    // that a tall opening bracket stays inside it.
-    const JTESize& bracket = closing.width > 0 ? closing : opening;
-    if (bracket.width > 0) {
-        size.height = bracket.height;
-        size.align = bracket.align;
-    }
+    const JTESize contents = list1.GetExtent(painter, options, factory, formats);
+    size = layOutBracketGroup(*this, painter, options, factory, formats, contents).box;
 }
 
 void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const QFont ownFont = currentFont(painter);
-    JTESize contents = list1.size;
-    const bool withScripts = list2.Count() == 2;
-    BracketKinds kinds;
-    if (!text.isEmpty())
-        kinds = splitKinds(text, true);
+    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats, list1.size);
 
     // A piecewise definition aligns its cells to the left. The caller's
     // options stay as they are: the contents are drawn with a copy.
@@ -89,46 +155,31 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
     }
     const JTEOptions& contentOptions = piecewiseOptions ? *piecewiseOptions : options;
 
-    JTESize opening = JTEBracketsRender::GetExtent(painter, kinds.opening, contents, options.Font);
-    bool drawn = JTEBracketsRender::Draw(painter, x, y, kinds.opening, contents, options.Font);
-    int openingWidth = opening.width;
-    if (!drawn && withScripts) {
-        contents.height = int(1.5 * contents.height);
-        drawn = JTEBracketsRender::Draw(painter, x, y, kinds.opening, contents, options.Font);
-        opening = JTEBracketsRender::GetExtent(painter, kinds.opening, contents, options.Font);
-        openingWidth = opening.width;
-    } else if (!drawn) {
-        openingWidth = textSize(painter, ownFont, kinds.opening).width();
-    }
-    if (!drawn) {
+    const auto drawBracket = [&](const GroupBracket& bracket, int left) {
+        if (bracket.kind.isEmpty())
+            return;
         SelectGUI(painter, options, formats);
-        painter->drawText(x, y, kinds.opening);
-    }
+        QString kind = bracket.kind;
+        if (bracket.asText)
+            painter->drawText(left, y, kind);
+        else
+            JTEBracketsRender::Draw(painter, left, y, kind, layout.sized, options.Font);
+    };
+    drawBracket(layout.opening, x);
+    const int contentsX = x + layout.opening.box.width;
+    list1.Draw(painter, contentsX, y, 0, contentOptions, factory, formats, strikeOut);
+    const int closingX = contentsX + list1.size.width;
+    drawBracket(layout.closing, closingX);
 
-    list1.Draw(painter, x + openingWidth, y, 0, contentOptions, factory, formats, strikeOut);
-
-    const int closingX = x + openingWidth + list1.size.width;
-    SelectGUI(painter, options, formats);
-    if (!JTEBracketsRender::Draw(painter, closingX, y, kinds.closing, contents, options.Font)) {
-        SelectGUI(painter, options, formats);
-        painter->drawText(closingX, y, kinds.closing);
-    }
-    const int totalWidth = openingWidth + list1.size.width
-                           + JTEBracketsRender::GetExtent(painter, kinds.closing, contents, options.Font).width;
-
-    if (withScripts) {
-        JTEToken* upper = list2.GetAt(0);
-        JTEToken* lower = list2.GetAt(1);
-        const JTESize upperSize = upper->GetExtent(painter, 0, JTESize(), options, factory, formats);
-        lower->GetExtent(painter, 0, JTESize(), options, factory, formats);
-        upper->Draw(painter, x + totalWidth, int(y - opening.height + opening.align + 0.5 * upperSize.height),
-                    false, options, factory, formats, strikeOut);
-        lower->Draw(painter, x + totalWidth, y + opening.align, false, options, factory, formats, strikeOut);
+    const int boundsX = closingX + layout.closing.box.width;
+    if (layout.upper) {
+        layout.upper->Draw(painter, boundsX, y + layout.upperBaseline, false, options, factory, formats, strikeOut);
+        layout.lower->Draw(painter, boundsX, y + layout.lowerBaseline, false, options, factory, formats, strikeOut);
     }
 
     if (modifier == 4) {
         SelectGUI(painter, options, formats);
-        const int top = y - size.height + size.align;
-        painter->drawLine(x, top, x + totalWidth, top);
+        const qreal top = y - size.height + size.align + pen2.widthF() / 2;
+        painter->drawLine(QPointF(x, top), QPointF(boundsX, top));
     }
 }

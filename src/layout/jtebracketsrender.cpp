@@ -104,15 +104,10 @@ PieceChoice choosePieces(const QPainter* painter, const QString& kind, const QFo
     const bool hasPieces = piecesOf(kind, &pieces);
     thread_local JTEFontMemo<QChar, PieceChoice> choices(128);
     return choices.get(painter, font, pieces.top, [&] {
-        const QFont symbol = boldIn(font, QStringLiteral("Symbol"));
-        if (!hasPieces || suppliesPieces(painter, symbol, pieces))
-            return PieceChoice{symbol, true};
-        // The font that stands in for "Symbol" may lack the pieces (with the
-        // URW fonts installed it is "Standard Symbols PS"); DejaVu Sans has them.
-        const QFont dejaVu = boldIn(font, QStringLiteral("DejaVu Sans"));
-        if (suppliesPieces(painter, dejaVu, pieces))
-            return PieceChoice{dejaVu, true};
-        return PieceChoice{symbol, false};
+        // Symbola's pieces, bold, have strokes like the text's parentheses;
+        // those of the fonts that stand in for "Symbol" are twice as heavy.
+        const QFont pieceFont = boldIn(font, QStringLiteral("Symbola"));
+        return PieceChoice{pieceFont, !hasPieces || suppliesPieces(painter, pieceFont, pieces)};
     });
 }
 
@@ -146,11 +141,18 @@ bool JTEBracketsRender::HasPieces(const QPainter* painter, const QString& kind, 
 
 namespace {
 
-// The box of a bracket, and the font its measure leaves the painter with
-// (none: the painter's font stays as it is).
-struct BracketMeasure {
-    JTESize size;
-    std::optional<QFont> font;
+// A tall bracket laid out: its box, the font its pieces (or lines, or the
+// integral sign drawn as text) are drawn in, and where they go. Offsets are
+// from the point the bracket is drawn at: its box's left edge and the
+// contents' baseline.
+struct TallBracket {
+    JTESize box;
+    QFont font;
+    int count = 0;          // pieces, from the bottom up
+    int pieceHeight = 0;    // the distance between the baselines of two pieces
+    int left = 0;           // where the pieces' (or lines') drawing starts
+    int bottomBaseline = 0; // the baseline of the bottom piece, of the text
+    int lineWidth = 0;      // a line bracket: the span of its lines
 };
 
 // What a bracket's measure depends on besides the font: its kind and the
@@ -170,152 +172,173 @@ uint qHash(const BracketBox& box, uint seed = 0)
     return ::qHash(box.kind, seed) ^ uint(box.height * 31 + box.align);
 }
 
-// The box of a tall bracket measured in `font`, built from pieces when
-// `buildable`, and the font the pieces are measured in.
-BracketMeasure tallMeasure(const QPainter* painter, const QString& kind, const JTESize& size, const QFont& font,
-                           bool buildable)
+// The room between a tall bracket's ink and the edges of its box, the same
+// on both sides, so that the contents stand as far from the opening bracket
+// as from the closing one.
+int sideGap(const QFont& font)
 {
+    return qMax(1, qRound(font.pointSizeF() * 0.15));
+}
+
+// The piece of `pieces` numbered `piece` (1 the bottom one) of `count`.
+QChar pieceAt(const BracketPieces& pieces, int piece, int count)
+{
+    if (piece == 1)
+        return pieces.bottom;
+    if (piece == count)
+        return pieces.top;
+    if (pieces.minimum == 3 && piece == qCeil(count * 0.5))
+        return pieces.middle;
+    return pieces.extension;
+}
+
+// Lays out the tall bracket of `kind` around contents of box `size` in the
+// equation font `font`. The pieces are counted and sized as the ascent of
+// the piece font and the contents' height say; the box holds their ink with
+// the side gap left and right, and reaches half a descent of `font` above
+// and below the contents, or further where the ink does.
+TallBracket layOutTall(const QPainter* painter, const QString& kind, const JTESize& size, const QFont& font)
+{
+    const PieceChoice choice = choosePieces(painter, kind, font);
     const QFontMetrics fm = metrics(painter, font);
-    BracketMeasure measure;
-    JTESize& result = measure.size;
     const int descent = fm.descent();
-    result.height = size.height + descent;
-    result.align = size.align + descent / 2;
-    if (!buildable) {
+    TallBracket tall;
+    JTESize& box = tall.box;
+    box.align = size.align + descent / 2;
+    int top = box.align - size.height - descent;
+    int bottom = box.align;
+    const int gap = sideGap(font);
+
+    if (!choice.buildable) {
         // Only an integral sign gets here: other kinds without pieces are
         // measured as text.
-        const QFont textFont = integralTextFont(painter, font, size.height);
-        measure.font = textFont;
-        result.width = metrics(painter, textFont).horizontalAdvance(kind);
-        return measure;
+        tall.font = integralTextFont(painter, font, size.height);
+        const QFontMetrics textMetrics = metrics(painter, tall.font);
+        const QRect ink = inkRect(painter, tall.font, kind);
+        tall.bottomBaseline = box.align - textMetrics.descent();
+        tall.left = gap - ink.left();
+        box.width = ink.width() + 2 * gap;
+        top = qMin(top, tall.bottomBaseline + ink.top());
+        bottom = qMax(bottom, tall.bottomBaseline + ink.bottom() + 1);
+        box.height = bottom - top;
+        box.align = bottom;
+        return tall;
     }
 
-    const int lineHeight = qMax(1, fm.height());
-    const int lines = size.height / lineHeight;
-    const int k = lines > 2 ? qCeil((lines - 2) * 0.5) : 0;
-    QFont measureFont = font;
-    measureFont.setPointSize(qMax(1, int(size.height / ((2 * k + 3) * 0.75))));
-    measure.font = measureFont;
-    const QFontMetrics pieceMetrics = metrics(painter, measureFont);
+    // The count and size of the pieces.
     BracketPieces pieces;
-    if (isLineBracket(kind))
-        result.width = int(pieceMetrics.averageCharWidth() * 1.6);
-    else if (piecesOf(kind, &pieces))
-        result.width = int(pieceMetrics.horizontalAdvance(pieces.bottom) * 1.6);
-    return measure;
-}
+    const bool hasPieces = piecesOf(kind, &pieces);
+    const int ascent = metrics(painter, choice.font).ascent();
+    const int minimum = hasPieces ? pieces.minimum : 2;
+    tall.count = qCeil(qMax(ascent > 0 ? double(size.height) / ascent : 0.0, double(minimum)));
+    tall.pieceHeight = size.height / tall.count;
+    const int lines = size.height / qMax(1, fm.height());
+    const int k = lines > 2 ? qCeil((lines - 2) * 0.5) : 0;
+    QFont measureFont = choice.font;
+    measureFont.setPointSize(qMax(1, int(size.height / ((2 * k + 3) * 0.75))));
+    tall.font = SizedFontFromHeight(painter, measureFont, tall.pieceHeight);
+    const QFontMetrics sized = metrics(painter, tall.font);
 
-// Gives the painter the font the measure leaves it with; returns the box.
-JTESize applied(QPainter* painter, const BracketMeasure& measure)
-{
-    if (measure.font)
-        setFont(painter, *measure.font);
-    return measure.size;
-}
-
-// The measure of GetExtent.
-BracketMeasure measureBracket(const QPainter* painter, QString kind, const JTESize& size, const QFont& font)
-{
-    const bool buildable = JTEBracketsRender::HasPieces(painter, kind, font);
-    if (isShort(metrics(painter, font), kind, size) || (!buildable && !isIntegral(kind))) {
-        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
-            kind = QStringLiteral("|");
-        const QSize text = textSize(painter, font, kind);
-        BracketMeasure measure;
-        measure.size.width = text.width();
-        measure.size.height = text.height();
-        measure.size.align = size.align;
-        return measure;
+    if (isLineBracket(kind)) {
+        tall.lineWidth = sized.averageCharWidth();
+        tall.left = gap;
+        box.width = tall.lineWidth + 2 * gap;
+    } else if (hasPieces) {
+        tall.bottomBaseline = box.align - sized.descent();
+        QRect ink;
+        for (int piece = 1; piece <= tall.count; ++piece) {
+            const int baseline = tall.bottomBaseline - (piece - 1) * tall.pieceHeight;
+            ink |= inkRect(painter, tall.font, QString(pieceAt(pieces, piece, tall.count))).translated(0, baseline);
+        }
+        tall.left = gap - ink.left();
+        box.width = ink.width() + 2 * gap;
+        top = qMin(top, ink.top());
+        bottom = qMax(bottom, ink.bottom() + 1);
     }
-    return tallMeasure(painter, kind, size, font, buildable);
+    box.height = bottom - top;
+    box.align = bottom;
+    return tall;
+}
+
+// The tall layout of GetExtent and Draw, remembered per font, resolution,
+// kind and contents' box: the same brackets come back on every keystroke.
+TallBracket tallBracket(const QPainter* painter, const QString& kind, const JTESize& size, const QFont& font)
+{
+    thread_local JTEFontMemo<BracketBox, TallBracket> layouts(512);
+    return layouts.get(painter, font, BracketBox{kind, size.height, size.align},
+                       [&] { return layOutTall(painter, kind, size, font); });
+}
+
+// Whether `kind` around contents of `size` is measured as text.
+bool measuredAsText(const QPainter* painter, const QString& kind, const JTESize& size, const QFont& font)
+{
+    if (isShort(metrics(painter, font), kind, size))
+        return true;
+    return !isIntegral(kind) && !JTEBracketsRender::HasPieces(painter, kind, font);
 }
 
 } // namespace
 
+bool JTEBracketsRender::DrawnAsText(const QPainter* painter, const QString& kind, const JTESize& size,
+                                    const QFont& font)
+{
+    return !isIntegral(kind) && measuredAsText(painter, kind, size, font);
+}
+
 JTESize JTEBracketsRender::GetExtent(QPainter* painter, QString kind, JTESize size, QFont font)
 {
-    // A group measures each of its brackets several times, and the same
-    // brackets come back on every keystroke. The measure reads only fonts it
-    // names itself, never the painter's, so it is remembered for the font,
-    // the resolution and the box.
-    thread_local JTEFontMemo<BracketBox, BracketMeasure> measures(512);
-    const BracketMeasure measure = measures.get(painter, font, BracketBox{kind, size.height, size.align},
-                                                [&] { return measureBracket(painter, kind, size, font); });
-    return applied(painter, measure);
+    if (measuredAsText(painter, kind, size, font)) {
+        if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
+            kind = QStringLiteral("|");
+        const QSize text = textSize(painter, font, kind);
+        JTESize result;
+        result.width = text.width();
+        result.height = text.height();
+        result.align = size.align;
+        return result;
+    }
+    const TallBracket tall = tallBracket(painter, kind, size, font);
+    setFont(painter, tall.font);
+    return tall.box;
 }
 
 bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font)
 {
-    // Short or tall as the bracket was measured, in the font it was measured
-    // in: the "Symbol" stand-in has other line heights, and deciding on its
-    // metrics would draw text where the measure made room for pieces.
-    const PieceChoice choice = choosePieces(painter, kind, font);
-    const QFont& symbolFont = choice.font;
-    if (isShort(metrics(painter, font), kind, size)) {
+    if (measuredAsText(painter, kind, size, font)) {
         if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
             kind = QStringLiteral("|");
         if (!isIntegral(kind))
             return false;
-        setFont(painter, symbolFont);
+        setFont(painter, PieceFont(painter, kind, font));
         painter->drawText(x, y, kind);
         return true;
     }
-    const bool buildable = choice.buildable;
-    if (!buildable && !isIntegral(kind))
-        return false; // measured as text
-    const QFontMetrics m = metrics(painter, symbolFont);
-    // Measured in the piece font the bracket has the same pieces: that font
-    // differs from `font` only in the family and weight the choice sets.
-    const JTESize extent = applied(painter, tallMeasure(painter, kind, size, symbolFont, buildable));
-
-    BracketPieces pieces;
-    const bool hasPieces = piecesOf(kind, &pieces);
-    if (!buildable) {
-        const QFont textFont = integralTextFont(painter, font, size.height);
-        setFont(painter, textFont);
-        painter->drawText(x, y + extent.align - metrics(painter, textFont).descent(), kind);
-        return true;
-    }
-
-    const int ascent = m.ascent();
-    const int minimum = hasPieces ? pieces.minimum : 2;
-    const int count = qCeil(qMax(ascent > 0 ? double(size.height) / ascent : 0.0, double(minimum)));
-    const int pieceHeight = size.height / count;
-    SetFontFromHeight(painter, pieceHeight);
-    const QFontMetrics sized = metrics(painter, currentFont(painter));
-
+    const TallBracket tall = tallBracket(painter, kind, size, font);
+    setFont(painter, tall.font);
+    const int left = x + tall.left;
     if (isLineBracket(kind)) {
-        const int w = sized.averageCharWidth();
+        const int w = tall.lineWidth;
         const int bottom = y + size.align;
         const int top = bottom - size.height;
-        if (kind == QLatin1String("[|")) {
-            painter->drawLine(x + w, bottom, x, bottom);
-            painter->drawLine(x, bottom, x, top);
-            painter->drawLine(x, top, x + w, top);
-        } else {
-            painter->drawLine(x, bottom, x + w, bottom);
-            painter->drawLine(x + w, bottom, x + w, top);
-            painter->drawLine(x + w, top, x, top);
-        }
-        painter->drawLine(x + w / 2, top, x + w / 2, bottom);
+        // The outer stroke is one line with mitred corners.
+        const int outer = kind == QLatin1String("[|") ? left : left + w;
+        const int inner = kind == QLatin1String("[|") ? left + w : left;
+        const QPoint stroke[] = {{inner, bottom}, {outer, bottom}, {outer, top}, {inner, top}};
+        painter->drawPolyline(stroke, 4);
+        painter->drawLine(left + w / 2, top, left + w / 2, bottom);
         return true;
     }
-    if (!hasPieces)
-        return true; // an unknown tall kind draws nothing
-
-    const int half = qCeil(count * 0.5);
-    const int left = x + int(sized.horizontalAdvance(pieces.bottom) * 0.25);
-    const int bottomBaseline = y + extent.align - sized.descent();
-    for (int piece = 1; piece <= count; ++piece) {
-        QChar c = pieces.extension;
-        if (piece == 1)
-            c = pieces.bottom;
-        else if (piece == count)
-            c = pieces.top;
-        else if (pieces.minimum == 3 && piece == half)
-            c = pieces.middle;
-        painter->drawText(left, bottomBaseline - (piece - 1) * pieceHeight, QString(c));
+    BracketPieces pieces;
+    if (tall.count == 0 || !piecesOf(kind, &pieces)) {
+        // An integral sign without pieces is one character; an unknown tall
+        // kind draws nothing.
+        if (isIntegral(kind))
+            painter->drawText(left, y + tall.bottomBaseline, kind);
+        return true;
     }
+    for (int piece = 1; piece <= tall.count; ++piece)
+        painter->drawText(left, y + tall.bottomBaseline - (piece - 1) * tall.pieceHeight,
+                          QString(pieceAt(pieces, piece, tall.count)));
     return true;
 }
 
@@ -379,14 +402,20 @@ std::optional<QFont> fontFromHeight(const QPainter* painter, const QFont& start,
 
 } // namespace
 
-void SetFontFromHeight(QPainter* painter, int height)
+QFont SizedFontFromHeight(const QPainter* painter, const QFont& start, int height)
 {
     // The walk measures the font at several sizes; brackets of one height
     // in one font end on the same size, so the end is remembered.
     thread_local JTEFontMemo<int, std::optional<QFont>> ends(256);
-    const QFont start = currentFont(painter);
     const std::optional<QFont> end =
         ends.get(painter, start, height, [&] { return fontFromHeight(painter, start, height); });
-    if (end)
-        setFont(painter, *end);
+    return end ? *end : start;
+}
+
+void SetFontFromHeight(QPainter* painter, int height)
+{
+    const QFont start = currentFont(painter);
+    const QFont end = SizedFontFromHeight(painter, start, height);
+    if (!sameFont(end, start))
+        setFont(painter, end);
 }

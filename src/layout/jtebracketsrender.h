@@ -9,9 +9,10 @@ class QPainter;
 
 // Draws brackets around contents of a given box: as a character of text when
 // the contents are no taller than 1.2 lines, else stacked from the Unicode
-// bracket pieces in the "Symbol" family. The double brackets "[|" and "|]"
-// are four lines each. A kind that begins with the integral sign builds a tall
-// integral sign the same way. Stateless.
+// bracket pieces of the bracket font, Symbola, in bold. The double brackets
+// "[|" and "|]" are four lines each. A kind that begins with the integral
+// sign builds a tall integral sign the same way. A tall bracket's box holds
+// its ink with equal room on both sides. Stateless.
 class JTEBracketsRender
 {
 public:
@@ -29,9 +30,12 @@ public:
     // as text when it is short or when no font supplies its pieces.
     static bool Draw(QPainter* painter, int x, int y, QString& kind, JTESize size, QFont font);
 
-    // The font the pieces of `kind` are drawn in: `font` in bold "Symbol", or
-    // in bold "DejaVu Sans" where the font standing in for "Symbol" lacks the
-    // pieces and that one has them.
+    // Whether Draw leaves `kind` around contents of `size` to the caller, to
+    // be drawn as text: a short bracket other than the integral sign, or a
+    // bracket whose pieces no font supplies.
+    static bool DrawnAsText(const QPainter* painter, const QString& kind, const JTESize& size, const QFont& font);
+
+    // The font the pieces of `kind` are drawn in: `font` in bold "Symbola".
     static QFont PieceFont(const QPainter* painter, const QString& kind, const QFont& font);
 
     // Whether the piece font supplies every piece of a tall `kind` (true for
@@ -44,3 +48,6 @@ public:
 // ascent is at or below it (never below 0.25 points), or growing by at most
 // ten steps until the ascent reaches it.
 void SetFontFromHeight(QPainter* painter, int height);
+
+// The font SetFontFromHeight leaves a painter with that holds `start`.
+QFont SizedFontFromHeight(const QPainter* painter, const QFont& start, int height);

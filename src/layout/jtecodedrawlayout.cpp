@@ -3,6 +3,7 @@
 // stroke through it and the evaluation bar.
 
 #include "layout/jtebracketsrender.h"
+#include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
@@ -55,6 +56,25 @@ int max3(int a, int b, int c)
     return qMax(a, qMax(b, c));
 }
 
+// The box the tall integral sign is built around: twice the line height of
+// the token's font, or, with `IntegralStyle` 0, 1.2 times the limits' heights
+// when that is more; a third of it below the baseline.
+JTESize integralBox(const JTEOptions& options, const QFontMetrics& token, const JTESize& lower, const JTESize& upper)
+{
+    int height = 2 * token.height();
+    if (options.IntegralStyle == 0)
+        height = int(qMax((upper.height + lower.height) * 1.2, double(height)));
+    return signBox(height, int(height * 0.33));
+}
+
+// The box of the integral sign, measured and drawn alike.
+JTESize integralSign(QPainter* painter, const JTEOptions& options, const QFontMetrics& token, const JTESize& lower,
+                     const JTESize& upper)
+{
+    return JTEBracketsRender::GetExtent(painter, IntegralSign, integralBox(options, token, lower, upper),
+                                        options.Font);
+}
+
 } // namespace
 
 void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
@@ -71,23 +91,26 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
     size = JTESize();
 
     switch (operatorOf(text)) {
-    case Operator::Integral:
+    case Operator::Integral: {
+        const JTESize sign = integralSign(painter, options, mT, e1, e2);
         if (options.IntegralStyle == 0) {
-            const int h = int(qMax((e2.height + e1.height) * 1.2, 2.0 * mT.height()));
-            size = JTEBracketsRender::GetExtent(painter, IntegralSign, signBox(h), options.Font);
+            size = sign;
             size.width += qMax(e1.width, e2.width);
-            size.align = int(size.height * 0.3333 + e1.height * 0.5);
-            size.height = int(size.height + e1.height * 0.5 + e2.height * 0.2);
+            size.align = int(sign.height * 0.3333 + e1.height * 0.5);
+            size.height = int(sign.height + e1.height * 0.5 + e2.height * 0.2);
         } else if (options.IntegralStyle == 1) {
-            size = JTEBracketsRender::GetExtent(painter, IntegralSign, signBox(2 * mT.height()), options.Font);
-            size.width = max3(size.width, e1.width, e2.width);
-            size.align = int(e1.height + size.height * 0.3333);
-            size.height = e1.height + e2.height + size.height;
+            size = sign;
+            size.width = max3(sign.width, e1.width, e2.width);
+            size.align = int(e1.height + sign.height * 0.3333);
+            size.height = e1.height + e2.height + sign.height;
         }
+        if (options.IntegralStyle == 0 || options.IntegralStyle == 1)
+            size.hold(sign); // the box holds the sign as it is drawn
         operatorSize = size;
         size.width += e3.width;
         size.height = qMax(size.height, e3.height);
         break;
+    }
     case Operator::Sum:
     case Operator::Product: {
         const QSize s = currentTextSize(painter, bigSign(operatorOf(text)));
@@ -146,19 +169,17 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
 
     switch (operatorOf(text)) {
     case Operator::Integral: {
-        // The sign is sized from the base font, whatever the level.
-        const int h = int(2 * metrics(painter, options.Font).height());
-        const JTESize box = signBox(h, int(h * 0.33));
-        const JTESize sign = JTEBracketsRender::GetExtent(painter, IntegralSign, box, options.Font);
+        // The sign as it was measured, in the font of the token's level.
+        const JTESize sign = integralSign(painter, options, mT, l1, l2);
+        const JTESize box = integralBox(options, mT, l1, l2);
         QString kind = IntegralSign;
         if (options.IntegralStyle == 0) {
-            JTEBracketsRender::Draw(painter, int(x - 0.25 * sign.width), y, kind, box, options.Font);
+            JTEBracketsRender::Draw(painter, x, y, kind, box, options.Font);
             list1.Draw(painter, int(x + 0.7 * sign.width), lowerY, 0, options, factory, formats, strikeOut);
             list2.Draw(painter, int(x + 0.95 * sign.width), upperY, 0, options, factory, formats, strikeOut);
         } else if (options.IntegralStyle == 1) {
             const int w = max3(l1.width, l2.width, sign.width);
-            JTEBracketsRender::Draw(painter, int(x + int((w - sign.width) * 0.5) - 0.25 * sign.width), y, kind, box,
-                                    options.Font);
+            JTEBracketsRender::Draw(painter, x + int((w - sign.width) * 0.5), y, kind, box, options.Font);
             list1.Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats, strikeOut);
             list2.Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats, strikeOut);
         }
@@ -193,14 +214,12 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         const int h = qMax(l1.height, two.height());
         list1.Draw(painter, x + g, y, 0, options, factory, formats, strikeOut);
         SelectGUI(painter, options, formats);
-        const int bottom = int(y + l1.align + 0.5 * g);
-        const int top = int(y + l1.align - h - 1.5 * g);
-        const int left = x;
-        const int right = x + 2 * g + w;
-        painter->drawLine(left, bottom, right, bottom);
-        painter->drawLine(right, bottom, right, top);
-        painter->drawLine(right, top, left, top);
-        painter->drawLine(left, top, left, bottom);
+        // The frame lies half its pen's width inside the box's edges.
+        const double inset = JTEInkLines::halfPen(painter);
+        const double bottom = int(y + l1.align + 0.5 * g) - inset;
+        const double top = int(y + l1.align - h - 1.5 * g) + inset;
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(QPointF(x + inset, top), QPointF(x + 2 * g + w - inset, bottom)));
         break;
     }
     case Operator::Stroke: {
@@ -208,12 +227,16 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         const int h = qMax(l1.height, two.height());
         list1.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
         SelectGUI(painter, options, formats);
-        painter->drawLine(x + w, y, x, y - h);
+        // From the baseline at the right up to the top of the box at the
+        // left, half a pen's width inside the box.
+        const double inset = JTEInkLines::halfPen(painter);
+        painter->drawLine(QPointF(x + w - inset, y), QPointF(x + inset, y + size.align - h + inset));
         break;
     }
     case Operator::Evaluation: {
         const int h = int(qMax(1.6 * two.height(), double(l1.height)));
-        painter->drawLine(x, y + size.align, x, y + size.align - h);
+        const double bar = x + JTEInkLines::halfPen(painter);
+        painter->drawLine(QPointF(bar, y + size.align), QPointF(bar, y + size.align - h));
         list1.Draw(painter, x + int(0.25 * two.width()), lowerY, 0, options, factory, formats, strikeOut);
         break;
     }

@@ -1,5 +1,8 @@
 #include "layout/jtelayoutfonts.h"
 
+#include "foundation/jtfontsubstitutes.h"
+#include "foundation/jtinkbounds.h"
+#include "layout/jtefontmemo.h"
 #include "layout/jtepaintsetup.h"
 
 #include <QCache>
@@ -56,6 +59,9 @@ void watchFontChanges()
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app || watching.exchange(true))
         return;
+    // Before the layout's first font: the families the layout names draw the
+    // same on every machine, also where the program did not register them.
+    registerFontSubstitutes();
     QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] { ++generation; });
     QObject::connect(app, &QObject::destroyed, [] { watching = false; });
 }
@@ -176,6 +182,34 @@ QSize textSize(const QPainter* painter, const QFont& font, const QString& text)
 QSize currentTextSize(const QPainter* painter, const QString& text)
 {
     return textSize(painter, currentFont(painter), text);
+}
+
+QRect inkRect(const QPainter* painter, const QFont& font, const QString& text)
+{
+    thread_local JTEFontMemo<QString, QRect> inks(512);
+    return inks.get(painter, font, text, [&] {
+        // The text drawn at four times the resolution, its ink scanned.
+        const int oversampling = 4;
+        QPaintDevice* device = deviceOf(painter);
+        const QFontMetrics fm = metrics(painter, font);
+        const QRect cell = fm.boundingRect(text).adjusted(-2, -2, 2, 2) | QRect(0, -fm.ascent(), 1, fm.height());
+        QImage image(cell.size() * oversampling, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const int dotsPerMetre = qRound(device->logicalDpiY() / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        QPainter raster(&image);
+        raster.scale(oversampling, oversampling);
+        raster.setFont(font);
+        raster.setPen(Qt::black);
+        raster.drawText(-cell.left(), -cell.top(), text);
+        raster.end();
+        const QRect ink = JTInkBounds(image);
+        if (ink.isNull())
+            return QRect();
+        return QRect(QPoint(cell.left() + ink.left() / oversampling, cell.top() + ink.top() / oversampling),
+                     QPoint(cell.left() + ink.right() / oversampling, cell.top() + ink.bottom() / oversampling));
+    });
 }
 
 QFont withFamily(QFont font, const QString& family)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -35,6 +36,12 @@ QSize textSize(const QPainter* painter, const QFont& font, const QString& text);
 
 // The size of `text` in the painter's current font.
 QSize currentTextSize(const QPainter* painter, const QString& text);
+
+// The rectangle the ink of `text` drawn in `font` at the origin (the left
+// end of its baseline) covers, in whole device units on the painter's
+// device. Worked out from the glyphs as drawn: the boxes some fonts give
+// their glyphs are wider than their ink.
+QRect inkRect(const QPainter* painter, const QFont& font, const QString& text);
 
 // `font` in `family` alone (setFamily keeps a font's list of families,
 // which takes precedence over the family).

@@ -2,6 +2,7 @@
 // matrix, the combination and permutation, and the drawing of the long
 // division (its measure is part of the layout dispatch).
 
+#include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
@@ -216,7 +217,9 @@ void JTEToken::_drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& o
     SelectGUI(painter, options, formats);
     const int b = x + list2.size.width;
     const int top = y + dividend.align - h;
-    painter->drawArc(QRect(b - int(0.25 * h), top, int(0.5 * h), h), -90 * 16, 180 * 16);
+    // The arc's ink ends on the bottom of the box.
+    painter->drawArc(QRectF(b - int(0.25 * h), top, int(0.5 * h), h - JTEInkLines::halfPen(painter)), -90 * 16,
+                     180 * 16);
     painter->drawLine(b, top, int(b + dividend.width + 0.33 * h), top);
     list1.Draw(painter, b + int(0.33 * h), y, 0, options, factory, formats, strikeOut);
 }

@@ -1,10 +1,15 @@
 #include "layout/jtemodifierrender.h"
 
+#include "layout/jteinklines.h"
+#include "layout/jtelayoutfonts.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QtMath>
+
+using namespace JTELayoutFonts;
 
 namespace {
 
@@ -33,7 +38,11 @@ void drawHead(QPainter* painter, QPointF tip, bool right, double length, double 
     const QPointF lower(back, tip.y() + halfHeight);
     const QPointF upper(back, tip.y() - halfHeight);
     if (style == 0) {
+        // Filled only: an outline would reach past the tip.
+        const QPen pen = painter->pen();
+        painter->setPen(Qt::NoPen);
         painter->drawPolygon(QPolygonF({tip, lower, upper}), Qt::OddEvenFill);
+        painter->setPen(pen);
     } else if (style == 1) {
         painter->drawLine(lower, tip);
         painter->drawLine(tip, upper);
@@ -88,6 +97,36 @@ QSize JTEModifierRender::GetExtent(QPainter* painter, const QString& code, const
     return QSize(qMax(m.average, box.width), box.height + extra);
 }
 
+std::optional<int> JTEModifierRender::InkAbove(QPainter* painter, const QString& code, const JTEOptions& options)
+{
+    const MarkMetrics m(painter);
+    const double half = JTEInkLines::halfPen(painter);
+    const int a = m.arrow;
+    // Open heads are lines, filled ones have no outline.
+    const double headEdge = options.ArrowHeadStyle == 1 ? half : 0.0;
+    double above;
+    if (code == QLatin1String("_")) {
+        above = half;
+    } else if (code == QLatin1String(":") || code == QLatin1String("::")) {
+        above = -inkRect(painter, currentFont(painter), QStringLiteral(".")).top();
+    } else if (code == QLatin1String("^^")) {
+        above = -(m.descent + inkRect(painter, currentFont(painter), QStringLiteral("^")).top());
+    } else if (code == QLatin1String("arc")) {
+        above = a - 1 + half;
+    } else if (code == QLatin1String("IVRIGHT") || code == QLatin1String("IVLEFT")
+               || code == QLatin1String("IVBOTH")) {
+        above = a / 2 + qMax(double(a / 2) + headEdge, half);
+    } else if (code == QLatin1String("AB") && options.DoubleCaps != 0) {
+        const double head = options.DoubleCaps == 2 ? 0.0 : m.descent + headEdge;
+        above = qMax(head, half) - a / 2;
+    } else if (code == QLatin1String("LC") && options.DisplayVect == 3) {
+        above = a / 2 - a;
+    } else {
+        return std::nullopt;
+    }
+    return qCeil(above);
+}
+
 void JTEModifierRender::Draw(QPainter* painter, int x, int y, const QString& code, const JTESize& box,
                              const JTEOptions& options, bool descender)
 {
@@ -107,7 +146,9 @@ void JTEModifierRender::Draw(QPainter* painter, int x, int y, const QString& cod
     } else if (code == QLatin1String("^^")) {
         drawCentred(painter, m.fm, x, w, 0, top + m.descent, QStringLiteral("^"));
     } else if (code == QLatin1String("arc")) {
-        painter->drawArc(QRect(x + 1, top + 1 - a, w, 2 * a), 0, 180 * 16);
+        // The ends of the arc, half a pen wide, on the box's sides.
+        const double half = JTEInkLines::halfPen(painter);
+        painter->drawArc(QRectF(x + half, top + 1 - a, w - 2 * half, 2 * a), 0, 180 * 16);
     } else if (code == QLatin1String("IVRIGHT") || code == QLatin1String("IVLEFT")
                || code == QLatin1String("IVBOTH")) {
         const Heads heads = code == QLatin1String("IVRIGHT") ? Heads::Right

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class JTEOptions;
 class QPainter;
 
@@ -22,6 +24,11 @@ public:
     // baseline.
     static QSize GetExtent(QPainter* painter, const QString& code, const JTESize& box, const JTEOptions& options,
                            bool descender);
+
+    // How far the ink of the mark of `code` reaches above the top of the box
+    // it is drawn over (negative when its top lies below the box's top); none
+    // for a mark drawn below the box's top only, or for no mark.
+    static std::optional<int> InkAbove(QPainter* painter, const QString& code, const JTEOptions& options);
 
     // Draws the mark of `code` for contents of box `box` drawn at baseline y
     // from x. The contents themselves are the caller's to draw.

@@ -33,15 +33,24 @@ JTESize atLeastOneCharacter(const QPainter* painter, JTESize box)
 }
 
 // The mark's size over the contents becomes the width and height of `size`;
-// the rest is the contents' box.
+// the rest is the contents' box. The box reaches up to the mark's ink, drawn
+// over the contents with their depth `drawnAlign`.
 void markedSize(QPainter* painter, const QString& code, const JTESize& contents, const JTEOptions& options,
-                bool descender, JTESize& size)
+                bool descender, JTESize& size, int drawnAlign)
 {
     const JTESize box = atLeastOneCharacter(painter, contents);
     const QSize marked = JTEModifierRender::GetExtent(painter, code, box, options, descender);
     size = box;
     size.width = marked.width();
     size.height = marked.height();
+    if (const std::optional<int> above = JTEModifierRender::InkAbove(painter, code, options))
+        size.height = qMax(size.height, size.align - (drawnAlign - box.height - *above));
+}
+
+void markedSize(QPainter* painter, const QString& code, const JTESize& contents, const JTEOptions& options,
+                bool descender, JTESize& size)
+{
+    markedSize(painter, code, contents, options, descender, size, contents.align);
 }
 
 // Measures the token's child row 1 and the mark of `code` over it.
@@ -79,6 +88,9 @@ JTESize JTETokenList::GetExtentForModifier(QPainter* painter, const JTEOptions& 
         const QChar first = letter->text.isEmpty() ? QChar(0) : letter->text.at(0);
         if (in(first, ShortLetters))
             size.height = int(0.75 * size.height);
+        // The letter's ink stays inside the box, as in a row.
+        inkLead = leadingInk(painter, options, formats);
+        size.width += inkLead + trailingInk(painter, options, formats);
     }
     dirty = false;
     return size;
@@ -147,7 +159,8 @@ void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTE
     letter.align = int(1.5 * metrics(painter, options.Font).descent());
     if (descender && options.DisplayVect == 2)
         letter.align = int(letter.align + 1.5 * fm.descent());
-    markedSize(painter, QStringLiteral("LC"), letter, options, descender, size);
+    // The mark is drawn over the letter's box standing on the baseline.
+    markedSize(painter, QStringLiteral("LC"), letter, options, descender, size, 0);
 }
 
 void JTEToken::_drawLCVector(QPainter* painter, const JTEOptions& options, int x, int y)
@@ -172,7 +185,7 @@ void JTEToken::_extentABVector(QPainter* painter, const JTEOptions& options, JTE
     box.width = letters.width();
     box.height = letters.height();
     box.align = metrics(painter, options.Font).descent();
-    markedSize(painter, QStringLiteral("AB"), box, options, false, size);
+    markedSize(painter, QStringLiteral("AB"), box, options, false, size, 0);
 }
 
 void JTEToken::_drawABVector(QPainter* painter, const JTEOptions& options, int x, int y)

@@ -1,5 +1,6 @@
 #include "layout/jterootrender.h"
 
+#include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
 
 #include <QPainter>
@@ -28,17 +29,20 @@ int JTERootRender::Draw(QPainter* painter, int x, int bottom, JTESize size, cons
     const double h = size.height;
     const int halfDescent = metrics(painter, currentFont(painter)).descent() / 2;
     const double base = bottom - halfDescent;
+    // The hook's outline stays right of x; the bar ends where the measured
+    // width does.
+    const double left = x + JTEInkLines::halfPen(painter);
     const QPointF hook[5] = {
-        {x + 0.0, base - 0.25 * h},
-        {x + 0.04166667 * h, base - 0.29166667 * h},
-        {x + 0.29166667 * h, base - 0.04166667 * h},
-        {x + 0.304158019 * h, base - 0.112508647 * h},
-        {x + 0.08333333 * h, base - 0.33333333 * h},
+        {left, base - 0.25 * h},
+        {left + 0.04166667 * h, base - 0.29166667 * h},
+        {left + 0.29166667 * h, base - 0.04166667 * h},
+        {left + 0.304158019 * h, base - 0.112508647 * h},
+        {left + 0.08333333 * h, base - 0.33333333 * h},
     };
     painter->drawPolygon(hook, 5, Qt::OddEvenFill);
-    const QPointF top(x + RadicalSlope * h, int(bottom - size.height - halfDescent));
+    const QPointF top(left + RadicalSlope * h, int(bottom - size.height - halfDescent));
     painter->drawLine(hook[3], top);
-    painter->drawLine(top, QPointF(x + size.width + RadicalSlope * h, top.y()));
+    painter->drawLine(top, QPointF(x + int(h * RadicalSlope + size.width), top.y()));
     return int(RadicalSlope * h);
 }
 

@@ -61,6 +61,20 @@ bool isPlainText(JTETokenTypes type)
     }
 }
 
+// The ink of a token drawn as its text, left of its box (first) and right of
+// it (second); nothing for other tokens, whose constructs hold their ink.
+QPair<int, int> textOverhang(const QPainter* painter, const JTEToken* token, const JTEOptions& options,
+                             const QList<JTFontColor>& formats)
+{
+    const bool drawnAsText = isPlainText(token->type) || token->type == TK_NUMBER || token->type == TK_QUOTED;
+    if (!drawnAsText || token->text.isEmpty())
+        return {0, 0};
+    const QRect ink = inkRect(painter, token->_fontColor(options, formats, true).font, token->text);
+    if (ink.isNull())
+        return {0, 0};
+    return {qMax(0, -ink.left()), qMax(0, ink.right() + 1 - token->size.width)};
+}
+
 bool isStruckOut(const JTEToken* token, const QList<JTFontColor>& formats)
 {
     return token->formatIndex >= 0 && token->formatIndex < formats.size()
@@ -95,10 +109,10 @@ void updateStrikeOut(QPainter* painter, const JTEToken* token, const QRectF& box
     }
 }
 
-// GeneralPen with the width and colour of a token's lines. Rebuilding the
-// pen's width text for every token is slow, so the pens last made are kept:
-// an equation's tokens come in a few sizes (one per level) and colours. The
-// pen returned is valid until the next call.
+// GeneralPen with the width and colour of a token's lines, with flat ends.
+// Rebuilding the pen's width text for every token is slow, so the pens last
+// made are kept: an equation's tokens come in a few sizes (one per level)
+// and colours. The pen returned is valid until the next call.
 const JTPen& tokenPen(const JTPen& general, double width, const QColor& color)
 {
     struct Made {
@@ -118,6 +132,8 @@ const JTPen& tokenPen(const JTPen& general, double width, const QColor& color)
     JTPen pen = general;
     pen.setWidthF(width);
     pen.setColor(color);
+    // Flat ends: a line's ink ends where the layout ends it.
+    pen.setCapStyle(Qt::FlatCap);
     if (recent.size() == kept)
         recent.removeLast();
     recent.prepend({general, general.resolutionFactor(), width, color, pen});
@@ -469,9 +485,16 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     minDescent = 10000000;
     JTESize previous;
     bool measured = false;
+    inkLead = 0;
     for (JTEToken* token : qAsConst(tokens)) {
         measured = measured || token->dirty;
         const JTESize extent = token->GetExtent(painter, size.width, previous, options, factory, formats);
+        if (token == tokens.first()) {
+            // Room for the first glyph's ink left of its box; the tokens after
+            // it are measured where they are drawn.
+            inkLead = leadingInk(painter, options, formats);
+            size.width = inkLead;
+        }
         size.width += extent.width;
         maxAscent = qMax(maxAscent, extent.height - extent.align);
         maxDescent = qMax(maxDescent, extent.align);
@@ -481,6 +504,7 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     if (!tokens.isEmpty()) {
         size.align = maxDescent;
         size.height = maxAscent + maxDescent;
+        size.width += trailingInk(painter, options, formats);
     }
     // A row leaves the painter in its base font, or in the font its last
     // measured token chose: every token measured sets its own font first, so
@@ -491,12 +515,30 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     return size;
 }
 
+int JTETokenList::leadingInk(const QPainter* painter, const JTEOptions& options,
+                             const QList<JTFontColor>& formats) const
+{
+    // The spacers that align equals signs stand before the room, so that
+    // every line keeps its own.
+    for (const JTEToken* token : tokens) {
+        if (token->type != TK_DELTA)
+            return textOverhang(painter, token, options, formats).first;
+    }
+    return 0;
+}
+
+int JTETokenList::trailingInk(const QPainter* painter, const JTEOptions& options,
+                              const QList<JTFontColor>& formats) const
+{
+    return tokens.isEmpty() ? 0 : textOverhang(painter, tokens.last(), options, formats).second;
+}
+
 void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& options,
                         JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
     if (!painter || !painter->isActive() || tokens.isEmpty())
         return;
-    int offset = 0;
+    int offset = inkLead;
     JTESize previous;
     for (int i = 0; i < tokens.size(); ++i) {
         JTEToken* token = tokens.at(i);

@@ -143,8 +143,16 @@ public:
     int maxAscent = 0;
     int maxDescent = 0;
     int minDescent = 10000000;
+    // Room kept before the first token for the ink its glyphs draw left of
+    // their box (an italic letter's tail); the row's width holds it, and as
+    // much for the last token's ink right of its box.
+    int inkLead = 0;
 
 private:
+    // The ink the first token draws left of its box and the last one right
+    // of it, when they are drawn as their text.
+    int leadingInk(const QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats) const;
+    int trailingInk(const QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats) const;
     void FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth);
     void CheckColumnAfterBrackets(int depth);
     bool Numeric(int depth) const;

@@ -1,3 +1,4 @@
+#include "foundation/jtfontsubstitutes.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtstartup.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    registerFontSubstitutes();
     applyApplicationIdentity();
     repairSettingsFiles();
     int result = 0;

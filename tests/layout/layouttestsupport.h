@@ -4,6 +4,7 @@
 // on it at 72 dpi, images prepared for equation drawing, and the ink of an
 // image.
 
+#include "foundation/jtinkbounds.h"
 #include "layout/jtepaintsetup.h"
 #include "model/jtequation6.h"
 
@@ -18,6 +19,7 @@
 #include <QTextItem>
 #include <QVector>
 
+#include <cmath>
 #include <memory>
 
 namespace LayoutTest {
@@ -150,19 +152,7 @@ inline QImage blankImage(QSize size)
 // threshold), in image pixels; a null rectangle when there is none.
 inline QRect inkBounds(const QImage& image, int alphaThreshold = 40)
 {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) > alphaThreshold) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            }
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return JTInkBounds(image, alphaThreshold);
 }
 
 // Parses `text` with `options` and returns the equation (tokens in its factory).
@@ -171,6 +161,44 @@ inline std::unique_ptr<JTEquation6> parse(const QString& text, JTEOptions& optio
     auto equation = std::make_unique<JTEquation6>();
     equation->Set(text, options);
     return equation;
+}
+
+// The margin around an equation rendered by renderEquation, in points.
+constexpr int RenderMargin = 10;
+
+// The equation measured and drawn on an image of its box with a margin, at
+// `scale` pixels per point; the box is at (RenderMargin, RenderMargin) points.
+inline QImage renderEquation(const QString& text, JTEOptions& options, double scale, JTESize* box)
+{
+    auto equation = parse(text, options);
+    QImage probe = blankImage(QSize(1, 1));
+    QPainter measurer;
+    JTEPaintSetup::begin(&measurer, &probe);
+    *box = equation->GetExtent(&measurer, options);
+    measurer.end();
+
+    QImage image = blankImage(QSize(int(std::ceil((box->width + 2 * RenderMargin) * scale)),
+                                    int(std::ceil((box->height + 2 * RenderMargin) * scale))));
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &image, scale);
+    equation->Draw(&painter, RenderMargin, RenderMargin + box->height - box->align, options);
+    return image;
+}
+
+// Where the ink of an image from renderEquation lies outside the box by more
+// than the one pixel that antialiasing may add; empty when it lies inside.
+inline QString inkOutsideBox(const QImage& image, const JTESize& box, double scale)
+{
+    const QRect ink = inkBounds(image);
+    if (ink.isNull())
+        return QStringLiteral("no ink");
+    const QRectF allowed = QRectF(RenderMargin * scale, RenderMargin * scale, box.width * scale, box.height * scale)
+                               .adjusted(-1, -1, 1, 1);
+    if (allowed.contains(QRectF(ink)))
+        return QString();
+    return QStringLiteral("ink %1,%2 %3x%4 outside box %5,%6 %7x%8")
+        .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+        .arg(allowed.x()).arg(allowed.y()).arg(allowed.width()).arg(allowed.height());
 }
 
 } // namespace LayoutTest

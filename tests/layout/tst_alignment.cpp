@@ -142,11 +142,13 @@ void TestAlignment::leadingRelationsLineUpTheirRightSides()
     Paragraph p({"=a", "<=b", "x"});
     p.align();
     // The text after each leading relation starts at the same x; a line
-    // without a relation is moved by the widest relation and gap.
+    // without a relation is moved by the widest relation and gap
     const int after0 = p.xOf(0, TK_VARIABLE);
     QCOMPARE(p.xOf(1, TK_VARIABLE), after0);
     QCOMPARE(p.xOf(2, TK_VARIABLE), after0);
-    QCOMPARE(p[2].leadWidthPad, qMax(p[0].leadingRelation.width, p[1].leadingRelation.width));
+    // (less the room its row keeps for the italic letter's ink).
+    QCOMPARE(p[2].leadWidthPad,
+             qMax(p[0].leadingRelation.width, p[1].leadingRelation.width) - p[2].root.inkLead);
 }
 
 void TestAlignment::relationKinds_data()

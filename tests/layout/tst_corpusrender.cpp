@@ -1,17 +1,21 @@
 // Every construct of the notation measured and drawn on an image and on an
-// SVG generator: the ink stays inside the measured box, the SVG is well
-// formed and the options are left as they were. Sheets of the drawings are
+// SVG generator: the ink stays inside the measured box, brackets in a row
+// stand apart, the SVG is well formed and the options are left as they were. Sheets of the drawings are
 // written to the build folder ("renders/") for people to look at; they are
 // never compared with stored pictures.
 
 #include "jttest.h"
 #include "layouttestsupport.h"
 
+#include "layout/jtelayoutfonts.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
 #include <QtMath>
+
+#include <limits>
 
 using namespace LayoutTest;
 
@@ -66,26 +70,23 @@ const CorpusEntry Corpus[] = {
     {"brackets", "[x](1,0)"},
     {"brackets", "(x^(y^2))"},
     {"brackets", "{(a,b)&(c,d)#"},
+    {"brackets", "((((x))))"},
+    {"brackets", ")("},
+    {"brackets", "((x/2)/2)"},
+    {"brackets", "(x/2"},
+    {"brackets", "[x^2]0,1"},
+    {"brackets", "||x||"},
+    {"marks", "AB + CD"},
+    {"marks", "arc(AB)"},
+    {"marks", "e^(int x)"},
+    {"marks", "so(y) + box(x)"},
+    {"marks", "y = -f"},
 };
 
-// The equation measured and drawn on an image of its box with a margin, at
-// `scale` pixels per point; the box is at (margin, margin) in points.
-QImage render(const QString& text, JTEOptions& options, double scale, JTESize* box)
+// The characters of brackets, as text and as pieces.
+bool isBracketCharacter(QChar c)
 {
-    const int margin = 10;
-    auto equation = parse(text, options);
-    QImage probe = blankImage(QSize(1, 1));
-    QPainter measurer;
-    JTEPaintSetup::begin(&measurer, &probe);
-    *box = equation->GetExtent(&measurer, options);
-    measurer.end();
-
-    QImage image = blankImage(QSize(qCeil((box->width + 2 * margin) * scale),
-                                    qCeil((box->height + 2 * margin) * scale)));
-    QPainter painter;
-    JTEPaintSetup::begin(&painter, &image, scale);
-    equation->Draw(&painter, margin, margin + box->height - box->align, options);
-    return image;
+    return QStringLiteral("()[]{}|").contains(c) || (c.unicode() >= 0x239B && c.unicode() <= 0x23AD);
 }
 
 } // namespace
@@ -97,6 +98,8 @@ class TestCorpusRender : public QObject
 private slots:
     void inkInsideBox_data();
     void inkInsideBox();
+    void bracketsApart_data();
+    void bracketsApart();
     void wellFormedSvg_data();
     void wellFormedSvg();
     void optionsLeftAlone();
@@ -115,17 +118,44 @@ void TestCorpusRender::inkInsideBox()
     QFETCH(QString, text);
     JTEOptions options;
     JTESize box;
-    const double scale = 4;
-    const QImage image = render(text, options, scale, &box);
-    const QRect ink = inkBounds(image);
-    QVERIFY(!ink.isNull());
-    // Antialiasing and the overhang of italic letters may reach a point out.
-    const QRectF allowed = QRectF(10 * scale, 10 * scale, box.width * scale, box.height * scale)
-                               .adjusted(-1.5 * scale, -1.5 * scale, 1.5 * scale, 1.5 * scale);
-    QVERIFY2(allowed.contains(QRectF(ink)), qPrintable(QString("ink %1,%2 %3x%4 outside box %5,%6 %7x%8")
-                                                           .arg(ink.x()).arg(ink.y()).arg(ink.width())
-                                                           .arg(ink.height()).arg(allowed.x()).arg(allowed.y())
-                                                           .arg(allowed.width()).arg(allowed.height())));
+    const QImage image = renderEquation(text, options, 4, &box);
+    const QString outside = inkOutsideBox(image, box, 4);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+}
+
+void TestCorpusRender::bracketsApart_data()
+{
+    inkInsideBox_data();
+}
+
+void TestCorpusRender::bracketsApart()
+{
+    // The ink of a bracket (its pieces stand above one another) ends before
+    // the ink of the next bracket begins, closing brackets in a row included.
+    QFETCH(QString, text);
+    JTEOptions options;
+    auto equation = parse(text, options);
+    RecordingDevice device;
+    QPainter painter(&device);
+    const JTESize box = equation->GetExtent(&painter, options);
+    equation->Draw(&painter, 10, 10 + box.height - box.align, options);
+    QMap<qreal, QPair<int, int>> columns; // x of a bracket: its ink's left and right
+    for (const DrawnText& drawn : qAsConst(device.engine.texts)) {
+        if (drawn.text.size() != 1 || !isBracketCharacter(drawn.text.at(0)))
+            continue;
+        const QRect ink = JTELayoutFonts::inkRect(&painter, drawn.font, drawn.text);
+        const int left = int(drawn.position.x()) + ink.left();
+        const int right = int(drawn.position.x()) + ink.right();
+        const auto known = columns.constFind(drawn.position.x());
+        columns.insert(drawn.position.x(), known == columns.cend()
+                                               ? qMakePair(left, right)
+                                               : qMakePair(qMin(left, known->first), qMax(right, known->second)));
+    }
+    int previousRight = std::numeric_limits<int>::min();
+    for (const QPair<int, int>& column : qAsConst(columns)) {
+        QVERIFY2(column.first > previousRight, qPrintable(QString("%1 <= %2").arg(column.first).arg(previousRight)));
+        previousRight = column.second;
+    }
 }
 
 void TestCorpusRender::wellFormedSvg_data()
@@ -166,7 +196,7 @@ void TestCorpusRender::optionsLeftAlone()
     const JTEOptions before = options;
     JTESize box;
     for (const CorpusEntry& entry : Corpus)
-        render(QString::fromUtf8(entry.text), options, 1, &box);
+        renderEquation(QString::fromUtf8(entry.text), options, 1, &box);
     QCOMPARE(options.FractionGap, 1);
     QCOMPARE(options.MatrixAlign, 2);
     QVERIFY(options == before);
@@ -181,7 +211,7 @@ void TestCorpusRender::writeSheets()
     for (const CorpusEntry& entry : Corpus) {
         JTEOptions options;
         JTESize box;
-        sheets[entry.sheet] << render(QString::fromUtf8(entry.text), options, scale, &box);
+        sheets[entry.sheet] << renderEquation(QString::fromUtf8(entry.text), options, scale, &box);
     }
     for (auto it = sheets.cbegin(); it != sheets.cend(); ++it) {
         int width = 0, height = 0;

@@ -259,8 +259,18 @@ void TestLayout2::twoCapitalVectors()
     const QFontMetrics fm = s.metricsOf(vector);
     const int arrow = int(1.33 * fm.descent());
     QCOMPARE(vector->size.width, fm.size(0, "AB").width());
-    QCOMPARE(vector->size.height, fm.size(0, "AB").height() + (style == 0 ? 0 : arrow));
+    // The box is at least as tall as the formula says, and holds the mark's
+    // ink: the heads reach a descent above the line.
+    const int formulaHeight = fm.size(0, "AB").height() + (style == 0 ? 0 : arrow);
+    if (style == 0)
+        QCOMPARE(vector->size.height, formulaHeight);
+    QVERIFY(vector->size.height >= formulaHeight);
     QCOMPARE(vector->size.align, s.baseMetrics().descent());
+    const qreal top = 200 + vector->size.align - vector->size.height;
+    for (const QPolygonF& head : qAsConst(s.device.engine.polygons))
+        QVERIFY(head.boundingRect().top() >= top);
+    for (const QLineF& line : qAsConst(s.device.engine.lines))
+        QVERIFY(qMin(line.y1(), line.y2()) - vector->pen2.widthF() / 2 >= top);
     QCOMPARE(s.device.engine.lines.size(), lines);
     QCOMPARE(s.device.engine.polygons.size(), polygons);
     QCOMPARE(s.textsOf("AB").size(), 1);
@@ -416,8 +426,9 @@ void TestLayout2::integralStyleOneCentres()
     QCOMPARE(s.textsOf("1000").first().position.y(), qreal(200 + integral->size.align - l1.align));
     QCOMPARE(s.textsOf("1").first().position.y(),
              qreal(200 + integral->size.align - integral->size.height + l2.height - l2.align));
-    // The body follows the operator.
-    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->operatorSize.width));
+    // The body follows the operator (after the room its row keeps for the
+    // italic letter's ink).
+    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->operatorSize.width + integral->list3.inkLead));
     QCOMPARE(integral->operatorSize.width, w);
 }
 
@@ -498,14 +509,14 @@ void TestLayout2::boxAroundExpression()
     const QSize two = fm.size(0, "2");
     QCOMPARE(box->size.width, two.width() + 2 * gap);
     QCOMPARE(box->size.height, two.height() + 2 * gap);
-    QCOMPARE(s.device.engine.lines.size(), 4);
-    const QLineF bottom = s.device.engine.lines.at(0);
-    const QLineF right = s.device.engine.lines.at(1);
-    QCOMPARE(bottom.x1(), 20.0);
-    QCOMPARE(bottom.x2(), qreal(20 + 2 * gap + two.width()));
-    QCOMPARE(right.x1(), bottom.x2());
-    QCOMPARE(bottom.y1(), qreal(int(200 + box->list1.size.align + 0.5 * gap)));
-    QCOMPARE(right.y2(), qreal(int(200 + box->list1.size.align - two.height() - 1.5 * gap)));
+    // One frame, its lines half their width inside the edges of the box.
+    QCOMPARE(s.device.engine.rects.size(), 1);
+    const QRectF frame = s.device.engine.rects.first();
+    const double half = box->pen2.widthF() / 2;
+    QCOMPARE(frame.left(), 20 + half);
+    QCOMPARE(frame.right(), 20 + 2 * gap + two.width() - half);
+    QCOMPARE(frame.bottom(), int(200 + box->list1.size.align + 0.5 * gap) - half);
+    QCOMPARE(frame.top(), int(200 + box->list1.size.align - two.height() - 1.5 * gap) + half);
 }
 
 void TestLayout2::strokeAndEvaluationBar()
@@ -515,7 +526,11 @@ void TestLayout2::strokeAndEvaluationBar()
     s.draw(20, 200);
     QCOMPARE(s.device.engine.lines.size(), 1);
     const JTESize l1 = stroke->list1.size;
-    QCOMPARE(s.device.engine.lines.first(), QLineF(20 + l1.width, 200, 20, 200 - l1.height));
+    // From the baseline at the right to the box's top at the left, half a
+    // pen's width inside the box.
+    const double half = stroke->pen2.widthF() / 2;
+    QCOMPARE(s.device.engine.lines.first(),
+             QLineF(20 + l1.width - half, 200, 20 + half, 200 + l1.align - l1.height + half));
 
     JTEToken* point = s.b.token(TK_BRACKETS, ",", {s.b.var("x"), s.b.token(TK_EQUAL, "="), s.b.num("1")});
     JTEToken* bar = s.root({s.b.token(TK_CODEDRAW2, "@", {point})});
@@ -527,7 +542,7 @@ void TestLayout2::strokeAndEvaluationBar()
     QCOMPARE(bar->size.width, int(point->size.width + two.width() * 0.25));
     QCOMPARE(s.device.engine.lines.size(), 1);
     const QLineF line = s.device.engine.lines.first();
-    QCOMPARE(line.x1(), 20.0);
+    QCOMPARE(line.x1(), 20 + bar->pen2.widthF() / 2);
     QCOMPARE(line.y1(), qreal(200 + bar->size.align));
     QCOMPARE(line.y1() - line.y2(), qreal(int(qMax(1.6 * two.height(), double(point->size.height)))));
 }
@@ -751,81 +766,48 @@ void TestLayout2::randomTextsLayOutAndWrite()
 namespace {
 
 // Linear texts of every construct of this part of the layout, by sheet.
-// `overhang` is how far, in points, a construct's marks may reach out of its
-// box by design: the integral sign a quarter of its width to the left, the
-// head of a two-capital vector's arrow above.
 const struct {
     const char* sheet;
     const char* text;
-    double overhang;
 } Constructs[] = {
-    {"overmarks", "y_ + b_ + x: + v:: + a^^", 0},
-    {"overmarks", "arc(xy) = 2", 0},
-    {"overmarks", "-->v + <--w + <->u", 0},
-    {"overmarks", "AB + u . v", 2},
-    {"operators", "int(0,1) x^2 dx", 2},
-    {"operators", "int x dx", 2},
-    {"operators", "sum(i=1,n) i^2", 0},
-    {"operators", "sigma(k=0,10) k", 0},
-    {"operators", "product(k=1,n) k", 0},
-    {"operators", "lim(x->0) sin x/x", 0},
-    {"operators", "lim(x->0+) 1/x", 0},
-    {"operators", "box(x+1) = so(y)", 0},
-    {"operators", "f(x) @(x=1)", 0},
-    {"matrices", "[(1)&(2)  (3)&(4)]", 0},
-    {"matrices", "[(a)&(b)&(c) (1000)&(2)&(x^2)]", 0},
-    {"matrices", "{(x)&(-x) (x>=0)&(x<0)#", 0},
-    {"matrices", "5C2 + 10P3", 0},
-    {"matrices", "4div128", 0},
-    {"matrices", "x = 12div(x+1)", 0},
+    {"overmarks", "y_ + b_ + x: + v:: + a^^"},
+    {"overmarks", "arc(xy) = 2"},
+    {"overmarks", "-->v + <--w + <->u"},
+    {"overmarks", "AB + u . v"},
+    {"operators", "int(0,1) x^2 dx"},
+    {"operators", "int x dx"},
+    {"operators", "sum(i=1,n) i^2"},
+    {"operators", "sigma(k=0,10) k"},
+    {"operators", "product(k=1,n) k"},
+    {"operators", "lim(x->0) sin x/x"},
+    {"operators", "lim(x->0+) 1/x"},
+    {"operators", "box(x+1) = so(y)"},
+    {"operators", "f(x) @(x=1)"},
+    {"matrices", "[(1)&(2)  (3)&(4)]"},
+    {"matrices", "[(a)&(b)&(c) (1000)&(2)&(x^2)]"},
+    {"matrices", "{(x)&(-x) (x>=0)&(x<0)#"},
+    {"matrices", "5C2 + 10P3"},
+    {"matrices", "4div128"},
+    {"matrices", "x = 12div(x+1)"},
 };
-
-// The equation drawn on an image of its box with a margin, at `scale`
-// pixels per point; the box lies at (margin, margin) points.
-QImage renderConstruct(const QString& text, double scale, JTESize* box)
-{
-    const int margin = 10;
-    JTEOptions options;
-    auto equation = parse(text, options);
-    QImage probe = blankImage(QSize(1, 1));
-    QPainter measurer;
-    JTEPaintSetup::begin(&measurer, &probe);
-    *box = equation->GetExtent(&measurer, options);
-    measurer.end();
-    QImage image = blankImage(QSize(qCeil((box->width + 2 * margin) * scale), qCeil((box->height + 2 * margin) * scale)));
-    QPainter painter;
-    JTEPaintSetup::begin(&painter, &image, scale);
-    equation->Draw(&painter, margin, margin + box->height - box->align, options);
-    return image;
-}
 
 } // namespace
 
 void TestLayout2::constructInkInsideBox_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("overhang");
     for (const auto& entry : Constructs)
-        QTest::newRow(entry.text) << QString::fromUtf8(entry.text) << entry.overhang;
+        QTest::newRow(entry.text) << QString::fromUtf8(entry.text);
 }
 
 void TestLayout2::constructInkInsideBox()
 {
     QFETCH(QString, text);
-    QFETCH(double, overhang);
-    const double scale = 4;
+    JTEOptions options;
     JTESize box;
-    const QImage image = renderConstruct(text, scale, &box);
-    const QRect ink = inkBounds(image);
-    QVERIFY(!ink.isNull());
-    // Antialiasing and italic overhang may reach a point and a half out.
-    const double slack = (1.5 + overhang) * scale;
-    const QRectF allowed = QRectF(10 * scale, 10 * scale, box.width * scale, box.height * scale)
-                               .adjusted(-slack, -slack, slack, slack);
-    QVERIFY2(allowed.contains(QRectF(ink)), qPrintable(QString("ink %1,%2 %3x%4 outside box %5,%6 %7x%8")
-                                                           .arg(ink.x()).arg(ink.y()).arg(ink.width())
-                                                           .arg(ink.height()).arg(allowed.x()).arg(allowed.y())
-                                                           .arg(allowed.width()).arg(allowed.height())));
+    const QImage image = renderEquation(text, options, 4, &box);
+    const QString outside = inkOutsideBox(image, box, 4);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
 }
 
 void TestLayout2::writeConstructSheets()

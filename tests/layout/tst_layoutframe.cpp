@@ -87,7 +87,9 @@ void TestLayoutFrame::tabAfterFirstToken()
     row.Add(makeToken(factory, TK_VARIABLE, "x"));
     row.Add(makeToken(factory, TK_TAB));
     const JTESize size = row.GetExtent(&canvas.painter, options, &factory, {});
-    const int first = row.GetAt(0)->size.width;
+    // The tab reaches the stop counted from the row's start, the room kept
+    // for the italic letter's ink included.
+    const int first = row.inkLead + row.GetAt(0)->size.width;
     QVERIFY(first > 0);
     QCOMPARE(row.GetAt(1)->size.width, options.TabWidth - first);
     QCOMPARE(size.width, options.TabWidth);
@@ -129,7 +131,7 @@ void TestLayoutFrame::rowReachesTallestAndDeepest()
     row.Add(makeToken(factory, TK_DEGREE, "`"));
     row.Add(makeToken(factory, TK_NUMBER, "2"));
     const JTESize size = row.GetExtent(&canvas.painter, options, &factory, {});
-    int ascent = 0, depth = 0, width = 0;
+    int ascent = 0, depth = 0, width = row.inkLead;
     for (JTEToken* token : qAsConst(row.tokens)) {
         ascent = qMax(ascent, token->size.height - token->size.align);
         depth = qMax(depth, token->size.align);

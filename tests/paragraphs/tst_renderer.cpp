@@ -100,6 +100,8 @@ private slots:
     void runs();
     void equationRunSpansAndAlignment();
     void equationRunTree();
+    void formatsReachEveryMark_data();
+    void formatsReachEveryMark();
     void paragraphAlignment_data();
     void paragraphAlignment();
     void standardFonts_data();
@@ -200,6 +202,41 @@ void TestRenderer::equationRunTree()
     const JTEToken* two = ModelDump::find(equation.root, TK_NUMBER, QStringLiteral("2"));
     QVERIFY(two);
     QCOMPARE(two->formatIndex, 1);
+}
+
+void TestRenderer::formatsReachEveryMark_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"(3)root(y)", "box(x)", "so(y)", "product z", "(1)", "sin-1 x"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestRenderer::formatsReachEveryMark()
+{
+    // A blue 24-point equation: radicals, frames, strokes, big signs,
+    // circled numbers and raised "-1" are blue too.
+    QTextCharFormat blue = equationFormat(kBlue);
+    blue.setFontPointSize(24);
+    QFETCH(QString, text);
+    JTVaruZodivoRenderer blueRun;
+    blueRun.set(TextBox().text(text, blue).html(), JTEOptions(), false);
+    Canvas canvas;
+    blueRun.size(&canvas.painter);
+    blueRun.drawText(&canvas.painter, 0, 0, 0x21, 0.0, false);
+    canvas.painter.end();
+    int inked = 0;
+    for (int y = 0; y < canvas.image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(canvas.image.constScanLine(y));
+        for (int x = 0; x < canvas.image.width(); ++x) {
+            if (qAlpha(line[x]) < 128)
+                continue;
+            ++inked;
+            const QColor ink = QColor::fromRgba(line[x]);
+            QVERIFY2(ink.blue() > ink.red() + 64 && ink.blue() > ink.green() + 64,
+                     qPrintable(QString("%1 at %2,%3").arg(ink.name()).arg(x).arg(y)));
+        }
+    }
+    QVERIFY(inked > 0);
 }
 
 void TestRenderer::paragraphAlignment_data()

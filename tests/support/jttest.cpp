@@ -1,5 +1,7 @@
 #include "jttest.h"
 
+#include "foundation/jtfontsubstitutes.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -50,6 +52,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     auto app = std::make_unique<QApplication>(argc, argv);
     if (leakChecks)
         __lsan_enable();
+    registerFontSubstitutes();
     return app;
 }
 

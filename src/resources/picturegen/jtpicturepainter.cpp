@@ -2,6 +2,8 @@
 
 #include "jtpicturetable.h"
 
+#include "foundation/jtinkbounds.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
@@ -41,21 +43,7 @@ QImage JTPicturePainter::drawLarge(const JTPictureRow& row, QRect* textBox)
 
 QRect JTPicturePainter::inkRect(const QImage& image)
 {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
-    }
-    if (right < 0)
-        return QRect();
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return JTInkBounds(image);
 }
 
 QImage JTPicturePainter::draw(const JTPictureRow& row)

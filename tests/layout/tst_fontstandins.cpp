@@ -1,0 +1,102 @@
+// The families the code names are drawn in the fonts that the install
+// script installs, whatever other fonts a machine has: this program starts
+// with a font configuration that prefers other fonts for each of them, and
+// the stand-ins stay as they are.
+
+#include "jttest.h"
+#include "layouttestsupport.h"
+
+#include "foundation/jtfontsubstitutes.h"
+#include "layout/jtebracketsrender.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
+using namespace LayoutTest;
+
+namespace {
+
+// Every family the code names, and the generic ones, prefer a math font and
+// other fonts than the stand-ins.
+FontConfiguration otherFontsFirst([] {
+    QByteArray rules;
+    for (const char* family : {"Cambria Math", "Cambria", "Symbol", "Times New Roman", "Arial", "serif",
+                               "sans-serif", "Symbola", "Liberation Serif"}) {
+        rules += QByteArray("<alias binding=\"strong\"><family>") + family
+                 + "</family><prefer><family>DejaVu Math TeX Gyre</family><family>DejaVu Serif</family>"
+                   "</prefer></alias>\n";
+    }
+    return rules + "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n";
+}());
+
+// The family of the font that draws `text` in `font`.
+QString drawnIn(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont().familyName().toLower() : QStringLiteral("several fonts");
+}
+
+} // namespace
+
+class TestFontStandIns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void standIns_data();
+    void standIns();
+    void bracketFont();
+};
+
+void TestFontStandIns::standIns_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Greek letter") << "Cambria Math" << false << QString(QChar(0x03B1)) << "liberation serif";
+    QTest::newRow("relation sign, bold") << "Cambria Math" << true << QString(QChar(0x2260)) << "liberation serif";
+    QTest::newRow("greater or equal, bold") << "Cambria Math" << true << QString(QChar(0x2265)) << "liberation serif";
+    QTest::newRow("tick") << "Cambria Math" << false << QString(QChar(0x2713)) << "symbola";
+    QTest::newRow("circled number") << "Cambria Math" << false << QString(QChar(0x2460)) << "symbola";
+    QTest::newRow("double-struck letter") << "Cambria Math" << false << QString(QChar(0x211D)) << "symbola";
+    QTest::newRow("ring operator") << "Cambria Math" << false << QString(QChar(0x2218)) << "symbola";
+    QTest::newRow("text") << "Times New Roman" << false << "x" << "liberation serif";
+    QTest::newRow("sans text") << "Arial" << false << "x" << "liberation sans";
+    QTest::newRow("Cambria text") << "Cambria" << false << "x" << "caladea";
+    QTest::newRow("Symbol") << "Symbol" << false << "x" << "dejavu sans";
+}
+
+void TestFontStandIns::standIns()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFont font(family, 12);
+    font.setBold(bold);
+    QCOMPARE(drawnIn(font, text), expected);
+    // The table the application registers names what is drawn.
+    for (const JTFontSubstitute& substitute : fontSubstitutes())
+        if (substitute.family == family)
+            QVERIFY(substitute.standIns.join(',').toLower().contains(expected));
+}
+
+void TestFontStandIns::bracketFont()
+{
+    // The pieces of tall brackets come from Symbola.
+    QImage image = blankImage(QSize(10, 10));
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &image);
+    const QFont pieces = JTEBracketsRender::PieceFont(&painter, "(", QFont("Times New Roman", 12));
+    QVERIFY(JTEBracketsRender::HasPieces(&painter, "(", QFont("Times New Roman", 12)));
+    QCOMPARE(drawnIn(pieces, QString(QChar(0x239C))), QString("symbola"));
+}
+
+JT_TEST_MAIN(TestFontStandIns)
+#include "tst_fontstandins.moc"
