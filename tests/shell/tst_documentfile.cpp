@@ -35,6 +35,7 @@ private slots:
     void olderVersions_data();
     void olderVersions();
     void olderVersionFromTheLastHeaderBeforeItsEnd();
+    void olderVersionAfterTheCurrentHeader();
     void olderVersionTruncated();
 };
 
@@ -346,6 +347,20 @@ void TestDocumentFile::olderVersionFromTheLastHeaderBeforeItsEnd()
     JTEDocumentContents read;
     QCOMPARE(readBytes(bytes, read), ReadResult::Read);
     QCOMPARE(textAndSize(read.equations.front().html).first, QStringLiteral("the real one"));
+}
+
+// An older document whose first bytes happen to read as the current header
+// without its document record is read from its own header.
+void TestDocumentFile::olderVersionAfterTheCurrentHeader()
+{
+    const QByteArray header = QByteArray("\0\0\0\x01\x05\x08\x05\0\xff\xff\xff\xff", 12) + streamed(QStringLiteral("old"));
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(header + OldPrefix + v3Record({ QStringLiteral("kept") }), read), ReadResult::Read);
+    QCOMPARE(LoadingVersion, 3);
+    QCOMPARE(textAndSize(read.equations.front().html).first, QStringLiteral("kept"));
+
+    // Without an older header it is a damaged current document.
+    QCOMPARE(readBytes(header + OldPrefix, read), ReadResult::Damaged);
 }
 
 void TestDocumentFile::olderVersionTruncated()

@@ -167,40 +167,10 @@ bool readCollection(QDataStream& stream, const JTEOptions& defaults, JTEDocument
 
 using ReadResult = JTEDocumentFile::ReadResult;
 
-ReadResult readCurrent(QDataStream& stream, const JTEOptions& defaults, JTEDocumentContents& contents)
+// A version 3 or 4 document: its one equation, found by its header word.
+ReadResult readOlder(QDataStream& stream, const JTEOptions& defaults, double viewZoom,
+                     JTEDocumentContents& contents)
 {
-    quint8 major = 0;
-    stream >> major;
-    if (failed(stream))
-        return ReadResult::Damaged;
-    if (major > NewestReadableMajor)
-        return ReadResult::NewerVersion;
-    LoadingVersion = 5;
-    FileFromQT = true;
-    qint8 minor = 0;
-    qint8 build = 0;
-    quint8 target = 0;
-    stream >> minor >> build >> target;
-    contents.target = target <= HighestTarget ? target : 0;
-    contents.relatedPath = readText(stream);
-    if (failed(stream) || readText(stream) != CollectionMarker || !readCollection(stream, defaults, contents))
-        return ReadResult::Damaged;
-    readCheckedBytes(stream, contents.geometry);
-    readCheckedBytes(stream, contents.state);
-    return failed(stream) ? ReadResult::Damaged : ReadResult::Read;
-}
-
-// A file whose first tag is not the format tag: a document record without
-// the header, or a version 3 or 4 document.
-ReadResult readWithoutTag(QDataStream& stream, const JTEOptions& defaults, double viewZoom,
-                          JTEDocumentContents& contents)
-{
-    if (readText(stream) == CollectionMarker) {
-        LoadingVersion = 5;
-        FileFromQT = true;
-        return readCollection(stream, defaults, contents) ? ReadResult::Read : ReadResult::Damaged;
-    }
-
     QIODevice& device = *stream.device();
     stream.resetStatus();
     int version = 3;
@@ -223,6 +193,55 @@ ReadResult readWithoutTag(QDataStream& stream, const JTEOptions& defaults, doubl
     contents.equations.push_back(std::move(equation));
     contents.selectedIndex = 0;
     return ReadResult::Read;
+}
+
+ReadResult readCurrent(QDataStream& stream, const JTEOptions& defaults, double viewZoom,
+                       JTEDocumentContents& contents)
+{
+    quint8 major = 0;
+    stream >> major;
+    if (failed(stream))
+        return ReadResult::Damaged;
+    if (major > NewestReadableMajor)
+        return ReadResult::NewerVersion;
+    LoadingVersion = 5;
+    FileFromQT = true;
+    qint8 minor = 0;
+    qint8 build = 0;
+    quint8 target = 0;
+    stream >> minor >> build >> target;
+    contents.target = target <= HighestTarget ? target : 0;
+    contents.relatedPath = readText(stream);
+    if (failed(stream))
+        return ReadResult::Damaged;
+    if (readText(stream) != CollectionMarker) {
+        // An older document whose first bytes happen to read as this header;
+        // they hold no target and no host document.
+        if (failed(stream))
+            return ReadResult::Damaged;
+        contents.target = 0;
+        contents.relatedPath.clear();
+        const ReadResult older = readOlder(stream, defaults, viewZoom, contents);
+        return older == ReadResult::NotADocument ? ReadResult::Damaged : older;
+    }
+    if (!readCollection(stream, defaults, contents))
+        return ReadResult::Damaged;
+    readCheckedBytes(stream, contents.geometry);
+    readCheckedBytes(stream, contents.state);
+    return failed(stream) ? ReadResult::Damaged : ReadResult::Read;
+}
+
+// A file whose first tag is not the format tag: a document record without
+// the header, or a version 3 or 4 document.
+ReadResult readWithoutTag(QDataStream& stream, const JTEOptions& defaults, double viewZoom,
+                          JTEDocumentContents& contents)
+{
+    if (readText(stream) == CollectionMarker) {
+        LoadingVersion = 5;
+        FileFromQT = true;
+        return readCollection(stream, defaults, contents) ? ReadResult::Read : ReadResult::Damaged;
+    }
+    return readOlder(stream, defaults, viewZoom, contents);
 }
 
 } // namespace
@@ -287,7 +306,7 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
     if (failed(stream))
         return ReadResult::NotADocument;
     JTEDocumentContents read;
-    const ReadResult result = tag == FormatTag ? readCurrent(stream, defaults, read)
+    const ReadResult result = tag == FormatTag ? readCurrent(stream, defaults, viewZoom, read)
                                                : readWithoutTag(stream, defaults, viewZoom, read);
     if (result == ReadResult::Read)
         contents = std::move(read);
