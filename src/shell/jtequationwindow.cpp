@@ -95,6 +95,10 @@ void JTEquationWindow::toolsPreferences()
 void JTEquationWindow::newGraphic()
 {
     JTEquationCollection* equations = equationDocument();
+    // An equation added to a document is a change; the first one of a new or
+    // emptied document is not.
+    if (!equations->graphics.isEmpty())
+        equations->modified = true;
     auto equation = new JTEquationWidget(false, equations);
     equations->addGraphic(equation);
     equation->windowGeometry = geometry();

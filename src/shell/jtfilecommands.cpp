@@ -144,8 +144,11 @@ bool JTFileCommands::saveFile(const QString& path)
     return true;
 }
 
-void JTFileCommands::setCurrentFile(const QString& name)
+void JTFileCommands::setCurrentFile(const QString& fileName)
 {
+    // Known by its full path, so that a later run finds a recent entry from
+    // any folder.
+    const QString name = fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
     currentFile_ = name;
     JTEquationCollection* document = window->equationDocument();
     document->modified = false;

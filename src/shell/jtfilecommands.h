@@ -38,8 +38,8 @@ public:
     bool loadFile(const QString& path);
     // Appends the equations of the file; `report` shows how many came.
     void mergeFile(const QString& path, bool report);
-    // Names the document (empty: untitled): unchanged from now, the title
-    // and the recent files follow.
+    // Names the document by the file's full path (empty: untitled):
+    // unchanged from now, the title and the recent files follow.
     void setCurrentFile(const QString& name);
     void updateRecentFileActions();
     // Saves the document when it saves itself; the commands that change the

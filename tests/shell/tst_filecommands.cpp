@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -300,6 +301,36 @@ private slots:
             }
             expectNoBox([&] { QVERIFY(window.close()); });
         }
+    }
+
+    // An equation added to a saved document is a change, though it is empty.
+    void addingAnEquationAsks()
+    {
+        const QString path = folder.filePath(QStringLiteral("added.jte"));
+        QVERIFY(writeDocument(path, { "one" }));
+        Window window;
+        window.show();
+        QVERIFY(window.fileCommands.loadFile(path));
+        window.actions.addGraphic->trigger();
+        QVERIFY(window.document()->isModified());
+        const auto question = answerNextBox(QMessageBox::Cancel);
+        QVERIFY(!window.close());
+        QCOMPARE(*question, QStringLiteral("The file has been modified.\nDo you want to save your changes?"));
+    }
+
+    // A document named by a relative path is known by its full path: in the
+    // title and in the recent list, which later runs read from elsewhere.
+    void relativePathBecomesFull()
+    {
+        QVERIFY(writeDocument(folder.filePath(QStringLiteral("relative.jte")), { "r" }));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        Window window({ QStringLiteral("jtequation5"), QStringLiteral("relative.jte") });
+        QDir::setCurrent(before);
+        const QString full = QDir(folder.path()).absoluteFilePath(QStringLiteral("relative.jte"));
+        QCOMPARE(window.fileCommands.currentFile(), full);
+        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - ") + full);
+        QCOMPARE(QSettings().value("recentFileList").toStringList(), QStringList{ full });
     }
 
     // A document connected to a target saves itself: on closing even after
