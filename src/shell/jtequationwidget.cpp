@@ -64,9 +64,7 @@ void JTEquationWidget::paint(QPainter* painter, QRect)
 void JTEquationWidget::drawThumb(QPainter* painter, QColor colour, int x, int y, int width, int height)
 {
     painter->resetTransform();
-    painter->setBrush(colour);
-    painter->setPen(colour);
-    painter->drawRect(QRect(x, y, width, height));
+    painter->fillRect(QRect(x, y, width, height), colour);
     if (QImage* picture = thumb(width, height))
         painter->drawImage(x, y, *picture);
 }

@@ -3,6 +3,7 @@
 #include "foundation/jtglobals.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
+#include "shell/jtfilmstrip.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -104,6 +105,12 @@ void JTEquationWindow::newGraphic()
     equation->windowGeometry = geometry();
     equation->setGeometry(geometry());
     equations->repaint();
+    addToFilmStrip(equation);
+    if (equations->graphics.size() >= 2)
+        showFilmStrip();
+    else
+        hideFilmStrip();
+    filmStrip->update();
     fileCommands.saveWhenAutomatic();
 }
 

@@ -49,6 +49,7 @@ public slots:
     bool openRelatedFile(const QString& fileName) override;
     // Fills the main toolbar for the mode and the connected target.
     void updateMainToolbar() override;
+    void deleteGraphic(JTGraphicBase* graphic) override { fileCommands.deleteGraphic(graphic); }
     void newCopyGraphic() override {}
     void cleanUp() override {}
 

@@ -4,6 +4,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
+#include "shell/jtfilmstrip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,6 +210,7 @@ void JTFileCommands::emptyDocument()
 {
     JTEquationCollection* document = window->equationDocument();
     document->deleteAll();
+    window->filmStrip->clear();
     document->modified = false;
     document->update();
     autoSave = false;
@@ -380,6 +382,7 @@ void JTFileCommands::addEquations(const JTEDocumentContents& contents, const QRe
         auto equation = new JTEquationWidget(false, document);
         equation->setRecord(stored);
         document->addGraphic(equation);
+        window->addToFilmStrip(equation);
         equation->windowGeometry = geometry;
         equation->setGeometry(geometry);
     }
@@ -393,10 +396,10 @@ void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
         graphic->windowGeometry = current;
         graphic->setGeometry(current);
     }
-    if (document->graphics.isEmpty())
-        window->newGraphic();
-    if (!document->selected())
-        document->select(0);
+    keepAnEquationToEdit();
+    if (window->target != CONNECT_NONE || document->graphics.size() > 1)
+        window->showFilmStrip();
+    window->updateFilmStrip();
     window->updateMainToolbar();
     autoSave = window->target != CONNECT_NONE;
     window->restoreGeometry(geometry);
@@ -405,10 +408,24 @@ void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
 
 void JTFileCommands::deleteGraphic(JTGraphicBase* graphic)
 {
+    window->suspendFocusIn();
     JTEquationCollection* document = window->equationDocument();
     document->deleteWidget(graphic);
     document->modified = true;
+    keepAnEquationToEdit();
+    window->updateFilmStrip();
     saveWhenAutomatic();
+}
+
+// Deleting the selected first equation leaves none selected, and deleting
+// the last one none at all; typing would then be lost.
+void JTFileCommands::keepAnEquationToEdit()
+{
+    JTEquationCollection* document = window->equationDocument();
+    if (document->graphics.isEmpty())
+        window->newGraphic();
+    if (!document->selected())
+        document->select(0);
 }
 
 void JTFileCommands::readHostFont()

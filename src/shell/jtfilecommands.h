@@ -69,7 +69,8 @@ public slots:
     bool fileSaveAs();
     // The sender is one of the recent-file entries; its data is the path.
     void openRecentFile();
-    // Removes and destroys the equation.
+    // Removes and destroys the equation; the document keeps an equation
+    // selected (a new empty one when it held only this one).
     void deleteGraphic(JTGraphicBase* graphic);
 
 private:
@@ -87,6 +88,9 @@ private:
     void addEquations(const JTEDocumentContents& contents, const QRect& geometry);
     // The window follows the document after a load or a merge.
     void postLoadFileHelper(const QByteArray& geometry);
+    // Selects the first equation when none is, adding an empty one to an
+    // empty document.
+    void keepAnEquationToEdit();
     void readHostFont();
     QString askFileToOpen();
     void rememberFolder(const QString& path);

@@ -5,9 +5,11 @@
 #include "foundation/jtversion.h"
 #include "resources/jtresources.h"
 #include "shell/jtactionfactory.h"
+#include "shell/jtfilmstrip.h"
 #include "shell/jtfirststartgeometry.h"
 #include "shell/jtgraphicbase.h"
 #include "shell/jtgraphiccollection.h"
+#include "shell/jtgraphicthumbnails.h"
 #include "shell/jtscrollarea.h"
 #include "shell/jtstartup.h"
 
@@ -31,6 +33,8 @@ JTMainWindow::JTMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrol
 
 JTMainWindow::~JTMainWindow()
 {
+    if (filmStrip)
+        filmStrip->clear();
     delete document;
     document = nullptr;
 }
@@ -136,6 +140,21 @@ void JTMainWindow::createConnections()
     connect(document, &JTGraphicCollection::hideFilmStrip, this, &JTMainWindow::hideFilmStrip, Qt::UniqueConnection);
     connect(document, &JTGraphicCollection::showFilmStrip, this, &JTMainWindow::showFilmStrip, Qt::UniqueConnection);
     connect(document, &JTGraphicCollection::uiMovingFocus, this, &JTMainWindow::suspendFocusIn, Qt::UniqueConnection);
+    connect(filmStrip, &JTFilmStrip::selectionChanged, this, &JTMainWindow::changeSelection, Qt::UniqueConnection);
+    connect(filmStrip, &JTFilmStrip::selectionEdited, this, &JTMainWindow::editSelection, Qt::UniqueConnection);
+    connect(filmStrip->thumbs, &JTGraphicThumbnails::deleteWidget, this, &JTMainWindow::deleteGraphic,
+            Qt::UniqueConnection);
+}
+
+void JTMainWindow::addToFilmStrip(JTGraphicBase* graphic)
+{
+    connect(graphic, &JTGraphicBase::needUpdate, filmStrip, qOverload<>(&JTFilmStrip::update), Qt::UniqueConnection);
+    filmStrip->addWidget(graphic);
+}
+
+void JTMainWindow::updateFilmStrip()
+{
+    filmStrip->setSelection(document->selected());
 }
 
 void JTMainWindow::update()
@@ -441,6 +460,8 @@ void JTMainWindow::createStandardToolbars()
     filmStripToolbar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     filmStripToolbar->setContextMenuPolicy(Qt::NoContextMenu);
     filmStripToolbar->setFixedHeight(82);
+    filmStrip = new JTFilmStrip(this);
+    filmStripToolbar->addWidget(filmStrip);
     addToolBar(Qt::BottomToolBarArea, filmStripToolbar);
     hideFilmStrip();
 }

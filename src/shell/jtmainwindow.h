@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 
+class JTFilmStrip;
 class JTGraphicBase;
 class JTGraphicCollection;
 class JTScrollArea;
@@ -74,6 +75,11 @@ public:
     JTStandardMenus menus;
     QToolBar* mainToolbar = nullptr;
     QToolBar* filmStripToolbar = nullptr;
+    // The cells of the document's graphics, shown in filmStripToolbar.
+    JTFilmStrip* filmStrip = nullptr;
+
+    // Shows the graphic in the film strip, repainted whenever it changes.
+    void addToFilmStrip(JTGraphicBase* graphic);
 
 public slots:
     // Repaints the central area, or the window while there is none.
@@ -87,6 +93,10 @@ public slots:
     virtual void changeSelection(JTGraphicBase* graphic);
     virtual void hideFilmStrip();
     virtual void showFilmStrip();
+    // The film strip's delete: the document gives up the graphic.
+    virtual void deleteGraphic(JTGraphicBase* graphic) = 0;
+    // Highlights the document's selected graphic in the film strip.
+    void updateFilmStrip();
     // Trace only: called ahead of commands that take the focus away.
     virtual void suspendFocusIn();
     // Whether the document may be dropped (closing asks it); the framework

@@ -52,6 +52,7 @@ public:
         document->addGraphic(new FakeGraphic);
     }
     void newCopyGraphic() override {}
+    void deleteGraphic(JTGraphicBase*) override {}
     void cleanUp() override {}
     void updateMainToolbar() override { commands.fillMainToolbar(mainToolbar, oleMode, target, actions); }
 
