@@ -11,6 +11,21 @@ QString versionString()
     return QStringLiteral("%1.%2.%3").arg(Major).arg(Minor, 3, 10, QLatin1Char('0')).arg(Build);
 }
 
+int versionMajor()
+{
+    return Major;
+}
+
+int versionMinor()
+{
+    return Minor;
+}
+
+int versionBuild()
+{
+    return Build;
+}
+
 bool versionCheck(int major, int minor, int build)
 {
     if (major != Major)

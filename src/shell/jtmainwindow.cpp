@@ -299,16 +299,16 @@ void JTMainWindow::createStandardActions()
     // visible but disabled until they are connected to it.
     const QList<QAction*> unconnected = { a.fileNew, a.fileOpen, a.fileMerge, a.fileClose, a.fileSave, a.filePrint,
         a.editCopy, a.editCut, a.editPaste, a.greenTick, a.redCross, a.connect, a.editUndo, a.editRedo,
-        a.helpReadFile, a.helpReadPDF, a.helpReadQuickRef, a.helpReadWhatsNew, a.registerNewsletter,
-        a.registerTutorials, a.checkForUpdates, a.tellAFriend, a.visitKowhaiSite, a.integrateWord, a.targetWord,
-        a.targetPowerPoint, a.targetOneNote, a.targetPages, a.targetKeynote, a.targetLibreOffice, a.targetMathML,
-        a.targetLatex, a.connectWithFile, a.connectBreak, a.openConnectedFolder, a.convertOLE, a.about,
-        a.saveAsDocument, a.saveAsSVG, a.saveAsBMP, a.saveAsJPG, a.saveAsPNG, a.saveAsTIF, a.editSelectAll,
+        a.checkForUpdates, a.integrateWord, a.targetWord, a.targetPowerPoint, a.targetOneNote, a.targetPages,
+        a.targetKeynote, a.targetLibreOffice, a.targetMathML, a.targetLatex, a.connectWithFile, a.connectBreak,
+        a.openConnectedFolder, a.convertOLE, a.saveAsDocument, a.saveAsSVG, a.saveAsBMP, a.saveAsJPG, a.saveAsPNG, a.saveAsTIF, a.editSelectAll,
         a.rerunInterview };
     for (QAction* action : unconnected)
         action->setEnabled(false);
     for (QAction* recent : recentFileActions)
         recent->setEnabled(false);
+
+    help.connectCommands(a);
 }
 
 void JTMainWindow::createStandardMenu(bool withCutPaste, bool unused)

@@ -2,6 +2,7 @@
 
 #include "shell/jtcommandline.h"
 #include "shell/jtconnecttarget.h"
+#include "shell/jthelpcommands.h"
 #include "shell/jtstandardactions.h"
 
 #include <QList>
@@ -77,6 +78,7 @@ public:
     QToolBar* filmStripToolbar = nullptr;
     // The cells of the document's graphics, shown in filmStripToolbar.
     JTFilmStrip* filmStrip = nullptr;
+    JTHelpCommands help;
 
     // Shows the graphic in the film strip, repainted whenever it changes.
     void addToFilmStrip(JTGraphicBase* graphic);

@@ -4,14 +4,15 @@
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtversion.h"
 #include "shell/jtmainwindow.h"
+#include "shell/jtmaker.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 
 void applyApplicationIdentity()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("tarvik.example"));
+    QCoreApplication::setOrganizationName(JTMaker::name());
+    QCoreApplication::setOrganizationDomain(JTMaker::domain());
     QCoreApplication::setApplicationVersion(versionString());
     QCoreApplication::setApplicationName(JTMainWindow::productName() + QLatin1Char(' ')
                                          + JTC(JTMainWindow::majorVersion(), -1));

@@ -213,15 +213,15 @@ private slots:
         row("Connect with file...", 0, "BlueLink.png", "", false);
         row("&Undo", 0, "", standard(QKeySequence::Undo), false);
         row("&Redo", 0, "", standard(QKeySequence::Redo), false);
-        row("Read &Help File", 0, "", "", false);
-        row("Read &Manual (PDF)", 0, "", "", false);
-        row("Read &Quick Reference (PDF)", 0, "", "", false);
-        row("Read &What's New (PDF)", 0, "", "", false);
-        row("Register for Tarvik Newsletter", 0, "", "", false);
-        row("Register for Email Tutorials", 0, "", "", false);
+        row("Read &Help File", 0, "", "", true);
+        row("Read &Manual (PDF)", 0, "", "", true);
+        row("Read &Quick Reference (PDF)", 0, "", "", true);
+        row("Read &What's New (PDF)", 0, "", "", true);
+        row("Register for Tarvik Newsletter", 0, "", "", true);
+        row("Register for Email Tutorials", 0, "", "", true);
         row("Check for Updates", 0, "", "", false);
-        row("Tell A Friend", 0, "", "", false);
-        row("Go to Kowhai Site", 0, "", "", false);
+        row("Tell A Friend", 0, "", "", true);
+        row("Go to Kowhai Site", 0, "", "", true);
         row("Integrate Tarvik Products Into Word", 0, "", "", false);
         row("Target Word", 0, "wordMac.png", "", false);
         row("Target PowerPoint", 0, "powerpointMac.png", "", false);
@@ -235,7 +235,7 @@ private slots:
         row("No Specific Target", 0, "", "", false);
         row("Open Containing Folder", 0, "", "", false);
         row("Convert OLE Graphics in Word Document", 0, "", "", false);
-        row("About JT Equation...", 0, "ToolbarHelp.png", "", false);
+        row("About JT Equation...", 0, "ToolbarHelp.png", "", true);
         row("JT Equation File", 0, "", "", true);
         for (const char* saveAs : { "SVG...", "BMP...", "JPG...", "PNG...", "TIF..." })
             row(saveAs, 0, "", "", false);
