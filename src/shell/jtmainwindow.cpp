@@ -68,6 +68,7 @@ void JTMainWindow::create()
     createMenu();
     createToolbar();
     createConnections();
+    updateChecker.check(false);
     _createScrollArea();
     _processParameters();
 }
@@ -247,7 +248,6 @@ void JTMainWindow::createStandardActions()
     a.registerTutorials = makeAction(tr("Register for Email Tutorials"));
     a.checkForUpdates = makeAction(tr("Check for Updates"));
     a.checkForUpdates->setCheckable(true);
-    a.checkForUpdates->setChecked(QSettings().value(QStringLiteral("Updates/CheckForUpdates"), false).toBool());
     a.tellAFriend = makeAction(tr("Tell A Friend"));
     a.visitKowhaiSite = makeAction(tr("Go to Kowhai Site"));
     a.integrateWord = makeAction(tr("Integrate Tarvik Products Into Word"));
@@ -299,7 +299,7 @@ void JTMainWindow::createStandardActions()
     // visible but disabled until they are connected to it.
     const QList<QAction*> unconnected = { a.fileNew, a.fileOpen, a.fileMerge, a.fileClose, a.fileSave, a.filePrint,
         a.editCopy, a.editCut, a.editPaste, a.greenTick, a.redCross, a.connect, a.editUndo, a.editRedo,
-        a.checkForUpdates, a.integrateWord, a.targetWord, a.targetPowerPoint, a.targetOneNote, a.targetPages,
+        a.integrateWord, a.targetWord, a.targetPowerPoint, a.targetOneNote, a.targetPages,
         a.targetKeynote, a.targetLibreOffice, a.targetMathML, a.targetLatex, a.connectWithFile, a.connectBreak,
         a.openConnectedFolder, a.convertOLE, a.saveAsDocument, a.saveAsSVG, a.saveAsBMP, a.saveAsJPG, a.saveAsPNG, a.saveAsTIF, a.editSelectAll,
         a.rerunInterview };
@@ -309,6 +309,7 @@ void JTMainWindow::createStandardActions()
         recent->setEnabled(false);
 
     help.connectCommands(a);
+    updateChecker.connectCommand(a.checkForUpdates);
 }
 
 void JTMainWindow::createStandardMenu(bool withCutPaste, bool unused)

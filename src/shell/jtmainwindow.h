@@ -4,6 +4,7 @@
 #include "shell/jtconnecttarget.h"
 #include "shell/jthelpcommands.h"
 #include "shell/jtstandardactions.h"
+#include "shell/jtupdatechecker.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -79,6 +80,7 @@ public:
     // The cells of the document's graphics, shown in filmStripToolbar.
     JTFilmStrip* filmStrip = nullptr;
     JTHelpCommands help;
+    JTUpdateChecker updateChecker;
 
     // Shows the graphic in the film strip, repainted whenever it changes.
     void addToFilmStrip(JTGraphicBase* graphic);

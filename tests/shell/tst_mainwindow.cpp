@@ -314,18 +314,20 @@ private slots:
         QCOMPARE(window.defaultTarget, stored.toInt());
     }
 
+    // The entry shows what the weekly check does: on when the setting is
+    // absent.
     void checkForUpdatesFollowsTheSetting()
     {
         {
             TestWindow window;
             window.create();
             QVERIFY(window.actions.checkForUpdates->isCheckable());
-            QVERIFY(!window.actions.checkForUpdates->isChecked());
+            QVERIFY(window.actions.checkForUpdates->isChecked());
         }
-        QSettings().setValue("Updates/CheckForUpdates", true);
+        QSettings().setValue("Updates/CheckForUpdates", false);
         TestWindow window;
         window.create();
-        QVERIFY(window.actions.checkForUpdates->isChecked());
+        QVERIFY(!window.actions.checkForUpdates->isChecked());
     }
 
     void mainToolbar_data()

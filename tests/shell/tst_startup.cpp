@@ -219,7 +219,7 @@ private slots:
         row("Read &What's New (PDF)", 0, "", "", true);
         row("Register for Tarvik Newsletter", 0, "", "", true);
         row("Register for Email Tutorials", 0, "", "", true);
-        row("Check for Updates", 0, "", "", false);
+        row("Check for Updates", 0, "", "", true);
         row("Tell A Friend", 0, "", "", true);
         row("Go to Kowhai Site", 0, "", "", true);
         row("Integrate Tarvik Products Into Word", 0, "", "", false);
