@@ -34,6 +34,8 @@ JTEquationCollection* JTEquationWindow::equationDocument() const
 void JTEquationWindow::create()
 {
     JTMainWindow::create();
+    if (commandLine.wordTemplatesRequested)
+        return;
     // Outside the object modes the editor connects to the saved target by
     // running its command (no target, a file and unknown codes have none).
     if (oleMode == JTCommandLine::NoObject) {

@@ -62,6 +62,12 @@ void JTMainWindow::create()
     applyApplicationIdentity();
     jtInitResources();
     readCommandLine();
+    // "WORD" installs the Word templates; the program then ends without
+    // building or showing the window.
+    if (commandLine.wordTemplatesRequested) {
+        wordTemplates.copyWordTemplateFileToUserProfile();
+        return;
+    }
     createGraphics();
     createActions();
     createShortCuts();
@@ -299,9 +305,9 @@ void JTMainWindow::createStandardActions()
     // visible but disabled until they are connected to it.
     const QList<QAction*> unconnected = { a.fileNew, a.fileOpen, a.fileMerge, a.fileClose, a.fileSave, a.filePrint,
         a.editCopy, a.editCut, a.editPaste, a.greenTick, a.redCross, a.connect, a.editUndo, a.editRedo,
-        a.integrateWord, a.targetWord, a.targetPowerPoint, a.targetOneNote, a.targetPages,
-        a.targetKeynote, a.targetLibreOffice, a.targetMathML, a.targetLatex, a.connectWithFile, a.connectBreak,
-        a.openConnectedFolder, a.convertOLE, a.saveAsDocument, a.saveAsSVG, a.saveAsBMP, a.saveAsJPG, a.saveAsPNG, a.saveAsTIF, a.editSelectAll,
+        a.targetWord, a.targetPowerPoint, a.targetOneNote, a.targetPages, a.targetKeynote, a.targetLibreOffice,
+        a.targetMathML, a.targetLatex, a.connectWithFile, a.connectBreak, a.openConnectedFolder, a.convertOLE,
+        a.saveAsDocument, a.saveAsSVG, a.saveAsBMP, a.saveAsJPG, a.saveAsPNG, a.saveAsTIF, a.editSelectAll,
         a.rerunInterview };
     for (QAction* action : unconnected)
         action->setEnabled(false);
@@ -310,6 +316,7 @@ void JTMainWindow::createStandardActions()
 
     help.connectCommands(a);
     updateChecker.connectCommand(a.checkForUpdates);
+    connect(a.integrateWord, &QAction::triggered, &wordTemplates, &JTWordTemplates::copyWordTemplateFileToUserProfile);
 }
 
 void JTMainWindow::createStandardMenu(bool withCutPaste, bool unused)

@@ -5,6 +5,7 @@
 #include "shell/jthelpcommands.h"
 #include "shell/jtstandardactions.h"
 #include "shell/jtupdatechecker.h"
+#include "shell/jtwordtemplates.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -81,6 +82,7 @@ public:
     JTFilmStrip* filmStrip = nullptr;
     JTHelpCommands help;
     JTUpdateChecker updateChecker;
+    JTWordTemplates wordTemplates;
 
     // Shows the graphic in the film strip, repainted whenever it changes.
     void addToFilmStrip(JTGraphicBase* graphic);

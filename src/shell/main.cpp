@@ -15,6 +15,9 @@ int main(int argc, char* argv[])
         // The window goes before the application object.
         JTEquationWindow window;
         window.create();
+        // "WORD" on the command line installs the Word templates and ends.
+        if (window.commandLine.wordTemplatesRequested)
+            return 0;
         window.show();
         result = app.exec();
     }

@@ -20,6 +20,15 @@
 
 namespace {
 
+// The program started offscreen with the arguments.
+void startOffscreen(QProcess& process, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(JT_EXECUTABLE), arguments);
+}
+
 QStringList toolbarTexts(const QToolBar* toolbar)
 {
     QStringList result;
@@ -76,10 +85,6 @@ private slots:
 
         const QString p = QStringLiteral("jtequation5");
         QTest::newRow("no arguments") << QStringList{ p } << 0 << "" << 1 << false << "New";
-        // Installing the Word templates is not part of the editor yet: the
-        // request is only recorded.
-        QTest::newRow("WORD") << QStringList{ p, "WORD" } << 0 << "" << 0 << true << "New";
-        QTest::newRow("word in lower case") << QStringList{ p, "word" } << 0 << "" << 0 << true << "New";
         QTest::newRow("OLEEDIT in mixed case") << QStringList{ p, "OleEdit", "obj7" } << 2 << "obj7" << 0 << false
                                                << "Save";
         QTest::newRow("OLENEW") << QStringList{ p, "olenew", "obj8" } << 1 << "obj8" << 0 << false << "Save";
@@ -222,7 +227,7 @@ private slots:
         row("Check for Updates", 0, "", "", true);
         row("Tell A Friend", 0, "", "", true);
         row("Go to Kowhai Site", 0, "", "", true);
-        row("Integrate Tarvik Products Into Word", 0, "", "", false);
+        row("Integrate Tarvik Products Into Word", 0, "", "", true);
         row("Target Word", 0, "wordMac.png", "", false);
         row("Target PowerPoint", 0, "powerpointMac.png", "", false);
         row("Target OneNote", 0, "oneNoteWin.png", "", false);
@@ -349,6 +354,24 @@ private slots:
         QCOMPARE(window.toolBarArea(window.entryToolbars.buttonBarToolbar), Qt::TopToolBarArea);
     }
 
+    // "WORD" in any case installs the Word templates and ends before the
+    // window is built or shown.
+    void wordOnTheCommandLineEndsAtOnce()
+    {
+        StartedWindow window({ QStringLiteral("jtequation5"), QStringLiteral("word") });
+        window.create();
+        QVERIFY(window.commandLine.wordTemplatesRequested);
+        QCOMPARE(window.document, nullptr);
+        QCOMPARE(window.mainToolbar, nullptr);
+        QCOMPARE(window.filmStrip, nullptr);
+
+        QProcess process;
+        startOffscreen(process, { QStringLiteral("WORD") });
+        QVERIFY2(process.waitForFinished(10000), qPrintable(process.errorString()));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
     void windowStateIsRestoredWithoutMinimising_data()
     {
         QTest::addColumn<int>("closedIn");
@@ -414,10 +437,7 @@ private slots:
             file.write(settings);
         }
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(JT_EXECUTABLE), QStringList());
+        startOffscreen(process, {});
         QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
         QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
         process.terminate();
