@@ -2,10 +2,8 @@
 
 #include "entry/jteentryfonts.h"
 #include "entry/jtesizeboxinput.h"
-#include "foundation/jtc.h"
 #include "foundation/jtdefaultfont.h"
 #include "foundation/jticonscaler.h"
-#include "foundation/jtlinearmeasure.h"
 #include "options/jteoptions.h"
 #include "prefs/jtequationpreferencestree.h"
 #include "resources/jtresources.h"
@@ -295,23 +293,6 @@ void JTEEntryButtonBar::applyFontFamily(const QString& family)
     announce(true);
 }
 
-bool JTEEntryButtonBar::readSizeBox(double* points) const
-{
-    JTLinearMeasure measure;
-    measure.unit = JTLinearMeasure::Points;
-    measure.defaultUnit = JTLinearMeasure::Points;
-    measure.Set(ui.FontSize->currentText());
-    *points = measure.GetPointSize();
-    return jteIsUsableFontSize(*points);
-}
-
-void JTEEntryButtonBar::showSize(double points)
-{
-    if (jteIsUsableFontSize(points))
-        lastValidSize_ = points;
-    sizeInput_->show(JTC(points, -1));
-}
-
 void JTEEntryButtonBar::fontSize()
 {
     applyFontSize(true);
@@ -320,7 +301,7 @@ void JTEEntryButtonBar::fontSize()
 void JTEEntryButtonBar::sizeBoxChosen(bool inBox)
 {
     double points = 0;
-    if (readSizeBox(&points))
+    if (sizeInput_->read(&points))
         applyFontSize(inBox);
     else
         updateToolbar(); // the box shows the size in use again
@@ -329,10 +310,7 @@ void JTEEntryButtonBar::sizeBoxChosen(bool inBox)
 void JTEEntryButtonBar::applyFontSize(bool focusTextBox)
 {
     double points = 0;
-    if (!readSizeBox(&points))
-        return;
-    lastValidSize_ = points;
-    if (!mayFormat())
+    if (!sizeInput_->read(&points) || !mayFormat())
         return;
     const int zoomed = qMax(1, qRound(points * viewZoom_));
     textEdit_->setFontPointSize(zoomed);
@@ -354,10 +332,7 @@ void JTEEntryButtonBar::abandonSizeBox()
 
 void JTEEntryButtonBar::stepFontSize(double (*step)(double))
 {
-    double points = 0;
-    if (!readSizeBox(&points))
-        points = lastValidSize_;
-    showSize(step(points));
+    sizeInput_->show(sizeInput_->stepped(step));
     fontSize();
     announce(true);
 }
@@ -407,7 +382,7 @@ void JTEEntryButtonBar::updateToolbar()
     const QFont typing = currentTextEditorFont();
     fontBoxFamily_ = typing.family();
     ui.FontName->setCurrentFont(typing);
-    showSize(qRound(typing.pointSize() / viewZoom_));
+    sizeInput_->show(qRound(typing.pointSize() / viewZoom_));
 
     const QFont current = textEdit_->currentFont();
     ui.Bold->setChecked(current.weight() > 57);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/jtequationmode.h"
+#include "entry/jtewizardrunner.h"
 #include "import/jtommlformatentry.h"
 #include "ui_jteentrybuttonbar.h"
 
@@ -261,10 +262,6 @@ private:
     // Puts the font into the box as the format of unformatted text and of
     // the text typed next.
     void prepareTextEditor(QTextEdit* textEdit, const QFont& font) const;
-    // The size box in points when it reads as a usable font size.
-    bool readSizeBox(double* points) const;
-    // Shows a size in the size box without applying it.
-    void showSize(double points);
     // The user chose the size in the size box; an unreadable one is not
     // applied.
     void sizeBoxChosen(bool inBox);
@@ -274,6 +271,8 @@ private:
     // Escape in the size box: the typed size is dropped.
     void abandonSizeBox();
     void stepFontSize(double (*step)(double));
+    // Runs a wizard and inserts its markup when it is accepted.
+    void runWizard(JTEWizard wizard);
 
     void createEquationToolbars();
     void _createToolButton(QToolButton*& button, QMenu*& menu, const QString& picture, const QString& toolTip);
@@ -303,8 +302,6 @@ private:
     QFont transientFont_;
     double viewZoom_ = 1.5;
     JTESizeBoxInput* sizeInput_ = nullptr;
-    // The last usable size the size box showed or applied, in points.
-    double lastValidSize_ = 12.0;
     // The family the font box was last asked to show; the box itself may
     // show a substitute, which is never written back.
     QString fontBoxFamily_;

@@ -1,5 +1,9 @@
 #include "entry/jtesizeboxinput.h"
 
+#include "entry/jteentryfonts.h"
+#include "foundation/jtc.h"
+#include "foundation/jtlinearmeasure.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -17,8 +21,11 @@ JTESizeBoxInput::JTESizeBoxInput(QComboBox* box)
     box_->installEventFilter(this);
 }
 
-void JTESizeBoxInput::show(const QString& size)
+void JTESizeBoxInput::show(double points)
 {
+    if (jteIsUsableFontSize(points))
+        lastUsable_ = points;
+    const QString size = JTC(points, -1);
     // With the list's current entry equal to the text, the box sees nothing
     // to pick when it is merely entered and left.
     const int entry = box_->findText(size);
@@ -27,8 +34,27 @@ void JTESizeBoxInput::show(const QString& size)
     box_->setEditText(size);
 }
 
+bool JTESizeBoxInput::read(double* points) const
+{
+    JTLinearMeasure measure;
+    measure.unit = JTLinearMeasure::Points;
+    measure.defaultUnit = JTLinearMeasure::Points;
+    measure.Set(box_->currentText());
+    *points = measure.GetPointSize();
+    return jteIsUsableFontSize(*points);
+}
+
+double JTESizeBoxInput::stepped(double (*step)(double)) const
+{
+    double points = 0;
+    return step(read(&points) ? points : lastUsable_);
+}
+
 void JTESizeBoxInput::reportChoice()
 {
+    double points = 0;
+    if (read(&points))
+        lastUsable_ = points;
     // Reported once: leaving the box after Enter does not report it again.
     box_->lineEdit()->setModified(false);
     emit chosen(box_->hasFocus());

@@ -1,0 +1,121 @@
+#include "jtewizardrunner.h"
+
+#include "jteboundswizard.h"
+#include "jtecolumnvectorwizard.h"
+#include "jtecombpermwizard.h"
+#include "jtederivativeatpointwizard.h"
+#include "jteintegralwizard.h"
+#include "jtelimitwizard.h"
+#include "jtematrixwizard.h"
+#include "jtepdfwizard.h"
+#include "jterootwizard.h"
+#include "jtescientificnotationwizard.h"
+#include "jtesummationwizard.h"
+#include "jtewizardmarkup.h"
+
+#include "foundation/jtlocaleinfo.h"
+
+namespace {
+
+bool accepted(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> runSummation(bool product, QChar listSeparator)
+{
+    JTESummationWizard dialog;
+    if (product)
+        dialog.setAsProduct();
+    if (!accepted(dialog))
+        return std::nullopt;
+    const QString lower = dialog.ui.lower->text();
+    const QString upper = dialog.ui.upper->text();
+    return product ? JTEWizardMarkup::product(lower, upper, listSeparator)
+                   : JTEWizardMarkup::sum(lower, upper, listSeparator);
+}
+
+std::optional<QString> runCombPerm(bool permutation)
+{
+    JTECombPermWizard dialog;
+    if (permutation)
+        dialog.setToPermutation();
+    if (!accepted(dialog))
+        return std::nullopt;
+    return dialog.getCommand();
+}
+
+} // namespace
+
+std::optional<QString> jteRunWizard(JTEWizard wizard, QChar cellSeparator, const QString& selection)
+{
+    const QChar listSeparator = JTLocaleInfo().listSeparator;
+    switch (wizard) {
+    case JTEWizard::NthRoot: {
+        JTERootWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::nthRoot(dialog.ui.root->text(), dialog.ui.subject->text());
+    }
+    case JTEWizard::Limit: {
+        JTELimitWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::limit(dialog.ui.variable->text(), dialog.ui.limit->text());
+    }
+    case JTEWizard::Integral: {
+        JTEIntegralWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::integral(dialog.ui.lower->text(), dialog.ui.upper->text(), listSeparator);
+    }
+    case JTEWizard::Bounds: {
+        JTEBoundsWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::bounds(dialog.ui.subject->text(), dialog.ui.lower->text(), dialog.ui.upper->text(),
+                                       listSeparator);
+    }
+    case JTEWizard::DerivativeAtPoint: {
+        JTEDerivativeAtPointWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::derivativeAtPoint(dialog.ui.function->text(), dialog.ui.point->text());
+    }
+    case JTEWizard::Sum:
+        return runSummation(false, listSeparator);
+    case JTEWizard::Product:
+        return runSummation(true, listSeparator);
+    case JTEWizard::Scientific: {
+        JTEScientificNotationWizard dialog;
+        dialog.ui.decimal->setText(selection);
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::scientific(dialog.ui.mantissa->text(), dialog.ui.exponent->text(),
+                                           dialog.ui.decimal->text(), selection);
+    }
+    case JTEWizard::Combination:
+        return runCombPerm(false);
+    case JTEWizard::Permutation:
+        return runCombPerm(true);
+    case JTEWizard::Matrix: {
+        JTEMatrixWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::matrix(dialog.columns(), cellSeparator);
+    }
+    case JTEWizard::ColumnVector: {
+        JTEColumnVectorWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::columnVector(dialog.entries(), cellSeparator);
+    }
+    case JTEWizard::PiecewiseFunction: {
+        JTEPDFWizard dialog;
+        if (!accepted(dialog))
+            return std::nullopt;
+        return JTEWizardMarkup::piecewise(dialog.functions(), dialog.domains(), cellSeparator);
+    }
+    }
+    return std::nullopt;
+}
