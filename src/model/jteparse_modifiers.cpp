@@ -158,8 +158,15 @@ void JTEquation6::FixPowerAndSubBrackets()
         if (type != TK_POWER && type != TK_SUBSCRIPT)
             continue;
         if (root.TokenAt(i + 1) == TK_OPEN) {
-            blankBracket(root.tokens.at(i + 1));
             const int close = root.FindClosingBracket(i + 1);
+            if (groupShowsBars(root, i + 1, close)) {
+                // "x^|y|": the bars stay inside the script's own group.
+                root.InsertCopyAt(i + 1, TK_OPEN, &factory);
+                if (close >= 0)
+                    root.InsertCopyAt(close + 2, TK_CLOSE, &factory);
+                continue;
+            }
+            blankBracket(root.tokens.at(i + 1));
             if (close >= 0)
                 blankBracket(root.tokens.at(close));
         } else {

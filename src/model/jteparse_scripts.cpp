@@ -8,6 +8,19 @@ using namespace JTEParse;
 
 namespace {
 
+// The brackets of the operand group from open to end (a closing bracket, or
+// the row's last token when the group is left open) are blanked unless they
+// show bars, which then stay around the operand.
+void blankGroupingBrackets(JTETokenList& row, int open, int end)
+{
+    const int close = row.TokenAt(end) == TK_CLOSE && end > open ? end : -1;
+    if (groupShowsBars(row, open, close))
+        return;
+    blankBracket(row.tokens.at(open));
+    if (close >= 0)
+        blankBracket(row.tokens.at(close));
+}
+
 // The script after the marker at k moves into a new token of the marker's
 // kind that takes the marker's place; a marker that ends its row gets an
 // empty script.
@@ -42,10 +55,8 @@ void attachVectorArgument(JTETokenList& row, int k)
         vector->list1.RemoveAll();
         moveRange(row, k + 1, k + 1, vector->list1);
     } else if (next == TK_OPEN) {
-        blankBracket(row.tokens.at(k + 1));
         const int end = argumentGroupEnd(row, k + 1);
-        if (row.TokenAt(end) == TK_CLOSE)
-            blankBracket(row.tokens.at(end));
+        blankGroupingBrackets(row, k + 1, end);
         vector->list1.RemoveAll();
         moveRange(row, k + 1, end, vector->list1);
     }
@@ -75,9 +86,7 @@ JTEToken* buildPrefix(JTETokenList& row, int k, JTETokenTypes type, const QStrin
     JTEToken* built = newToken(factory, type, text);
     const int end = argumentGroupEnd(row, k + 1);
     if (row.TokenAt(k + 1) == TK_OPEN)
-        blankBracket(row.tokens.at(k + 1));
-    if (end > k && row.TokenAt(end) == TK_CLOSE)
-        blankBracket(row.tokens.at(end));
+        blankGroupingBrackets(row, k + 1, end);
     moveRange(row, k + 1, end, built->list1);
     row.SetAt(k, built);
     return built;
@@ -93,8 +102,7 @@ int takeLeftGroup(JTETokenList& row, int k)
     const int start = leftGroupStart(row, k - 1);
     if (start < 0 || k == 0)
         return k;
-    blankBracket(row.tokens.at(start));
-    blankBracket(row.tokens.at(k - 1));
+    blankGroupingBrackets(row, start, k - 1);
     moveRange(row, start, k - 1, built->list2);
     return start;
 }

@@ -37,6 +37,11 @@ int argumentGroupEnd(const JTETokenList& row, int p)
     return close >= 0 ? close : row.Count() - 1;
 }
 
+bool groupShowsBars(const JTETokenList& row, int open, int close)
+{
+    return isBarText(row.InfoAt(open)) || (close >= 0 && isBarText(row.InfoAt(close)));
+}
+
 int leftGroupStart(const JTETokenList& row, int q)
 {
     if (q < 0 || row.TokenAt(q) != TK_CLOSE)

@@ -32,6 +32,19 @@ inline void blankBracket(JTEToken* token)
     token->dirty = true;
 }
 
+// Bars ("|", "[|", "|[" and their closing forms) say something about their
+// contents (an absolute value, an integer part); round, square and curly
+// brackets only group. A pass that takes a bracket group as an operand or
+// argument hides the grouping brackets alone.
+inline bool isBarText(const QString& text)
+{
+    return text.contains(QLatin1Char('|'));
+}
+
+// Whether the group that opens at `open` and closes at `close` (-1 when it
+// is left open) shows bars, which stay when the group becomes an operand.
+bool groupShowsBars(const JTETokenList& row, int open, int close);
+
 // A fresh token of the factory with the given kind and text.
 JTEToken* newToken(JTETokenFactory* factory, JTETokenTypes type, const QString& text = QString());
 

@@ -136,10 +136,10 @@ static void groupRightOperand(JTETokenList& row, int p, JTETokenTypes k, JTEToke
     const int r = p + 1;
     if (row.TokenAt(r) == TK_OPEN) {
         const int w = row.FindClosingBracket(r);
-        const int end = w >= 0 ? rightOperandEnd(row, w + 1, k, true) : w;
-        if (end > w + 1) {
-            // The group is raised to a power or carries another postfix: it
-            // keeps its visible brackets inside a new group.
+        const int end = w >= 0 ? rightOperandEnd(row, w + 1, k, true) : row.Count();
+        if ((w >= 0 && end > w + 1) || groupShowsBars(row, r, w)) {
+            // The group is raised to a power, carries another postfix or
+            // shows bars: it keeps its visible brackets inside a new group.
             row.InsertCopyAt(r, TK_OPEN, factory);
             row.InsertCopyAt(end + 1, TK_CLOSE, factory);
             row.InsertCopyAt(end + 1, TK_CLOSE, factory);
@@ -174,16 +174,18 @@ static int groupLeftOperand(JTETokenList& row, int p, JTETokenTypes k, JTETokenF
     const int q = p - 1;
     // A bracket group is the operand with its own brackets blanked; the
     // group of a power before "/" is the numerator ("x^2/3" raises x to 2/3).
-    if (row.TokenAt(q) == TK_CLOSE && (k == TK_DIVIDE || !closesScript(row, q))) {
+    // A group that shows bars keeps them inside a new group.
+    const int d = row.TokenAt(q) == TK_CLOSE ? row.FindOpeningBracket(q) : -1;
+    const bool bars = d >= 0 && groupShowsBars(row, d, q);
+    if (row.TokenAt(q) == TK_CLOSE && !bars && (k == TK_DIVIDE || !closesScript(row, q))) {
         blankBracket(row.GetAt(q));
-        const int d = row.FindOpeningBracket(q);
         if (d < 0)
             return p - 2;
         blankBracket(row.GetAt(d));
         row.InsertCopyAt(d, TK_OPEN, factory);
         return p - 1;
     }
-    const int s = leftOperandStart(row, q, k);
+    const int s = bars ? d - 1 : leftOperandStart(row, q, k);
     row.InsertCopyAt(p, TK_CLOSE, factory);
     row.InsertCopyAt(s + 1, TK_OPEN, factory);
     row.InsertCopyAt(s + 1, TK_OPEN, factory);

@@ -2,7 +2,8 @@
 // operand: a power or subscript with its group, a function word or square
 // root with its argument, a root, a factorial sign, a barred digit or letter.
 // Also the brackets kept around an indexed variable with more beside it and
-// the sign of a one-sided limit, checked on whole parsed trees.
+// the sign of a one-sided limit, and bars that stay around an operand,
+// checked on whole parsed trees.
 
 #include "jttest.h"
 #include "tst_parse_support.h"
@@ -108,6 +109,42 @@ void TestParseOperands::trees_data()
         << "a/b_" << ""
         << "BRACKETS','{1: FRACTION'/'{1: BRACKETS','{1: VARIABLE'a'} | 2: BRACKETS','{1: "
            "MODIFIER'_'{1: VARIABLE'b'}}}}";
+
+    // Bars say what their contents are: they stay where a pass takes their
+    // group as an operand, script or argument, while round brackets there
+    // only group.
+    QTest::newRow("absolute value as a numerator")
+        << "|x|/2" << ""
+        << "BRACKETS','{1: FRACTION'/'{1: BRACKETS','{1: BRACKETS'|,|'{1: VARIABLE'x'}} | 2: BRACKETS','{1: "
+           "NUMBER'2'}}}";
+    QTest::newRow("integer part as a denominator")
+        << "1/[|x|]" << "" << overOne("BRACKETS'[|,|]'{1: VARIABLE'x'}");
+    QTest::newRow("bars after a factorial sign's group")
+        << "|x|!/2" << ""
+        << "BRACKETS','{1: FRACTION'/'{1: BRACKETS','{1: BRACKETS'|,|'{1: VARIABLE'x'} RAW'!'} | 2: BRACKETS','{1: "
+           "NUMBER'2'}}}";
+    QTest::newRow("absolute value in a cell")
+        << "a&|[x]|" << ""
+        << "COLUMN{1: BRACKETS','{1: VARIABLE'a'} | 2: BRACKETS','{1: BRACKETS'|[,]|'{1: VARIABLE'x'}}}";
+    QTest::newRow("absolute value as an exponent")
+        << "e^|x|" << "" << "VARIABLE'e' POWER{1: BRACKETS','{1: BRACKETS'|,|'{1: VARIABLE'x'}}}";
+    QTest::newRow("absolute value as a subscript")
+        << "x\\|y|" << "" << "VARIABLE'x' SUBSCRIPT{1: BRACKETS','{1: BRACKETS'|,|'{1: VARIABLE'y'}}}";
+    QTest::newRow("absolute value under a square root")
+        << "sr|x|" << "" << "BRACKETS','{1: SQRT'sr'{1: BRACKETS'|,|'{1: VARIABLE'x'}}}";
+    QTest::newRow("absolute value as an upper limit")
+        << "int(0,|x|) f" << ""
+        << "CODEDRAW2'int'{1: BRACKETS','{1: NUMBER'0'} | 2: BRACKETS','{1: BRACKETS'|,|'{1: VARIABLE'x'}} | 3: "
+           "VARIABLE'f'} SPACE' '";
+    QTest::newRow("absolute value of an indexed variable")
+        << "|x\\1|" << "" << "BRACKETS'|,|'{1: VARIABLE'x' SUBSCRIPT{1: BRACKETS','{1: NUMBER'1'}}}";
+    QTest::newRow("bars alone") << "[|x|]+|[y]|-|z|" << ""
+                                << "BRACKETS'[|,|]'{1: VARIABLE'x'} ADD'+' BRACKETS'|[,]|'{1: VARIABLE'y'} "
+                                   "SUBTRACT'-' BRACKETS'|,|'{1: VARIABLE'z'}";
+    QTest::newRow("round brackets of an operand only group")
+        << "(a+b)/c" << ""
+        << "BRACKETS','{1: FRACTION'/'{1: BRACKETS','{1: VARIABLE'a' ADD'+' VARIABLE'b'} | 2: BRACKETS','{1: "
+           "VARIABLE'c'}}}";
 
     // Brackets around an indexed variable.
     QTest::newRow("indexed variable alone hides its brackets")
