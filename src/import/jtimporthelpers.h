@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Helpers shared by the readers that turn outside markup into linear text.
+
+// (keyword, character) pairs: the keyword of the linear text that stands
+// for a symbol character.
+using JTSymbolPairs = QList<QPair<QString, QString>>;
+
+// Reads a list written keyword, comma, code, comma, keyword, ... into pairs:
+// a decimal code from 1 to 65499 stands for the character with that code,
+// any other code text is kept as text. A trailing keyword without a code is
+// dropped. The definition is consumed.
+void JTAddSymbolPairs(QString& definition, JTSymbolPairs& pairs);
+
+// The keyword of the first pair whose character is the whole text; a null
+// text when there is none.
+QString JTSymbolKeyword(const JTSymbolPairs& pairs, const QString& text);
+
+// A table read as rows, each ended by `rowEnd`, of cells, each ended by
+// `cellEnd`, written column by column as the linear text of a matrix: the
+// cells of a column separated by ",", each column followed by a blank.
+// Empty rows and cells are dropped; a row shorter than the widest one has
+// empty cells at its end. A table without cells gives the empty text.
+QString JTTableColumns(const QString& rows, const QString& rowEnd, const QString& cellEnd);
