@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QVector>
+#include <QXmlStreamAttributes>
 
 void JTAddSymbolPairs(QString& definition, JTSymbolPairs& pairs)
 {
@@ -48,4 +49,25 @@ QString JTTableColumns(const QString& rows, const QString& rowEnd, const QString
         table += cellsOfColumn.join(QLatin1Char(',')) + QLatin1Char(' ');
     }
     return table;
+}
+
+namespace {
+
+QString bracket(const QString& value, const QString& absent, QChar doubleBracket, const QString& doubleText)
+{
+    if (value.isEmpty())
+        return absent;
+    if (value == QString(doubleBracket))
+        return doubleText;
+    return value;
+}
+
+} // namespace
+
+JTFencedBrackets::JTFencedBrackets(const QXmlStreamAttributes& attributes)
+    : open(bracket(attributes.value(QLatin1String("open")).toString(), QStringLiteral("("), QChar(0x27E6),
+                   QStringLiteral("[|")))
+    , close(bracket(attributes.value(QLatin1String("close")).toString(), QStringLiteral(")"), QChar(0x27E7),
+                    QStringLiteral("|]")))
+{
 }

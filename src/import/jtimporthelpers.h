@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+class QXmlStreamAttributes;
+
 // Helpers shared by the readers that turn outside markup into linear text.
 
 // (keyword, character) pairs: the keyword of the linear text that stands
@@ -26,3 +28,14 @@ QString JTSymbolKeyword(const JTSymbolPairs& pairs, const QString& text);
 // Empty rows and cells are dropped; a row shorter than the widest one has
 // empty cells at its end. A table without cells gives the empty text.
 QString JTTableColumns(const QString& rows, const QString& rowEnd, const QString& cellEnd);
+
+// The brackets of a fenced group from its attributes "open" and "close": "("
+// and ")" when absent or empty, "[|" and "|]" for the double brackets
+// U+27E6 and U+27E7, any other value as it stands.
+struct JTFencedBrackets
+{
+    explicit JTFencedBrackets(const QXmlStreamAttributes& attributes);
+
+    QString open;
+    QString close;
+};

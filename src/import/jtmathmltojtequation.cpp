@@ -44,16 +44,6 @@ bool isStructural(const QString& name)
     return isCollecting(name) || argumentCount(name) > 0;
 }
 
-QString bracketAttribute(const QString& value, const QString& absent, QChar doubleBracket,
-                         const QString& doubleText)
-{
-    if (value.isEmpty())
-        return absent;
-    if (value == QString(doubleBracket))
-        return doubleText;
-    return value;
-}
-
 // Whether the base's leading run of capitals is two letters long: a vector
 // named by two points, whose arrow the parser draws by itself.
 bool isTwoCapitals(QString base)
@@ -151,11 +141,8 @@ void JTMathMLToJTEquation::startElement()
     pushLine();
     pushElement();
     if (currentElement == QLatin1String("mfenced")) {
-        const QXmlStreamAttributes attributes = reader.attributes();
-        attributeStack.append(bracketAttribute(attributes.value(QLatin1String("open")).toString(),
-                                               QStringLiteral("("), QChar(0x27E6), QStringLiteral("[|")));
-        attributeStack.append(bracketAttribute(attributes.value(QLatin1String("close")).toString(),
-                                               QStringLiteral(")"), QChar(0x27E7), QStringLiteral("|]")));
+        const JTFencedBrackets brackets(reader.attributes());
+        attributeStack << brackets.open << brackets.close;
     } else if (currentElement == QLatin1String("menclose")) {
         attributeStack.append(reader.attributes().value(QLatin1String("notation")).toString());
     }

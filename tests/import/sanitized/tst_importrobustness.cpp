@@ -6,6 +6,7 @@
 #include "jttest.h"
 
 #include "import/jtmathmltojtequation.h"
+#include "import/jtommleventreader.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -49,6 +50,43 @@ QString randomTree(QRandomGenerator& random, int depth)
     return "<" + name + attributes + ">" + children + "</" + name + ">";
 }
 
+// A well-formed tree of Office Math elements and of the MathML elements the
+// event-driven reader also knows, in any order and number, so that its
+// element stack meets entries of other names, pops below its bottom and
+// entries no end takes off.
+QString randomOfficeMath(QRandomGenerator& random, int depth)
+{
+    static const QStringList names{ "m:r", "m:t", "m:f", "m:num", "m:den", "m:sSup", "m:e", "m:sup", "m:rad",
+                                    "m:deg", "m:radPr", "m:degHide", "m:oMath", "m:oMathPara", "m:d", "mfenced",
+                                    "mtable", "mtr", "mtd", "msub", "msubsup", "munderover", "mover", "munder",
+                                    "menclose", "mroot", "mn", "mtext", "mo" };
+    if (depth <= 0 || random.bounded(4) == 0)
+        return random.bounded(2) ? QStringLiteral("x") : QStringLiteral("<m:r><m:t>2</m:t></m:r>");
+    const QString& name = names.at(random.bounded(names.size()));
+    QString children;
+    const int count = random.bounded(4);
+    for (int i = 0; i < count; ++i)
+        children += randomOfficeMath(random, depth - 1);
+    return "<" + name + ">" + children + "</" + name + ">";
+}
+
+QString readOfficeMath(JTOMMLEventReader& events, const QString& document)
+{
+    events.reset();
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        events.add(reader);
+    }
+    return events.workingText();
+}
+
+QString officeMath(const QString& content)
+{
+    return "<m:oMathPara xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">" + content
+        + "</m:oMathPara>";
+}
+
 } // namespace
 
 class TestImportRobustness : public QObject
@@ -62,6 +100,9 @@ private slots:
     void mathMLEntities_data();
     void mathMLEntities();
     void mathMLRandomTrees();
+    void officeMathNesting_data();
+    void officeMathNesting();
+    void officeMathRandomTrees();
 };
 
 void TestImportRobustness::mathMLNesting_data()
@@ -142,6 +183,45 @@ void TestImportRobustness::mathMLRandomTrees()
         reader.convert(document);
         // Cut short, too.
         reader.convert(document.left(random.bounded(document.size())));
+    }
+}
+
+void TestImportRobustness::officeMathNesting_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("fractions") << officeMath(nested("<m:f><m:num>", "<m:r><m:t>1</m:t></m:r>", "</m:num></m:f>",
+                                                    20000))
+                               << "1";
+    QTest::newRow("radicals without a body")
+        << officeMath(nested("<m:e><m:rad><m:deg>", "<m:r><m:t>3</m:t></m:r>", "</m:deg></m:rad></m:e>", 20000))
+        << "3";
+    QTest::newRow("pops below the bottom") << officeMath(QString("<m:e><m:rad/></m:e>").repeated(20000))
+                                         << "";
+    QTest::newRow("many runs") << officeMath(QString("<m:r><m:t>x</m:t></m:r>").repeated(100000))
+                               << QString("x").repeated(100000);
+}
+
+void TestImportRobustness::officeMathNesting()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, text);
+    JTOMMLEventReader events;
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(readOfficeMath(events, document), text);
+    QVERIFY2(timer.elapsed() < 20000, "the reader took too long");
+}
+
+void TestImportRobustness::officeMathRandomTrees()
+{
+    QRandomGenerator random(105);
+    JTOMMLEventReader events;
+    for (int i = 0; i < 3000; ++i) {
+        const QString document = officeMath(randomOfficeMath(random, 6));
+        readOfficeMath(events, document);
+        readOfficeMath(events, document.left(random.bounded(document.size())));
     }
 }
 
