@@ -3,8 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-
-class QXmlStreamAttributes;
+#include <QXmlStreamReader>
 
 // Helpers shared by the readers that turn outside markup into linear text.
 
@@ -39,3 +38,31 @@ struct JTFencedBrackets
     QString open;
     QString close;
 };
+
+// Calls the handler for the reader's current event: a start tag, an end tag
+// or character data (white space and CDATA included); every other event is
+// ignored.
+template <typename Start, typename End, typename Characters>
+void JTDispatchXmlEvent(const QXmlStreamReader& reader, Start start, End end, Characters characters)
+{
+    switch (reader.tokenType()) {
+    case QXmlStreamReader::StartElement:
+        start();
+        break;
+    case QXmlStreamReader::EndElement:
+        end();
+        break;
+    case QXmlStreamReader::Characters:
+        characters();
+        break;
+    case QXmlStreamReader::NoToken:
+    case QXmlStreamReader::Invalid:
+    case QXmlStreamReader::StartDocument:
+    case QXmlStreamReader::EndDocument:
+    case QXmlStreamReader::Comment:
+    case QXmlStreamReader::DTD:
+    case QXmlStreamReader::EntityReference:
+    case QXmlStreamReader::ProcessingInstruction:
+        break;
+    }
+}

@@ -98,26 +98,8 @@ QString JTMathMLToJTEquation::convert(const QString& mathML)
 void JTMathMLToJTEquation::add()
 {
     qCDebug(lcMathMLImport) << "Add" << reader.tokenString() << reader.name() << reader.text();
-    switch (reader.tokenType()) {
-    case QXmlStreamReader::StartElement:
-        startElement();
-        break;
-    case QXmlStreamReader::EndElement:
-        endElement();
-        break;
-    case QXmlStreamReader::Characters:
-        addCharacters();
-        break;
-    case QXmlStreamReader::NoToken:
-    case QXmlStreamReader::Invalid:
-    case QXmlStreamReader::StartDocument:
-    case QXmlStreamReader::EndDocument:
-    case QXmlStreamReader::Comment:
-    case QXmlStreamReader::DTD:
-    case QXmlStreamReader::EntityReference:
-    case QXmlStreamReader::ProcessingInstruction:
-        break;
-    }
+    JTDispatchXmlEvent(
+        reader, [this] { startElement(); }, [this] { endElement(); }, [this] { addCharacters(); });
     qCDebug(lcMathMLImport) << "lineQ:" << lineQ.join(QString());
 }
 

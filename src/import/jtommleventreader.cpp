@@ -54,27 +54,12 @@ void JTOMMLEventReader::reset()
 void JTOMMLEventReader::add(const QXmlStreamReader& reader)
 {
     qCDebug(lcOMMLEvents) << "Add" << reader.tokenString() << reader.name() << reader.text();
-    switch (reader.tokenType()) {
-    case QXmlStreamReader::StartElement:
-        startElement(reader);
-        break;
-    case QXmlStreamReader::EndElement:
-        endElement(reader.name().toString());
-        break;
-    case QXmlStreamReader::Characters:
-        qCDebug(lcOMMLEvents) << "Adding" << reader.text() << "from" << lastElement;
-        characters += reader.text();
-        break;
-    case QXmlStreamReader::NoToken:
-    case QXmlStreamReader::Invalid:
-    case QXmlStreamReader::StartDocument:
-    case QXmlStreamReader::EndDocument:
-    case QXmlStreamReader::Comment:
-    case QXmlStreamReader::DTD:
-    case QXmlStreamReader::EntityReference:
-    case QXmlStreamReader::ProcessingInstruction:
-        break;
-    }
+    JTDispatchXmlEvent(
+        reader, [&] { startElement(reader); }, [&] { endElement(reader.name().toString()); },
+        [&] {
+            qCDebug(lcOMMLEvents) << "Adding" << reader.text() << "from" << lastElement;
+            characters += reader.text();
+        });
     qCDebug(lcOMMLEvents) << "lineQ:" << lineQ.join(QString());
     qCDebug(lcOMMLEvents) << "mimoString: " << characters;
 }
