@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -59,6 +60,14 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
 QString settingsRoot()
 {
     return settingsDir() ? settingsDir()->path() : QString();
+}
+
+QString dataFile(const QString& relativePath)
+{
+    QFile file(QStringLiteral(JT_TEST_DATA_DIR "/") + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Missing test data file %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
 }
 
 QStringList testLocales()

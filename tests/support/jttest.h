@@ -28,6 +28,10 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 // The folder prepareEnvironment made; settings files live below it.
 QString settingsRoot();
 
+// The text of a hand-written input file below tests/data, read as UTF-8;
+// the test stops when the file is missing.
+QString dataFile(const QString& relativePath);
+
 // The locales number tables run in: "C" (decimal point ".") and "de_DE"
 // (decimal point ",").
 QStringList testLocales();

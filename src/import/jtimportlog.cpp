@@ -1,0 +1,3 @@
+#include "import/jtimportlog.h"
+
+Q_LOGGING_CATEGORY(lcImport, "jt.import", QtInfoMsg)

@@ -1,0 +1,327 @@
+// Office Math elements as linear equation text: one rule per construct, the
+// element's own text followed by its children's for everything else.
+
+#include "import/jtommlelement.h"
+
+#include "foundation/jtlocaleinfo.h"
+#include "foundation/jtstrings.h"
+
+#include <QHash>
+
+namespace {
+
+const QChar combiningOverline(0x0305);
+const QChar combiningDotAbove(0x0307);
+const QChar combiningDiaeresis(0x0308);
+const QChar combiningTildeBelow(0x0330);
+const QChar combiningCircumflex(0x0302);
+const QChar combiningRightArrowAbove(0x20D7);
+const QChar combiningLeftArrowAbove(0x20D6);
+const QChar combiningLeftRightArrowAbove(0x20E1);
+const QChar integralSign(0x222B);
+const QChar summationSign(0x2211);
+const QChar productSign(0x220F);
+
+QString listSeparator()
+{
+    return QString(JTLocaleInfo().listSeparator);
+}
+
+bool twoCapitals(const QString& text)
+{
+    return text.size() == 2 && isUpperCase(text);
+}
+
+bool oneSmallLetter(const QString& text)
+{
+    return text.size() == 1 && isLowerCase(text);
+}
+
+bool isCharacter(const QString& text, QChar c)
+{
+    return text.size() == 1 && text.at(0) == c;
+}
+
+// Double-struck C, R, Z, N and Q are written twice in the linear notation;
+// the font markers in the text keep their family names.
+QString doubledCapitals(const QString& text)
+{
+    static const QString doubled = QStringLiteral("CRZNQ");
+    QString result;
+    result.reserve(text.size() + 8);
+    int i = 0;
+    while (i < text.size()) {
+        if (text.midRef(i, 3) == QLatin1String("$%$")) {
+            const int close = text.indexOf(QLatin1String("$#$"), i);
+            const int end = close < 0 ? text.size() : close + 3;
+            result += text.midRef(i, end - i);
+            i = end;
+            continue;
+        }
+        const QChar c = text.at(i++);
+        result += c;
+        if (doubled.contains(c))
+            result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+QString JTOMMLElement::convert()
+{
+    if (!converted) {
+        conversion = convertOnce();
+        converted = true;
+    }
+    return conversion;
+}
+
+QString JTOMMLElement::convertOnce()
+{
+    using Rule = QString (JTOMMLElement::*)();
+    static const QHash<QString, Rule> rules = {
+        { QStringLiteral("r"), &JTOMMLElement::doubleStruckRun },
+        { QStringLiteral("f"), &JTOMMLElement::fraction },
+        { QStringLiteral("sSup"), &JTOMMLElement::superscript },
+        { QStringLiteral("sSub"), &JTOMMLElement::subscript },
+        { QStringLiteral("sSubSup"), &JTOMMLElement::subSuperscript },
+        { QStringLiteral("d"), &JTOMMLElement::delimiters },
+        { QStringLiteral("rad"), &JTOMMLElement::radical },
+        { QStringLiteral("acc"), &JTOMMLElement::accent },
+        { QStringLiteral("sPre"), &JTOMMLElement::preScript },
+        { QStringLiteral("limLow"), &JTOMMLElement::lowerLimit },
+        { QStringLiteral("borderBox"), &JTOMMLElement::borderBox },
+        { QStringLiteral("nary"), &JTOMMLElement::naryOperator },
+        { QStringLiteral("m"), &JTOMMLElement::matrix },
+        { QStringLiteral("mr"), &JTOMMLElement::matrixRow },
+        { QStringLiteral("span"), &JTOMMLElement::span },
+    };
+    const auto rule = rules.constFind(name);
+    return rule == rules.constEnd() ? ownText() : (this->*rule.value())();
+}
+
+QString JTOMMLElement::property(const QString& properties, const QString& child, const QString& defaultValue) const
+{
+    const JTOMMLElement* element = _listElement(properties);
+    return element ? element->_listAttribute(child, QStringLiteral("m:val"), defaultValue) : defaultValue;
+}
+
+QString JTOMMLElement::ownText()
+{
+    return text + _listConvert();
+}
+
+QString JTOMMLElement::doubleStruckRun()
+{
+    const QString runText = ownText();
+    if (property(QStringLiteral("rPr"), QStringLiteral("scr"), QString()) != QLatin1String("double-struck"))
+        return runText;
+    return doubledCapitals(runText);
+}
+
+QString JTOMMLElement::fraction()
+{
+    return QLatin1Char('(') + _listEntry(QStringLiteral("num"), QString()) + QLatin1String(")/(")
+           + _listEntry(QStringLiteral("den"), QString()) + QLatin1Char(')');
+}
+
+QString JTOMMLElement::superscript()
+{
+    return _listEntry(QStringLiteral("e"), QString()) + QLatin1String("^(")
+           + _listEntry(QStringLiteral("sup"), QString()) + QLatin1Char(')');
+}
+
+QString JTOMMLElement::subscript()
+{
+    // After an evaluation bar the subscript is its point: " @(p)".
+    const QString base = _listEntry(QStringLiteral("e"), QString());
+    const QString opening = base.endsWith(QLatin1Char('@')) ? QStringLiteral("(") : QStringLiteral("\\(");
+    return base + opening + _listEntry(QStringLiteral("sub"), QString()) + QLatin1Char(')');
+}
+
+QString JTOMMLElement::subSuperscript()
+{
+    const QString base = _listEntry(QStringLiteral("e"), QString());
+    const QString sub = _listEntry(QStringLiteral("sub"), QString());
+    const QString sup = _listEntry(QStringLiteral("sup"), QString());
+    const QString letter = jtRemoveFontMarkers(base);
+    // A combination or permutation: "5C2".
+    if (letter == QLatin1String("C") || letter == QLatin1String("P"))
+        return sup + base + sub;
+    return base + QLatin1Char('(') + sub + QLatin1Char(')') + listSeparator() + QLatin1Char('(') + sup
+           + QLatin1Char(')');
+}
+
+QString JTOMMLElement::delimiters()
+{
+    const QString base = _listEntry(QStringLiteral("e"), QString());
+    // Without properties Office Math draws parentheses.
+    if (!_listElement(QStringLiteral("dPr")))
+        return QLatin1Char('(') + base + QLatin1Char(')');
+    const QString opening = property(QStringLiteral("dPr"), QStringLiteral("begChr"), QStringLiteral("("));
+    const QString closing = property(QStringLiteral("dPr"), QStringLiteral("endChr"), QStringLiteral(")"));
+    // No opening bracket and a closing bar: the evaluation bar, whose point
+    // the enclosing subscript writes. What stands inside is the bar's base,
+    // unless it is only the blank before the bar.
+    if (opening.isEmpty() && closing == QLatin1String("|")) {
+        if (jtRemoveFontMarkers(base).trimmed().isEmpty())
+            return QStringLiteral(" @");
+        return base + QLatin1Char('@');
+    }
+    return characterToCommand(opening) + base + characterToCommand(closing);
+}
+
+QString JTOMMLElement::radical()
+{
+    const QString radicand = _listEntry(QStringLiteral("e"), QString());
+    if (property(QStringLiteral("radPr"), QStringLiteral("degHide"), QString()) == QLatin1String("on"))
+        return QLatin1String("sr(") + radicand + QLatin1Char(')');
+    return QLatin1Char('(') + _listEntry(QStringLiteral("deg"), QString()) + QLatin1String(")root(") + radicand
+           + QLatin1Char(')');
+}
+
+QString JTOMMLElement::accent()
+{
+    // Office Math's default accent is the circumflex.
+    QString mark = property(QStringLiteral("accPr"), QStringLiteral("chr"), QString());
+    if (mark.isEmpty())
+        mark = combiningCircumflex;
+    const QString base = _listEntry(QStringLiteral("e"), QString());
+    const QString visible = jtRemoveFontMarkers(base);
+    const auto enclosed = [&base](const char* prefix) { return QLatin1String(prefix) + base + QLatin1Char(')'); };
+    if (isCharacter(mark, combiningOverline)) {
+        if (twoCapitals(visible))
+            return base;
+        return visible.size() == 1 ? base + QLatin1Char('_') : QLatin1Char('(') + base + QLatin1String(")_");
+    }
+    if (isCharacter(mark, combiningDotAbove))
+        return base + QLatin1Char(':');
+    if (isCharacter(mark, combiningRightArrowAbove))
+        return twoCapitals(visible) || oneSmallLetter(visible) ? base : enclosed("-->(");
+    if (isCharacter(mark, combiningLeftArrowAbove))
+        return enclosed("<--(");
+    if (isCharacter(mark, combiningLeftRightArrowAbove))
+        return twoCapitals(visible) ? base : enclosed("<->(");
+    if (isCharacter(mark, combiningDiaeresis))
+        return base + QLatin1String("::");
+    if (isCharacter(mark, combiningCircumflex))
+        return visible.size() == 1 ? base + QLatin1String("^^") : enclosed("arc(");
+    // The tilde below and accents the notation has no mark for keep their
+    // base.
+    return base;
+}
+
+QString JTOMMLElement::preScript()
+{
+    // A permutation or combination written as a pre-script in front of a
+    // subscripted "P" or "C".
+    JTOMMLElement* base = _listElement(QStringLiteral("e"));
+    if (!base)
+        return QString();
+    const QString visible = jtRemoveFontMarkers(base->convert());
+    if (!visible.startsWith(QLatin1Char('C')) && !visible.startsWith(QLatin1Char('P')))
+        return QString();
+    JTOMMLElement* letterScript = base->_listElement(QStringLiteral("sSub"));
+    if (!letterScript)
+        return QString();
+    const QString right = letterScript->_listEntry(QStringLiteral("sub"), QString());
+    const QString letter = visible.left(1);
+    QString result;
+    for (const QString& script : { QStringLiteral("sub"), QStringLiteral("sup") }) {
+        if (_listEntryRaw(script, QString()) != QLatin1String(" "))
+            result += _listEntry(script, QString()) + letter + right;
+    }
+    return result;
+}
+
+QString JTOMMLElement::lowerLimit()
+{
+    return QLatin1String("lim(") + _listEntry(QStringLiteral("lim"), QString()) + QLatin1Char(')');
+}
+
+QString JTOMMLElement::borderBox()
+{
+    return QLatin1String("box(") + _listEntry(QStringLiteral("e"), QString()) + QLatin1Char(')');
+}
+
+QString JTOMMLElement::naryOperator()
+{
+    const QString body = _listEntry(QStringLiteral("e"), QString());
+    // Office Math's default operator is the integral.
+    const QString sign = property(QStringLiteral("naryPr"), QStringLiteral("chr"), QString());
+    QString word;
+    if (sign.isEmpty() || isCharacter(sign, integralSign))
+        word = QStringLiteral("int");
+    else if (isCharacter(sign, summationSign))
+        word = QStringLiteral("sigma");
+    else if (isCharacter(sign, productSign))
+        word = QStringLiteral("product");
+    else
+        return body;
+    const QString lower = _listEntry(QStringLiteral("sub"), QString());
+    const QString upper = _listEntry(QStringLiteral("sup"), QString());
+    // Without limits a blank keeps the body from reading as limits.
+    if (lower.isEmpty() && upper.isEmpty())
+        return word + QLatin1Char(' ') + body;
+    return word + QLatin1Char('(') + lower + listSeparator() + upper + QLatin1Char(')') + body;
+}
+
+QString JTOMMLElement::matrix()
+{
+    QString rows;
+    for (JTOMMLElement* child : qAsConst(children)) {
+        if (child->name == QLatin1String("mr"))
+            rows += child->convert() + QLatin1String("$mr$");
+    }
+    return _matrixDefnToString(rows);
+}
+
+QString JTOMMLElement::matrixRow()
+{
+    QString cells;
+    for (JTOMMLElement* child : qAsConst(children)) {
+        if (child->name == QLatin1String("e"))
+            cells += child->_listConvert() + QLatin1String("$me$");
+    }
+    return cells;
+}
+
+QString JTOMMLElement::_matrixDefnToString(const QString& rows)
+{
+    const QStringList parts = rows.split(QStringLiteral("$mr$"));
+    const int rowCount = parts.size() - 1;
+    QVector<QStringList> cells;
+    int columnCount = 0;
+    for (const QString& part : parts) {
+        cells.append(part.split(QStringLiteral("$me$")));
+        columnCount = qMax(columnCount, cells.last().size() - 1);
+    }
+    if (rowCount <= 0 || columnCount <= 0)
+        return QString();
+    const QString separator = listSeparator();
+    QString result;
+    for (int column = 0; column < columnCount; ++column) {
+        for (int row = 0; row < rowCount; ++row) {
+            // A row shorter than the longest has empty cells at its end.
+            const QString cell = column < cells[row].size() ? cells[row][column] : QString();
+            result += (cell.size() >= 2 ? QLatin1Char('(') + cell + QLatin1Char(')') : cell) + separator;
+        }
+        result.chop(1);
+        result += QLatin1Char(' ');
+    }
+    result.chop(1);
+    return result;
+}
+
+QString JTOMMLElement::span()
+{
+    // A line break inside the span ends the line after the span; the
+    // indent a word processor writes after a break goes with it.
+    const bool lineBreak = text.contains(QLatin1String("%%br%%"));
+    QString content = text;
+    content.replace(QLatin1String("%%br%%\n  "), QString());
+    content.remove(QStringLiteral("%%br%%"));
+    return _fontstring(attributes.value(QStringLiteral("style")).toString()) + content + _listConvert()
+           + QLatin1String("$%$$#$") + (lineBreak ? QStringLiteral("\n") : QString());
+}

@@ -1,0 +1,210 @@
+// The element tree of the Office Math import: construction, the queries on
+// an element's children and the symbol pairs.
+
+#include "import/jtommlelement.h"
+
+#include "foundation/jtc.h"
+
+#include <QHash>
+
+namespace {
+
+// The symbol characters of Office Math, each after the keyword that the
+// linear notation writes for it.
+const char* const symbolDefinition =
+    ">=,8805,<=,8804,<>,8800,!=,8800,=/,8800,=~,8773,->,8594,=>,8658,<=>,8660,+-,177,-+,8723,/ ,247,"
+    "~=,8773,~~,8776,-=,8801,prop,8733,tri,8710,ang,8736,inf,8734,perp,8869,$and,8745,$or,8746,"
+    "element,8712,notelement,8713,notsubset,8836,propersubset,8834,subset,8838,tf,8756,pd,8706,"
+    "nabla,8711,te,8707,fa,8704,es,8709,dp,183,',176,pi,960,th,952,al,945,be,946,ch,967,de,948,"
+    "ph,966,ga,947,la,955,mu,956,rh,961,SI,931,om,969,OM,937,si,963,ep,949,ze,950,et,951,io,953,"
+    "ka,954,nu,957,xi,958,ta,964,up,965,ps,968,GA,915,DE,916,TH,920,LA,923,XI,926,PI,928,UP,933,"
+    "PH,934,PS,936,int,8747,sum,8721,product,8719,[|,10214,|],10215,au,197";
+
+// Double-struck capitals, and the placeholders the importer writes for the
+// entities of the greater-than and less-than signs.
+const char* const supplementaryDefinition = "CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469,-+,8723,> ,%%gt%%,< ,%%lt%%";
+
+JTOMMLElement::SymbolPairs readPairs(const char* definition)
+{
+    QString text = QString::fromUtf8(definition);
+    JTOMMLElement::SymbolPairs pairs;
+    JTOMMLElement::_addSymbolPairs(text, pairs);
+    return pairs;
+}
+
+// The character mapping of characterToCommand in one pass: each character
+// of the lists with the first keyword written for it. The placeholders are
+// the only entries longer than one character; they begin with '%'.
+struct SymbolMap
+{
+    QHash<QChar, QString> characters;
+    JTOMMLElement::SymbolPairs placeholders;
+
+    SymbolMap()
+    {
+        for (const auto* list : { &JTOMMLElement::symbolPairs(), &JTOMMLElement::supplementaryPairs() }) {
+            for (const auto& pair : *list) {
+                if (pair.second.size() == 1) {
+                    if (!characters.contains(pair.second.at(0)))
+                        characters.insert(pair.second.at(0), pair.first);
+                } else {
+                    placeholders.append(pair);
+                }
+            }
+        }
+    }
+};
+
+const SymbolMap& symbolMap()
+{
+    static const SymbolMap map;
+    return map;
+}
+
+} // namespace
+
+JTOMMLElement::JTOMMLElement() = default;
+
+JTOMMLElement::JTOMMLElement(JTOMMLElement* parent)
+    : parent(parent)
+{
+}
+
+JTOMMLElement::~JTOMMLElement()
+{
+    qDeleteAll(children);
+}
+
+void JTOMMLElement::setAttributes(const QXmlStreamAttributes& attributes)
+{
+    this->attributes = attributes;
+}
+
+void JTOMMLElement::_addSymbolPairs(QString& definition, SymbolPairs& pairs)
+{
+    for (;;) {
+        const int comma = definition.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            return;
+        const QString keyword = definition.left(comma);
+        const int next = definition.indexOf(QLatin1Char(','), comma + 1);
+        QString value = next < 0 ? definition.mid(comma + 1) : definition.mid(comma + 1, next - comma - 1);
+        const int code = JTToInt(JTC(value, true), 0);
+        if (code >= 1 && code <= 65499)
+            value = QString(QChar(code));
+        pairs.append(qMakePair(keyword, value));
+        if (next < 0)
+            return;
+        definition.remove(0, next + 1);
+    }
+}
+
+const JTOMMLElement::SymbolPairs& JTOMMLElement::symbolPairs()
+{
+    static const SymbolPairs pairs = readPairs(symbolDefinition);
+    return pairs;
+}
+
+const JTOMMLElement::SymbolPairs& JTOMMLElement::supplementaryPairs()
+{
+    static const SymbolPairs pairs = readPairs(supplementaryDefinition);
+    return pairs;
+}
+
+QString JTOMMLElement::characterToCommand(const QString& text)
+{
+    // No keyword holds a character or placeholder of the lists, so one pass
+    // over the text gives what replacing pair after pair gives.
+    const SymbolMap& map = symbolMap();
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80 && c != QLatin1Char('%')) {
+            result.append(c);
+            continue;
+        }
+        const auto found = map.characters.constFind(c);
+        if (found != map.characters.constEnd()) {
+            result.append(found.value());
+            continue;
+        }
+        bool replaced = false;
+        for (const auto& placeholder : map.placeholders) {
+            if (text.midRef(i, placeholder.second.size()) == placeholder.second) {
+                result.append(placeholder.first);
+                i += placeholder.second.size() - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            result.append(c);
+    }
+    return result;
+}
+
+JTOMMLElement* JTOMMLElement::_listElement(const QString& name) const
+{
+    for (JTOMMLElement* child : children) {
+        if (child->name == name)
+            return child;
+    }
+    return nullptr;
+}
+
+QString JTOMMLElement::_listAttribute(const QString& child, const QString& attribute,
+                                      const QString& defaultValue) const
+{
+    for (const JTOMMLElement* element : children) {
+        if (element->name == child && element->attributes.hasAttribute(attribute))
+            return element->attributes.value(attribute).toString();
+    }
+    return defaultValue;
+}
+
+QString JTOMMLElement::_listEntry(const QString& name, const QString& defaultValue)
+{
+    JTOMMLElement* child = _listElement(name);
+    return child ? child->convert() : defaultValue;
+}
+
+QString JTOMMLElement::_listEntryRaw(const QString& name, const QString& defaultValue)
+{
+    JTOMMLElement* child = _listElement(name);
+    return child ? jtRemoveFontMarkers(child->convert()) : defaultValue;
+}
+
+QString JTOMMLElement::_listConvert()
+{
+    QString result;
+    for (JTOMMLElement* child : qAsConst(children))
+        result += characterToCommand(child->convert());
+    return result;
+}
+
+QString JTOMMLElement::report(const QString& indent) const
+{
+    QString line = indent + name + QLatin1String(": ") + text;
+    for (const QXmlStreamAttribute& attribute : attributes)
+        line += QLatin1String("a: ") + attribute.qualifiedName() + QLatin1String(" v: ") + attribute.value();
+    line += QLatin1String("\r\n");
+    const QString deeper = indent + QLatin1Char(' ');
+    for (const JTOMMLElement* child : children)
+        line += child->report(deeper);
+    return line;
+}
+
+QString jtRemoveFontMarkers(QString text)
+{
+    int open = text.indexOf(QLatin1String("$%$"));
+    while (open >= 0) {
+        const int close = text.indexOf(QLatin1String("$#$"), open);
+        if (close < 0)
+            break;
+        text.remove(open, close + 3 - open);
+        // The removal may join a "$%$" across the gap.
+        open = text.indexOf(QLatin1String("$%$"), qMax(0, open - 2));
+    }
+    return text;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QXmlStreamAttributes>
+
+// One node of the Office Math tree read from clipboard HTML: its local name
+// ("r", "sSup", "span"), the attributes of its start tag, the character data
+// read while it was the innermost open element, its parent and its children.
+// An element owns its children. `convert` turns the element and its subtree
+// into linear equation text.
+class JTOMMLElement
+{
+public:
+    using SymbolPairs = QList<QPair<QString, QString>>;
+
+    // A root, without parent.
+    JTOMMLElement();
+    // An element below `parent`; the caller appends it to the parent's
+    // children.
+    explicit JTOMMLElement(JTOMMLElement* parent);
+    ~JTOMMLElement();
+    JTOMMLElement(const JTOMMLElement&) = delete;
+    JTOMMLElement& operator=(const JTOMMLElement&) = delete;
+
+    void setAttributes(const QXmlStreamAttributes& attributes);
+
+    // Reads a list written keyword, comma, code, comma, keyword, ... into
+    // (keyword, character) pairs: a code from 1 to 65499 stands for the
+    // character with that code, any other code text is kept as text. A
+    // trailing keyword without a code is dropped. The text is consumed.
+    static void _addSymbolPairs(QString& definition, SymbolPairs& pairs);
+    // The symbol characters of Office Math with the keywords of the linear
+    // notation that stand for them, and the supplementary list (double-struck
+    // capitals and the placeholders of "&gt;" and "&lt;").
+    static const SymbolPairs& symbolPairs();
+    static const SymbolPairs& supplementaryPairs();
+    // Every character of the symbol pairs replaced by its keyword, then the
+    // same with the supplementary pairs; where a character has several
+    // keywords the first one wins.
+    static QString characterToCommand(const QString& text);
+
+    // Queries on the direct children, first match in document order. Names
+    // are local names ("rPr"), attributes qualified names ("m:val").
+    JTOMMLElement* _listElement(const QString& name) const;
+    // The attribute's value on the first child of that name that carries it.
+    QString _listAttribute(const QString& child, const QString& attribute, const QString& defaultValue) const;
+    // The conversion of the first child of that name.
+    QString _listEntry(const QString& name, const QString& defaultValue);
+    // The same with every font marker removed.
+    QString _listEntryRaw(const QString& name, const QString& defaultValue);
+    // Every child converted and mapped, joined without separator.
+    QString _listConvert();
+
+    // The linear text of this element and its subtree. An element is
+    // converted once; later calls give the same text.
+    QString convert();
+    // The matrix text for rows of cells, each cell ended by "$me$" and each
+    // row by "$mr$": column by column, the cells of a column separated by
+    // the list separator, the columns by a blank.
+    static QString _matrixDefnToString(const QString& rows);
+    // The opening font marker for the value of a span's style attribute.
+    static QString _fontstring(const QString& style);
+
+    // Diagnostics: this element and its subtree, one line each.
+    QString report(const QString& indent) const;
+
+    QList<JTOMMLElement*> children;
+    JTOMMLElement* parent = nullptr;
+    QXmlStreamAttributes attributes;
+    QString text;
+    QString name;
+
+private:
+    // The value of "m:val" on the first child `child` of the property
+    // element `properties` that carries it; the default when there is none.
+    QString property(const QString& properties, const QString& child, const QString& defaultValue) const;
+
+    QString convertOnce();
+    QString ownText();
+    QString doubleStruckRun();
+    QString fraction();
+    QString superscript();
+    QString subscript();
+    QString subSuperscript();
+    QString delimiters();
+    QString radical();
+    QString accent();
+    QString preScript();
+    QString lowerLimit();
+    QString borderBox();
+    QString naryOperator();
+    QString matrix();
+    QString matrixRow();
+    QString span();
+
+    QString conversion;
+    bool converted = false;
+};
+
+// The text with every font marker ("$%$" up to and including the next "$#$")
+// removed; a "$%$" without a "$#$" after it stays with what follows it.
+QString jtRemoveFontMarkers(QString text);

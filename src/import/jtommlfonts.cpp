@@ -1,0 +1,198 @@
+// Font markers: a span's style written into the converted text as
+// "$%$" family "," size "," colour "$#$" (closed by "$%$$#$"), and the
+// markers turned into format runs at the end of an import.
+
+#include "import/jtimportlog.h"
+#include "import/jtommlelement.h"
+#include "import/jtommltojtequation.h"
+
+#include "foundation/jtstrings.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const QString markerOpening = QStringLiteral("$%$");
+const QString markerClosing = QStringLiteral("$#$");
+const QString standardFontString = QStringLiteral("Cambria,12.0,black");
+
+// One "$%$" … "$#$" of a text. A font marker holds the three fields that
+// the span rule writes, a closing marker nothing; other contents (the
+// equation's own "$%$") are text.
+struct Marker
+{
+    int open = -1;
+    int close = -1;
+    QString content;
+
+    bool isClosing() const { return content.isEmpty(); }
+    bool isFont() const { return content.count(QLatin1Char(',')) >= 2 && !content.contains(markerOpening); }
+    int end() const { return close + markerClosing.size(); }
+};
+
+// The next "$%$" at or after `from` with the first "$#$" after it; open is
+// -1 when there is none.
+Marker nextMarker(const QString& text, int from)
+{
+    Marker marker;
+    const int open = text.indexOf(markerOpening, from);
+    if (open < 0)
+        return marker;
+    const int close = text.indexOf(markerClosing, open + markerOpening.size());
+    if (close < 0)
+        return marker;
+    marker.open = open;
+    marker.close = close;
+    marker.content = text.mid(open + markerOpening.size(), close - open - markerOpening.size());
+    return marker;
+}
+
+struct FontFields
+{
+    QString family;
+    QString size;
+    QString colour;
+};
+
+// The fields of a font marker's content; a colour may hold commas.
+FontFields fontFields(const QString& content)
+{
+    const QStringList fields = content.split(QLatin1Char(','));
+    return { fields.at(0), fields.at(1), fields.mid(2).join(QLatin1Char(',')) };
+}
+
+} // namespace
+
+QString JTOMMLElement::_fontstring(const QString& style)
+{
+    QString family;
+    QString size;
+    QString colour = QStringLiteral("black");
+    for (QString declaration : style.split(QLatin1Char(';'))) {
+        TrimLeft(declaration, QLatin1Char(' '));
+        if (declaration.startsWith(QLatin1String("font-size:")))
+            size = declaration.mid(10);
+        else if (declaration.startsWith(QLatin1String("font-family:")))
+            family = declaration.mid(12);
+        else if (declaration.startsWith(QLatin1String("color:")))
+            colour = declaration.mid(6);
+    }
+    // The first family of a list, without quotes.
+    family = family.section(QLatin1Char(','), 0, 0);
+    family.remove(QLatin1Char('"'));
+    if (family.contains(QLatin1String("Cambria Math")))
+        family = QStringLiteral("Cambria");
+    size.remove(QLatin1String("pt"));
+    // A size written with a decimal comma keeps the marker's three fields.
+    size.replace(QLatin1Char(','), QLatin1Char('.'));
+    // A "$" from the style could end the marker early.
+    for (QString* field : { &family, &size, &colour })
+        field->remove(QLatin1Char('$'));
+    return markerOpening + family + QLatin1Char(',') + size + QLatin1Char(',') + colour + markerClosing;
+}
+
+QString JTOMMLToJTEquation::_getStandardFontString(const QString& text)
+{
+    QStringList candidates;
+    QVector<int> counts;
+    for (Marker marker = nextMarker(text, 0); marker.open >= 0; marker = nextMarker(text, marker.end())) {
+        if (!marker.isFont())
+            continue;
+        const FontFields fields = fontFields(marker.content);
+        if (fields.family.isEmpty() || fields.size.isEmpty() || fields.colour.isEmpty())
+            continue;
+        const int known = candidates.indexOf(marker.content);
+        if (known >= 0) {
+            ++counts[known];
+        } else {
+            candidates.append(marker.content);
+            counts.append(1);
+        }
+    }
+    QString best = standardFontString;
+    int bestCount = 0;
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (counts.at(i) > bestCount) {
+            best = candidates.at(i);
+            bestCount = counts.at(i);
+        }
+    }
+    return best;
+}
+
+JTFontColor JTOMMLToJTEquation::_fontFromString(const JTFontColor& previous, const QString& content) const
+{
+    JTFontColor result;
+    if (content.count(QLatin1Char(',')) < 2)
+        return result;
+    const FontFields fields = fontFields(content);
+    result.font.setFamily(fields.family.isEmpty() ? previous.font.family() : fields.family);
+    // A size that is not a plain number of points in the usable range keeps
+    // the previous one, which is already zoomed; 0 stands for the standard
+    // 12 points.
+    double size = previous.font.pointSizeF();
+    if (!fields.size.isEmpty()) {
+        bool ok = false;
+        const double read = QLocale::c().toDouble(fields.size.trimmed(), &ok);
+        if (ok && read == 0.0)
+            size = 12.0 * zoom;
+        else if (ok && std::isfinite(read) && read > 0.0 && read <= 1000.0)
+            size = read * zoom;
+    }
+    if (size > 0.0)
+        result.font.setPointSizeF(size);
+    result.color = fields.colour.isEmpty() ? previous.color : QColor(fields.colour);
+    return result;
+}
+
+void JTOMMLToJTEquation::appendRun(const JTFontColor& format, int start, int length)
+{
+    qCDebug(lcImport) << "Format" << start << length;
+    if (length > 0)
+        runs.append({ format.font, format.color, start, length });
+}
+
+QString JTOMMLToJTEquation::_buildFormats(const QString& text)
+{
+    const QString work = markerOpening + _getStandardFontString(text) + markerClosing + text + markerOpening
+                         + markerClosing;
+    // Before the standard font is read, sizes fall back to the standard 12
+    // points.
+    JTFontColor current;
+    current.font.setPointSizeF(12.0 * zoom);
+    QVector<JTFontColor> enclosing;
+    QString result;
+    int runStart = 0;
+    bool standardWrap = true;
+    const auto closeRun = [&]() {
+        appendRun(current, runStart, result.size() - runStart);
+        runStart = result.size();
+    };
+    int position = 0;
+    for (Marker marker = nextMarker(work, 0); marker.open >= 0; marker = nextMarker(work, position)) {
+        if (!marker.isClosing() && !marker.isFont()) {
+            // Not a marker: its "$%$" is text.
+            result += work.midRef(position, marker.open + markerOpening.size() - position);
+            position = marker.open + markerOpening.size();
+            continue;
+        }
+        result += work.midRef(position, marker.open - position);
+        position = marker.end();
+        qCDebug(lcImport) << "Marker" << marker.content;
+        if (marker.isClosing()) {
+            closeRun();
+            if (!enclosing.isEmpty())
+                current = enclosing.takeLast();
+            continue;
+        }
+        if (!standardWrap) {
+            closeRun();
+            enclosing.append(current);
+        }
+        standardWrap = false;
+        current = _fontFromString(current, marker.content);
+    }
+    return result;
+}

@@ -1,0 +1,386 @@
+// The parts of the Office Math import: the symbol pairs, the element
+// queries, the conversion rules of each construct, and the font markers
+// with the format runs made from them.
+
+#include "jttest.h"
+
+#include "import/jtommltojtequation.h"
+#include "ommltestsupport.h"
+
+namespace {
+
+QString imported(const QString& officeMath)
+{
+    JTOMMLToJTEquation importer;
+    return importer.convert(ommlPage(officeMath));
+}
+
+QString run(const QString& text)
+{
+    return QStringLiteral("<m:r>") + text + QStringLiteral("</m:r>");
+}
+
+QString element(const QString& name, const QString& content)
+{
+    return QStringLiteral("<m:%1>%2</m:%1>").arg(name, content);
+}
+
+QString valueProperty(const QString& name, const QString& value)
+{
+    return QStringLiteral("<m:%1 m:val=\"%2\"/>").arg(name, value);
+}
+
+QString accent(const QString& properties, const QString& base)
+{
+    return element("acc", properties + element("e", run(base)));
+}
+
+QString accentOf(QChar mark, const QString& base)
+{
+    return accent(element("accPr", valueProperty("chr", mark)), base);
+}
+
+QString nary(const QString& properties, const QString& lower, const QString& upper, const QString& body)
+{
+    return element("nary", properties + (lower.isNull() ? QString() : element("sub", run(lower)))
+                               + (upper.isNull() ? QString() : element("sup", run(upper))) + element("e", body));
+}
+
+QString delimiters(const QString& properties, const QString& content)
+{
+    return element("d", properties + content);
+}
+
+QString matrix(const QList<QStringList>& rows)
+{
+    QString out;
+    for (const QStringList& row : rows) {
+        QString cells;
+        for (const QString& cell : row)
+            cells += element("e", run(cell));
+        out += element("mr", cells);
+    }
+    return element("m", out);
+}
+
+QString preScript(const QString& sub, const QString& sup, const QString& base)
+{
+    return element("sPre", element("sub", run(sub)) + element("sup", run(sup)) + element("e", base));
+}
+
+const QString doubleStruck = element("rPr", valueProperty("scr", "double-struck"));
+const QString barProperties = element("dPr", valueProperty("begChr", "") + valueProperty("endChr", "|"));
+const QString emptyBar = element("d", barProperties);
+
+QString barAround(const QString& base)
+{
+    return element("d", barProperties + element("e", base));
+}
+const QString subscriptC2 = element("sSub", element("e", run("C")) + element("sub", run("2")));
+
+} // namespace
+
+class TestOmmlElements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void symbolPairsAreReadFromTheirDefinitions()
+    {
+        const auto& pairs = JTOMMLElement::symbolPairs();
+        const auto& supplementary = JTOMMLElement::supplementaryPairs();
+        QCOMPARE(pairs.size(), 75);
+        QCOMPARE(supplementary.size(), 8);
+        QCOMPARE(pairs.first(), qMakePair(QString(">="), QString(QChar(0x2265))));
+        QCOMPARE(pairs.at(11), qMakePair(QString("/ "), QString(QChar(0x00F7))));
+        QCOMPARE(pairs.at(34), qMakePair(QString("'"), QString(QChar(0x00B0))));
+        QCOMPARE(pairs.last(), qMakePair(QString("au"), QString(QChar(0x00C5))));
+        QCOMPARE(supplementary.at(0), qMakePair(QString("CC"), QString(QChar(0x2102))));
+        QCOMPARE(supplementary.at(6), qMakePair(QString("> "), QString("%%gt%%")));
+        QCOMPARE(supplementary.at(7), qMakePair(QString("< "), QString("%%lt%%")));
+
+        JTOMMLElement::SymbolPairs read;
+        QString definition = QStringLiteral("a,65,b,65500,c,0,d");
+        JTOMMLElement::_addSymbolPairs(definition, read);
+        QCOMPARE(read, (JTOMMLElement::SymbolPairs { { "a", "A" }, { "b", "65500" }, { "c", "0" } }));
+    }
+
+    void characterToCommandWritesKeywords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keywords");
+        QTest::newRow("greek and a relation") << QString("%1%2%3").arg(QChar(0x03B1), QChar(0x2264), QChar(0x03B2))
+                                              << "al<=be";
+        QTest::newRow("degree") << QString(QChar(0x00B0)) << "'";
+        QTest::newRow("middle dot") << QString(QChar(0x00B7)) << "dp";
+        QTest::newRow("division sign") << QString(QChar(0x00F7)) << "/ ";
+        QTest::newRow("not equal: first keyword wins") << QString(QChar(0x2260)) << "<>";
+        QTest::newRow("approximately equal: first keyword wins") << QString(QChar(0x2245)) << "=~";
+        QTest::newRow("minus-or-plus") << QString(QChar(0x2213)) << "-+";
+        QTest::newRow("double-struck capital") << QString(QChar(0x2124)) << "ZZ";
+        QTest::newRow("placeholders") << "a%%gt%%b%%lt%%c%" << "a> b< c%";
+        QTest::newRow("plain text unchanged") << "x+1=y" << "x+1=y";
+    }
+
+    void characterToCommandWritesKeywords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, keywords);
+        QCOMPARE(JTOMMLElement::characterToCommand(text), keywords);
+        QCOMPARE(JTOMMLElement::characterToCommand(keywords), keywords);
+    }
+
+    void everySymbolPairIsApplied()
+    {
+        QString all;
+        for (const auto& pair : JTOMMLElement::symbolPairs() + JTOMMLElement::supplementaryPairs())
+            all += pair.second;
+        const QString once = JTOMMLElement::characterToCommand(all);
+        QCOMPARE(JTOMMLElement::characterToCommand(once), once);
+        for (const QChar c : once)
+            QVERIFY2(c.unicode() < 0x80, qPrintable(once));
+    }
+
+    void queriesLookAtDirectChildren()
+    {
+        JTOMMLElement root;
+        auto properties = new JTOMMLElement(&root);
+        properties->name = QStringLiteral("rPr");
+        auto text = new JTOMMLElement(&root);
+        text->name = QStringLiteral("t");
+        text->text = QStringLiteral("$%$Cambria,11,black$#$x");
+        root.children = { properties, text };
+        QCOMPARE(root._listElement("rPr"), properties);
+        QCOMPARE(root._listElement("m:rPr"), nullptr);
+        QCOMPARE(root._listEntry("t", "default"), QString("$%$Cambria,11,black$#$x"));
+        QCOMPARE(root._listEntryRaw("t", "default"), QString("x"));
+        QCOMPARE(root._listEntry("sub", "d$%$"), QString("d$%$"));
+        QCOMPARE(root._listEntryRaw("sub", "d$%$"), QString("d$%$"));
+        QCOMPARE(properties->_listConvert(), QString());
+        QCOMPARE(jtRemoveFontMarkers("a$%$never closed"), QString("a$%$never closed"));
+        QCOMPARE(jtRemoveFontMarkers("$$%$x$#$%$y$#$z"), QString("z"));
+    }
+
+    void constructsBecomeLinearText_data()
+    {
+        QTest::addColumn<QString>("officeMath");
+        QTest::addColumn<QString>("text");
+        const QString x = run("x");
+        QTest::newRow("double-struck R") << element("r", doubleStruck + "R") << "RR";
+        QTest::newRow("double-struck CQ") << element("r", doubleStruck + "CQ") << "CCQQ";
+        QTest::newRow("double-struck x") << element("r", doubleStruck + "x") << "x";
+        QTest::newRow("run without properties") << run("R") << "R";
+        QTest::newRow("capital R element follows the default rule") << element("R", doubleStruck + "R") << "R";
+        QTest::newRow("own text before the children") << element("e", "a" + run("b") + "c") << "acb";
+        QTest::newRow("fraction without denominator") << element("f", element("num", run("1"))) << "(1)/()";
+        QTest::newRow("power") << element("sSup", element("e", x) + element("sup", run("2"))) << "x^(2)";
+        QTest::newRow("bounds after a bracket")
+            << element("sSubSup", element("e", x) + element("sub", run("a")) + element("sup", run("b"))) << "x(a),(b)";
+        QTest::newRow("brackets naming neither character")
+            << delimiters(element("dPr", element("ctrlPr", "")), element("e", x)) << "(x)";
+        QTest::newRow("brackets: the first e only")
+            << delimiters(element("dPr", ""), element("e", run("a")) + element("e", run("b"))) << "(a)";
+        QTest::newRow("brackets without properties") << delimiters("", element("e", x)) << "(x)";
+        QTest::newRow("empty bracket characters")
+            << delimiters(element("dPr", valueProperty("begChr", "") + valueProperty("endChr", "")), element("e", x)) << "x";
+        QTest::newRow("brace without a closing bracket")
+            << delimiters(element("dPr", valueProperty("begChr", "{") + valueProperty("endChr", "")), element("e", x)) << "{x";
+        QTest::newRow("closing bar after the default opening")
+            << delimiters(element("dPr", valueProperty("endChr", "|")), element("e", x)) << "(x|";
+        QTest::newRow("mapped bracket characters")
+            << delimiters(element("dPr", valueProperty("begChr", QChar(0x27E6)) + valueProperty("endChr", QChar(0x27E7))),
+                          element("e", x))
+            << "[|x|]";
+        QTest::newRow("evaluation bar") << element("sSub", element("e", emptyBar) + element("sub", run("p"))) << " @(p)";
+        QTest::newRow("evaluation bar after a blank")
+            << element("sSub", element("e", barAround(run("&nbsp;"))) + element("sub", run("p"))) << " @(p)";
+        QTest::newRow("evaluation bar keeps its base")
+            << element("sSub", element("e", barAround(x)) + element("sub", run("p"))) << "x@(p)";
+        QTest::newRow("root without properties")
+            << element("rad", element("deg", run("3")) + element("e", run("8"))) << "(3)root(8)";
+        QTest::newRow("root without degree") << element("rad", element("e", run("8"))) << "()root(8)";
+        QTest::newRow("first degHide with a value counts")
+            << element("rad", element("radPr", "<m:degHide/>" + valueProperty("degHide", "on")) + element("e", run("2")))
+            << "sr(2)";
+        QTest::newRow("overline over two capitals") << accentOf(QChar(0x0305), "AB") << "AB";
+        QTest::newRow("overline over a letter") << accentOf(QChar(0x0305), "x") << "x_";
+        QTest::newRow("overline over a sum") << accentOf(QChar(0x0305), "x+y") << "(x+y)_";
+        QTest::newRow("right arrow over a small letter") << accentOf(QChar(0x20D7), "v") << "v";
+        QTest::newRow("right arrow over two capitals") << accentOf(QChar(0x20D7), "AB") << "AB";
+        QTest::newRow("left arrow") << accentOf(QChar(0x20D6), "x") << "<--(x)";
+        QTest::newRow("double arrow over two capitals") << accentOf(QChar(0x20E1), "AB") << "AB";
+        QTest::newRow("double arrow over a letter") << accentOf(QChar(0x20E1), "x") << "<->(x)";
+        QTest::newRow("emptyBar") << accentOf(QChar(0x0307), "x") << "x:";
+        QTest::newRow("two dots") << accentOf(QChar(0x0308), "AB") << "AB::";
+        QTest::newRow("tilde below") << accentOf(QChar(0x0330), "x") << "x";
+        QTest::newRow("hat") << accentOf(QChar(0x0302), "x") << "x^^";
+        QTest::newRow("accent without character") << accent(element("accPr", ""), "AB") << "arc(AB)";
+        QTest::newRow("accent without properties") << accent("", "x") << "x^^";
+        QTest::newRow("unlisted accent keeps its base") << accentOf(QChar(0x0303), "x") << "x";
+        const QString integralSign = QString(QChar(0x222B));
+        const QString sumSign = QString(QChar(0x2211));
+        const QString productSign = QString(QChar(0x220F));
+        QTest::newRow("sum without limits") << nary(element("naryPr", valueProperty("chr", sumSign)), {}, {}, run("k"))
+                                            << "sigma k";
+        QTest::newRow("integral without properties")
+            << nary("", {}, {}, delimiters(element("dPr", ""), element("e", run("x+1")))) << "int (x+1)";
+        QTest::newRow("product with a lower limit")
+            << nary(element("naryPr", valueProperty("chr", productSign)), "i=1", {}, x) << "product(i=1,)x";
+        QTest::newRow("explicit integral sign")
+            << nary(element("naryPr", valueProperty("chr", integralSign)), "a", "b", x) << "int(a,b)x";
+        QTest::newRow("contour integral keeps its body")
+            << nary(element("naryPr", valueProperty("chr", QChar(0x222E))), "C", {}, x) << "x";
+        QTest::newRow("limit") << element("limLow", element("e", run("lim")) + element("lim", run("n"))) << "lim(n)";
+        QTest::newRow("box") << element("borderBox", element("e", x)) << "box(x)";
+        QTest::newRow("function application") << element("func", element("fName", run("sin")) + element("e", x))
+                                              << "sinx";
+        QTest::newRow("combination below") << preScript("5", " ", subscriptC2) << "5C2";
+        QTest::newRow("combination above") << preScript(" ", "5", subscriptC2) << "5C2";
+        QTest::newRow("pre-script of another letter") << preScript("5", " ", element("sSub", element("e", run("X"))))
+                                                      << "";
+        QTest::newRow("pre-script without a subscript") << preScript("5", " ", run("C")) << "";
+        QTest::newRow("2 by 2 matrix") << matrix({ { "a", "b" }, { "c", "d" } }) << "a,c b,d";
+        QTest::newRow("empty cell") << matrix({ { "a", "" }, { "c", "d" } }) << "a,c ,d";
+        QTest::newRow("line break in a span") << "<span style='color:red'>x<br></span>" + run("y") << "x\ny";
+    }
+
+    void constructsBecomeLinearText()
+    {
+        QFETCH(QString, officeMath);
+        QFETCH(QString, text);
+        JTTest::ScopedLocale locale(QStringLiteral("C"));
+        QCOMPARE(imported(officeMath), text);
+    }
+
+    void matrixDefinitionText_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2 by 2") << "a$me$b$me$$mr$c$me$x+1$me$$mr$" << "a,c b,(x+1)";
+        QTest::newRow("missing cells are empty") << "a$me$b$me$c$me$$mr$d$me$$mr$" << "a,d b, c,";
+        QTest::newRow("no rows") << "" << "";
+        QTest::newRow("a row without cells") << "$mr$" << "";
+    }
+
+    void matrixDefinitionText()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, text);
+        JTTest::ScopedLocale locale(QStringLiteral("C"));
+        QCOMPARE(JTOMMLElement::_matrixDefnToString(rows), text);
+    }
+
+    void styleBecomesFontMarker_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("word") << "font-size:11.0pt;color:#1F497D;font-family:\"Cambria Math\",\"serif\""
+                              << "$%$Cambria,11.0,#1F497D$#$";
+        QTest::newRow("family list") << "font-family:Calibri,sans-serif" << "$%$Calibri,,black$#$";
+        QTest::newRow("quoted family") << "font-family:\"Times New Roman\"" << "$%$Times New Roman,,black$#$";
+        QTest::newRow("empty") << "" << "$%$,,black$#$";
+        QTest::newRow("last declaration wins") << "font-size:10pt;font-size:14pt" << "$%$,14,black$#$";
+        QTest::newRow("leading blank") << " color:red" << "$%$,,red$#$";
+        QTest::newRow("background colour") << "background-color:red" << "$%$,,black$#$";
+        QTest::newRow("blank after the colon stays") << "font-size: 11pt" << "$%$, 11,black$#$";
+        QTest::newRow("empty colour") << "color:" << "$%$,,$#$";
+        QTest::newRow("decimal comma") << "font-size:10,5pt" << "$%$,10.5,black$#$";
+        QTest::newRow("dollars cannot end the marker") << "font-family:a$#$b" << "$%$a#b,,black$#$";
+    }
+
+    void styleBecomesFontMarker()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, marker);
+        QCOMPARE(JTOMMLElement::_fontstring(style), marker);
+    }
+
+    void theStandardFontIsTheMostFrequentCompleteMarker()
+    {
+        QCOMPARE(JTOMMLToJTEquation::_getStandardFontString(
+                     "$%$Arial,10,red$#$a$%$$#$$%$Arial,10,red$#$b$%$$#$$%$Times,12,blue$#$c$%$$#$"
+                     "$%$Times,12,blue$#$d$%$$#$"),
+                 QString("Arial,10,red"));
+        QCOMPARE(JTOMMLToJTEquation::_getStandardFontString("$%$Arial,,red$#$a$%$$#$"), QString("Cambria,12.0,black"));
+        QCOMPARE(JTOMMLToJTEquation::_getStandardFontString(""), QString("Cambria,12.0,black"));
+    }
+
+    void markersBecomeRuns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        // family, size, colour, start, length of each run
+        QTest::addColumn<QStringList>("runs");
+        QTest::newRow("no markers") << "x+1" << "x+1" << QStringList { "Cambria 18 #000000 0 3" };
+        QTest::newRow("empty") << "" << "" << QStringList {};
+        QTest::newRow("fraction of spans")
+            << "($%$Cambria,11.0,black$#$a$%$$#$)/($%$Cambria,11.0,black$#$b$%$$#$)" << "(a)/(b)"
+            << QStringList { "Cambria 16.5 #000000 0 1", "Cambria 16.5 #000000 1 1", "Cambria 16.5 #000000 2 3",
+                             "Cambria 16.5 #000000 5 1", "Cambria 16.5 #000000 6 1" };
+        QTest::newRow("nested spans take the outer family and size")
+            << "$%$Times,12,black$#$z$%$$#$$%$Times,12,black$#$z$%$$#$$%$Arial,11,red$#$a$%$,,blue$#$b$%$$#$c$%$$#$"
+            << "zzabc"
+            << QStringList { "Times 18 #000000 0 1", "Times 18 #000000 1 1", "Arial 16.5 #ff0000 2 1",
+                             "Arial 16.5 #0000ff 3 1", "Arial 16.5 #ff0000 4 1" };
+        QTest::newRow("empty span adds no run") << "a$%$Arial,11,red$#$$%$$#$b" << "ab"
+                                                << QStringList { "Arial 16.5 #ff0000 0 1", "Arial 16.5 #ff0000 1 1" };
+        QTest::newRow("the equation's own dollar signs")
+            << "a$%$b$#$c$%$d" << "a$%$b$#$c$%$d" << QStringList { "Cambria 18 #000000 0 13" };
+    }
+
+    void markersBecomeRuns()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QFETCH(QStringList, runs);
+        JTOMMLToJTEquation importer;
+        QCOMPARE(importer._buildFormats(text), plain);
+        QCOMPARE(describeRuns(importer.formats()), runs);
+    }
+
+    void sizesOutsideTheRangeKeepThePreviousSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("points");
+        QTest::newRow("plain") << "10.5" << 15.75;
+        QTest::newRow("empty keeps the zoomed size") << "" << 20.0;
+        QTest::newRow("zero is the standard 12 points") << "0" << 18.0;
+        QTest::newRow("largest") << "1000" << 1500.0;
+        QTest::newRow("absurd") << "1000.5" << 20.0;
+        QTest::newRow("negative") << "-3" << 20.0;
+        QTest::newRow("pixels") << "16px" << 20.0;
+        QTest::newRow("keyword") << "medium" << 20.0;
+        QTest::newRow("pi is no size") << "pi" << 20.0;
+        QTest::newRow("not finite") << "inf" << 20.0;
+    }
+
+    void sizesOutsideTheRangeKeepThePreviousSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(double, points);
+        JTOMMLToJTEquation importer;
+        JTFontColor previous;
+        previous.font.setFamily(QStringLiteral("Times"));
+        previous.font.setPointSizeF(20.0);
+        previous.color = Qt::blue;
+        const JTFontColor font = importer._fontFromString(previous, "," + size + ",");
+        QCOMPARE(font.font.pointSizeF(), points);
+        QCOMPARE(font.font.family(), QString("Times"));
+        QCOMPARE(font.color, QColor(Qt::blue));
+        QVERIFY(!importer._fontFromString(previous, "Arial,10,notacolour").color.isValid());
+        QVERIFY(!importer._fontFromString(previous, "Arial,10").color.isValid());
+    }
+
+    void doubleStruckRunsKeepTheirFontMarkers()
+    {
+        JTOMMLToJTEquation importer;
+        QCOMPARE(importer.convert(ommlPage(element(
+                     "r", doubleStruck + "<span style='font-size:10pt;font-family:Calibri'>CZ</span>"))),
+                 QString("CCZZ"));
+        QCOMPARE(importer.formats().size(), 1);
+        QCOMPARE(importer.formats().first().font.family(), QString("Calibri"));
+    }
+};
+
+JT_TEST_MAIN(TestOmmlElements)
+#include "tst_ommlelements.moc"
