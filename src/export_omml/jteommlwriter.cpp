@@ -547,12 +547,9 @@ QString JTEOMMLWriter::matrix(const JTEToken& t, int depth)
                   + QString::number(grid.columns())
                   + QLatin1String("\"/><m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs>") + controlProperties(t)
                   + QLatin1String("</m:mPr>");
-    for (int r = 0; r < grid.rows(); ++r) {
+    for (const QVector<const JTEToken*>& cells : grid.writtenRows()) {
         out += QLatin1String("<m:mr>");
-        for (int c = 0; c < grid.columns(); ++c) {
-            const JTEToken* cell = grid.cell(r, c);
-            if (!cell || JTEMatrixGrid::partsColumns(cell->type))
-                continue;
+        for (const JTEToken* cell : cells) {
             // A cell that is not a group gets a run of its own.
             const bool group = cell->type == TK_BRACKETS;
             bool consumed = false;

@@ -4,12 +4,23 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // The row walk that every export notation shares. A row is written token by
 // token with the last token's output held back, because a power, a
 // subscript or an evaluation bar takes the output of the token before it as
 // its base: such a token reports the preceding text as consumed, and the
 // held-back text then lives on only inside its output.
 namespace JTEExportRow {
+
+// Writes piece after out. A command notation parts a command word from a
+// piece that would lengthen it ("\mu" before "m").
+using Append = void (*)(QString& out, const QString& piece);
+
+inline void appendPlain(QString& out, const QString& piece)
+{
+    out += piece;
+}
 
 struct Style {
     // Written between two numbers that stand next to each other (a
@@ -18,7 +29,17 @@ struct Style {
     // A multiplication sign writes nothing and takes nothing (MathML marks
     // multiplication by adjacency); it still parts two numbers.
     bool skipMultiply = false;
+    Append append = appendPlain;
 };
+
+// The pieces one after the other, each written with the style's append.
+inline QString joined(const Style& style, std::initializer_list<QString> pieces)
+{
+    QString out;
+    for (const QString& piece : pieces)
+        style.append(out, piece);
+    return out;
+}
 
 // writeToken: QString (const JTEToken& token, const QString& preceding, bool& consumed).
 // The prefix and suffix are written also around an empty row.
@@ -33,28 +54,28 @@ QString walk(const JTETokenList& row, const QString& prefix, const QString& suff
         if (token->type == TK_NOSPACE)
             continue;
         if (previous == TK_NUMBER && token->type == TK_NUMBER) {
-            out += pending;
-            out += style.numberJoin;
+            style.append(out, pending);
+            style.append(out, style.numberJoin);
             pending.clear();
         }
         previous = token->type;
         if (style.skipMultiply && token->type == TK_MULTIPLY) {
-            out += pending;
+            style.append(out, pending);
             pending.clear();
             continue;
         }
         bool consumed = false;
         QString current = writeToken(*token, pending, consumed);
         if (consumed) {
-            out += current;
+            style.append(out, current);
             pending.clear();
         } else {
-            out += pending;
+            style.append(out, pending);
             pending = std::move(current);
         }
     }
-    out += pending;
-    out += suffix;
+    style.append(out, pending);
+    style.append(out, suffix);
     return out;
 }
 

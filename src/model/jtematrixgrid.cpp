@@ -38,3 +38,16 @@ const JTEToken* JTEMatrixGrid::cell(int row, int column) const
         return nullptr;
     return cells.GetAt(index);
 }
+
+QVector<QVector<const JTEToken*>> JTEMatrixGrid::writtenRows() const
+{
+    QVector<QVector<const JTEToken*>> out(rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        for (int c = 0; c < columns(); ++c) {
+            const JTEToken* written = cell(r, c);
+            if (written && !partsColumns(written->type))
+                out[r].append(written);
+        }
+    }
+    return out;
+}

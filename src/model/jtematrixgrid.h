@@ -22,6 +22,9 @@ public:
     // The token of the cell (both counted from 0), or null where the list
     // ends before it.
     const JTEToken* cell(int row, int column) const;
+    // The cells of each row, top to bottom, that hold a token to write, left
+    // to right: a cell past the end of the list or on a blank is left out.
+    QVector<QVector<const JTEToken*>> writtenRows() const;
 
     // Whether a token of the kind parts two columns.
     static bool partsColumns(JTETokenTypes kind) { return kind == TK_SPACE || kind == TK_NOSPACE; }
