@@ -103,9 +103,12 @@ public:
     // declarations or an m:oMath element.
     QString GetOMML(double scale) const;
 
-    // Exports (src/export_text): the root row in MathML, in one "mml:mrow",
-    // written with the equation's own options.
+    // Exports (src/export_text), written with the equation's own options:
+    // the root row in MathML, in one "mml:mrow"; in LaTeX for math mode; in
+    // LibreOffice formula text.
     QString GetMathML() const;
+    QString GetLatex() const;
+    QString GetLibreOffice() const;
 
     // Alignment of relation signs across lines (src/layout): removes the
     // spacers, finds the leading and the inner relation of the measured root

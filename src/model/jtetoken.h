@@ -132,8 +132,11 @@ public:
     QString GetOMML(const QString& prefix, const QString& suffix, const JTEOptions& options, int& formatIndex,
                     const QList<JTFontColor>& formats, double scale) const;
 
-    // Exports (src/export_text): the prefix, the row in MathML and the suffix.
+    // Exports (src/export_text): the prefix, the row in MathML, LaTeX or
+    // LibreOffice formula text, and the suffix.
     QString GetMathML(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
+    QString GetLatex(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
+    QString GetLibreOffice(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
 
     JTESize size;
     QList<JTEToken*> tokens;
@@ -313,11 +316,13 @@ public:
     // A fraction of two lone numbers, each in its group ("1/2").
     bool isNumberFraction() const;
 
-    // Exports (src/export_text): the token with its child rows in MathML.
-    // prev is what the token before it in its row wrote; consumed tells
-    // whether this token took it as its base (only a power and a subscript
-    // do).
+    // Exports (src/export_text): the token with its child rows in MathML,
+    // LaTeX or LibreOffice formula text. prev is what the token before it in
+    // its row wrote; consumed tells whether this token took it as its base
+    // (only a power and a subscript do).
     QString GetMathML(const QString& prev, bool& consumed, const JTEOptions& options) const;
+    QString GetLatex(const QString& prev, bool& consumed, const JTEOptions& options) const;
+    QString GetLibreOffice(const QString& prev, bool& consumed, const JTEOptions& options) const;
 
     // The child rows by their role in the construct that holds them; new
     // code reads them through these rather than by number.

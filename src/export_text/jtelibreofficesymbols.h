@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The LibreOffice formula keyword of a symbol character: the whole text, one
+// character, looked up; a text that is not in the table comes back as it is.
+// Keywords of relations and operators carry a blank on each side.
+namespace JTELibreOfficeSymbols {
+
+QString command(const QString& text);
+
+} // namespace JTELibreOfficeSymbols
