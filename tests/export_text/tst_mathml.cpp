@@ -3,6 +3,7 @@
 // a few parsed lines end to end. Every output is also read back as XML.
 
 #include "jttest.h"
+#include "exportcorpus.h"
 #include "mathmlcheck.h"
 #include "treebuilder.h"
 
@@ -485,8 +486,8 @@ void TestMathML::parsedLines()
 
 void TestMathML::parsedCorpusHasValidArity()
 {
-    for (const JTEOptions& options : MathMLCheck::optionSets(true)) {
-        for (const QString& text : MathMLCheck::corpus()) {
+    for (const JTEOptions& options : ExportCorpus::optionSets(true)) {
+        for (const QString& text : ExportCorpus::lines()) {
             JTEOptions own = options;
             JTEquation6 equation;
             equation.Set(text, own);

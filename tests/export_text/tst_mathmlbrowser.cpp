@@ -4,6 +4,7 @@
 // every box must be wider than zero.
 
 #include "jttest.h"
+#include "exportcorpus.h"
 #include "mathmlcheck.h"
 
 #include "model/jtequation6.h"
@@ -63,8 +64,8 @@ void TestMathMLBrowser::everyFormulaHasABox()
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:mml=\""
             << MathMLCheck::namespaceUri() << "\">\n<head><title>MathML corpus</title></head>\n<body>\n";
-        for (const JTEOptions& options : MathMLCheck::optionSets(false)) {
-            for (const QString& text : MathMLCheck::corpus()) {
+        for (const JTEOptions& options : ExportCorpus::optionSets(false)) {
+            for (const QString& text : ExportCorpus::lines()) {
                 JTEOptions own = options;
                 JTEquation6 equation;
                 equation.Set(text, own);

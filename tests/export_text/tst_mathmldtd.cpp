@@ -3,6 +3,7 @@
 // (each equation in a table row of its own line), one xmllint run for all.
 
 #include "jttest.h"
+#include "exportcorpus.h"
 #include "mathmlcheck.h"
 
 #include "model/jtequation6.h"
@@ -45,7 +46,7 @@ void TestMathMLDtd::corpusValidates()
     QStringList files;
     // (file, line) -> the line of linear text written there.
     QMap<QPair<QString, int>, QString> origins;
-    const QVector<JTEOptions> sets = MathMLCheck::optionSets(true);
+    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true);
     for (int s = 0; s < sets.size(); ++s) {
         const QString path = folder.filePath(QStringLiteral("set%1.xml").arg(s));
         QFile file(path);
@@ -55,7 +56,7 @@ void TestMathMLDtd::corpusValidates()
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<math xmlns=\"" << MathMLCheck::namespaceUri()
             << "\"><mtable>\n";
         int line = 2;
-        for (const QString& text : MathMLCheck::corpus()) {
+        for (const QString& text : ExportCorpus::lines()) {
             JTEOptions options = sets.at(s);
             JTEquation6 equation;
             equation.Set(text, options);

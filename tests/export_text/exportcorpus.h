@@ -1,0 +1,82 @@
+#pragma once
+
+// The lines of linear text whose exports the notation tests check, and the
+// option sets that change them.
+
+#include "options/jteoptions.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace ExportCorpus {
+
+// One construct or more of every kind the parser builds, as typed, and every
+// symbol that a keyword makes.
+inline QStringList lines()
+{
+    return {
+        // Rows, signs and texts.
+        "x+1=2", "a-b*c", "2*3", "2 3", "2!!3", "y = -2.5x + 3", "sin x + cos(2x)", "sin-1 x", "30` + al <= be",
+        "\"speed\" = 5 km", "\"a<b & c>d\"", "a<=>b -> c", "a>b", "a<b", "x\u00BBy", "a.b", "1,2", "x :y",
+        "\"a%b\" + \"{x}_1 #2 $3 ~^\\\\\"", "5 mukg", "pi2",
+        // Scripts.
+        "x^2", "e^(i pi)+1=0", "x^(y^2)", "a\\1+a\\2", "2.5E3", "x^-2", "sin^2(x)", "x^", "\\1", "^2", "x\\1^2",
+        "x^x^x^x", "x^(a\\1)", "(x^(y^2))", "x^(int x)",
+        // Fractions and roots.
+        "1/2", "(a+b)/(c-d)", "1/(1+1/x)", "y = 2 3/4", "x=(-b+-sr(b^2-4ac))/2a", "(a,b)", "/2", "1/", "sr(x)",
+        "sr(x^2+y^2)", "sr()", "(3)root(x)", "root(8)", "sr(1/2)",
+        // Brackets.
+        "(a+b)", "[1/(2/3)]", "{x/y}", "|x/2|", "[|a/b|]", "(a+b)_", "(a+b)^2", "(x\\1)", "(a]", "(a", "a)", "()",
+        "[x](1,0)", "{(a,b)&(c,d)#", "((((x))))", "|a)", "(a|", "[|a)", "(a|]",
+        // Operators with limits.
+        "int(0,1) x dx", "int x dx", "int(,1) f", "int(0", "sum(k=1,n) k^2", "sigma(i=0,10) i", "product(k=1,n) k",
+        "lim(x->0) sin x/x", "lim() f", "lim(x->0)", "box(x+1)", "box()", "box", "so(x)", "so", "d/dx x^2 @(x=3)",
+        "f @(p)", "int(a,f(b,c))", "int(0,1) lim(x->0)(x)",
+        // Matrices and columns.
+        "[(1)&(3)  (2)&(4)  ]", "[(a)&(b)&(c)  (d)&(e)]", "(1)&(2)", "[(1)&(2)\u00A0(3)&(4)]",
+        // Vectors, marks and the rest.
+        "AB", "AB+CD", "v", "-->v", "<--v", "<->v", "-->(-->yC", "a_", "x^^", "x:", "x::", "12_", "1.2_3", "5::",
+        "arc AB", "6div2", "5C2", "10P3", "1 1/2", "a&b", "x#",
+        // The symbols of the keyword tables, units and functions.
+        "a >= b <= c <> d != e =/ f =~ g -> h => i <=> j / k ~= l ~~ m -= n prop p",
+        "tri ang inf perp $and $or element notelement notsubset propersubset subset tf pd nabla te fa dp es",
+        "CC ZZ RR QQ NN el -+ 30` o (0)(1)(2)(3)(4)(5)(6)(7)(8)(9) ck tk cr",
+        "p _and q _or r _imp s _not t _qed u _iff v _nor w",
+        "pi th al be ch de ph ga la mu rh SI om OM si ep ze et io ka nu xi ta up ps GA DE TH LA XI PI UP PH PS",
+        "1 cm 2 km 3 mm 4 L 5 mL 6 cL 7 kL 8 ML 9 mg 10 kg",
+        "sin x cos x tan x asin x acos x atan x arcsin x arccos x arctan x sec x cosec x cot x cosh x sinh x",
+        "tanh x ln x log x abs x arg x cis x mod x csc x sech x coth x csch x sgn x gint x asec x acosec x",
+        "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
+    };
+}
+
+// Option sets that between them give every value of each option that
+// changes an export; with `damaged`, also one value outside every range,
+// which only a damaged document can carry. The logic keywords stand for the
+// symbols that the settings give them.
+inline QVector<JTEOptions> optionSets(bool damaged)
+{
+    QVector<JTEOptions> sets;
+    QList<int> values{0, 1, 2, 3};
+    if (damaged)
+        values << 9;
+    for (int value : values) {
+        JTEOptions options;
+        options.DoubleCaps = value;
+        options.DisplayVect = value;
+        options.IntegralStyle = value;
+        options.MultiplyStyle = value;
+        options.PermCombStyle = value;
+        options.logicAnd = QStringLiteral("8226");
+        options.logicOr = QStringLiteral("8744");
+        options.logicImplies = QStringLiteral("8835");
+        options.logicIff = QStringLiteral("8801");
+        options.logicNot = QStringLiteral("126");
+        options.logicNor = QStringLiteral("8711");
+        options.logicQed = QStringLiteral("8756");
+        sets.append(options);
+    }
+    return sets;
+}
+
+} // namespace ExportCorpus

@@ -1,0 +1,200 @@
+// The LibreOffice formula text of every corpus line, in every option set,
+// read back by LibreOffice: each distinct text goes into a MathML file as its
+// "StarMath 5.0" annotation, which LibreOffice parses in place of the
+// MathML. Two headless LibreOffice runs convert all files at once, one back
+// to MathML and one to PDF. The MathML of each formula must keep every digit
+// and variable letter of the equation, and its PDF must show no parse-error
+// mark.
+
+#include "exportcorpus.h"
+#include "jttest.h"
+
+#include "foundation/jtmarkup.h"
+#include "model/jtequation6.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString missingTool()
+{
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        return "soffice (libreoffice-math)";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        return "pdftotext (poppler-utils)";
+    return QString();
+}
+
+// LibreOffice's mark of text it could not parse.
+const QChar ParseError(0x00BF);
+
+using Counts = QMap<QChar, int>;
+
+void countDigitsAndLetters(const QString& text, Counts& counts)
+{
+    for (const QChar c : text)
+        if (c.isLetterOrNumber())
+            ++counts[c];
+}
+
+// The digits of the numbers and the letters of the variables in the tree.
+void countOwnCharacters(const JTETokenList& row, Counts& counts)
+{
+    for (const JTEToken* t : row.tokens) {
+        if (t->type == TK_NUMBER || t->type == TK_WHOLENUMBER || t->type == TK_VARIABLE)
+            countDigitsAndLetters(t->text, counts);
+        countOwnCharacters(t->list1, counts);
+        countOwnCharacters(t->list2, counts);
+        countOwnCharacters(t->list3, counts);
+    }
+}
+
+// The digits and letters of the formula that a MathML file shows, its
+// annotation left out.
+Counts shownCharacters(const QString& path, QString& error)
+{
+    Counts counts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "no MathML written";
+        return counts;
+    }
+    QXmlStreamReader reader(&file);
+    int annotation = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            annotation += reader.name() == QLatin1String("annotation") ? 1 : 0;
+            break;
+        case QXmlStreamReader::EndElement:
+            annotation -= reader.name() == QLatin1String("annotation") ? 1 : 0;
+            break;
+        case QXmlStreamReader::Characters:
+            if (annotation == 0)
+                countDigitsAndLetters(reader.text().toString(), counts);
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        error = reader.errorString();
+    return counts;
+}
+
+QString missingCharacters(const Counts& expected, const Counts& shown)
+{
+    QString missing;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (shown.value(it.key()) < it.value())
+            missing += QStringLiteral("%1 (%2 of %3) ").arg(it.key()).arg(shown.value(it.key())).arg(it.value());
+    return missing;
+}
+
+// A headless LibreOffice converting every file into folder in the format.
+void startConversion(QProcess& process, const QString& profile, const QString& format, const QString& folder,
+                     const QStringList& files)
+{
+    process.start("soffice", QStringList{"--headless", "--norestore", "--nologo",
+                                         "-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
+                                         "--convert-to", format, "--outdir", folder}
+                                 + files);
+}
+
+} // namespace
+
+class TestLibreOfficeMath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void corpusIsReadBack();
+};
+
+void TestLibreOfficeMath::corpusIsReadBack()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir dir(folder.path());
+    QVERIFY(dir.mkpath("in") && dir.mkpath("mathml") && dir.mkpath("pdf"));
+
+    struct Formula {
+        QString origin;
+        Counts characters;
+    };
+    QVector<Formula> formulas;
+    QHash<QString, int> written;
+    QStringList files;
+    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true);
+    for (int s = 0; s < sets.size(); ++s) {
+        for (const QString& text : ExportCorpus::lines()) {
+            JTEOptions options = sets.at(s);
+            JTEquation6 equation;
+            equation.Set(text, options);
+            const QString command = equation.GetLibreOffice();
+            if (written.contains(command))
+                continue;
+            written.insert(command, formulas.size());
+            Formula formula{QStringLiteral("[%1] in option set %2: %3").arg(text).arg(s).arg(command), {}};
+            countOwnCharacters(equation.root, formula.characters);
+            const QString path = dir.filePath(QStringLiteral("in/f%1.mml").arg(formulas.size()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><semantics><mrow/>"
+                        "<annotation encoding=\"StarMath 5.0\">"
+                        + JTMarkupText(command) + "</annotation></semantics></math>\n")
+                           .toUtf8());
+            files << path;
+            formulas.append(formula);
+        }
+    }
+
+    QProcess toMathML;
+    QProcess toPdf;
+    startConversion(toMathML, dir.filePath("profile1"), "mml:MathML XML (Math)", dir.filePath("mathml"), files);
+    startConversion(toPdf, dir.filePath("profile2"), "pdf", dir.filePath("pdf"), files);
+    for (QProcess* process : {&toMathML, &toPdf}) {
+        QVERIFY2(process->waitForFinished(600000), "LibreOffice did not finish");
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
+                 process->readAllStandardError().constData());
+    }
+
+    QString problems;
+    for (int i = 0; i < formulas.size(); ++i) {
+        const Formula& formula = formulas.at(i);
+        QString error;
+        const Counts shown = shownCharacters(dir.filePath(QStringLiteral("mathml/f%1.mml").arg(i)), error);
+        const QString missing = missingCharacters(formula.characters, shown);
+        if (!error.isEmpty() || !missing.isEmpty())
+            problems += formula.origin + "\n    MathML: " + error + " lacks " + missing + "\n";
+    }
+    // One pdftotext for all: the pages of the files joined in their order,
+    // one page each.
+    QStringList pdfs;
+    for (int i = 0; i < formulas.size(); ++i)
+        pdfs << dir.filePath(QStringLiteral("pdf/f%1.pdf").arg(i));
+    QProcess unite;
+    unite.start("pdfunite", pdfs + QStringList{dir.filePath("all.pdf")});
+    QVERIFY(unite.waitForFinished(120000) && unite.exitCode() == 0);
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-enc", "UTF-8", dir.filePath("all.pdf"), "-"});
+    QVERIFY(pdftotext.waitForFinished(120000) && pdftotext.exitCode() == 0);
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+    QVERIFY2(pages.size() >= formulas.size(), qPrintable(QString::number(pages.size()) + " pages"));
+    for (int i = 0; i < formulas.size(); ++i)
+        if (pages.at(i).contains(ParseError))
+            problems += formulas.at(i).origin + "\n    PDF: " + pages.at(i).simplified() + "\n";
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+JT_EXTERNAL_TEST_MAIN(TestLibreOfficeMath, missingTool())
+#include "tst_libreofficemath.moc"
