@@ -260,11 +260,11 @@ QString JTELibreOfficeWriter::largeOperator(const JTEToken& t, int depth) const
 
 QString JTELibreOfficeWriter::limit(const JTEToken& t, int depth) const
 {
-    // The operand follows in the row; "lim" with nothing under it still
-    // needs a body of its own.
+    // The operand follows in the row, where it may be missing; LibreOffice
+    // rejects "lim" without a body, so the sign carries an empty one.
     if (t.lowerLimit().IsEmpty())
         return QStringLiteral(" lim {}");
-    return QLatin1String(" lim csub{") + plain(t.lowerLimit(), depth) + QLatin1Char('}');
+    return QLatin1String(" lim csub{") + plain(t.lowerLimit(), depth) + QLatin1String("}{}");
 }
 
 QString JTELibreOfficeWriter::integral(const JTEToken& t, int depth) const
