@@ -51,9 +51,10 @@ inline QStringList lines()
 }
 
 // Option sets that between them give every value of each option that
-// changes an export; with `damaged`, also one value outside every range,
-// which only a damaged document can carry. The logic keywords stand for the
-// symbols that the settings give them.
+// changes an export, each value within the option's range; with `damaged`,
+// also one set with a value outside every range, which only a damaged
+// document can carry. The logic keywords stand for the symbols that the
+// settings give them.
 inline QVector<JTEOptions> optionSets(bool damaged)
 {
     QVector<JTEOptions> sets;
@@ -61,12 +62,14 @@ inline QVector<JTEOptions> optionSets(bool damaged)
     if (damaged)
         values << 9;
     for (int value : values) {
+        // The largest value in range, where value is in no range.
+        auto inRange = [=](int largest) { return value > 3 ? value : qMin(value, largest); };
         JTEOptions options;
-        options.DoubleCaps = value;
-        options.DisplayVect = value;
-        options.IntegralStyle = value;
-        options.MultiplyStyle = value;
-        options.PermCombStyle = value;
+        options.DoubleCaps = inRange(3);
+        options.DisplayVect = inRange(3);
+        options.IntegralStyle = inRange(1);
+        options.MultiplyStyle = inRange(2);
+        options.PermCombStyle = inRange(2);
         options.logicAnd = QStringLiteral("8226");
         options.logicOr = QStringLiteral("8744");
         options.logicImplies = QStringLiteral("8835");

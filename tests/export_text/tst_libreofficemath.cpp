@@ -1,10 +1,10 @@
-// The LibreOffice formula text of every corpus line, in every option set,
-// read back by LibreOffice: each distinct text goes into a MathML file as its
-// "StarMath 5.0" annotation, which LibreOffice parses in place of the
-// MathML. Two headless LibreOffice runs convert all files at once, one back
-// to MathML and one to PDF. The MathML of each formula must keep every digit
-// and variable letter of the equation, and its PDF must show no parse-error
-// mark.
+// The LibreOffice formula text of every corpus line, in each option set in
+// range, read back by LibreOffice. The distinct texts go, a batch at a time,
+// one line each, into MathML files as their "StarMath 5.0" annotation, which
+// LibreOffice parses in place of the MathML. Two headless LibreOffice runs
+// convert all files at once, one back to MathML and one to PDF. The MathML
+// of each batch must keep every digit and variable letter of its equations,
+// and its PDF must show no parse-error mark.
 
 #include "exportcorpus.h"
 #include "jttest.h"
@@ -14,9 +14,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -28,8 +29,8 @@ QString missingTool()
 {
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         return "soffice (libreoffice-math)";
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        return "pdftotext (poppler-utils)";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfunite").isEmpty())
+        return "pdftotext and pdfunite (poppler-utils)";
     return QString();
 }
 
@@ -67,7 +68,11 @@ Counts shownCharacters(const QString& path, QString& error)
         error = "no MathML written";
         return counts;
     }
-    QXmlStreamReader reader(&file);
+    // LibreOffice writes named character entities (such as "&infin;") that
+    // no DTD declares here; they are signs, not digits or letters.
+    const QString text = QString::fromUtf8(file.readAll())
+                             .replace(QRegularExpression("&(?!(amp|lt|gt|quot|apos);)[A-Za-z]+;"), "?");
+    QXmlStreamReader reader(text);
     int annotation = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -99,12 +104,16 @@ QString missingCharacters(const Counts& expected, const Counts& shown)
     return missing;
 }
 
+// Formulas per file: LibreOffice takes most of a second for each file it
+// converts, so the formulas share files, each on its own line.
+const int BatchSize = 8;
+
 // A headless LibreOffice converting every file into folder in the format.
 void startConversion(QProcess& process, const QString& profile, const QString& format, const QString& folder,
                      const QStringList& files)
 {
     process.start("soffice", QStringList{"--headless", "--norestore", "--nologo",
-                                         "-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
+                                         "-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded),
                                          "--convert-to", format, "--outdir", folder}
                                  + files);
 }
@@ -126,14 +135,15 @@ void TestLibreOfficeMath::corpusIsReadBack()
     QDir dir(folder.path());
     QVERIFY(dir.mkpath("in") && dir.mkpath("mathml") && dir.mkpath("pdf"));
 
-    struct Formula {
-        QString origin;
+    struct Batch {
+        QStringList lines;
+        QString origins;
         Counts characters;
     };
-    QVector<Formula> formulas;
-    QHash<QString, int> written;
-    QStringList files;
-    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true);
+    QVector<Batch> batches;
+    QSet<QString> written;
+    // A value out of range (a damaged document) leaves tokens out.
+    const QVector<JTEOptions> sets = ExportCorpus::optionSets(false);
     for (int s = 0; s < sets.size(); ++s) {
         for (const QString& text : ExportCorpus::lines()) {
             JTEOptions options = sets.at(s);
@@ -142,20 +152,26 @@ void TestLibreOfficeMath::corpusIsReadBack()
             const QString command = equation.GetLibreOffice();
             if (written.contains(command))
                 continue;
-            written.insert(command, formulas.size());
-            Formula formula{QStringLiteral("[%1] in option set %2: %3").arg(text).arg(s).arg(command), {}};
-            countOwnCharacters(equation.root, formula.characters);
-            const QString path = dir.filePath(QStringLiteral("in/f%1.mml").arg(formulas.size()));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><semantics><mrow/>"
-                        "<annotation encoding=\"StarMath 5.0\">"
-                        + JTMarkupText(command) + "</annotation></semantics></math>\n")
-                           .toUtf8());
-            files << path;
-            formulas.append(formula);
+            written.insert(command);
+            if (batches.isEmpty() || batches.last().lines.size() == BatchSize)
+                batches.append(Batch());
+            Batch& batch = batches.last();
+            batch.lines << "{" + command + "}";
+            batch.origins += QStringLiteral("    [%1] in option set %2: %3\n").arg(text).arg(s).arg(command);
+            countOwnCharacters(equation.root, batch.characters);
         }
+    }
+    QStringList files;
+    for (int i = 0; i < batches.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("in/f%1.mml").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><semantics><mrow/>"
+                    "<annotation encoding=\"StarMath 5.0\">"
+                    + JTMarkupText(batches.at(i).lines.join(" newline ")) + "</annotation></semantics></math>\n")
+                       .toUtf8());
+        files << path;
     }
 
     QProcess toMathML;
@@ -169,18 +185,17 @@ void TestLibreOfficeMath::corpusIsReadBack()
     }
 
     QString problems;
-    for (int i = 0; i < formulas.size(); ++i) {
-        const Formula& formula = formulas.at(i);
+    for (int i = 0; i < batches.size(); ++i) {
         QString error;
         const Counts shown = shownCharacters(dir.filePath(QStringLiteral("mathml/f%1.mml").arg(i)), error);
-        const QString missing = missingCharacters(formula.characters, shown);
+        const QString missing = missingCharacters(batches.at(i).characters, shown);
         if (!error.isEmpty() || !missing.isEmpty())
-            problems += formula.origin + "\n    MathML: " + error + " lacks " + missing + "\n";
+            problems += "MathML " + error + " lacks " + missing + "of\n" + batches.at(i).origins;
     }
     // One pdftotext for all: the pages of the files joined in their order,
     // one page each.
     QStringList pdfs;
-    for (int i = 0; i < formulas.size(); ++i)
+    for (int i = 0; i < batches.size(); ++i)
         pdfs << dir.filePath(QStringLiteral("pdf/f%1.pdf").arg(i));
     QProcess unite;
     unite.start("pdfunite", pdfs + QStringList{dir.filePath("all.pdf")});
@@ -189,11 +204,13 @@ void TestLibreOfficeMath::corpusIsReadBack()
     pdftotext.start("pdftotext", {"-enc", "UTF-8", dir.filePath("all.pdf"), "-"});
     QVERIFY(pdftotext.waitForFinished(120000) && pdftotext.exitCode() == 0);
     const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-    QVERIFY2(pages.size() >= formulas.size(), qPrintable(QString::number(pages.size()) + " pages"));
-    for (int i = 0; i < formulas.size(); ++i)
+    QVERIFY2(pages.size() >= batches.size(), qPrintable(QString::number(pages.size()) + " pages"));
+    for (int i = 0; i < batches.size(); ++i)
         if (pages.at(i).contains(ParseError))
-            problems += formulas.at(i).origin + "\n    PDF: " + pages.at(i).simplified() + "\n";
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+            problems += "PDF " + pages.at(i).simplified() + "\nof\n" + batches.at(i).origins;
+    if (!problems.isEmpty())
+        fprintf(stderr, "%s", qPrintable(problems));
+    QVERIFY2(problems.isEmpty(), "LibreOffice did not read every formula whole (above)");
 }
 
 JT_EXTERNAL_TEST_MAIN(TestLibreOfficeMath, missingTool())

@@ -1,0 +1,588 @@
+// The LaTeX and LibreOffice formula exports side by side: exact strings of
+// hand-built trees for every construct, the option styles, the symbol
+// tables, the escaping of outside text, the locale's decimal point, every
+// token kind with balanced groups, and parsed lines end to end.
+
+#include "jttest.h"
+#include "exportcorpus.h"
+#include "treebuilder.h"
+
+#include "export_text/jtelatexwriter.h"
+#include "model/jtequation6.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+using TreeBuilder::Builder;
+using Build = std::function<void(Builder&, JTEOptions&)>;
+Q_DECLARE_METATYPE(Build)
+
+namespace {
+
+QString ch(char16_t code)
+{
+    return QString(QChar(code));
+}
+
+// The cells of a matrix, a column at a time, each cell an invisible group,
+// the columns followed by two blanks as the wizard writes them.
+JTEToken* matrix(Builder& b, const QList<QStringList>& columns)
+{
+    JTEToken* m = b.token(TK_MATRIX);
+    for (const QStringList& column : columns) {
+        for (const QString& cell : column)
+            m->list1.Add(b.group({b.num(cell)}));
+        m->list1.Add(b.token(TK_SPACE, " "));
+        m->list1.Add(b.token(TK_SPACE, " "));
+    }
+    return m;
+}
+
+// A large operator: lower limit, upper limit and body.
+JTEToken* largeOperator(Builder& b, const QString& word, std::initializer_list<JTEToken*> lower,
+                        std::initializer_list<JTEToken*> upper, std::initializer_list<JTEToken*> body)
+{
+    return b.token(TK_CODEDRAW2, word, lower, upper, body);
+}
+
+struct Exports {
+    QString latex;
+    QString libreOffice;
+};
+
+Exports export_(const Build& build)
+{
+    JTEquation6 equation;
+    Builder b(equation);
+    build(b, equation.options);
+    return {equation.GetLatex(), equation.GetLibreOffice()};
+}
+
+// Whether every group that text opens it also closes, in order, and every
+// opening delimiter has its closing one. escape marks a brace that stands
+// for itself; quoted text (LibreOffice) is left out.
+QString unbalanced(const QString& text, const QString& escape, const QString& left, const QString& right)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!escape.isEmpty() && text.midRef(i).startsWith(escape)) {
+            i += escape.size();
+            continue;
+        }
+        if (escape.isEmpty() && c == '"')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        if (depth < 0)
+            return "a group closes before it opens";
+    }
+    if (depth != 0 || quoted)
+        return "a group is left open";
+    if (text.count(QRegularExpression(left)) != text.count(QRegularExpression(right)))
+        return "delimiters unpaired";
+    return QString();
+}
+
+} // namespace
+
+class TestTextNotations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructs_data();
+    void constructs();
+    void styles_data();
+    void styles();
+    void symbols_data();
+    void symbols();
+    void tokenLevel();
+    void moodleReadsMathrm();
+    void numbersTakeTheLocaleDecimalPoint_data();
+    void numbersTakeTheLocaleDecimalPoint();
+    void everyKindKeepsGroupsBalanced();
+    void deepNestingStopsAtTheBound();
+    void parsedLines_data();
+    void parsedLines();
+    void parsedCorpusKeepsGroupsBalanced();
+};
+
+void TestTextNotations::constructs_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+
+    QTest::newRow("empty equation") << Build([](Builder& b, JTEOptions&) { b.root({}); }) << "" << "";
+    QTest::newRow("numbers parted by a no-break blank get *")
+        << Build([](Builder& b, JTEOptions&) { b.root({b.num("2"), b.token(TK_NOSPACE, " "), b.num("3")}); })
+        << "2*3" << "2*3";
+    QTest::newRow("a blank between numbers")
+        << Build([](Builder& b, JTEOptions&) { b.root({b.num("2"), b.token(TK_SPACE, " "), b.num("3")}); })
+        << "2~3" << "2~3";
+    QTest::newRow("x^2") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.var("x"), b.token(TK_POWER, "^", {b.group({b.num("2")})})});
+    }) << "{x}^{2}" << "{x}^{2}";
+    QTest::newRow("power first in its row has an empty base") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_POWER, "^", {b.group({b.num("2")})})});
+    }) << "{}^{2}" << "{}^{2}";
+    QTest::newRow("script after a script has an empty base") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.var("x"), b.token(TK_SUBSCRIPT, "\\", {b.group({b.num("1")})}),
+                b.token(TK_POWER, "^", {b.group({b.num("2")})})});
+    }) << "{x}_{1}{}^{2}" << "{x}_{1}{}^{2}";
+    QTest::newRow("empty exponent") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.var("x"), b.token(TK_POWER, "^")});
+    }) << "{x}^{}" << "{x}^{}";
+    QTest::newRow("fraction") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_FRACTION, "/", {b.var("a")}, {b.var("b")})});
+    }) << "\\frac{a}{b}" << "{{a} over {b}}";
+    QTest::newRow("fraction with an empty denominator") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_FRACTION, "/", {b.var("a")}), b.var("c")});
+    }) << "\\frac{a}{}{c}" << "{{a} over {}}{c}";
+    QTest::newRow("fraction with an empty numerator writes nothing") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_SMALLFRACTION, "/", {}, {b.var("b")})});
+    }) << "" << "";
+    QTest::newRow("square root") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_SQRT, "sr", {b.var("x")})});
+    }) << "\\sqrt{x}" << "sqrt{x}";
+    QTest::newRow("empty square root") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_SQRT, "sr"), b.var("y")});
+    }) << "\\sqrt{}{y}" << "sqrt{}{y}";
+    QTest::newRow("root with an index") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_ROOT, "root", {b.var("x")}, {b.group({b.num("3")})})});
+    }) << "\\sqrt[{3}]{x}" << "nroot{3}{x}";
+    QTest::newRow("root index without its group is parted from the word") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_ROOT, "root", {b.var("x")}, {b.num("3")})});
+    }) << "\\sqrt[3]{x}" << "nroot 3{x}";
+    QTest::newRow("root without an index") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_ROOT, "root", {b.var("x")})});
+    }) << "\\sqrt[{2}]{x}" << "nroot{2}{x}";
+    QTest::newRow("root with an empty radicand") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_ROOT, "root", {}, {b.group({b.num("3")})}), b.var("y")});
+    }) << "\\sqrt[{3}]{}{y}" << "nroot{3}{}{y}";
+
+    // Brackets.
+    const QList<QPair<QString, QPair<QString, QString>>> brackets{
+        {"(,)", {"{\\left({x} \\right)}", "{left({x} right)}"}},
+        {"[,]", {"{\\left[{x} \\right]}", "{left[{x} right]}"}},
+        {"{,}", {"{\\left \\{ {x} \\right \\}}", "{left lbrace {x} right rbrace}"}},
+        {"(,]", {"{\\left({x} \\right]}", "{left({x} right]}"}},
+        {"|,|", {"{\\left | {x} \\right |}", "{lline {x} rline}"}},
+        {"|[,]|", {"{\\left | {x} \\right |}", "{lline {x} rline}"}},
+        {"[|,|]", {"{\\lbrack\\!\\lbrack {x} \\rbrack\\!\\rbrack}", "{ldbracket {x} rdbracket}"}},
+        {",", {"{{x}}", "{{x}}"}},
+        {"(,", {"{\\left({x}\\right.}", "{left({x} right none}"}},
+        {"{,#", {"{\\left \\{ {x}\\right.}", "{left lbrace {x} right none}"}},
+        {"|,)", {"{\\left | {x} \\right)}", "{left lline {x} right)}"}},
+    };
+    for (const auto& bracket : brackets)
+        QTest::addRow("brackets %s", qPrintable(bracket.first))
+            << Build([=](Builder& b, JTEOptions&) { b.root({b.token(TK_BRACKETS, bracket.first, {b.var("x")})}); })
+            << bracket.second.first << bracket.second.second;
+    QTest::newRow("barred group") << Build([](Builder& b, JTEOptions&) {
+        JTEToken* group = b.token(TK_BRACKETS, "", {b.var("a"), b.token(TK_ADD, "+"), b.var("b")});
+        group->modifier = 4;
+        b.root({group});
+    }) << "\\overline{{a}+{b}}" << " overline{{a}+{b}}";
+    QTest::newRow("power on brackets") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_BRACKETS, "(,)", {b.var("x")}), b.token(TK_POWER, "^", {b.group({b.num("2")})})});
+    }) << "{\\left({x} \\right)}^{2}" << "{left({x} right)}^{2}";
+
+    // Columns.
+    QTest::newRow("column of two cells") << Build([](Builder& b, JTEOptions&) {
+        JTEToken* second = b.token(TK_COLUMN, "", {b.var("b")});
+        b.root({b.token(TK_COLUMN, "", {b.var("a")}, {second})});
+    }) << "\\begin{matrix}{a}\\\\\n{b}\n\\end{matrix}" << "stack {{a} # {b} }";
+    QTest::newRow("column ending in a bracket group") << Build([](Builder& b, JTEOptions&) {
+        JTEToken* last = b.token(TK_BRACKETS, "(,)", {b.var("b")});
+        b.root({b.token(TK_COLUMN, "", {b.var("a")}, {last})});
+    }) << "\\begin{matrix}{a}\\\\\n{b}\n\\end{matrix}" << "stack {{a} # {b} }";
+    QTest::newRow("column chain ends at an empty cell") << Build([](Builder& b, JTEOptions&) {
+        JTEToken* third = b.token(TK_COLUMN, "", {b.var("c")});
+        JTEToken* second = b.token(TK_COLUMN, "", {}, {third});
+        b.root({b.token(TK_COLUMN, "", {b.var("a")}, {second})});
+    }) << "\\begin{matrix}{a}\n\\end{matrix}" << "stack {{a} }";
+    QTest::newRow("column with an empty cell writes nothing") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_COLUMN, "", {}, {b.token(TK_COLUMN, "", {b.var("b")})})});
+    }) << "" << "";
+
+    // Matrices.
+    QTest::newRow("wizard matrix") << Build([](Builder& b, JTEOptions&) {
+        b.root({matrix(b, {{"1", "3"}, {"2", "4"}})});
+    }) << "\\begin{matrix}{1}&{2}\\\\\n{3}&{4}\n\\end{matrix}" << " matrix {{1}#{2}##{3}#{4}}";
+    QTest::newRow("matrix without rows") << Build([](Builder& b, JTEOptions&) { b.root({b.token(TK_MATRIX)}); })
+                                         << "\\begin{matrix}\n\\end{matrix}" << " matrix {}";
+    QTest::newRow("matrix row that writes no cell keeps earlier output") << Build([](Builder& b, JTEOptions&) {
+        // No cell group starts the list, so the grid finds a row but no
+        // column.
+        JTEToken* m = b.token(TK_MATRIX, QString(), {b.var("y"), b.group({b.num("1")})});
+        b.root({b.num("5"), m});
+    }) << "5\\begin{matrix}\n\\end{matrix}" << "5 matrix {{}}";
+
+    // Large operators.
+    QTest::newRow("limit") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "lim", {b.var("x"), b.keyword(TK_SYMBOL, ch(0x2192), "->"), b.num("0")}, {}, {}),
+                b.var("f")});
+    }) << "\\lim_{{x}\\to0}{f}" << " lim csub{{x} toward 0}{}{f}";
+    QTest::newRow("limit with nothing under it") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "lim", {}, {}, {})});
+    }) << "\\lim" << " lim {}";
+    QTest::newRow("integral") << Build([](Builder& b, JTEOptions& o) {
+        o.IntegralStyle = 1;
+        b.root({largeOperator(b, "int", {b.num("0")}, {b.num("1")}, {b.var("x")})});
+    }) << "\\int_{0} ^{1} {x}" << " int csub{0} csup{1} {x}";
+    QTest::newRow("integral with its upper limit only") << Build([](Builder& b, JTEOptions& o) {
+        o.IntegralStyle = 1;
+        b.root({largeOperator(b, "int", {}, {b.num("1")}, {b.var("f")})});
+    }) << "\\int^{1} {f}" << " int csup{1} {f}";
+    QTest::newRow("integral without body") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "int", {}, {}, {})});
+    }) << "\\int" << " int {}";
+    QTest::newRow("sum") << Build([](Builder& b, JTEOptions& o) {
+        o.IntegralStyle = 0;
+        b.root({largeOperator(b, "sum", {b.var("k")}, {b.var("n")}, {b.var("k")})});
+    }) << "\\sum_{{k}} ^{{n}} {k}" << " sum csub{{k}} csup{{n}} {k}";
+    QTest::newRow("sigma") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "sigma", {b.var("k")}, {}, {b.var("k")})});
+    }) << "\\sum_{{k}} {k}" << " sum csub{{k}} {k}";
+    QTest::newRow("product") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "product", {}, {b.var("n")}, {b.var("k")})});
+    }) << "\\prod^{{n}} {k}" << " prod csup{{n}} {k}";
+    QTest::newRow("box") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "box", {b.var("x"), b.token(TK_ADD, "+"), b.num("1")}, {}, {})});
+    }) << "\\boxed{{x}+1}" << "{{x}+1}";
+    QTest::newRow("strike-out") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "so", {b.var("x")}, {}, {})});
+    }) << "{{x}}" << "{{x}}";
+    QTest::newRow("evaluation point") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.var("f"), largeOperator(b, "@", {b.var("x"), b.token(TK_EQUAL, "="), b.num("3")}, {}, {})});
+    }) << "{f}\\Big|_{{x}=3}" << "{f}{{x}=3}";
+    QTest::newRow("operator word in another case writes nothing") << Build([](Builder& b, JTEOptions&) {
+        b.root({largeOperator(b, "Int", {b.num("0")}, {b.num("1")}, {b.var("x")})});
+    }) << "" << "";
+
+    // Marks.
+    QTest::newRow("bar") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_MODIFIER, "_", {b.var("x")})});
+    }) << "\\bar{x}" << " bar {x}";
+    QTest::newRow("double dot") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_MODIFIER, "::", {b.var("x")})});
+    }) << "\\ddot{x}" << " ddot {x}";
+    QTest::newRow("hat over a letter that is no variable") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_MODIFIER, "^^", {b.keyword(TK_GREEK, ch(0x03B8), "th")})});
+    }) << "\\hat\\theta" << " hat %theta";
+    QTest::newRow("dot over nothing") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_MODIFIER, ":")});
+    }) << "\\dot{}" << " dot {}";
+    QTest::newRow("unknown modifier") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_MODIFIER, "~", {b.var("x")})});
+    }) << "" << "";
+    QTest::newRow("indicated vectors") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_IVRIGHT, "-->", {b.var("v")}), b.token(TK_IVLEFT, "<--", {b.var("v")}),
+                b.token(TK_IVBOTH, "<->", {b.var("v")})});
+    }) << "\\overset{\\rightarrow}{v}\\overset{\\leftarrow}{v}\\overset{\\leftrightarrow} {v}"
+       << " widevec {v} widevec {v} widevec {v}";
+    QTest::newRow("arc") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_ARC, "arc", {b.var("v")})});
+    }) << "\\widehat {{v}}" << " widehat {{v}}";
+    QTest::newRow("long division in the order of the flat text") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_LONGDIV, "div", {b.group({b.num("6")})}, {b.group({b.num("2")})})});
+    }) << "{6}\\div {2}" << "{6} div {2}";
+
+    // Words and texts.
+    QTest::newRow("function and inverse") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_FUNCTION, "sin"), b.var("x"), b.token(TK_ARCSINCOSTAN, "cos-1"), b.var("y")});
+    }) << "\\operatorname{sin}{x}\\operatorname{cos}^{-1}{y}" << "sin{x}cos^{-1}{y}";
+    QTest::newRow("control word before a letter") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.num("5"), b.keyword(TK_GREEK, ch(0x03BC), "mu"), b.token(TK_UNIT, "m")});
+    }) << "5\\mu m" << "5%mu m";
+    QTest::newRow("control word before a digit") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.keyword(TK_GREEK, ch(0x03C0), "pi"), b.num("2"), b.keyword(TK_SYMBOL, ch(0x2264), "<="),
+                b.token(TK_UNIT, "m")});
+    }) << "\\pi2\\leq m" << "%pi 2<=m";
+    QTest::newRow("degree") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.num("30"), b.token(TK_DEGREE, "`")});
+    }) << "30^{\\circ}" << "30" + ch(0x00B0);
+    QTest::newRow("quoted text and literals") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_QUOTED, "\"a%b {c}\""), b.token(TK_LITERAL, "_#")});
+    }) << "\\text{a\\%b \\{c\\}}\\text{\\_\\#}" << "\"a%b {c}\"\"_#\"";
+    QTest::newRow("quoted text dropped its quotation marks when measured") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_QUOTED, "speed")});
+    }) << "\\text{speed}" << "\"speed\"";
+    QTest::newRow("units and raw text") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.num("5"), b.token(TK_UNIT, "%"), b.token(TK_RAW, "$&"), b.token(TK_RAW, ch(0x00B1))});
+    }) << "5\\%\\$\\&\\pm" << "5%$&" + ch(0x00B1);
+    QTest::newRow("kinds that write nothing or their name") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_ERROR, "x"), b.token(TK_TAB), b.token(TK_ROOTBASE), b.token(TK_CELLSEPARATOR),
+                b.token(JTETokenTypes(TK_EQUATIONNUMBER + 1), "x")});
+    }) << "TK_ROOTBASEConfusedConfused" << "TK_ROOTBASE Confused Confused";
+}
+
+void TestTextNotations::constructs()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    const Exports out = export_(build);
+    QCOMPARE(out.latex, latex);
+    QCOMPARE(out.libreOffice, libreOffice);
+}
+
+void TestTextNotations::styles_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+
+    const QStringList multiplyLatex{"{a}\\times{b}", "{a}.{b}", "{a}\\ast{b}", "{a}{b}"};
+    const QStringList multiplyLibre{"{a} times {b}", "{a}.{b}", "{a}*{b}", "{a}{b}"};
+    const QStringList capitalsLatex{"AB", "\\vec{AB}", "\\overline{AB}", "\\vec{AB}", ""};
+    const QStringList capitalsLibre{"AB", " widevec{AB}", " overline{AB}", " widevec{AB}", ""};
+    const QStringList letterLatex{"\\bold{v}", "\\underline{\\bold{v}}", "\\underset{\\sim}{\\bold{v}}",
+                                  "\\bold{\\vec{v}}", ""};
+    const QStringList letterLibre{" bold{v}", " underline{ bold{v}}", " bold{v} csub{\"~\"}", " bold{ vec{v}}", ""};
+    const QStringList permLatex{"\\textrm{P}^{5}_{2}", "_{5}\\textrm{P}_{2}", "^{5}\\textrm{P}_{2}", ""};
+    const QStringList permLibre{"P^{5}_{2}", "P lsub{5}_{2}", "P lsup{5}_{2}", ""};
+    const QStringList integralLatex{"\\int_{0} ^{1} {x}", "\\int_{0} ^{1} {x}", "\\int{x}"};
+    const QStringList integralLibre{" int _{0} ^{1} {x}", " int csub{0} csup{1} {x}", " int {x}"};
+    const QList<int> values{0, 1, 2, 3, 9};
+    for (int i = 0; i < values.size(); ++i) {
+        const int value = values.at(i);
+        if (i < multiplyLatex.size())
+            QTest::addRow("MultiplyStyle %d", value) << Build([=](Builder& b, JTEOptions& o) {
+                o.MultiplyStyle = value;
+                b.root({b.var("a"), b.token(TK_MULTIPLY, "*"), b.var("b")});
+            }) << multiplyLatex.at(i) << multiplyLibre.at(i);
+        QTest::addRow("DoubleCaps %d", value) << Build([=](Builder& b, JTEOptions& o) {
+            o.DoubleCaps = value;
+            b.root({b.token(TK_ABVECTOR, "AB")});
+        }) << capitalsLatex.at(i) << capitalsLibre.at(i);
+        QTest::addRow("DisplayVect %d", value) << Build([=](Builder& b, JTEOptions& o) {
+            o.DisplayVect = value;
+            b.root({b.token(TK_LCVECTOR, "v")});
+        }) << letterLatex.at(i) << letterLibre.at(i);
+        const int perm = qMin(i, permLatex.size() - 1);
+        QTest::addRow("PermCombStyle %d", value) << Build([=](Builder& b, JTEOptions& o) {
+            o.PermCombStyle = value;
+            b.root({b.token(TK_PERMUTATION, "P", {b.group({b.num("2")})}, {b.group({b.num("5")})})});
+        }) << permLatex.at(perm) << permLibre.at(perm);
+        const int integral = qMin(i, 2);
+        if (value <= 1 || value == 9)
+            QTest::addRow("IntegralStyle %d", value) << Build([=](Builder& b, JTEOptions& o) {
+                o.IntegralStyle = value;
+                b.root({largeOperator(b, "int", {b.num("0")}, {b.num("1")}, {b.var("x")})});
+            }) << integralLatex.at(integral) << integralLibre.at(integral);
+    }
+    QTest::newRow("combination") << Build([](Builder& b, JTEOptions& o) {
+        o.PermCombStyle = 2;
+        b.root({b.token(TK_COMBINATION, "C", {b.group({b.num("2")})}, {b.group({b.num("5")})})});
+    }) << "^{5}\\textrm{C}_{2}" << "C lsup{5}_{2}";
+    QTest::newRow("sum keeps its limits in every integral style") << Build([](Builder& b, JTEOptions& o) {
+        o.IntegralStyle = 9;
+        b.root({largeOperator(b, "sum", {b.num("0")}, {b.num("1")}, {b.var("x")})});
+    }) << "\\sum_{0} ^{1} {x}" << " sum csub{0} csup{1} {x}";
+}
+
+void TestTextNotations::styles()
+{
+    constructs();
+}
+
+void TestTextNotations::symbols_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+    QTest::newRow("greater or equal") << QStringList{ch(0x2265)} << "\\geq" << ">=";
+    QTest::newRow("theta") << QStringList{ch(0x03B8)} << "\\theta" << "%theta";
+    QTest::newRow("increment and capital delta") << QStringList{ch(0x2206), ch(0x0394)} << "\\Delta\\Delta"
+                                                 << "%DELTA%DELTA";
+    QTest::newRow("capital and small sigma") << QStringList{ch(0x03A3), ch(0x03C3)} << "\\Sigma\\sigma"
+                                             << "%SIGMA%sigma";
+    QTest::newRow("arrow") << QStringList{ch(0x2192)} << "\\to" << " toward ";
+    QTest::newRow("double-struck R") << QStringList{ch(0x211D)} << "\\mathbb{R}" << "setR";
+    QTest::newRow("degree sign") << QStringList{ch(0x00B0)} << "^{\\circ}" << ch(0x00B0);
+    QTest::newRow("not a subset, empty set") << QStringList{ch(0x2284), ch(0x2205)} << "\\nsubseteq\\varnothing"
+                                             << " nsubset  emptyset ";
+    QTest::newRow("therefore has no LibreOffice word") << QStringList{ch(0x2234)} << "\\therefore" << ch(0x2234);
+    const QStringList marks{ch(0x2228), ch(0x2283), ch(0x2713), ch(0x2717), ch(0x2022)};
+    QTest::newRow("logic signs and marks") << marks << "\\vee\\supset\\checkmark\\times\\bullet"
+                                           << marks.join(QString());
+    const QStringList circled{ch(0x24EA), ch(0x2460), ch(0x2468)};
+    QTest::newRow("circled numbers") << circled
+                                     << "\\text{\\textcircled{0}}\\text{\\textcircled{1}}\\text{\\textcircled{9}}"
+                                     << circled.join(QString());
+    QTest::newRow("omicron is in neither table") << QStringList{ch(0x03BF)} << ch(0x03BF) << ch(0x03BF);
+    QTest::newRow("two characters are not looked up")
+        << QStringList{ch(0x2265) + ch(0x2265)} << ch(0x2265) + ch(0x2265) << ch(0x2265) + ch(0x2265);
+    QTest::newRow("a Latin letter") << QStringList{"a"} << "a" << "a";
+}
+
+void TestTextNotations::symbols()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    // The symbol kinds share the tables; each text goes through another.
+    const QList<JTETokenTypes> kinds{TK_SYMBOL,        TK_SPACEDSYMBOL,   TK_GREEK,          TK_WDSYMBOL,
+                                     TK_UNBOLDSYMBOL, TK_DOUBLESTRUCK, TK_MTEXTRASYMBOL, TK_EQUATIONNUMBER};
+    const Exports out = export_([&](Builder& b, JTEOptions&) {
+        QList<JTEToken*> tokens;
+        for (const QString& text : texts)
+            tokens << b.token(kinds.at(tokens.size() % kinds.size()), text);
+        b.root(tokens);
+    });
+    QCOMPARE(out.latex, latex);
+    QCOMPARE(out.libreOffice, libreOffice);
+}
+
+void TestTextNotations::tokenLevel()
+{
+    JTEquation6 equation;
+    Builder b(equation);
+    const JTEOptions options;
+    bool consumed = true;
+    QCOMPARE(b.var("y")->GetLatex("{a}", consumed, options), QString("{y}"));
+    QVERIFY(!consumed);
+    consumed = true;
+    QCOMPARE(b.var("y")->GetLibreOffice("{a}", consumed, options), QString("{y}"));
+    QVERIFY(!consumed);
+    JTEToken* subscript = b.token(TK_SUBSCRIPT, "\\", {b.num("1")});
+    QCOMPARE(subscript->GetLatex("{a}", consumed, options), QString("{a}_1"));
+    QVERIFY(consumed);
+    consumed = false;
+    QCOMPARE(subscript->GetLibreOffice("{a}", consumed, options), QString("{a}_1"));
+    QVERIFY(consumed);
+    JTETokenList list;
+    QCOMPARE(list.GetLatex("<", ">", options), QString("<>"));
+    QCOMPARE(list.GetLibreOffice("<", ">", options), QString("<>"));
+}
+
+void TestTextNotations::moodleReadsMathrm()
+{
+    JTEOptions options;
+    JTEquation6 equation;
+    equation.Set("sin x + cos-1 y", options);
+    const QString latex = equation.GetLatex();
+    QVERIFY2(latex.contains("\\operatorname{sin}") && latex.contains("\\operatorname{cos}^{-1}"), qPrintable(latex));
+    const QString moodle = JTELatexWriter::moodle(latex);
+    QCOMPARE(moodle, QString(latex).replace("\\operatorname", "\\mathrm"));
+    QVERIFY(!moodle.contains("operatorname"));
+}
+
+void TestTextNotations::numbersTakeTheLocaleDecimalPoint_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("C") << "C" << "2.5,2.5";
+    QTest::newRow("de_DE") << "de_DE" << "2,5;2.5";
+}
+
+void TestTextNotations::numbersTakeTheLocaleDecimalPoint()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    JTTest::ScopedLocale scoped(locale);
+    const Exports out = export_([](Builder& b, JTEOptions&) {
+        b.root({b.num("2.5"), b.token(TK_SEPARATOR, ","), b.token(TK_WHOLENUMBER, "2.5")});
+    });
+    QCOMPARE(out.latex, expected);
+    QCOMPARE(out.libreOffice, expected);
+}
+
+void TestTextNotations::everyKindKeepsGroupsBalanced()
+{
+    // Every kind, with something in each child row and with none, between a
+    // variable and a power, in each option value; the kinds that read their
+    // text try each word they know.
+    const QStringList words{"AB", "(,", "{,#", "|,|", "[|,|]", ",", "", "lim", "int", "sum", "product", "box",
+                            "so", "@", "_", "::"};
+    for (int kind = TK_ERROR; kind <= TK_EQUATIONNUMBER + 1; ++kind) {
+        const bool readsWord = kind == TK_BRACKETS || kind == TK_CODEDRAW2 || kind == TK_MODIFIER;
+        for (int value = 0; value <= 4; ++value) {
+            for (const QString& text : readsWord ? words : QStringList{"AB"}) {
+                for (bool filled : {true, false}) {
+                    const Exports out = export_([=](Builder& b, JTEOptions& o) {
+                        o.DoubleCaps = o.DisplayVect = o.IntegralStyle = o.MultiplyStyle = o.PermCombStyle = value;
+                        JTEToken* t = filled ? b.token(JTETokenTypes(kind), text, {b.var("a")}, {b.num("1")},
+                                                       {b.var("c")})
+                                             : b.token(JTETokenTypes(kind), text);
+                        b.root({b.var("x"), t, b.token(TK_POWER, "^", {b.group({b.num("2")})})});
+                    });
+                    const QString where =
+                        QStringLiteral("kind %1, text \"%2\", option %3: ").arg(kind).arg(text).arg(value);
+                    const QString latex = unbalanced(out.latex, "\\", "\\\\left\\b", "\\\\right\\b");
+                    QVERIFY2(latex.isEmpty(), qPrintable(where + latex + "\n" + out.latex));
+                    const QString libre = unbalanced(out.libreOffice, QString(), "\\bleft\\b", "\\bright\\b");
+                    QVERIFY2(libre.isEmpty(), qPrintable(where + libre + "\n" + out.libreOffice));
+                }
+            }
+        }
+    }
+}
+
+void TestTextNotations::deepNestingStopsAtTheBound()
+{
+    const int levels = 3 * JTE_MAX_NESTING_DEPTH;
+    const Exports out = export_([=](Builder& b, JTEOptions&) {
+        JTEToken* inner = b.var("x");
+        for (int i = 0; i < levels; ++i)
+            inner = b.token(i % 2 ? TK_BRACKETS : TK_FRACTION, "(,)", {inner}, {b.num("2")});
+        b.root({inner});
+    });
+    QVERIFY(!out.latex.contains("{x}"));
+    QVERIFY(out.latex.count("\\frac") > JTE_MAX_NESTING_DEPTH / 4);
+    QVERIFY(!out.libreOffice.contains("{x}"));
+    QVERIFY(out.libreOffice.count(" over ") > JTE_MAX_NESTING_DEPTH / 4);
+}
+
+void TestTextNotations::parsedLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+    QTest::newRow("power") << "x^2" << "{x}^{2}" << "{x}^{2}";
+    QTest::newRow("unit after a Greek letter") << "5 mukg" << "5~\\mu kg" << "5~%mu kg";
+    QTest::newRow("quoted text with LaTeX's special characters") << "\"a%b\" = 1" << "\\text{a\\%b}~=~1"
+                                                                  << "\"a%b\"~=~1";
+    QTest::newRow("unclosed bracket") << "(a" << "{\\left({a}\\right.}" << "{left({a} right none}";
+    QTest::newRow("wizard matrix") << "[(1)&(3)  (2)&(4)  ]"
+                                   << "{\\left[\\begin{matrix}{1}&{2}\\\\\n{3}&{4}\n\\end{matrix} \\right]}"
+                                   << "{left[ matrix {{1}#{2}##{3}#{4}} right]}";
+}
+
+void TestTextNotations::parsedLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    JTEOptions options;
+    JTEquation6 equation;
+    equation.Set(text, options);
+    QCOMPARE(equation.GetLatex(), latex);
+    QCOMPARE(equation.GetLibreOffice(), libreOffice);
+}
+
+void TestTextNotations::parsedCorpusKeepsGroupsBalanced()
+{
+    for (const JTEOptions& options : ExportCorpus::optionSets(true)) {
+        for (const QString& text : ExportCorpus::lines()) {
+            JTEOptions own = options;
+            JTEquation6 equation;
+            equation.Set(text, own);
+            const QString latex = equation.GetLatex();
+            const QString latexProblem = unbalanced(latex, "\\", "\\\\left\\b", "\\\\right\\b");
+            QVERIFY2(latexProblem.isEmpty(), qPrintable(text + ": " + latexProblem + "\n" + latex));
+            const QString libre = equation.GetLibreOffice();
+            const QString libreProblem = unbalanced(libre, QString(), "\\bleft\\b", "\\bright\\b");
+            QVERIFY2(libreProblem.isEmpty(), qPrintable(text + ": " + libreProblem + "\n" + libre));
+        }
+    }
+}
+
+JT_TEST_MAIN(TestTextNotations)
+#include "tst_textnotations.moc"
