@@ -16,6 +16,9 @@ PACKAGES=(
   # External checks of the exported MathML: validation against the MathML 3
   # DTD and rendering in a headless browser.
   libxml2-utils w3c-sgml-lib chromium
+  # External checks of the LaTeX and LibreOffice formula text: pdflatex with
+  # amsmath and amssymb, and headless LibreOffice Math with the PDF tools.
+  texlive-latex-base libreoffice-math poppler-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
