@@ -45,25 +45,28 @@ void ommlFormattedAlone(benchmark::State& state, const QString& text)
         benchmark::DoNotOptimize(equation.GetOMML(ViewZoom));
 }
 
-void mathMLFromText(benchmark::State& state, const QString& text)
+// One of the text notations: MathML, LaTeX or LibreOffice formula text.
+using Notation = QString (JTEquation6::*)() const;
+
+void textFromText(benchmark::State& state, const QString& text, Notation notation)
 {
     JTEOptions options;
     JTEquation6 equation;
     for (auto _ : state) {
         equation.forceReparse = true;
         equation.Set(text, options);
-        benchmark::DoNotOptimize(equation.GetMathML());
+        benchmark::DoNotOptimize((equation.*notation)());
     }
 }
 
-void mathMLAlone(benchmark::State& state, const QString& text)
+void textAlone(benchmark::State& state, const QString& text, Notation notation)
 {
     JTEOptions options;
     JTEquation6 equation;
     equation.Set(text, options);
     for (auto _ : state)
-        benchmark::DoNotOptimize(equation.GetMathML());
-    state.counters["bytes"] = equation.GetMathML().size();
+        benchmark::DoNotOptimize((equation.*notation)());
+    state.counters["bytes"] = (equation.*notation)().size();
 }
 
 void BM_OMMLFromTextShort(benchmark::State& state) { ommlFromText(state, BenchCorpus::shortLine()); }
@@ -73,12 +76,48 @@ void BM_OMMLShort(benchmark::State& state) { ommlAlone(state, BenchCorpus::short
 void BM_OMMLTypical(benchmark::State& state) { ommlAlone(state, BenchCorpus::typicalLine()); }
 void BM_OMMLLong(benchmark::State& state) { ommlAlone(state, BenchCorpus::longLine()); }
 void BM_OMMLFormattedLong(benchmark::State& state) { ommlFormattedAlone(state, BenchCorpus::longLine()); }
-void BM_MathMLFromTextShort(benchmark::State& state) { mathMLFromText(state, BenchCorpus::shortLine()); }
-void BM_MathMLFromTextTypical(benchmark::State& state) { mathMLFromText(state, BenchCorpus::typicalLine()); }
-void BM_MathMLFromTextLong(benchmark::State& state) { mathMLFromText(state, BenchCorpus::longLine()); }
-void BM_MathMLShort(benchmark::State& state) { mathMLAlone(state, BenchCorpus::shortLine()); }
-void BM_MathMLTypical(benchmark::State& state) { mathMLAlone(state, BenchCorpus::typicalLine()); }
-void BM_MathMLLong(benchmark::State& state) { mathMLAlone(state, BenchCorpus::longLine()); }
+void BM_MathMLFromTextShort(benchmark::State& state)
+{
+    textFromText(state, BenchCorpus::shortLine(), &JTEquation6::GetMathML);
+}
+void BM_MathMLFromTextTypical(benchmark::State& state)
+{
+    textFromText(state, BenchCorpus::typicalLine(), &JTEquation6::GetMathML);
+}
+void BM_MathMLFromTextLong(benchmark::State& state)
+{
+    textFromText(state, BenchCorpus::longLine(), &JTEquation6::GetMathML);
+}
+void BM_MathMLShort(benchmark::State& state) { textAlone(state, BenchCorpus::shortLine(), &JTEquation6::GetMathML); }
+void BM_MathMLTypical(benchmark::State& state)
+{
+    textAlone(state, BenchCorpus::typicalLine(), &JTEquation6::GetMathML);
+}
+void BM_MathMLLong(benchmark::State& state) { textAlone(state, BenchCorpus::longLine(), &JTEquation6::GetMathML); }
+
+void BM_LatexFromTextTypical(benchmark::State& state)
+{
+    textFromText(state, BenchCorpus::typicalLine(), &JTEquation6::GetLatex);
+}
+void BM_LatexShort(benchmark::State& state) { textAlone(state, BenchCorpus::shortLine(), &JTEquation6::GetLatex); }
+void BM_LatexTypical(benchmark::State& state) { textAlone(state, BenchCorpus::typicalLine(), &JTEquation6::GetLatex); }
+void BM_LatexLong(benchmark::State& state) { textAlone(state, BenchCorpus::longLine(), &JTEquation6::GetLatex); }
+void BM_LibreOfficeFromTextTypical(benchmark::State& state)
+{
+    textFromText(state, BenchCorpus::typicalLine(), &JTEquation6::GetLibreOffice);
+}
+void BM_LibreOfficeShort(benchmark::State& state)
+{
+    textAlone(state, BenchCorpus::shortLine(), &JTEquation6::GetLibreOffice);
+}
+void BM_LibreOfficeTypical(benchmark::State& state)
+{
+    textAlone(state, BenchCorpus::typicalLine(), &JTEquation6::GetLibreOffice);
+}
+void BM_LibreOfficeLong(benchmark::State& state)
+{
+    textAlone(state, BenchCorpus::longLine(), &JTEquation6::GetLibreOffice);
+}
 
 } // namespace
 
@@ -95,6 +134,14 @@ BENCHMARK(BM_MathMLFromTextLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MathMLShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MathMLTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MathMLLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LatexFromTextTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LatexShort)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LatexTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LatexLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibreOfficeFromTextTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibreOfficeShort)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibreOfficeTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibreOfficeLong)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
