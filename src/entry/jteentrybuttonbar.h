@@ -246,8 +246,6 @@ private slots:
     void loadTextEditorWithTransientFont();
 
 private:
-    using Slot = void (JTEEntryButtonBar::*)();
-    struct MenuEntry;
 
     void resizeUi();
     // Buttons and check boxes leave the keyboard focus where it is, so that
@@ -276,8 +274,6 @@ private:
 
     void createEquationToolbars();
     void _createToolButton(QToolButton*& button, QMenu*& menu, const QString& picture, const QString& toolTip);
-    void _createToolsAction(QAction*& action, const QIcon& icon, const QString& text, QMenu* menu, Slot slot);
-    void addMenuEntries(QMenu* menu, const MenuEntry* entries, int count);
 
     bool refreshing_ = false;
     bool reformattingEmptyBox_ = false;

@@ -3,55 +3,25 @@
 
 #include "jteentrybuttonbar.h"
 
+#include "entry/jteinsertmenus.h"
 #include "foundation/jticonscaler.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
 
-#include <iterator>
-
-// One menu entry: its picture, its text and the toolbar slot it calls.
-struct JTEEntryButtonBar::MenuEntry
-{
-    const char* picture;
-    const char* text;
-    Slot slot;
-};
 
 namespace {
 using Bar = JTEEntryButtonBar;
+using MenuEntry = JTEMenuEntry<Bar>;
 } // namespace
 
 void JTEEntryButtonBar::_createToolButton(QToolButton*& button, QMenu*& menu, const QString& picture,
                                           const QString& toolTip)
 {
     menu = new QMenu(this);
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setIcon(QIcon(picture));
-    button->setToolTip(toolTip);
+    jteSetToolButtonMenu(button, menu, picture, toolTip);
     button->setMinimumSize(iconScaler(30, 26));
-}
-
-void JTEEntryButtonBar::_createToolsAction(QAction*& action, const QIcon& icon, const QString& text, QMenu* menu,
-                                           Slot slot)
-{
-    action = new QAction(icon, text, this);
-    action->setCheckable(true);
-    if (menu)
-        menu->addAction(action);
-    connect(action, &QAction::triggered, this, slot);
-}
-
-void JTEEntryButtonBar::addMenuEntries(QMenu* menu, const MenuEntry* entries, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        QAction* action = nullptr;
-        _createToolsAction(action, QIcon(QString::fromLatin1(entries[i].picture)), tr(entries[i].text), menu,
-                           entries[i].slot);
-        insertActions_.append(action);
-    }
 }
 
 void JTEEntryButtonBar::createEquationToolbars()
@@ -124,11 +94,11 @@ void JTEEntryButtonBar::createEquationToolbars()
         {":/Symbols/logicQed.png", QT_TR_NOOP("Logical Qed (_qed)"), &Bar::logicQed},
         {":/Symbols/logicNor.png", QT_TR_NOOP("Logical Nor (_nor)"), &Bar::logicNor},
     };
-    addMenuEntries(symbolsMenu_, relations, int(std::size(relations)));
-    addMenuEntries(setOperationsMenu_, setOperations, int(std::size(setOperations)));
-    addMenuEntries(symbolsMenu_, otherSymbols, int(std::size(otherSymbols)));
-    addMenuEntries(numberSetMenu_, numberSets, int(std::size(numberSets)));
-    addMenuEntries(logicMenu_, logic, int(std::size(logic)));
+    insertActions_ += jteAddMenuEntries(this, symbolsMenu_, relations);
+    insertActions_ += jteAddMenuEntries(this, setOperationsMenu_, setOperations);
+    insertActions_ += jteAddMenuEntries(this, symbolsMenu_, otherSymbols);
+    insertActions_ += jteAddMenuEntries(this, numberSetMenu_, numberSets);
+    insertActions_ += jteAddMenuEntries(this, logicMenu_, logic);
     symbolsMenu_->addMenu(numberSetMenu_);
     symbolsMenu_->addMenu(setOperationsMenu_);
     symbolsMenu_->addMenu(logicMenu_);
@@ -218,20 +188,20 @@ void JTEEntryButtonBar::createEquationToolbars()
 
     _createToolButton(ui.greekLetters, greekMenu_, QStringLiteral(":/ToolButtons/toolsGreek.png"),
                       tr("Lowercase Greek Letters"));
-    addMenuEntries(greekMenu_, lowercaseGreek, int(std::size(lowercaseGreek)));
+    insertActions_ += jteAddMenuEntries(this, greekMenu_, lowercaseGreek);
     _createToolButton(ui.UCGreekLetters, ucGreekMenu_, QStringLiteral(":/ToolButtons/toolsUCGreek.png"),
                       tr("Uppercase Greek Letters"));
-    addMenuEntries(ucGreekMenu_, uppercaseGreek, int(std::size(uppercaseGreek)));
+    insertActions_ += jteAddMenuEntries(this, ucGreekMenu_, uppercaseGreek);
     _createToolButton(ui.equationNumbers, equationNumbersMenu_, QStringLiteral(":/ToolButtons/toolsNumber.png"),
                       tr("Equation Numbers"));
-    addMenuEntries(equationNumbersMenu_, equationNumbers, int(std::size(equationNumbers)));
+    insertActions_ += jteAddMenuEntries(this, equationNumbersMenu_, equationNumbers);
     _createToolButton(ui.equationTools, equationToolsMenu_, QStringLiteral(":/ToolButtons/toolsTools.png"),
                       tr("Roots and Other Formatting"));
-    addMenuEntries(equationToolsMenu_, equationTools, int(std::size(equationTools)));
+    insertActions_ += jteAddMenuEntries(this, equationToolsMenu_, equationTools);
     _createToolButton(ui.wizards, wizardsMenu_, QStringLiteral(":/ToolButtons/toolsWizards.png"),
                       tr("Calculus and Statistics"));
-    addMenuEntries(wizardsMenu_, wizards, int(std::size(wizards)));
+    insertActions_ += jteAddMenuEntries(this, wizardsMenu_, wizards);
     _createToolButton(ui.grids, gridsMenu_, QStringLiteral(":/ToolButtons/toolsGrid.png"),
                       tr("Matrices, Vectors and Piecewise Defined Functions"));
-    addMenuEntries(gridsMenu_, grids, int(std::size(grids)));
+    insertActions_ += jteAddMenuEntries(this, gridsMenu_, grids);
 }

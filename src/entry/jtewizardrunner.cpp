@@ -91,8 +91,13 @@ std::optional<QString> jteRunWizard(JTEWizard wizard, QChar cellSeparator, const
         dialog.ui.decimal->setText(selection);
         if (!accepted(dialog))
             return std::nullopt;
-        return JTEWizardMarkup::scientific(dialog.ui.mantissa->text(), dialog.ui.exponent->text(),
-                                           dialog.ui.decimal->text(), selection);
+        const QString markup = JTEWizardMarkup::scientific(dialog.ui.mantissa->text(), dialog.ui.exponent->text(),
+                                                           dialog.ui.decimal->text(), selection);
+        // Where nothing converts the selection comes back: the box stays as
+        // it is, the selection included.
+        if (markup == selection)
+            return std::nullopt;
+        return markup;
     }
     case JTEWizard::Combination:
         return runCombPerm(false);

@@ -28,7 +28,7 @@ enum class JTEWizard {
 // `cellSeparator`; the limits of an operator are separated by the locale's
 // list separator, since where the decimal point is a comma the parser reads
 // "0,1" as one number. The scientific notation wizard starts with the
-// selected text as its decimal and gives it back where nothing converts.
+// selected text as its decimal and gives nothing where nothing converts.
 std::optional<QString> jteRunWizard(JTEWizard wizard, QChar cellSeparator, const QString& selection);
 
 // The editors' wizard slots, as an X-macro list: X(slot, wizard).

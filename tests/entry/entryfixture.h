@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formhelpers.h"
 #include "entry/jteentrybuttonbar.h"
 #include "entry/jteentrytextbar.h"
 #include "options/jteoptions.h"
@@ -8,14 +9,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-// The character format of the character before `position` in the box.
-inline QTextCharFormat formatAt(QTextEdit* box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position);
-    return cursor.charFormat();
-}
 
 // The entry toolbar and text panel wired as the document wires them, with
 // an options record attached and the defaults loaded, in one window.

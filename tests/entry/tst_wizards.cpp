@@ -1,5 +1,6 @@
 #include "entry/jtewizardpreview.h"
 #include "entryfixture.h"
+#include "formhelpers.h"
 #include "jttest.h"
 #include "../model/modeldump.h"
 
@@ -47,13 +48,7 @@ void answerNextWizard(const QStringList& fields, bool accept, WizardSeen* seen)
             QTest::keyClick(focus && modal->isAncestorOf(focus) ? focus : modal, Qt::Key_Escape);
             return;
         }
-        for (const QString& field : fields) {
-            const int equals = field.indexOf(QLatin1Char('='));
-            auto* edit = modal->findChild<QLineEdit*>(field.left(equals));
-            QVERIFY2(edit, qPrintable(field));
-            edit->setText(field.mid(equals + 1));
-        }
-        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        fillAndAccept(modal, fields);
     });
 }
 

@@ -1,0 +1,7 @@
+#include "jtzoomtextedit.h"
+
+JTZoomTextEdit::JTZoomTextEdit(QWidget* parent)
+    : QTextEdit(parent)
+{
+    ui.setupUi(this);
+}
