@@ -18,20 +18,23 @@ void JTEOptionBindings::addChoice(int JTEOptionFields::*field, std::initializer_
     choices_.append({field, settingsRange(field).min, buttons});
 }
 
+void JTEOptionBindings::addChoice(bool JTEOptionFields::*flag, QAbstractButton* off, QAbstractButton* on)
+{
+    flagChoices_.append({flag, off, on});
+}
+
 void JTEOptionBindings::show(const JTEOptionFields& options) const
 {
     for (const Check& check : checks_)
         check.box->setChecked(options.*check.flag);
     for (const Choice& choice : choices_) {
         const int value = options.*choice.field;
-        for (int i = 0; i < choice.buttons.size(); ++i) {
-            // The checked button of an exclusive group cannot be unchecked.
-            QAbstractButton* button = choice.buttons.at(i);
-            const bool exclusive = button->autoExclusive();
-            button->setAutoExclusive(false);
-            button->setChecked(value == choice.lowest + i);
-            button->setAutoExclusive(exclusive);
-        }
+        for (int i = 0; i < choice.buttons.size(); ++i)
+            setCheckedFreely(choice.buttons.at(i), value == choice.lowest + i);
+    }
+    for (const FlagChoice& choice : flagChoices_) {
+        setCheckedFreely(choice.off, !(options.*choice.flag));
+        setCheckedFreely(choice.on, options.*choice.flag);
     }
 }
 
@@ -45,6 +48,20 @@ void JTEOptionBindings::store(JTEOptionFields& options) const
                 options.*choice.field = choice.lowest + i;
         }
     }
+    for (const FlagChoice& choice : flagChoices_) {
+        if (choice.on->isChecked())
+            options.*choice.flag = true;
+        else if (choice.off->isChecked())
+            options.*choice.flag = false;
+    }
+}
+
+void setCheckedFreely(QAbstractButton* button, bool checked)
+{
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
 }
 
 bool readWholeNumber(const QString& text, double scale, int& result)

@@ -18,6 +18,8 @@ class JTEOptionBindings
 public:
     void addCheck(QAbstractButton* box, bool JTEOptionFields::*flag);
     void addChoice(int JTEOptionFields::*field, std::initializer_list<QAbstractButton*> buttons);
+    // A flag chosen by a pair of radio buttons, the one for off first.
+    void addChoice(bool JTEOptionFields::*flag, QAbstractButton* off, QAbstractButton* on);
 
     // Record to controls. A value that no radio button of its group stands
     // for leaves the whole group unchecked.
@@ -38,8 +40,16 @@ private:
         QVector<QAbstractButton*> buttons;
     };
 
+    struct FlagChoice
+    {
+        bool JTEOptionFields::*flag;
+        QAbstractButton* off;
+        QAbstractButton* on;
+    };
+
     QVector<Check> checks_;
     QVector<Choice> choices_;
+    QVector<FlagChoice> flagChoices_;
 };
 
 // The number that the text holds (read as JTC reads numbers) times `scale`,
@@ -47,3 +57,7 @@ private:
 // `result` untouched, when the text does not read as a number or the
 // result does not fit an int.
 bool readWholeNumber(const QString& text, double scale, int& result);
+
+// Checks or unchecks the button, also the checked button of an exclusive
+// group, which Qt would otherwise keep checked.
+void setCheckedFreely(QAbstractButton* button, bool checked);

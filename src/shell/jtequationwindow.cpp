@@ -1,6 +1,7 @@
 #include "shell/jtequationwindow.h"
 
 #include "foundation/jtglobals.h"
+#include "prefs/jtewidgetpreferencestree.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtfilmstrip.h"
@@ -49,6 +50,7 @@ void JTEquationWindow::create()
 void JTEquationWindow::createGraphics()
 {
     document = new JTEquationCollection(this);
+    interview.setDocument(equationDocument());
 }
 
 void JTEquationWindow::createActions()
@@ -56,8 +58,8 @@ void JTEquationWindow::createActions()
     createStandardActions();
     commands.createActions(this, actions);
     fileCommands.connectActions();
-    // The preferences dialog is not part of the window yet.
-    actions.preferences->setEnabled(false);
+    connect(actions.rerunInterview, &QAction::triggered, this, &JTEquationWindow::rerunInterview);
+    actions.rerunInterview->setEnabled(true);
 }
 
 void JTEquationWindow::createMenu()
@@ -91,8 +93,7 @@ void JTEquationWindow::_createScrollArea()
 
 void JTEquationWindow::toolsPreferences()
 {
-    // Reached only once the preferences dialog exists: the command is
-    // disabled until then.
+    JTEWidgetPreferencesTree::run(equationDocument(), this);
 }
 
 void JTEquationWindow::newGraphic()

@@ -4,6 +4,7 @@
 #include "shell/jtequationcommands.h"
 #include "shell/jtfilecommands.h"
 #include "shell/jtevaluation.h"
+#include "shell/jtinterview.h"
 #include "shell/jtmainwindow.h"
 #include "ui_jtequation5.h"
 
@@ -31,11 +32,15 @@ public:
     JTFileCommands fileCommands{ this };
     JTEntryToolbars entryToolbars;
     JTEvaluation evaluation;
+    JTInterview interview;
     // The second settings file, shared with the host add-ins.
     QSettings adjustSettings;
 
 public slots:
     void toolsPreferences() override;
+    // Shows the first-run interview while it has never been finished.
+    void runInterview() override { interview.run(); }
+    void rerunInterview() override { interview.rerun(); }
     // Selecting or editing another graphic from outside does not change the
     // equation being edited.
     void editGraphic() override {}

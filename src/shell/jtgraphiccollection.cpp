@@ -1,18 +1,10 @@
 #include "shell/jtgraphiccollection.h"
 
 #include "foundation/jtglobals.h"
-#include "foundation/jtsettingclamp.h"
 #include "shell/jtgraphicbase.h"
 
 #include <QPainter>
-#include <QSettings>
 #include <cmath>
-
-namespace {
-
-const char* const settingsGroup = "BaseDoc";
-
-} // namespace
 
 JTGraphicCollection::JTGraphicCollection(QWidget* parent)
     : QWidget(parent)
@@ -90,6 +82,7 @@ bool JTGraphicCollection::isModified() const
 void JTGraphicCollection::setZoom(double newZoom)
 {
     zoom = newZoom;
+    viewZoom = newZoom;
     for (JTGraphicBase* graphic : qAsConst(graphics))
         graphic->setZoom(newZoom);
 }
@@ -103,33 +96,13 @@ void JTGraphicCollection::setDisplayFactor(double factor)
 
 void JTGraphicCollection::readSettings()
 {
-    QSettings settings;
-    settings.beginGroup(settingsGroup);
-    copyResolution = checkSetting(settings.value("copyResolution", 300).toInt(), 36, 1200);
-    exportResolution = checkSetting(settings.value("exportResolution", 300).toInt(), 36, 1200);
-    oleResolution = checkSetting(settings.value("oleResolution", 300).toInt(), 36, 1200);
-    cropMargin = checkSetting(settings.value("cropMargin", 5).toInt(), 0, 1000);
-    transparentPNG = settings.value("transparentPNG", true).toBool();
-    setZoom(viewZoomSetting(settings.value("viewZoom")));
-    interviewed = settings.value("interviewed", false).toBool();
-    checkedWordIntegration = settings.value("checkedWordIntegration", false).toBool();
-    settings.endGroup();
+    read();
+    setZoom(viewZoom);
 }
 
 void JTGraphicCollection::writeSettings(QString)
 {
-    QSettings settings;
-    settings.beginGroup(settingsGroup);
-    settings.setValue("copyResolution", copyResolution);
-    settings.setValue("exportResolution", exportResolution);
-    settings.setValue("oleResolution", oleResolution);
-    settings.setValue("cropMargin", cropMargin);
-    settings.setValue("transparentPNG", transparentPNG);
-    settings.setValue("viewZoom", zoom);
-    settings.setValue("interviewed", interviewed);
-    settings.setValue("checkedWordIntegration", checkedWordIntegration);
-    settings.endGroup();
-    settings.sync();
+    write();
 }
 
 void JTGraphicCollection::setSavedClip(const QImage& picture)

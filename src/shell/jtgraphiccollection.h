@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/jtbasedocsettings.h"
+
 #include <QColor>
 #include <QImage>
 #include <QVector>
@@ -12,7 +14,7 @@ class QAbstractScrollArea;
 // itself the widget in which the selected graphic is drawn. The collection
 // owns its graphics. It also holds the document-view settings of the group
 // "BaseDoc".
-class JTGraphicCollection : public QWidget
+class JTGraphicCollection : public QWidget, public JTBaseDocSettings
 {
     Q_OBJECT
 
@@ -23,6 +25,7 @@ public:
     JTGraphicBase* selected() const;
     virtual void addGraphic(JTGraphicBase* graphic);
     virtual void select(int index);
+    // Paints at `zoom` from now on and keeps it as the view zoom to store.
     virtual void setZoom(double zoom);
     virtual void setDisplayFactor(double factor);
 
@@ -31,6 +34,7 @@ public:
     virtual void deleteAll();
     bool isModified() const;
 
+    // The group "BaseDoc"; reading also paints at the stored view zoom.
     void readSettings();
     void writeSettings(QString);
 
@@ -39,15 +43,8 @@ public:
 
     // Index of the selected graphic in `graphics`, -1 when none.
     int selectedIndex = -1;
-    // Settings of the group "BaseDoc".
-    int cropMargin = 5;
-    int copyResolution = 300;
-    int exportResolution = 300;
-    int oleResolution = 300;
-    bool transparentPNG = true;
-    bool interviewed = false;
+    // The pages of the first-run interview have been made.
     bool interviewPagesBuilt = false;
-    bool checkedWordIntegration = false;
     // The document itself has unsaved changes.
     bool modified = false;
     QVector<JTGraphicBase*> graphics;

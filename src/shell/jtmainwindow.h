@@ -97,6 +97,9 @@ public slots:
     virtual void newCopyGraphic() = 0;
     virtual void cleanUp() = 0;
     virtual void changeSelection(JTGraphicBase* graphic);
+    // The first-run interview; nothing in the framework.
+    virtual void runInterview() {}
+    virtual void rerunInterview() {}
     virtual void hideFilmStrip();
     virtual void showFilmStrip();
     // The film strip's delete: the document gives up the graphic.

@@ -1,3 +1,4 @@
+#include "foundation/jtexitsteps.h"
 #include "foundation/jtfontsubstitutes.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtstartup.h"
@@ -19,7 +20,9 @@ int main(int argc, char* argv[])
         if (window.commandLine.wordTemplatesRequested)
             return 0;
         window.show();
+        window.runInterview();
         result = app.exec();
     }
+    JTExitSteps::run();
     return result;
 }

@@ -249,8 +249,8 @@ private slots:
             QKeySequence::listToString(QKeySequence::keyBindings(QKeySequence::Quit), QKeySequence::PortableText),
             true);
         row("Select &All", 0, "", standard(QKeySequence::SelectAll), false);
-        row("&Preferences...", 0, "", standard(QKeySequence::Preferences), false);
-        row("&Rerun Initial Preference Selection...", 0, "", "", false);
+        row("&Preferences...", 0, "", standard(QKeySequence::Preferences), true);
+        row("&Rerun Initial Preference Selection...", 0, "", "", true);
         for (const char* copyAs : { "Copy As LaTeX", "Copy As Moodle LaTeX", "Copy As MathML",
                                     "Copy As Microsoft Office Equation", "Copy As LibreOffice/OpenOffice Equation" })
             row(copyAs, 0, "", "", false);

@@ -1,0 +1,42 @@
+#include "foundation/jtbasedocsettings.h"
+
+#include "foundation/jtsettingclamp.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString group = QStringLiteral("BaseDoc");
+
+} // namespace
+
+void JTBaseDocSettings::read()
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    copyResolution = checkSetting(settings.value("copyResolution", 300).toInt(), 36, 1200);
+    exportResolution = checkSetting(settings.value("exportResolution", 300).toInt(), 36, 1200);
+    oleResolution = checkSetting(settings.value("oleResolution", 300).toInt(), 36, 1200);
+    cropMargin = checkSetting(settings.value("cropMargin", 5).toInt(), 0, 1000);
+    transparentPNG = settings.value("transparentPNG", true).toBool();
+    viewZoom = viewZoomSetting(settings.value("viewZoom"));
+    interviewed = settings.value("interviewed", false).toBool();
+    checkedWordIntegration = settings.value("checkedWordIntegration", false).toBool();
+    settings.endGroup();
+}
+
+void JTBaseDocSettings::write() const
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    settings.setValue("copyResolution", copyResolution);
+    settings.setValue("exportResolution", exportResolution);
+    settings.setValue("oleResolution", oleResolution);
+    settings.setValue("cropMargin", cropMargin);
+    settings.setValue("transparentPNG", transparentPNG);
+    settings.setValue("viewZoom", viewZoom);
+    settings.setValue("interviewed", interviewed);
+    settings.setValue("checkedWordIntegration", checkedWordIntegration);
+    settings.endGroup();
+    settings.sync();
+}

@@ -1,0 +1,35 @@
+#include "prefs/jtewidgetpreferencestree.h"
+
+#include "foundation/jtbasedocsettings.h"
+#include "foundation/jtsettingclamp.h"
+#include "prefs/jtgeneralpreferencespage.h"
+#include "prefs/jtresetpreferencespage.h"
+
+#include <QSettings>
+
+JTEWidgetPreferencesTree::JTEWidgetPreferencesTree(JTBaseDocSettings* document, QString settingsFile,
+                                                   JTProgramExit exit, QWidget* parent)
+    : JTTreeProperties(false, parent)
+    , document_(document)
+    , general_(new JTGeneralPreferencesPage(document))
+{
+    setWindowTitle(tr("JT Equation Preferences"));
+    addWidget(tr("General"), general_);
+    general_->lockOLEResolution();
+    addWidget(tr("Reset"), new JTResetPreferencesPage(std::move(settingsFile), std::move(exit)));
+    document_->viewZoom = viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
+    setCurrentItem(general_);
+}
+
+void JTEWidgetPreferencesTree::run(JTBaseDocSettings* document, QWidget* mainWindow)
+{
+    JTEWidgetPreferencesTree dialog(document, QSettings().fileName(), JTProgramExit::standard(mainWindow));
+    dialog.exec();
+}
+
+void JTEWidgetPreferencesTree::accept()
+{
+    updateFromPage();
+    document_->write();
+    QDialog::accept();
+}
