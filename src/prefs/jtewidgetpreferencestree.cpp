@@ -19,6 +19,7 @@ JTEWidgetPreferencesTree::JTEWidgetPreferencesTree(JTBaseDocSettings* document, 
     addWidget(tr("Reset"), new JTResetPreferencesPage(std::move(settingsFile), std::move(exit)));
     document_->viewZoom = viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
     setCurrentItem(general_);
+    connect(ui.applyButton, &QPushButton::clicked, this, &JTEWidgetPreferencesTree::apply);
 }
 
 void JTEWidgetPreferencesTree::run(JTBaseDocSettings* document, QWidget* mainWindow)
@@ -27,9 +28,14 @@ void JTEWidgetPreferencesTree::run(JTBaseDocSettings* document, QWidget* mainWin
     dialog.exec();
 }
 
-void JTEWidgetPreferencesTree::accept()
+void JTEWidgetPreferencesTree::apply()
 {
     updateFromPage();
     document_->write();
+}
+
+void JTEWidgetPreferencesTree::accept()
+{
+    apply();
     QDialog::accept();
 }

@@ -8,7 +8,8 @@ class JTGeneralPreferencesPage;
 
 // The window preferences "JT Equation Preferences": the "General" page of
 // the document's picture and view settings and the "Reset" page. The
-// General page edits the document in place; OK writes the group "BaseDoc".
+// General page edits the document in place; Apply and OK write the group
+// "BaseDoc".
 class JTEWidgetPreferencesTree : public JTTreeProperties
 {
     Q_OBJECT
@@ -27,7 +28,9 @@ public:
     JTGeneralPreferencesPage* generalPage() const { return general_; }
 
 public slots:
-    // Stores the page shown, writes "BaseDoc" and closes.
+    // Stores the page shown and writes "BaseDoc".
+    void apply();
+    // Applies and closes.
     void accept() override;
     // The button is hidden.
     void setAsDefault() override {}

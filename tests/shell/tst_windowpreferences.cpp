@@ -138,6 +138,17 @@ private slots:
         QCOMPARE(document.zoom, 1.0);
     }
 
+    void applyWritesAndKeepsTheDialogOpen()
+    {
+        JTEquationCollection document;
+        JTEWidgetPreferencesTree dialog(&document, settingsFile(), ExitRecorder().exit());
+        dialog.show();
+        dialog.generalPage()->ui.copyResolution->setCurrentText(QStringLiteral("450"));
+        dialog.ui.applyButton->click();
+        QCOMPARE(QSettings().value("BaseDoc/copyResolution").toInt(), 450);
+        QVERIFY(dialog.isVisible());
+    }
+
     // Values that no item offers stay as they are instead of turning into 0.
     void valuesWithoutAnItemAreKept()
     {
