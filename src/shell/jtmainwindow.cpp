@@ -46,13 +46,12 @@ QString JTMainWindow::productName()
 
 int JTMainWindow::majorVersion()
 {
-    return versionString().section(QLatin1Char('.'), 0, 0).toInt();
+    return versionMajor();
 }
 
-bool JTMainWindow::fileExists(QString path)
+bool JTMainWindow::fileExists(const QString& path)
 {
-    path.replace(QLatin1String("%APP%"), QCoreApplication::applicationDirPath());
-    return QFile::exists(path);
+    return QFile::exists(JTHelpCommands::expandAppFolder(path));
 }
 
 void JTMainWindow::create()

@@ -40,7 +40,7 @@ public:
     static int majorVersion();
     // Whether the file exists; "%APP%" in the path (case-sensitive) stands
     // for the folder of the program.
-    static bool fileExists(QString path);
+    static bool fileExists(const QString& path);
 
     // The part of a stored window state that a start restores: not the
     // minimised flag.
