@@ -3,7 +3,7 @@
 
 #include "import/jtommlelement.h"
 
-#include "foundation/jtc.h"
+#include "import/jtimporthelpers.h"
 
 #include <QHash>
 
@@ -82,21 +82,7 @@ void JTOMMLElement::setAttributes(const QXmlStreamAttributes& attributes)
 
 void JTOMMLElement::_addSymbolPairs(QString& definition, SymbolPairs& pairs)
 {
-    for (;;) {
-        const int comma = definition.indexOf(QLatin1Char(','));
-        if (comma < 0)
-            return;
-        const QString keyword = definition.left(comma);
-        const int next = definition.indexOf(QLatin1Char(','), comma + 1);
-        QString value = next < 0 ? definition.mid(comma + 1) : definition.mid(comma + 1, next - comma - 1);
-        const int code = JTToInt(JTC(value, true), 0);
-        if (code >= 1 && code <= 65499)
-            value = QString(QChar(code));
-        pairs.append(qMakePair(keyword, value));
-        if (next < 0)
-            return;
-        definition.remove(0, next + 1);
-    }
+    JTAddSymbolPairs(definition, pairs);
 }
 
 const JTOMMLElement::SymbolPairs& JTOMMLElement::symbolPairs()

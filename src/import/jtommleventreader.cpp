@@ -1,14 +1,9 @@
 #include "import/jtommleventreader.h"
 
 #include "import/jtimporthelpers.h"
+#include "import/jtimportlog.h"
 
-#include <QLoggingCategory>
 #include <QXmlStreamReader>
-
-// Trace lines of the event-driven Office Math reader. They carry the input,
-// so they are off unless switched on:
-// QT_LOGGING_RULES="jt.import.events.debug=true".
-Q_LOGGING_CATEGORY(lcOMMLEvents, "jt.import.events", QtInfoMsg)
 
 namespace {
 
@@ -53,15 +48,15 @@ void JTOMMLEventReader::reset()
 
 void JTOMMLEventReader::add(const QXmlStreamReader& reader)
 {
-    qCDebug(lcOMMLEvents) << "Add" << reader.tokenString() << reader.name() << reader.text();
+    qCDebug(lcImport) << "Add" << reader.tokenString() << reader.name() << reader.text();
     JTDispatchXmlEvent(
         reader, [&] { startElement(reader); }, [&] { endElement(reader.name().toString()); },
         [&] {
-            qCDebug(lcOMMLEvents) << "Adding" << reader.text() << "from" << lastElement;
+            qCDebug(lcImport) << "Adding" << reader.text() << "from" << lastElement;
             characters += reader.text();
         });
-    qCDebug(lcOMMLEvents) << "lineQ:" << lineQ.join(QString());
-    qCDebug(lcOMMLEvents) << "mimoString: " << characters;
+    qCDebug(lcImport) << "lineQ:" << lineQ.join(QString());
+    qCDebug(lcImport) << "mimoString: " << characters;
 }
 
 void JTOMMLEventReader::startElement(const QXmlStreamReader& reader)
@@ -100,7 +95,7 @@ void JTOMMLEventReader::endElement(const QString& name)
 {
     if (isOneOf(name, { "r", "mn", "mtext" })) {
         lineQ.append(characters);
-        qCDebug(lcOMMLEvents) << "Add Characters" << characters;
+        qCDebug(lcImport) << "Add Characters" << characters;
     }
     QString content;
     if (name == QLatin1String("e") && inRadical) {

@@ -6,6 +6,7 @@
 #include "foundation/jtsettingclamp.h"
 #include "import/jthtmlforxml.h"
 #include "import/jtimportlog.h"
+#include "import/jtimporthelpers.h"
 
 #include <QHash>
 #include <QSettings>
@@ -119,6 +120,7 @@ QString JTOMMLToJTEquation::convert(const QString& html)
     depth = 0;
     officeMath = false;
     runs.clear();
+    events.reset();
 
     QXmlStreamReader reader(prepare(html));
     while (!reader.atEnd()) {
@@ -140,29 +142,15 @@ QString JTOMMLToJTEquation::convert(const QString& html)
 void JTOMMLToJTEquation::addToTree(QXmlStreamReader& reader)
 {
     qCDebug(lcImport) << "Add" << reader.tokenString() << reader.name() << reader.text();
-    switch (reader.tokenType()) {
-    case QXmlStreamReader::StartElement:
-        start(reader);
-        break;
-    case QXmlStreamReader::EndElement:
-        if (current->parent) {
-            current = current->parent;
-            --depth;
-        }
-        break;
-    case QXmlStreamReader::Characters:
-        addText(reader);
-        break;
-    case QXmlStreamReader::NoToken:
-    case QXmlStreamReader::Invalid:
-    case QXmlStreamReader::StartDocument:
-    case QXmlStreamReader::EndDocument:
-    case QXmlStreamReader::Comment:
-    case QXmlStreamReader::DTD:
-    case QXmlStreamReader::EntityReference:
-    case QXmlStreamReader::ProcessingInstruction:
-        break;
-    }
+    JTDispatchXmlEvent(
+        reader, [&] { start(reader); },
+        [&] {
+            if (current->parent) {
+                current = current->parent;
+                --depth;
+            }
+        },
+        [&] { addText(reader); });
 }
 
 void JTOMMLToJTEquation::start(QXmlStreamReader& reader)

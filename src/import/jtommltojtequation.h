@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/jtommlelement.h"
+#include "import/jtommleventreader.h"
 #include "import/jtommlformatentry.h"
 #include "model/jtfontcolor.h"
 
@@ -56,6 +57,13 @@ public:
     // that are no usable size take those of `previous`.
     JTFontColor _fontFromString(const JTFontColor& previous, const QString& content) const;
 
+    // The event-driven reader, which no import uses: it reads Office Math
+    // one event of an XML reader at a time, without element tree and format
+    // runs. Feed it each event the reader reads; convert starts it afresh.
+    void add(const QXmlStreamReader& reader) { events.add(reader); }
+    // The text of the paragraphs the event-driven reader has finished.
+    const QString& eventText() const { return events.workingText(); }
+
     // The view zoom by which imported font sizes are multiplied.
     double zoom = 1.5;
 
@@ -71,4 +79,5 @@ private:
     int depth = 0;
     bool officeMath = false;
     QVector<JTOMMLFormatEntry> runs;
+    JTOMMLEventReader events;
 };

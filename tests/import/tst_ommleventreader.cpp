@@ -1,9 +1,10 @@
-// The event-driven Office Math reader: the constructs it knows as tables of
-// Office Math and linear text, fed one reading event at a time.
+// The event-driven Office Math reader of the importer: the constructs it
+// knows as tables of Office Math and linear text, fed one reading event at a
+// time.
 
 #include "jttest.h"
 
-#include "import/jtommleventreader.h"
+#include "import/jtommltojtequation.h"
 
 #include <QXmlStreamReader>
 
@@ -43,14 +44,14 @@ QString table(const QList<QStringList>& rows)
     return out + "</mtable>";
 }
 
-QString read(JTOMMLEventReader& events, const QString& document)
+QString read(JTOMMLToJTEquation& importer, const QString& document)
 {
     QXmlStreamReader reader(document);
     while (!reader.atEnd()) {
         reader.readNext();
-        events.add(reader);
+        importer.add(reader);
     }
-    return events.workingText();
+    return importer.eventText();
 }
 
 } // namespace
@@ -62,7 +63,7 @@ class TestOMMLEventReader : public QObject
 private slots:
     void constructs_data();
     void constructs();
-    void resetStartsAfresh();
+    void convertStartsAfresh();
 };
 
 void TestOMMLEventReader::constructs_data()
@@ -111,16 +112,19 @@ void TestOMMLEventReader::constructs()
 {
     QFETCH(QString, document);
     QFETCH(QString, text);
-    JTOMMLEventReader events;
-    QCOMPARE(read(events, document), text);
+    JTOMMLToJTEquation importer;
+    QCOMPARE(read(importer, document), text);
 }
 
-void TestOMMLEventReader::resetStartsAfresh()
+void TestOMMLEventReader::convertStartsAfresh()
 {
-    JTOMMLEventReader events;
-    read(events, paragraph(m("oMath", run("a") + m("f", m("num", run("1")) + m("den", run("2"))))).chopped(40));
-    events.reset();
-    QCOMPARE(read(events, paragraph(m("oMath", run("y")))), QString("y"));
+    JTOMMLToJTEquation importer;
+    // A finished paragraph, then one cut short inside a fraction.
+    read(importer, paragraph(m("oMath", run("x"))));
+    read(importer, paragraph(m("oMath", run("a") + m("f", m("num", run("1")) + m("den", run("2"))))).chopped(40));
+    importer.convert(QString());
+    QCOMPARE(importer.eventText(), QString());
+    QCOMPARE(read(importer, paragraph(m("oMath", run("y")))), QString("y"));
 }
 
 JT_TEST_MAIN(TestOMMLEventReader)
