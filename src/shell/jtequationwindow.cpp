@@ -5,6 +5,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtfilmstrip.h"
+#include "shell/jtshelllog.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -123,4 +124,14 @@ bool JTEquationWindow::openRelatedFile(const QString& fileName)
         return fileCommands.loadFile(fileName);
     newGraphic();
     return false;
+}
+
+void JTEquationWindow::_focusIn()
+{
+    if (oleMode == JTCommandLine::NoObject) {
+        qCDebug(lcShell) << "_focusIn()";
+        clipboardImport.importClipboard();
+        update();
+    }
+    emit clearClipboard();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/jtclipboardimport.h"
 #include "shell/jtentrytoolbars.h"
 #include "shell/jtequationcommands.h"
 #include "shell/jtfilecommands.h"
@@ -33,6 +34,7 @@ public:
     JTEntryToolbars entryToolbars;
     JTEvaluation evaluation;
     JTInterview interview;
+    JTClipboardImport clipboardImport{ this };
     // The second settings file, shared with the host add-ins.
     QSettings adjustSettings;
 
@@ -65,6 +67,9 @@ protected:
     void createMenu() override;
     void createToolbar() override;
     void focusInExtraProcessing() override {}
+    // Outside the object modes, loads Office Math from the clipboard into
+    // the text box.
+    void _focusIn() override;
     void _createScrollArea() override;
 
 private:

@@ -14,6 +14,7 @@
 #include "shell/jtstartup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -146,10 +147,17 @@ void JTMainWindow::createConnections()
     connect(document, &JTGraphicCollection::hideFilmStrip, this, &JTMainWindow::hideFilmStrip, Qt::UniqueConnection);
     connect(document, &JTGraphicCollection::showFilmStrip, this, &JTMainWindow::showFilmStrip, Qt::UniqueConnection);
     connect(document, &JTGraphicCollection::uiMovingFocus, this, &JTMainWindow::suspendFocusIn, Qt::UniqueConnection);
+    connect(qApp, &QApplication::focusChanged, this, &JTMainWindow::focusChanged, Qt::UniqueConnection);
     connect(filmStrip, &JTFilmStrip::selectionChanged, this, &JTMainWindow::changeSelection, Qt::UniqueConnection);
     connect(filmStrip, &JTFilmStrip::selectionEdited, this, &JTMainWindow::editSelection, Qt::UniqueConnection);
     connect(filmStrip->thumbs, &JTGraphicThumbnails::deleteWidget, this, &JTMainWindow::deleteGraphic,
             Qt::UniqueConnection);
+}
+
+void JTMainWindow::focusChanged(QWidget* oldWidget, QWidget* newWidget)
+{
+    if (focusReturn.focusChanged(oldWidget, newWidget))
+        _focusIn();
 }
 
 void JTMainWindow::addToFilmStrip(JTGraphicBase* graphic)

@@ -2,6 +2,7 @@
 
 #include "shell/jtcommandline.h"
 #include "shell/jtconnecttarget.h"
+#include "shell/jtfocusreturn.h"
 #include "shell/jthelpcommands.h"
 #include "shell/jtstandardactions.h"
 #include "shell/jtupdatechecker.h"
@@ -87,6 +88,13 @@ public:
     // Shows the graphic in the film strip, repainted whenever it changes.
     void addToFilmStrip(JTGraphicBase* graphic);
 
+    // Tells the user's return to the application from another program.
+    JTFocusReturn focusReturn;
+
+signals:
+    // Emitted at the end of every return; the clipboard is left as it is.
+    void clearClipboard();
+
 public slots:
     // Repaints the central area, or the window while there is none.
     virtual void update();
@@ -108,6 +116,9 @@ public slots:
     void updateFilmStrip();
     // Trace only: called ahead of commands that take the focus away.
     virtual void suspendFocusIn();
+    // Connected to the application's focus changes: a return from another
+    // program after more than a second away runs _focusIn.
+    void focusChanged(QWidget* oldWidget, QWidget* newWidget);
     // Whether the document may be dropped (closing asks it); the framework
     // keeps no document of its own, so it may.
     virtual bool ensureSaved() { return true; }
@@ -125,6 +136,8 @@ protected:
     virtual void createShortCuts() = 0;
     virtual void createGraphics() = 0;
     virtual void focusInExtraProcessing() = 0;
+    // Takes over what the user brought back from another program.
+    virtual void _focusIn() = 0;
     // Fills the menus; withCutPaste puts Cut and Paste into the Edit menu,
     // the second flag has no effect.
     virtual void addMenuActions(bool withCutPaste, bool);

@@ -85,6 +85,7 @@ protected:
         entryToolbars.create(this, new QWidget, new QWidget);
     }
     void focusInExtraProcessing() override {}
+    void _focusIn() override {}
 
 private:
     Ui_JTEquation5Class form;

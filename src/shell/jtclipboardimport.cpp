@@ -1,0 +1,49 @@
+#include "shell/jtclipboardimport.h"
+
+#include "import/jtommltojtequation.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwindow.h"
+#include "shell/jtshelllog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTextEdit>
+
+namespace {
+
+// The editor's own Office Math copy ends with this tag.
+const QLatin1String ownCopyMarker("<tarvik>");
+
+} // namespace
+
+JTClipboardImport::JTClipboardImport(JTEquationWindow* window)
+    : window(window)
+{
+}
+
+bool JTClipboardImport::importClipboard()
+{
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    if (!clipboard)
+        return false;
+    qCDebug(lcShell) << "Clipboard formats" << clipboard->formats();
+    const QString html = clipboard->html();
+    if (html.isEmpty() || html.contains(ownCopyMarker) || html == importedHtml)
+        return false;
+    JTOMMLToJTEquation importer;
+    const QString text = importer.convert(html);
+    if (!importer.foundOfficeMath())
+        return false;
+    importedHtml = html;
+    selectEmptyEquation();
+    window->equationDocument()->buttonBar.setJTFormattedText(text, importer.formats());
+    return true;
+}
+
+void JTClipboardImport::selectEmptyEquation()
+{
+    JTEquationCollection* document = window->equationDocument();
+    if (!document->selectedEquation() || !document->textEdit()->toPlainText().trimmed().isEmpty())
+        window->newGraphic();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class JTEquationWindow;
+
+// Brings an equation copied as Office Math in a word processor into the
+// editor when the user comes back: the clipboard's HTML is converted to
+// linear text with its runs of font, size and colour and loaded into the
+// entry text box. Only HTML that holds Office Math is loaded, never the
+// editor's own copy (marked "<tarvik>"), and each clipboard content once, so
+// edits made after an import survive the next return. An equation that
+// already holds text is kept: the import goes into a new equation.
+class JTClipboardImport
+{
+public:
+    explicit JTClipboardImport(JTEquationWindow* window);
+
+    // Imports the clipboard as described above; true when it loaded the
+    // text box.
+    bool importClipboard();
+
+private:
+    // Makes sure the selected equation is an empty one to import into.
+    void selectEmptyEquation();
+
+    JTEquationWindow* const window;
+    // The clipboard HTML imported last.
+    QString importedHtml;
+};

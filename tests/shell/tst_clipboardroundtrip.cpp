@@ -1,0 +1,178 @@
+// Coming back to the editor from another program: Office Math that a word
+// processor put on the clipboard is loaded into the entry text box; a short
+// absence, the editor's own copy, other clipboard contents and the object
+// modes leave the box and the equations as they are.
+
+#include "jttest.h"
+#include "startedwindow.h"
+
+#include "import/jtommltojtequation.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+QString wordFraction()
+{
+    return JTTest::dataFile(QStringLiteral("omml/fraction.html"));
+}
+
+// Puts HTML (none when empty) and plain text on the clipboard.
+void putOnClipboard(const QString& html)
+{
+    auto data = new QMimeData;
+    if (!html.isEmpty())
+        data->setHtml(html);
+    data->setText(QStringLiteral("plain text"));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QString plainTextOf(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+// A started window whose absences are timed by a clock the test moves.
+struct ReturningWindow
+{
+    explicit ReturningWindow(QStringList arguments = { QStringLiteral("jtequation5") })
+        : window(std::move(arguments))
+    {
+        window.focusReturn = JTFocusReturn([this] { return now; });
+        window.create();
+    }
+
+    QTextEdit* box() const { return window.equationDocument()->textEdit(); }
+    int equationCount() const { return window.equationDocument()->graphics.size(); }
+
+    // The focus leaves the application and comes back `milliseconds` later.
+    void comeBackAfter(qint64 milliseconds)
+    {
+        window.focusChanged(box(), nullptr);
+        now += milliseconds;
+        window.focusChanged(nullptr, box());
+    }
+
+    qint64 now = 0;
+    StartedWindow window;
+};
+
+} // namespace
+
+class TestClipboardRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::clipboard()->clear(); }
+
+    // The equation being edited holds text, so an import goes into a new
+    // equation and the first one keeps its text.
+    void onlyWordsOfficeMathAfterASecondAwayIsImported_data()
+    {
+        QTest::addColumn<qint64>("away");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("away 900 ms") << qint64(900) << wordFraction() << false;
+        QTest::newRow("away 1000 ms") << qint64(1000) << wordFraction() << false;
+        QTest::newRow("away 1001 ms") << qint64(1001) << wordFraction() << true;
+        QTest::newRow("the editor's own copy") << qint64(5000) << wordFraction() + "<tarvik>" << false;
+        QTest::newRow("a web page") << qint64(5000) << "<html><body><p>x+1 &amp; more</p></body></html>" << false;
+        QTest::newRow("no HTML") << qint64(5000) << QString() << false;
+    }
+
+    void onlyWordsOfficeMathAfterASecondAwayIsImported()
+    {
+        QFETCH(qint64, away);
+        QFETCH(QString, html);
+        QFETCH(bool, imported);
+        ReturningWindow returning;
+        returning.box()->setPlainText("y=2");
+        JTEquationWidget* edited = returning.window.equationDocument()->selectedEquation();
+        putOnClipboard(html);
+
+        returning.comeBackAfter(away);
+        QCOMPARE(plainTextOf(edited->html), QString("y=2"));
+        QCOMPARE(returning.equationCount(), imported ? 2 : 1);
+        QCOMPARE(returning.box()->toPlainText(), QString(imported ? "(a)/(b)" : "y=2"));
+        JTEquationWidget* selected = returning.window.equationDocument()->selectedEquation();
+        QCOMPARE(plainTextOf(selected->html), returning.box()->toPlainText());
+    }
+
+    void anEmptyEquationTakesTheTextWithItsRuns()
+    {
+        ReturningWindow returning;
+        const QString html = JTTest::dataFile(QStringLiteral("omml/word.html"));
+        putOnClipboard(html);
+        returning.comeBackAfter(2000);
+
+        JTOMMLToJTEquation importer;
+        QCOMPARE(returning.box()->toPlainText(), importer.convert(html));
+        QCOMPARE(returning.equationCount(), 1);
+        QVERIFY(importer.formats().size() > 1);
+        for (const JTOMMLFormatEntry& run : importer.formats()) {
+            QTextCursor cursor(returning.box()->document());
+            cursor.setPosition(run.start + 1);
+            QCOMPARE(cursor.charFormat().foreground().color(), run.color);
+            QCOMPARE(cursor.charFormat().fontPointSize(), run.font.pointSizeF());
+        }
+    }
+
+    void aClipboardContentIsImportedOnce()
+    {
+        ReturningWindow returning;
+        putOnClipboard(wordFraction());
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.box()->toPlainText(), QString("(a)/(b)"));
+        returning.box()->setPlainText("(a)/(b)+1");
+
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.box()->toPlainText(), QString("(a)/(b)+1"));
+        QCOMPARE(returning.equationCount(), 1);
+
+        putOnClipboard(JTTest::dataFile(QStringLiteral("omml/plain.html")));
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.box()->toPlainText(), QString("x+1"));
+        QCOMPARE(returning.equationCount(), 2);
+    }
+
+    void focusMovingInsideTheEditorIsNoReturn()
+    {
+        ReturningWindow returning;
+        putOnClipboard(wordFraction());
+        QWidget dialog;
+        returning.now = 5000;
+        returning.window.focusChanged(nullptr, returning.box());
+        QCOMPARE(returning.box()->toPlainText(), QString());
+
+        returning.window.focusChanged(returning.box(), &dialog);
+        returning.now += 5000;
+        returning.window.focusChanged(&dialog, returning.box());
+        QCOMPARE(returning.box()->toPlainText(), QString());
+    }
+
+    void anEmbeddedObjectIsNeverImportedInto()
+    {
+        ReturningWindow returning({ "jtequation5", "OLEEDIT", "object" });
+        const int equations = returning.equationCount();
+        const QString text = returning.box()->toPlainText();
+        QSignalSpy cleared(&returning.window, &JTMainWindow::clearClipboard);
+        putOnClipboard(wordFraction());
+
+        returning.comeBackAfter(5000);
+        QCOMPARE(returning.box()->toPlainText(), text);
+        QCOMPARE(returning.equationCount(), equations);
+        QCOMPARE(cleared.count(), 1);
+    }
+};
+
+JT_TEST_MAIN(TestClipboardRoundTrip)
+#include "tst_clipboardroundtrip.moc"
