@@ -50,8 +50,10 @@ void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int
         // Right operand first, so the left one keeps its positions.
         moveRange(row, k + 1, span.right, built->list2);
         moveRange(row, span.left, k - 1, built->list1);
+        // The right operand stood later in the row and is done; the left
+        // one is not visited yet.
         if (canDescend(depth))
-            forEachChildList(built, descend);
+            descend(built->list1);
         // The operator (now at span.left) and the outer pair give way to the
         // new token.
         const int first = span.outerPair ? span.left - 1 : span.left;

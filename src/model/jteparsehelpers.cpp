@@ -103,6 +103,10 @@ FunctionArgument functionArgument(const JTETokenList& row, int i)
 {
     FunctionArgument argument;
     const JTETokenTypes type = row.TokenAt(i);
+    // Only these words take an argument; the look past the spaces after a
+    // word is made for them alone.
+    if (!isFunctionLike(type))
+        return argument;
     const bool impliedPower = type == TK_FUNCTION && row.TokenAt(i + 1) == TK_NUMBER;
     const int h = nextNonSpace(row, i);
     const JTETokenTypes g = row.TokenAt(h);

@@ -1,8 +1,7 @@
 #include "model/jtequation6.h"
 
+#include "model/jteformatclaims.h"
 #include "model/jteparsedtext.h"
-
-#include <QBitArray>
 
 JTEquation6::JTEquation6() = default;
 
@@ -211,13 +210,11 @@ void JTEquation6::allocateAllFormats(const QString& sourceText, const QList<QStr
     if (full && options.UseZazurezuzEntry)
         parsed.readKeywords(powerShortcutTable, false);
 
-    QString T = parsed.text();
-    QList<QString> S = parsed.spanPieces(spans);
-    QBitArray used(T.size());
+    JTEFormatClaims claims(parsed.text(), parsed.spanPieces(spans));
     int last = -1;
     for (JTEToken* token : root.tokens)
         if (token)
-            token->allocateFormats(T, used, S, last);
+            token->allocateFormats(claims, last);
 }
 
 // ---------------------------------------------------------- keyword tables

@@ -111,21 +111,10 @@ void JTETokenList::RemoveAll()
     tokens.clear();
 }
 
-JTEToken* JTETokenList::GetAt(int pos) const
-{
-    return pos >= 0 && pos < tokens.size() ? tokens.at(pos) : nullptr;
-}
-
 void JTETokenList::SetAt(int pos, JTEToken* token)
 {
     if (pos >= 0 && pos < tokens.size())
         tokens[pos] = token;
-}
-
-JTETokenTypes JTETokenList::TokenAt(int pos) const
-{
-    const JTEToken* token = GetAt(pos);
-    return token ? token->type : TK_ERROR;
 }
 
 QString JTETokenList::InfoAt(int pos) const
@@ -181,6 +170,8 @@ void JTETokenList::CleanList()
     }
 }
 
+// The bracket walks read the row directly: on long rows they are the
+// parser's innermost loops.
 int JTETokenList::FindClosingBracket(int pos) const
 {
     if (pos < 0 || pos >= tokens.size())
@@ -188,11 +179,14 @@ int JTETokenList::FindClosingBracket(int pos) const
     if (TokenAt(pos) != TK_OPEN)
         return pos;
     int depth = 1;
-    for (int i = pos + 1; i < tokens.size(); ++i) {
-        const JTETokenTypes type = TokenAt(i);
-        if (type == TK_OPEN)
+    const int count = tokens.size();
+    for (int i = pos + 1; i < count; ++i) {
+        const JTEToken* token = tokens.at(i);
+        if (!token)
+            continue;
+        if (token->type == TK_OPEN)
             ++depth;
-        else if (type == TK_CLOSE && --depth == 0)
+        else if (token->type == TK_CLOSE && --depth == 0)
             return i;
     }
     return -1;
@@ -204,10 +198,12 @@ int JTETokenList::FindOpeningBracket(int pos) const
         return -1;
     int depth = 1;
     for (int i = pos - 1; i >= 0; --i) {
-        const JTETokenTypes type = TokenAt(i);
-        if (type == TK_CLOSE)
+        const JTEToken* token = tokens.at(i);
+        if (!token)
+            continue;
+        if (token->type == TK_CLOSE)
             ++depth;
-        else if (type == TK_OPEN && --depth == 0)
+        else if (token->type == TK_OPEN && --depth == 0)
             return i;
     }
     return -1;

@@ -5,7 +5,6 @@
 #include "model/jtetokentypes.h"
 #include "model/jtfontcolor.h"
 
-#include <QBitArray>
 #include <QFontMetrics>
 #include <QList>
 #include <QPair>
@@ -13,6 +12,7 @@
 #include <QVector>
 
 class JTConstantSet;
+class JTEFormatClaims;
 class JTEOptions;
 class JTEToken;
 class JTETokenFactory;
@@ -98,7 +98,7 @@ public:
     void Substitute(JTConstantSet* constants, JTETokenFactory* factory);
 
     // Format allocation over every token of the row.
-    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last);
+    void allocateFormats(JTEFormatClaims& claims, int& last);
 
     // Appends the token dump of the row, each line starting with prefix.
     void Report(QString& out, QString prefix) const;
@@ -160,7 +160,7 @@ private:
     void CheckColumnAfterBrackets(int depth);
     bool Numeric(int depth) const;
     void RecalcExtent(int depth);
-    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last, int depth);
+    void allocateFormats(JTEFormatClaims& claims, int& last, int depth);
     void Report(QString& out, const QString& prefix, int depth) const;
     friend class JTEToken;
 };
@@ -188,10 +188,9 @@ public:
     void SetPowerParamLevel(double level, JTEOptions& options);
 
     // Format allocation (the index of the span the token's text came from).
-    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last);
-    void _allocateFormatHelper(QString& T, QBitArray& used, QList<QString>& S, int& last);
-    void _allocateFormatHelperBrackets(bool opening, QString& T, QBitArray& used, QList<QString>& S,
-                                       int& last);
+    void allocateFormats(JTEFormatClaims& claims, int& last);
+    void _allocateFormatHelper(JTEFormatClaims& claims, int& last);
+    void _allocateFormatHelperBrackets(bool opening, JTEFormatClaims& claims, int& last);
 
     // Appends this token's dump line (after its index) and its children.
     void Report(QString& out, QString prefix) const;
@@ -391,7 +390,19 @@ private:
     // A copy of one default pen: building a pen reads its width text.
     static const JTPen& initialPen();
     void ChangeToken(JTETokenTypes from, JTETokenTypes to, int depth);
-    void allocateFormats(QString& T, QBitArray& used, QList<QString>& S, int& last, int depth);
+    void allocateFormats(JTEFormatClaims& claims, int& last, int depth);
     void Report(QString& out, const QString& prefix, int depth) const;
     friend class JTETokenList;
 };
+
+// The passes call these in their inner loops.
+inline JTEToken* JTETokenList::GetAt(int pos) const
+{
+    return pos >= 0 && pos < tokens.size() ? tokens.at(pos) : nullptr;
+}
+
+inline JTETokenTypes JTETokenList::TokenAt(int pos) const
+{
+    const JTEToken* token = GetAt(pos);
+    return token ? token->type : TK_ERROR;
+}

@@ -129,46 +129,129 @@ int leftOperandStart(const JTETokenList& row, int q, JTETokenTypes k)
 
 } // namespace
 
-// Puts the operator's right operand into blank brackets; the operator at p
-// keeps its position.
-static void groupRightOperand(JTETokenList& row, int p, JTETokenTypes k, JTETokenFactory* factory)
+namespace {
+
+// Inserts the blank brackets of FindFC around the operands of one kind of
+// operator in a row. Each operator's operands end up inside an outer blank
+// pair. In a chain a/b/c/... the right operand of each operator is the
+// outer pair of the one after it: the marker remembers where that pair
+// closes, so it is not walked to again and again, which would take time
+// that grows with the square of the chain.
+class OperandMarker
+{
+public:
+    OperandMarker(JTETokenList& row, JTETokenTypes k, JTETokenFactory* factory)
+        : row(row)
+        , k(k)
+        , factory(factory)
+    {
+    }
+
+    // Puts the right operand of the operator at p into blank brackets; the
+    // operator keeps its position.
+    void groupRightOperand(int p);
+    // Puts the left operand of the operator at p into blank brackets and
+    // returns the position at which the right-to-left scan goes on (-1 ends
+    // it).
+    int groupLeftOperand(int p);
+
+private:
+    void insertBlank(int pos, JTETokenTypes type);
+    void appendBlank(JTETokenTypes type);
+    int closingBracket(int open) const;
+
+    JTETokenList& row;
+    const JTETokenTypes k;
+    JTETokenFactory* const factory;
+    // The outer pair of the last operator: its opening bracket and the
+    // position of its closing one.
+    const JTEToken* outerOpen = nullptr;
+    const JTEToken* outerClose = nullptr;
+    int outerCloseAt = -1;
+};
+
+void OperandMarker::insertBlank(int pos, JTETokenTypes type)
+{
+    row.InsertCopyAt(pos, type, factory);
+    if (outerCloseAt >= pos)
+        ++outerCloseAt;
+}
+
+void OperandMarker::appendBlank(JTETokenTypes type)
+{
+    row.AddCopy(type, factory);
+}
+
+int OperandMarker::closingBracket(int open) const
+{
+    // Nothing is inserted between an outer pair once it stands, and what
+    // it holds is balanced, so its closing bracket is the partner.
+    if (outerOpen && outerClose && row.GetAt(open) == outerOpen && row.GetAt(outerCloseAt) == outerClose)
+        return outerCloseAt;
+    return row.FindClosingBracket(open);
+}
+
+// Whether the tokens from..to-1 hold as many opening as closing brackets,
+// none closing before it opens.
+bool isBalanced(const JTETokenList& row, int from, int to)
+{
+    int depth = 0;
+    for (int i = from; i < to && depth >= 0; ++i) {
+        const JTETokenTypes type = row.TokenAt(i);
+        depth += type == TK_OPEN ? 1 : type == TK_CLOSE ? -1 : 0;
+    }
+    return depth == 0;
+}
+
+void OperandMarker::groupRightOperand(int p)
 {
     const int r = p + 1;
+    // The outer closing bracket, remembered when what it closes is balanced.
+    int outerCloseInserted = -1;
     if (row.TokenAt(r) == TK_OPEN) {
-        const int w = row.FindClosingBracket(r);
+        const int w = closingBracket(r);
         const int end = w >= 0 ? rightOperandEnd(row, w + 1, k, true) : row.Count();
         if ((w >= 0 && end > w + 1) || groupShowsBars(row, r, w)) {
             // The group is raised to a power, carries another postfix or
             // shows bars: it keeps its visible brackets inside a new group.
-            row.InsertCopyAt(r, TK_OPEN, factory);
-            row.InsertCopyAt(end + 1, TK_CLOSE, factory);
-            row.InsertCopyAt(end + 1, TK_CLOSE, factory);
-            return;
-        }
-        blankBracket(row.GetAt(r));
-        if (w >= 0) {
-            blankBracket(row.GetAt(w));
-            row.InsertCopyAt(w + 1, TK_CLOSE, factory);
+            const bool balanced = w >= 0 && isBalanced(row, w + 1, end);
+            insertBlank(r, TK_OPEN);
+            insertBlank(end + 1, TK_CLOSE);
+            insertBlank(end + 1, TK_CLOSE);
+            if (balanced)
+                outerCloseInserted = end + 2;
         } else {
-            row.AddCopy(TK_CLOSE, factory);
-            row.AddCopy(TK_CLOSE, factory);
+            blankBracket(row.GetAt(r));
+            if (w >= 0) {
+                blankBracket(row.GetAt(w));
+                insertBlank(w + 1, TK_CLOSE);
+                outerCloseInserted = w + 1;
+            } else {
+                appendBlank(TK_CLOSE);
+                appendBlank(TK_CLOSE);
+            }
         }
-        return;
+    } else {
+        const int e = rightOperandEnd(row, r, k, false);
+        const bool balanced = isBalanced(row, r, e);
+        insertBlank(r, TK_OPEN);
+        insertBlank(e + 1, TK_CLOSE);
+        insertBlank(e + 1, TK_CLOSE);
+        if (balanced)
+            outerCloseInserted = e + 2;
     }
-    const int e = rightOperandEnd(row, r, k, false);
-    row.InsertCopyAt(r, TK_OPEN, factory);
-    row.InsertCopyAt(e + 1, TK_CLOSE, factory);
-    row.InsertCopyAt(e + 1, TK_CLOSE, factory);
+    outerOpen = nullptr;
+    outerClose = outerCloseInserted >= 0 ? row.GetAt(outerCloseInserted) : nullptr;
+    outerCloseAt = outerCloseInserted;
 }
 
-// Puts the left operand of the operator at p into blank brackets and
-// returns the position at which the right-to-left scan goes on (-1 ends it).
-static int groupLeftOperand(JTETokenList& row, int p, JTETokenTypes k, JTETokenFactory* factory)
+int OperandMarker::groupLeftOperand(int p)
 {
     if (p == 0) {
-        row.InsertCopyAt(0, TK_CLOSE, factory);
-        row.InsertCopyAt(0, TK_OPEN, factory);
-        row.InsertCopyAt(0, TK_OPEN, factory);
+        insertBlank(0, TK_CLOSE);
+        insertBlank(0, TK_OPEN);
+        insertBlank(0, TK_OPEN);
+        outerOpen = row.GetAt(0);
         return -1;
     }
     const int q = p - 1;
@@ -182,15 +265,19 @@ static int groupLeftOperand(JTETokenList& row, int p, JTETokenTypes k, JTETokenF
         if (d < 0)
             return p - 2;
         blankBracket(row.GetAt(d));
-        row.InsertCopyAt(d, TK_OPEN, factory);
+        insertBlank(d, TK_OPEN);
+        outerOpen = row.GetAt(d);
         return p - 1;
     }
     const int s = bars ? d - 1 : leftOperandStart(row, q, k);
-    row.InsertCopyAt(p, TK_CLOSE, factory);
-    row.InsertCopyAt(s + 1, TK_OPEN, factory);
-    row.InsertCopyAt(s + 1, TK_OPEN, factory);
+    insertBlank(p, TK_CLOSE);
+    insertBlank(s + 1, TK_OPEN);
+    insertBlank(s + 1, TK_OPEN);
+    outerOpen = row.GetAt(s + 1);
     return p + 2;
 }
+
+} // namespace
 
 void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory)
 {
@@ -201,6 +288,7 @@ void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth)
 {
     if (!factory || depth > JTE_MAX_NESTING_DEPTH)
         return;
+    OperandMarker marker(*this, k, factory);
     int p = tokens.size() - 1;
     while (p >= 0) {
         JTEToken* token = tokens.at(p);
@@ -213,8 +301,8 @@ void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth)
             --p;
             continue;
         }
-        groupRightOperand(*this, p, k, factory);
-        p = groupLeftOperand(*this, p, k, factory);
+        marker.groupRightOperand(p);
+        p = marker.groupLeftOperand(p);
     }
 }
 

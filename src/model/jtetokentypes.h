@@ -73,8 +73,8 @@ enum JTETokenTypes : int {
 // descending there instead of overflowing the stack.
 constexpr int JTE_MAX_NESTING_DEPTH = 1000;
 
-// The longest line that is built into constructs. Some construction passes
-// take time that grows with the square of the number of operators, so a
-// longer line (no equation is that long) is only cut into its tokens, which
-// takes linear time.
-constexpr int JTE_MAX_STRUCTURED_LENGTH = 3000;
+// The longest line that is built into constructs. Lines of typical content
+// take time in proportion to their length, but some construction passes
+// still take time that grows with the square of the number of brackets or
+// operators in hostile text; a longer line is only cut into its tokens.
+constexpr int JTE_MAX_STRUCTURED_LENGTH = 20000;

@@ -191,25 +191,25 @@ void TestParserRobustness::pathologicalTexts_data()
         {"vectors", QStringLiteral("-->(")},
         {"arcs", QStringLiteral("arc(")},
         {"matrices in cells", QStringLiteral("[(1)&(")},
+        {"quadratic formulas", QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a) ")},
     };
-    // Lines up to the longest that is built into constructs, and far longer
-    // lines, which are only cut into tokens.
+    // Each pattern repeated 10,000 times (10,000 levels of the constructs
+    // that open a group), built into constructs when the line is not too
+    // long, and lines of 100,000 characters, which are only cut into tokens.
     for (const auto& pattern : patterns) {
-        const int fits = JTE_MAX_STRUCTURED_LENGTH / pattern.second.size();
-        QTest::addRow("%s, built", pattern.first) << pattern.second.repeated(fits) << true;
-        QTest::addRow("%s, long", pattern.first) << pattern.second.repeated(20000 / pattern.second.size())
-                                                 << false;
+        const QString nest = pattern.second.repeated(10000);
+        QTest::addRow("%s, 10000 times", pattern.first) << nest << (nest.size() <= JTE_MAX_STRUCTURED_LENGTH);
+        QTest::addRow("%s, 100k characters", pattern.first)
+            << pattern.second.repeated(100000 / pattern.second.size()) << false;
     }
-    QTest::newRow("nested groups, built")
-        << QString(1500, QLatin1Char('(')) + QString(1500, QLatin1Char(')')) << true;
-    QTest::newRow("roots in indices, built")
+    QTest::newRow("nested groups") << QString(1500, QLatin1Char('(')) + QString(1500, QLatin1Char(')')) << true;
+    QTest::newRow("roots in indices")
         << QString(333, QLatin1Char('(')) + QStringLiteral("2") + QStringLiteral(")root(2)").repeated(333) << true;
-    QTest::newRow("powered groups, built")
+    QTest::newRow("powered groups")
         << QString(700, QLatin1Char('(')) + QStringLiteral("a") + QStringLiteral(")^2").repeated(700) << true;
-    QTest::newRow("25 by 25 matrix, built") << matrixText(25, 25, QStringLiteral("1")) << true;
-    QTest::newRow("matrix of matrices, built") << matrixText(5, 5, matrixText(3, 3, QStringLiteral("x"))) << true;
-    QTest::newRow("ragged matrix, built")
-        << matrixText(60, 1, QStringLiteral("1")).chopped(1) + QStringLiteral("  (1)&(2)]") << true;
+    QTest::newRow("60 by 60 matrix") << matrixText(60, 60, QStringLiteral("1")) << true;
+    QTest::newRow("matrix of matrices") << matrixText(5, 5, matrixText(3, 3, QStringLiteral("x"))) << true;
+    QTest::newRow("ragged matrix") << matrixText(60, 1, QStringLiteral("1")).chopped(1) + QStringLiteral("  (1)&(2)]") << true;
 }
 
 // "[(cell)&(cell)...  (cell)&...]": a matrix written column by column.

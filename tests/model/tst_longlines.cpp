@@ -1,0 +1,59 @@
+// Long lines get their whole structure: a long line gives the tree
+// of the same text written short, and a large matrix keeps every cell.
+
+#include "jttest.h"
+#include "modeldump.h"
+#include "tst_parse_support.h"
+
+#include <algorithm>
+
+class TestLongLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paddedLineKeepsItsTree_data();
+    void paddedLineKeepsItsTree();
+    void largeMatrixHoldsEveryCell();
+};
+
+void TestLongLines::paddedLineKeepsItsTree_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    const QString quadratic = QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)");
+    QTest::newRow("quadratic formula, 3,001 characters") << quadratic << 3001;
+    QTest::newRow("quadratic formula, 20,000 characters") << quadratic << 20000;
+    QTest::newRow("fraction in a power, 5,000 characters") << QStringLiteral("e^(-x^2/2)/sr(2pi)") << 5000;
+}
+
+void TestLongLines::paddedLineKeepsItsTree()
+{
+    // Blanks after the formula are spaces after its tree.
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    JTEquation6 shortLine, longLine;
+    const QString padded = text + QString(length - text.size(), QLatin1Char(' '));
+    const QString spaces = QStringLiteral(" SPACE' '").repeated(length - text.size());
+    QCOMPARE(ParseTree::parse(longLine, padded), ParseTree::parse(shortLine, text) + spaces);
+}
+
+void TestLongLines::largeMatrixHoldsEveryCell()
+{
+    // "[(1)&(1)&...  (1)&...]": 60 columns of 60 cells.
+    const QString column = QStringLiteral("(1)&").repeated(60).chopped(1);
+    const QString text = QLatin1Char('[') + (column + QStringLiteral("  ")).repeated(60).chopped(2) + QLatin1Char(']');
+    JTEOptions options;
+    JTEquation6 equation;
+    equation.Set(text, options);
+    const JTEToken* matrix = ModelDump::find(equation.root, TK_MATRIX);
+    QVERIFY(matrix);
+    QList<JTEToken*> tokens;
+    ModelDump::collect(matrix->cells(), tokens);
+    const int numbers = int(std::count_if(tokens.cbegin(), tokens.cend(),
+                                          [](const JTEToken* token) { return token->type == TK_NUMBER; }));
+    QCOMPARE(numbers, 3600);
+}
+
+JT_TEST_MAIN(TestLongLines)
+#include "tst_longlines.moc"
