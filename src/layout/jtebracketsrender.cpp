@@ -169,7 +169,7 @@ struct BracketBox {
 
 uint qHash(const BracketBox& box, uint seed = 0)
 {
-    return ::qHash(box.kind, seed) ^ uint(box.height * 31 + box.align);
+    return ::qHash(box.kind, seed) ^ (uint(box.height) * 31u + uint(box.align));
 }
 
 // The room between a tall bracket's ink and the edges of its box, the same

@@ -30,4 +30,15 @@ bool begin(QPainter* painter, QPaintDevice* device, double scale)
     return true;
 }
 
+QRectF reachableArea(const QPainter* painter)
+{
+    if (painter && painter->hasClipping())
+        return painter->clipBoundingRect();
+    const QPaintDevice* device = painter ? painter->device() : nullptr;
+    const int kind = device ? device->devType() : int(QInternal::UnknownDevice);
+    if (kind != QInternal::Image && kind != QInternal::Pixmap && kind != QInternal::Widget)
+        return QRectF(-1e9, -1e9, 2e9, 2e9);
+    return painter->combinedTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+}
+
 } // namespace JTEPaintSetup

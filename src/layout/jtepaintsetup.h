@@ -2,6 +2,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QRectF;
 
 // Equations are laid out and drawn in points, one point per painter unit, as
 // on a 72 dpi device. Qt sizes a font by the logical resolution of the device
@@ -23,5 +24,12 @@ constexpr int LayoutDpi = 72;
 // image painted at a scale gets its final resolution (72 x scale dpi) after
 // the painter has ended.
 bool begin(QPainter* painter, QPaintDevice* device, double scale = 1.0);
+
+// The part of the plane that drawing can reach, in the painter's
+// coordinates: the painter's clip, else the rectangle of a raster device (an
+// image, a pixmap, a widget). Other devices without a clip (printers,
+// pictures, SVG) keep everything drawn, so for them the whole plane counts.
+// Drawing skips what lies outside it.
+QRectF reachableArea(const QPainter* painter);
 
 } // namespace JTEPaintSetup

@@ -2,6 +2,7 @@
 // and colour of each kind, and the layout of a row with its strike-out runs.
 
 #include "layout/jtelayoutfonts.h"
+#include "layout/jtepaintsetup.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -161,6 +162,10 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
         scale(font, 1.0 - qMin(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
         scale(font, 1.0 - qMin(powerLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
+    // Nothing is drawn smaller than one point: the font engine takes ever
+    // longer over ever smaller sizes.
+    if (font.pointSizeF() > 0.0 && font.pointSizeF() < 1.0)
+        font.setPointSizeF(1.0);
 
     // Each kind changes the family first, if at all.
     auto toSymbolFont = [&font] { font = withFamily(font, QStringLiteral("Cambria Math")); };
@@ -376,7 +381,7 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
     default:
         break;
     }
-    size = result;
+    size = result.clamped();
     dirty = false;
     return size;
 }
@@ -495,7 +500,7 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
             inkLead = leadingInk(painter, options, formats);
             size.width = inkLead;
         }
-        size.width += extent.width;
+        size.width = jteClampExtent(qint64(size.width) + extent.width);
         maxAscent = qMax(maxAscent, extent.height - extent.align);
         maxDescent = qMax(maxDescent, extent.align);
         minDescent = qMin(minDescent, extent.align);
@@ -503,8 +508,8 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     }
     if (!tokens.isEmpty()) {
         size.align = maxDescent;
-        size.height = maxAscent + maxDescent;
-        size.width += trailingInk(painter, options, formats);
+        size.height = jteClampExtent(qint64(maxAscent) + maxDescent);
+        size.width = jteClampExtent(qint64(size.width) + trailingInk(painter, options, formats));
     }
     // A row leaves the painter in its base font, or in the font its last
     // measured token chose: every token measured sets its own font first, so
@@ -538,14 +543,19 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
 {
     if (!painter || !painter->isActive() || tokens.isEmpty())
         return;
+    // A token whose box lies wholly outside what the device shows is not
+    // drawn, so a deep nest, whose boxes grow far past any screen, draws in
+    // the time of what is seen.
+    const QRectF reachable = JTEPaintSetup::reachableArea(painter).adjusted(-2, -2, 2, 2);
     int offset = inkLead;
     JTESize previous;
     for (int i = 0; i < tokens.size(); ++i) {
         JTEToken* token = tokens.at(i);
         const int adjust = token->size.adjust;
-        token->Draw(painter, x + offset, y + adjust, i == 0, options, factory, formats, strikeOut);
         const JTESize extent = token->GetExtent(painter, offset, previous, options, factory, formats);
         const QRectF box(x + offset, y + adjust + extent.align - extent.height, extent.width, extent.height);
+        if (box.isEmpty() || reachable.intersects(box))
+            token->Draw(painter, x + offset, y + adjust, i == 0, options, factory, formats, strikeOut);
         updateStrikeOut(painter, token, box, formats, strikeOut);
         offset += extent.width;
         previous = extent;

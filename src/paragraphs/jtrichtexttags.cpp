@@ -27,12 +27,13 @@ QString propertyValue(const QString& style, const QString& name, const QString& 
 }
 
 // Qt writes a point size for every size the editor sets; other values
-// (pixel sizes, damaged text) are not taken.
+// (pixel sizes, damaged text) are not taken, and a size below one point is
+// read as one point.
 void setPointSizeIfValid(QFont& font, const QString& text)
 {
     const double size = JTC(text, true);
     if (size > 0.0 && size <= 1000.0)
-        font.setPointSizeF(size);
+        font.setPointSizeF(qMax(1.0, size));
 }
 
 // CSS weights as Qt writes them: 400 normal, 700 bold.

@@ -2,6 +2,7 @@
 
 #include "foundation/jtc.h"
 #include "foundation/jtsettingclamp.h"
+#include "layout/jtepaintsetup.h"
 #include "paragraphs/jtaeequationstring.h"
 #include "paragraphs/jtrichtexttags.h"
 
@@ -203,8 +204,8 @@ JTESize JTVaruZodivoRenderer::blockExtent() const
     for (std::size_t i = 1; i < m_lines.size(); ++i) {
         const JTESize& line = m_lines[i].extent();
         block.width = qMax(block.width, line.width);
-        block.height += line.height;
-        block.align += line.height;
+        block.height = jteClampExtent(qint64(block.height) + line.height);
+        block.align = jteClampExtent(qint64(block.align) + line.height);
     }
     return block;
 }
@@ -264,13 +265,17 @@ void JTVaruZodivoRenderer::drawText(QPainter* painter, int x, int y, int flags, 
         painter->setRenderHint(QPainter::Antialiasing, antialiased);
     }
 
+    // Only the lines that reach into what the device shows are drawn.
+    const QRectF reachable = JTEPaintSetup::reachableArea(painter);
     m_lineBoundaries.clear();
     m_lineBoundaries.append(0);
     double bottom = sy;
     for (JTVaruZodivoParagraph& line : m_lines) {
+        const double top = bottom;
         bottom += line.extent().height;
         m_lineBoundaries.append(int(bottom));
-        line.drawText(painter, sx, bottom, w);
+        if (reachable.intersects(QRectF(sx, top - 1, w, bottom - top + 2)))
+            line.drawText(painter, sx, bottom, w);
     }
     painter->restore();
 }
