@@ -1,7 +1,9 @@
 // The work of one keystroke: a real parse of the line (never a skipped one),
 // measuring the equation and drawing it on a 72 dpi image of its size. Beside
 // it the same measuring and drawing without the parse: the tree of the line,
-// parsed once, is measured afresh (every token dirty) and drawn.
+// parsed once, is measured afresh (every token dirty) and drawn. And lines
+// at scale: long lines of typical content and fraction chains, and deep
+// nests, drawn on an image of a window's size.
 
 #include "benchcorpus.h"
 #include "benchmain.h"
@@ -83,11 +85,55 @@ void BM_LayoutLong(benchmark::State& state)
     layoutOnly(state, BenchCorpus::longLine());
 }
 
+// Lines at scale: each is parsed, measured and drawn on an image of a
+// window's size, as the display shows the start of a long line.
+QString scaledLine(int kind, int size)
+{
+    switch (kind) {
+    case 0: // typical content, `size` characters
+        return QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a) + ").repeated(size / 27 + 1).left(size);
+    case 1: // a fraction chain a/a/.../a of `size` characters
+        return QStringLiteral("a/").repeated(size / 2) + QLatin1Char('a');
+    case 2: // `size` nested integrals
+        return QStringLiteral("int(").repeated(size) + QLatin1Char('x') + QString(size, QLatin1Char(')'));
+    case 3: // `size` nested square roots
+        return QStringLiteral("sr(").repeated(size) + QLatin1Char('x') + QString(size, QLatin1Char(')'));
+    default: // a matrix nested `size` deep, each holding the next and a number
+        return QStringLiteral("[(").repeated(size) + QLatin1Char('x') + QStringLiteral(")&(1)]").repeated(size);
+    }
+}
+
+void BM_KeystrokeAtScale(benchmark::State& state)
+{
+    static const char* const kinds[] = {"typical content", "fraction chain", "nested integrals",
+                                        "nested roots", "nested matrices"};
+    const QString text = scaledLine(int(state.range(0)), int(state.range(1)));
+    JTEOptions options;
+    JTEquation6 equation;
+    QImage window(1200, 300, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        equation.forceReparse = true;
+        equation.Set(text, options);
+        window.fill(Qt::white);
+        QPainter painter;
+        JTEPaintSetup::begin(&painter, &window);
+        const JTESize box = equation.GetExtent(&painter, options);
+        equation.Draw(&painter, 0, qMin(250, box.height - box.align), options);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+    state.SetLabel(QStringLiteral("%1, %2 characters").arg(kinds[state.range(0)]).arg(text.size()).toStdString());
+}
+
 BENCHMARK(BM_KeystrokeShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeAtScale)
+    ->ArgsProduct({{0, 1}, {1000, 10000, 100000}})
+    ->ArgsProduct({{2, 3, 4}, {10, 100}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,7 +7,10 @@
 //   alignment of equals signs; beside it the repaint of unchanged input and a
 //   forced rebuild that parses every line;
 // - a 2,000-character prose paragraph in varuzodivo mode in which one word
-//   changes per keystroke.
+//   changes per keystroke;
+// - paragraphs of 100, 1,000 and 10,000 lines, of equations and of prose,
+//   in which one line changes, drawn on an image of a window's size; beside
+//   them the text box's own toHtml of such a paragraph.
 
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
@@ -141,10 +144,74 @@ void BM_ProseKeystroke(benchmark::State& state)
     state.SetLabel(QStringLiteral("%1 characters, varuzodivo").arg(prose[0].size()).toStdString());
 }
 
+// A paragraph of `lines` lines, every other one beginning with an equation
+// (equation mode) or of prose (varuzodivo mode); line `lines` / 2 holds
+// `changed`.
+QString longParagraph(int lines, bool prose, const QString& changed)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    QTextCursor cursor(&document);
+    QTextCharFormat equation;
+    equation.setFontUnderline(true);
+    for (int line = 0; line < lines; ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        const QString text = line == lines / 2 ? changed : QString::fromLatin1(Equations[line % 5]);
+        if (prose) {
+            cursor.insertText(QStringLiteral("Let %1 hold, so the sine of x is sin x in step %2.").arg(text).arg(line),
+                              QTextCharFormat());
+        } else {
+            cursor.insertText(text, equation);
+            cursor.insertText(QStringLiteral(" holds in step %1.").arg(line + 1), QTextCharFormat());
+        }
+    }
+    return document.toHtml();
+}
+
+// One keystroke in a long paragraph: set with the changed HTML, size, and
+// drawText on an image of a window's size.
+void BM_LongParagraphKeystroke(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const bool prose = state.range(1) != 0;
+    const QString texts[2] = {longParagraph(lines, prose, "z=(p+q)/2"), longParagraph(lines, prose, "z=(p+q)/23")};
+    JTEOptions options;
+    JTVaruZodivoRenderer renderer;
+    QImage window(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    int next = 0;
+    for (auto _ : state) {
+        renderer.set(texts[next], options, prose);
+        QPainter painter;
+        JTEPaintSetup::begin(&painter, &window);
+        renderer.size(&painter);
+        renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+        next = 1 - next;
+    }
+    state.SetLabel(QStringLiteral("%1 lines, %2").arg(lines).arg(prose ? "varuzodivo" : "equations").toStdString());
+}
+
+// The text box's HTML of such a paragraph, which the editor hands over on
+// every keystroke.
+void BM_LongParagraphToHtml(benchmark::State& state)
+{
+    QTextDocument document;
+    document.setHtml(longParagraph(int(state.range(0)), false, "z=(p+q)/2"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.toHtml());
+    state.SetLabel(QStringLiteral("%1 lines").arg(state.range(0)).toStdString());
+}
+
 BENCHMARK(BM_MixedParagraphKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedParagraphRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedParagraphForcedRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProseKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphKeystroke)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphToHtml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
