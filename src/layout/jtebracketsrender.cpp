@@ -2,6 +2,7 @@
 
 #include "layout/jtefontmemo.h"
 #include "layout/jtelayoutfonts.h"
+#include "layout/jtepaintsetup.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -336,9 +337,18 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
             painter->drawText(left, y + tall.bottomBaseline, kind);
         return true;
     }
-    for (int piece = 1; piece <= tall.count; ++piece)
-        painter->drawText(left, y + tall.bottomBaseline - (piece - 1) * tall.pieceHeight,
-                          QString(pieceAt(pieces, piece, tall.count)));
+    // A bracket around a deep nest stacks more pieces than any screen shows:
+    // only those that reach into what the device shows are drawn (a piece's
+    // ink stays within about a piece height of its baseline, its font's size
+    // about that height).
+    const QRectF reachable = JTEPaintSetup::reachableArea(painter);
+    const double reach = 2.0 * qMax(tall.pieceHeight, qCeil(tall.font.pointSizeF()));
+    for (int piece = 1; piece <= tall.count; ++piece) {
+        const int baseline = y + tall.bottomBaseline - (piece - 1) * tall.pieceHeight;
+        if (baseline + reach < reachable.top() || baseline - reach > reachable.bottom())
+            continue;
+        painter->drawText(left, baseline, QString(pieceAt(pieces, piece, tall.count)));
+    }
     return true;
 }
 
