@@ -179,15 +179,20 @@ void BM_LongParagraphKeystroke(benchmark::State& state)
     JTEOptions options;
     JTVaruZodivoRenderer renderer;
     QImage window(1200, 800, QImage::Format_ARGB32_Premultiplied);
-    int next = 0;
-    for (auto _ : state) {
-        renderer.set(texts[next], options, prose);
+    const auto paintWindow = [&](const QString& html) {
+        renderer.set(html, options, prose);
         QPainter painter;
         JTEPaintSetup::begin(&painter, &window);
         renderer.size(&painter);
         renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
         painter.end();
         benchmark::DoNotOptimize(window.constBits());
+    };
+    // The paragraph as it stood before the first keystroke.
+    paintWindow(texts[1]);
+    int next = 0;
+    for (auto _ : state) {
+        paintWindow(texts[next]);
         next = 1 - next;
     }
     state.SetLabel(QStringLiteral("%1 lines, %2").arg(lines).arg(prose ? "varuzodivo" : "equations").toStdString());
