@@ -8,7 +8,6 @@
 #include "shell/jtshelllog.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QStatusBar>
 
 JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
@@ -120,9 +119,10 @@ void JTEquationWindow::newGraphic()
 
 bool JTEquationWindow::openRelatedFile(const QString& fileName)
 {
-    if (QFileInfo(fileName).suffix() == QLatin1String("jte"))
-        return fileCommands.loadFile(fileName);
-    newGraphic();
+    if (hostLink.openRelatedFile(fileName))
+        return true;
+    if (equationDocument()->graphics.isEmpty())
+        newGraphic();
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/jtentrytoolbars.h"
 #include "shell/jtequationcommands.h"
 #include "shell/jtfilecommands.h"
+#include "shell/jthostlink.h"
 #include "shell/jtevaluation.h"
 #include "shell/jtinterview.h"
 #include "shell/jtmainwindow.h"
@@ -35,6 +36,7 @@ public:
     JTEvaluation evaluation;
     JTInterview interview;
     JTClipboardImport clipboardImport{ this };
+    JTHostLink hostLink{ this };
     // The second settings file, shared with the host add-ins.
     QSettings adjustSettings;
 
@@ -51,8 +53,8 @@ public slots:
     // Adds an empty equation, selects it and loads it into the text box.
     void newGraphic() override;
     bool ensureSaved() override { return fileCommands.ensureSaved(); }
-    // Opens the document named; a host document's own companion document
-    // is not opened yet.
+    // Attaches the editor to the host document (a document of the editor is
+    // opened itself); the document keeps an equation to edit when that fails.
     bool openRelatedFile(const QString& fileName) override;
     // Fills the main toolbar for the mode and the connected target.
     void updateMainToolbar() override;

@@ -46,6 +46,9 @@ public:
     // document call it. False only when such a save failed.
     bool saveWhenAutomatic();
 
+    // The window follows the document after a load or a merge.
+    void postLoadFileHelper(const QByteArray& geometry);
+
     // The file name part of a path.
     static QString strippedName(const QString& path);
 
@@ -86,8 +89,6 @@ private:
     bool openDocument(const QString& path);
     // Adds the equations read, each standing in the window as it is.
     void addEquations(const JTEDocumentContents& contents, const QRect& geometry);
-    // The window follows the document after a load or a merge.
-    void postLoadFileHelper(const QByteArray& geometry);
     // Selects the first equation when none is, adding an empty one to an
     // empty document.
     void keepAnEquationToEdit();

@@ -1,4 +1,5 @@
 #include "jttest.h"
+#include "documenthelpers.h"
 
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -70,73 +71,12 @@ private:
     QStringList arguments;
 };
 
-QString plainText(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
-}
-
-// A document written with the format's own writer.
-bool writeDocument(const QString& path, const QStringList& texts, int target = 0, int selected = -1)
-{
-    JTEDocumentContents contents;
-    contents.target = target;
-    for (const QString& text : texts) {
-        JTEDocumentEquation equation;
-        QTextDocument box;
-        box.setPlainText(text);
-        equation.html = box.toHtml();
-        contents.equations.push_back(equation);
-    }
-    contents.selectedIndex = selected;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && JTEDocumentFile::write(file, contents);
-}
-
-QStringList equationTexts(const QString& path)
-{
-    QFile file(path);
-    JTEDocumentContents contents;
-    if (!file.open(QIODevice::ReadOnly)
-        || JTEDocumentFile::read(file, JTEOptions(), 1.5, contents) != JTEDocumentFile::ReadResult::Read)
-        return { QStringLiteral("unreadable") };
-    QStringList texts;
-    for (const JTEDocumentEquation& equation : contents.equations)
-        texts << plainText(equation.html);
-    return texts;
-}
-
 QStringList documentTexts(const Window& window)
 {
     QStringList texts;
     for (int i = 0; i < window.document()->graphics.size(); ++i)
         texts << plainText(window.equation(i)->html);
     return texts;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Answers the next message box that shows within `timeoutMs` with `button`
-// and keeps its text.
-std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button, int timeoutMs = 5000)
-{
-    auto text = std::make_shared<QString>(QStringLiteral("no box"));
-    JTTest::onNextModal(
-        [text, button](QWidget* modal) {
-            auto box = qobject_cast<QMessageBox*>(modal);
-            *text = box ? box->text() : QStringLiteral("not a message box");
-            if (box && box->button(button))
-                box->button(button)->click();
-            else
-                modal->close();
-        },
-        timeoutMs);
-    return text;
 }
 
 // No message box shows within a moment; the watch for one ends before the
@@ -418,7 +358,7 @@ private slots:
         const QString missing = folder.filePath(QStringLiteral("missing.jte"));
         const auto box = answerNextBox(QMessageBox::Ok);
         Window window({ QStringLiteral("jtequation5"), missing });
-        QVERIFY(box->startsWith(QStringLiteral("Cannot read file")));
+        QCOMPARE(*box, QStringLiteral("Unable to connect to %1.  The file was not found.").arg(missing));
         QCOMPARE(window.document()->graphics.size(), 1);
         QVERIFY(window.document()->selected());
         QVERIFY(window.fileCommands.currentFile().isEmpty());

@@ -1,0 +1,188 @@
+#include "shell/jthostlink.h"
+
+#include "foundation/jtfolders.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwindow.h"
+#include "shell/jtfilmstrip.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const documentSuffix = "jte";
+constexpr int ConvertMerging = 3;
+constexpr int LastConvertFile = 9999;
+
+// The first line of the instruction file, when the file is a regular file
+// (not a link) of the user's own; empty otherwise. The file is opened
+// without following a link and checked on the open descriptor.
+QByteArray readInstructionLine(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return QByteArray();
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()) {
+        qWarning() << "instruction file refused:" << path;
+        ::close(descriptor);
+        return QByteArray();
+    }
+    QFile file;
+    QByteArray line;
+    if (file.open(descriptor, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        line = file.readLine();
+    else
+        ::close(descriptor);
+    const int zero = line.indexOf('\0');
+    if (zero >= 0)
+        line.truncate(zero);
+    return line;
+}
+
+} // namespace
+
+JTHostLink::JTHostLink(JTEquationWindow* window)
+    : window(window)
+{
+}
+
+QString JTHostLink::objectPath(const QString& oleName)
+{
+    return tempDirectory() + oleName + QStringLiteral(".temp");
+}
+
+QString JTHostLink::picturePath(const QString& oleName)
+{
+    return tempDirectory() + QLatin1Char('\\') + oleName + QStringLiteral(".bmp");
+}
+
+QString JTHostLink::statusPath()
+{
+    return tempDirectory() + QLatin1String(documentSuffix) + QStringLiteral("olestatus.txt");
+}
+
+QString JTHostLink::instructionPath()
+{
+    return tempDirectory() + QStringLiteral("jte2011.dat");
+}
+
+QString JTHostLink::companionPath(const QString& hostPath)
+{
+    if (QFileInfo(hostPath).suffix() == QLatin1String(documentSuffix))
+        return hostPath;
+    return hostPath + QLatin1Char('.') + QLatin1String(documentSuffix);
+}
+
+QString JTHostLink::convertFilePath(const QString& hostPath, int number)
+{
+    return hostPath + QLatin1String(documentSuffix) + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'))
+        + QStringLiteral(".temp");
+}
+
+void JTHostLink::writeOLEStatus(bool updated)
+{
+    QFile status(statusPath());
+    if (status.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        status.write(updated ? "UP" : "NO");
+}
+
+bool JTHostLink::checkForFileInstructions()
+{
+    const QString path = instructionPath();
+    const QByteArray line = readInstructionLine(path);
+    // Removes a link itself, never what it points to.
+    QFile::remove(path);
+    QString hostPath = QString::fromUtf8(line);
+    hostPath.remove(QLatin1Char('\n'));
+    // An instruction cannot replace the document of an embedded object.
+    if (hostPath.isEmpty() || window->oleMode != JTCommandLine::NoObject)
+        return false;
+    if (!QDir::isAbsolutePath(hostPath)) {
+        qWarning() << "instruction file names a relative path:" << hostPath;
+        return false;
+    }
+    return openRelatedFile(hostPath);
+}
+
+void JTHostLink::refuse(const QString& hostPath, const QString& companion)
+{
+    const QString text = hostPath.isEmpty()
+        ? tr("Unable to connect.  Please ensure that the application you wish to connect to is running and the "
+             "desired file is open.")
+        : tr("Unable to connect to %1.  The file was not found.").arg(companion);
+    QMessageBox::information(window, tr("Unable to Connect"), text, QMessageBox::Ok);
+}
+
+bool JTHostLink::openRelatedFile(QString fileName)
+{
+    JTFileCommands& files = window->fileCommands;
+    fileName.remove(QLatin1Char('\n'));
+    window->relatedPath = fileName;
+    const QString companion = companionPath(fileName);
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
+        refuse(fileName, companion);
+        return false;
+    }
+    files.fileClose();
+    files.setCurrentFile(QString());
+    if (QFileInfo::exists(companion)) {
+        if (!files.loadFile(companion) || mergeConvertFiles(fileName) == Merge::SaveFailed)
+            return false;
+    } else {
+        files.fileNewEmpty();
+        const Merge merged = mergeConvertFiles(fileName);
+        if (merged == Merge::SaveFailed)
+            return false;
+        if (merged == Merge::NoConvertFiles)
+            files.fileNew();
+        files.setCurrentFile(companion);
+        if (!files.fileSave())
+            return false;
+    }
+    window->updateFilmStrip();
+    return true;
+}
+
+bool JTHostLink::mergeOLEConvertFiles(const QString& fileName)
+{
+    return mergeConvertFiles(fileName) != Merge::NoConvertFiles;
+}
+
+JTHostLink::Merge JTHostLink::mergeConvertFiles(const QString& hostPath)
+{
+    if (!QFileInfo::exists(convertFilePath(hostPath, 0)))
+        return Merge::NoConvertFiles;
+    // The file commands treat the document as an object while it is merged:
+    // no recent-file entry.
+    const int keptMode = window->oleMode;
+    window->oleMode = ConvertMerging;
+    JTFileCommands& files = window->fileCommands;
+    QStringList merged;
+    for (int number = 0; number <= LastConvertFile; ++number) {
+        const QString name = convertFilePath(hostPath, number);
+        QFile convertFile(name);
+        if (!convertFile.open(QIODevice::ReadOnly))
+            break;
+        convertFile.close();
+        files.mergeFile(name, false);
+        merged << name;
+    }
+    files.postLoadFileHelper(window->saveGeometry());
+    window->equationDocument()->repaint();
+    const bool saved = files.saveFile(companionPath(hostPath));
+    // Dropped only once their equations are safe in the companion document.
+    if (saved) {
+        for (const QString& name : qAsConst(merged))
+            QFile::remove(name);
+    }
+    window->oleMode = keptMode;
+    return saved ? Merge::Merged : Merge::SaveFailed;
+}
