@@ -60,6 +60,7 @@ void JTEquationWindow::createActions()
     fileCommands.connectActions();
     connect(actions.rerunInterview, &QAction::triggered, this, &JTEquationWindow::rerunInterview);
     actions.rerunInterview->setEnabled(true);
+    targets.connectCommands();
 }
 
 void JTEquationWindow::createMenu()

@@ -5,6 +5,7 @@
 #include "shell/jtequationcommands.h"
 #include "shell/jtfilecommands.h"
 #include "shell/jthostlink.h"
+#include "shell/jttargetconnection.h"
 #include "shell/jtevaluation.h"
 #include "shell/jtinterview.h"
 #include "shell/jtmainwindow.h"
@@ -37,6 +38,7 @@ public:
     JTInterview interview;
     JTClipboardImport clipboardImport{ this };
     JTHostLink hostLink{ this };
+    JTTargetConnection targets{ this };
     // The second settings file, shared with the host add-ins.
     QSettings adjustSettings;
 

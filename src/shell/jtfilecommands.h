@@ -27,6 +27,7 @@ public:
     void connectActions();
     // Tests put dialogs of their own in place of the file dialogs.
     void setFileDialogs(std::unique_ptr<JTFileDialogs> dialogs);
+    JTFileDialogs& fileDialogs() const { return *dialogs; }
 
     // Whether the caller may drop the document: a changed document is
     // offered for saving (Cancel keeps it); one that saves itself is saved.

@@ -153,7 +153,7 @@ private slots:
         window.create();
         QAction* action = window.targetAction(saved);
         QCOMPARE(action ? action->text() : QString(), command);
-        QCOMPARE(int(window.target), int(CONNECT_NONE));
+        QCOMPARE(int(window.target), action ? saved : int(CONNECT_NONE));
     }
 
     void mainToolbarFollowsTheTarget_data()
@@ -212,10 +212,10 @@ private slots:
         row("Copy", 0, "ToolbarCopy.png", standard(QKeySequence::Copy), false);
         row("Cut", 0, "ToolbarCut.png", standard(QKeySequence::Cut), false);
         row("Paste", 0, "ToolbarPaste.png", standard(QKeySequence::Paste), false);
-        row("Copy Graphic and Return", 0, "GreenTick.png", "Ctrl+R", false);
-        row("Return without Update", 0, "RedCross.png", "", false);
+        row("Copy Graphic and Return", 0, "GreenTick.png", "Ctrl+R", true);
+        row("Return without Update", 0, "RedCross.png", "", true);
         // The connect button, named after its default entry.
-        row("Connect with file...", 0, "BlueLink.png", "", false);
+        row("Connect with file...", 0, "BlueLink.png", "", true);
         row("&Undo", 0, "", standard(QKeySequence::Undo), false);
         row("&Redo", 0, "", standard(QKeySequence::Redo), false);
         row("Read &Help File", 0, "", "", true);
@@ -228,15 +228,15 @@ private slots:
         row("Tell A Friend", 0, "", "", true);
         row("Go to Kowhai Site", 0, "", "", true);
         row("Integrate Tarvik Products Into Word", 0, "", "", true);
-        row("Target Word", 0, "wordMac.png", "", false);
-        row("Target PowerPoint", 0, "powerpointMac.png", "", false);
-        row("Target OneNote", 0, "oneNoteWin.png", "", false);
-        row("Target Pages", 0, "pagesMac.png", "", false);
-        row("Target KeyNote", 0, "keynoteMac.png", "", false);
-        row("Target LibreOffice/OpenOffice", 0, "libreOffice.png", "", false);
-        row("Target MathML", 0, "mathML.png", "", false);
-        row("Target LaTeX", 0, "latex.png", "", false);
-        row("Connect with file...", 1, "", "", false);
+        row("Target Word", 0, "wordMac.png", "", true);
+        row("Target PowerPoint", 0, "powerpointMac.png", "", true);
+        row("Target OneNote", 0, "oneNoteWin.png", "", true);
+        row("Target Pages", 0, "pagesMac.png", "", true);
+        row("Target KeyNote", 0, "keynoteMac.png", "", true);
+        row("Target LibreOffice/OpenOffice", 0, "libreOffice.png", "", true);
+        row("Target MathML", 0, "mathML.png", "", true);
+        row("Target LaTeX", 0, "latex.png", "", true);
+        row("Connect with file...", 1, "", "", true);
         row("No Specific Target", 0, "", "", false);
         row("Open Containing Folder", 0, "", "", false);
         row("Convert OLE Graphics in Word Document", 0, "", "", false);

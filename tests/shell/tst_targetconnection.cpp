@@ -1,0 +1,183 @@
+#include "jttest.h"
+#include "documenthelpers.h"
+#include "startedwindow.h"
+
+#include "shell/jtequationcollection.h"
+#include "shell/jtofficelink.h"
+#include "shell/jtscriptrunner.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+// File dialogs that answer with one name.
+class OneAnswerDialogs : public JTFileDialogs
+{
+public:
+    explicit OneAnswerDialogs(QString answer)
+        : answer(std::move(answer))
+    {
+    }
+    QString openFileName(QWidget*, const QString& title, const QString&, const QString& filter) override
+    {
+        asked = title + QLatin1Char('|') + filter;
+        return answer;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+
+    QString answer;
+    QString asked;
+};
+
+QAction* actionFor(JTEquationWindow& window, int target)
+{
+    return target == CONNECT_NONE ? window.actions.connectBreak : window.targetAction(target);
+}
+
+} // namespace
+
+class TestTargetConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        JTScriptRunner::instance().clearRecorded();
+    }
+
+    void connectCommands_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Word") << int(CONNECT_WORD) << "JT Equation - Targeting Word";
+        QTest::newRow("PowerPoint") << int(CONNECT_POWERPOINT) << "JT Equation - Targeting Powerpoint";
+        QTest::newRow("Pages") << int(CONNECT_PAGES) << "JT Equation - Targeting Pages";
+        QTest::newRow("Keynote") << int(CONNECT_KEYNOTE) << "JT Equation - Targeting Keynote";
+        QTest::newRow("OneNote") << int(CONNECT_ONENOTE) << "JT Equation - Targeting OneNote";
+        QTest::newRow("LibreOffice") << int(CONNECT_LIBREOFFICE) << "JT Equation - Targeting LibreOffice/OpenOffice";
+        QTest::newRow("MathML") << int(CONNECT_MATHML) << "JT Equation - Targeting MathML";
+        QTest::newRow("LaTeX") << int(CONNECT_LATEX) << "JT Equation - Targeting LaTeX";
+    }
+    // A connect takes the target, becomes the Connect button's command and
+    // is saved for the next start, which connects again.
+    void connectCommands()
+    {
+        QFETCH(int, target);
+        QFETCH(QString, title);
+        {
+            StartedWindow window;
+            window.create();
+            QAction* command = window.targetAction(target);
+            command->trigger();
+            QCOMPARE(int(window.target), target);
+            QCOMPARE(window.windowTitle(), title);
+            QCOMPARE(window.menus.connect->defaultAction(), command);
+            QCOMPARE(window.actions.connect->text(), command->text());
+            QCOMPARE(QSettings().value("defaultConnect").toInt(), target);
+        }
+        StartedWindow restarted;
+        restarted.create();
+        QCOMPARE(int(restarted.target), target);
+    }
+
+    // Breaking the connection keeps the button's command until the next
+    // start, which then connects with a file.
+    void breakKeepsTheButtonUntilRestart()
+    {
+        {
+            StartedWindow window;
+            window.create();
+            window.actions.targetKeynote->trigger();
+            window.actions.connectBreak->trigger();
+            QCOMPARE(int(window.target), int(CONNECT_NONE));
+            QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation"));
+            QCOMPARE(QSettings().value("defaultConnect").toInt(), 0);
+            QCOMPARE(window.actions.connect->text(), QStringLiteral("Target KeyNote"));
+            window.actions.connect->trigger();
+            QCOMPARE(int(window.target), int(CONNECT_KEYNOTE));
+            window.actions.connectBreak->trigger();
+        }
+        StartedWindow restarted;
+        restarted.create();
+        QCOMPARE(int(restarted.target), int(CONNECT_NONE));
+        QCOMPARE(restarted.menus.connect->defaultAction(), restarted.actions.connectWithFile);
+    }
+
+    void connectWithFileAttachesTheHostDocument()
+    {
+        QTemporaryDir folder;
+        const QString host = folder.filePath(QStringLiteral("talk.docx"));
+        QFile(host).open(QIODevice::WriteOnly);
+        StartedWindow window;
+        window.create();
+        auto dialogs = std::make_unique<OneAnswerDialogs>(host);
+        OneAnswerDialogs* asked = dialogs.get();
+        window.fileCommands.setFileDialogs(std::move(dialogs));
+        window.actions.connectWithFile->trigger();
+        QCOMPARE(asked->asked, QStringLiteral("Connect To File|Files (*.*)"));
+        QCOMPARE(int(window.target), int(CONNECT_FILE));
+        QCOMPARE(window.fileCommands.currentFile(), host + QStringLiteral(".jte"));
+        QCOMPARE(QSettings().value("defaultConnect", -1).toInt(), -1);
+    }
+
+    void connectWithFileCancelledKeepsTheTarget()
+    {
+        StartedWindow window;
+        window.create();
+        window.actions.targetLatex->trigger();
+        window.fileCommands.setFileDialogs(std::make_unique<OneAnswerDialogs>(QString()));
+        const auto box = answerNextBox(QMessageBox::Ok);
+        window.actions.connectWithFile->trigger();
+        QVERIFY(box->startsWith(QLatin1String("Unable to connect.  Please ensure")));
+        QCOMPARE(int(window.target), int(CONNECT_LATEX));
+    }
+
+    // The return pastes through a script only into the targets that take one.
+    void returnRunsTheTargetsScript_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QStringList>("scripts");
+        const QString word = pasteScript(QStringLiteral("Microsoft Word"), 3);
+        QTest::newRow("none") << int(CONNECT_NONE) << QStringList{};
+        QTest::newRow("Word") << int(CONNECT_WORD) << QStringList{ word };
+        QTest::newRow("PowerPoint") << int(CONNECT_POWERPOINT) << QStringList{};
+        QTest::newRow("Pages") << int(CONNECT_PAGES) << QStringList{ pasteScript(QStringLiteral("Pages"), 4) };
+        QTest::newRow("Keynote") << int(CONNECT_KEYNOTE) << QStringList{ pasteScript(QStringLiteral("Keynote"), 4) };
+        QTest::newRow("OneNote") << int(CONNECT_ONENOTE) << QStringList{};
+        QTest::newRow("LaTeX") << int(CONNECT_LATEX) << QStringList{};
+    }
+    void returnRunsTheTargetsScript()
+    {
+        QFETCH(int, target);
+        QFETCH(QStringList, scripts);
+        StartedWindow window;
+        window.create();
+        actionFor(window, target)->trigger();
+        window.actions.greenTick->trigger();
+        QCOMPARE(JTScriptRunner::instance().recorded(), scripts);
+    }
+
+    // With no target (or a file) the return leaves the clipboard alone, and
+    // "Return without Update" runs no script.
+    void returnWithoutTargetLeavesTheClipboard()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        StartedWindow window;
+        window.create();
+        window.actions.greenTick->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        window.actions.targetPages->trigger();
+        window.actions.redCross->trigger();
+        QVERIFY(JTScriptRunner::instance().recorded().isEmpty());
+    }
+};
+
+JT_TEST_MAIN(TestTargetConnection)
+#include "tst_targetconnection.moc"
