@@ -4,8 +4,13 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtfilmstrip.h"
+#include "shell/jtofficelink.h"
+#include "shell/jtscriptrunner.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +154,24 @@ bool JTHostLink::openRelatedFile(QString fileName)
     }
     window->updateFilmStrip();
     return true;
+}
+
+void JTHostLink::extractFromWordOLE()
+{
+    QProgressDialog progress(tr("Extracting graphics from Word"), QString(), 0, 2, window);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.show();
+    extractFromWord();
+    const QString folder = tempDirectory();
+    const QString finished = folder + QLatin1String(documentSuffix) + QStringLiteral("ExtractFinished.ini");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(finished) && waited.elapsed() < JTScriptRunner::timeLimitMs)
+        QThread::msleep(100);
+    QFile::remove(objectPath(window->oleName));
+    QFile::remove(folder + QLatin1String(documentSuffix) + QStringLiteral("Extract.ini"));
+    QFile::remove(finished);
+    window->targets.connectToWord();
 }
 
 bool JTHostLink::mergeOLEConvertFiles(const QString& fileName)

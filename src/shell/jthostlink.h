@@ -40,6 +40,11 @@ public:
     // Attaches the editor to the host document: opens its companion
     // document, or creates it, and merges the convert files into it.
     bool openRelatedFile(QString fileName);
+    // Has Word open every equation object of its active document, so that
+    // each is handed to the editor, and waits for the script to report that
+    // it is done (at most the script runner's time limit); then connects to
+    // Word. Its command is hidden.
+    void extractFromWordOLE();
     // Merges the host document's convert files into the document and saves
     // it as the companion; false when there were none.
     bool mergeOLEConvertFiles(const QString& fileName);

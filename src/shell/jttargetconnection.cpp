@@ -34,6 +34,7 @@ void JTTargetConnection::connectCommands()
         { a.greenTick, &JTTargetConnection::greenTick },
         { a.redCross, &JTTargetConnection::redCross },
     };
+    connect(a.convertOLE, &QAction::triggered, &window->hostLink, &JTHostLink::extractFromWordOLE);
     for (const auto& command : commands) {
         connect(command.first, &QAction::triggered, this, command.second);
         command.first->setEnabled(true);

@@ -4,6 +4,8 @@
 
 #include "shell/jtequationcollection.h"
 #include "shell/jthostlink.h"
+#include "shell/jtofficelink.h"
+#include "shell/jtscriptrunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,6 +207,22 @@ private slots:
         QCOMPARE(window.fileCommands.currentFile(), current);
         if (kind == QLatin1String("link"))
             QVERIFY(QFileInfo::exists(pointedTo));
+    }
+
+    // The extraction hands its script over and, once the script reports
+    // that it is done, removes the exchange files and connects to Word.
+    void extractionFromWordConnectsToWord()
+    {
+        LinkedWindow window(folder->path());
+        const QString finished = folder->filePath(QStringLiteral("jteExtractFinished.ini"));
+        writeText(finished, "Finished");
+        writeText(folder->filePath(QStringLiteral("jteExtract.ini")), QFile::encodeName(host));
+        JTScriptRunner::instance().clearRecorded();
+        window.hostLink.extractFromWordOLE();
+        QCOMPARE(JTScriptRunner::instance().recorded(), QStringList{ extractFromWordScript() });
+        QVERIFY(!QFileInfo::exists(finished));
+        QVERIFY(!QFileInfo::exists(folder->filePath(QStringLiteral("jteExtract.ini"))));
+        QCOMPARE(int(window.target), int(CONNECT_WORD));
     }
 
 private:
