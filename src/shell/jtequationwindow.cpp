@@ -129,6 +129,8 @@ bool JTEquationWindow::openRelatedFile(const QString& fileName)
 
 void JTEquationWindow::_focusIn()
 {
+    // A host add-in may have left word of the document to attach to.
+    hostLink.checkForFileInstructions();
     if (oleMode == JTCommandLine::NoObject) {
         qCDebug(lcShell) << "_focusIn()";
         clipboardImport.importClipboard();
