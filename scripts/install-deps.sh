@@ -19,6 +19,11 @@ PACKAGES=(
   # External checks of the LaTeX and LibreOffice formula text: pdflatex with
   # amsmath and amssymb, and headless LibreOffice Math with the PDF tools.
   texlive-latex-base libreoffice-math poppler-utils
+  # TIF picture export.
+  qt5-image-formats-plugins
+  # The external clipboard check reads the clipboard through a real X11
+  # client under a virtual X server.
+  xvfb xclip
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

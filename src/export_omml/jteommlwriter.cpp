@@ -54,16 +54,6 @@ QString doubleStruckLetter(const QString& text)
     return QString();
 }
 
-// A font family inside the double-quoted CSS string of a single-quoted
-// style attribute: CSS escapes first, then the attribute's.
-QString cssFamily(const QString& family)
-{
-    QString css = family;
-    css.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    css.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return JTMarkupAttribute(css);
-}
-
 } // namespace
 
 JTEOMMLWriter::JTEOMMLWriter(const JTEOptions& options, int& formatIndex, const QList<JTFontColor>& formats,
@@ -261,7 +251,7 @@ JTEOMMLWriter::StyleSpan JTEOMMLWriter::makeSpan(const JTEToken& t, bool scaled)
         span.opening += QLatin1String("<i>");
     // CSS lengths take "." whatever the locale.
     span.opening += QLatin1String("<span style='font-size:") + JTCssNumber(style.font.pointSizeF() / scale)
-                    + QLatin1String("pt;font-family:\"") + cssFamily(style.font.family()) + QLatin1String("\";");
+                    + QLatin1String("pt;font-family:\"") + JTStyleFamily(style.font.family()) + QLatin1String("\";");
     if (style.color.rgb() != QColor(Qt::black).rgb())
         span.opening += QLatin1String("color:") + style.color.name() + QLatin1Char(';');
     span.opening += QLatin1String("'>");

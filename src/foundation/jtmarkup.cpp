@@ -51,3 +51,11 @@ QString JTMarkupAttribute(const QString& value)
 {
     return escaped(value, true);
 }
+
+QString JTStyleFamily(const QString& family)
+{
+    QString css = family;
+    css.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    css.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return JTMarkupAttribute(css);
+}

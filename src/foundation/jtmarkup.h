@@ -12,3 +12,7 @@ QString JTMarkupText(const QString& text);
 // An attribute value, whichever quote delimits it: "&", "<", ">", '"' and
 // "'" as entities.
 QString JTMarkupAttribute(const QString& value);
+
+// A font family for a double-quoted CSS string inside a style attribute:
+// CSS escapes first ("\" and '"'), then the attribute's.
+QString JTStyleFamily(const QString& family);

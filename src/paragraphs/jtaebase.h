@@ -33,4 +33,10 @@ public:
     // The run's text: the decoded text of a text run, the linear text of an
     // equation run.
     virtual QString text() const = 0;
+
+    // The run in the export notations. An equation run exports its equation
+    // as last measured or drawn; zoom is the view zoom that every point size
+    // is divided by.
+    virtual QString toMathML() const = 0;
+    virtual QString toOMML(double zoom) const = 0;
 };

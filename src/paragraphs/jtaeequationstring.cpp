@@ -84,6 +84,16 @@ void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
     x += m_extent.width;
 }
 
+QString JTAEEquationString::toMathML() const
+{
+    return m_equation.GetMathML();
+}
+
+QString JTAEEquationString::toOMML(double zoom) const
+{
+    return m_equation.GetOMML(zoom);
+}
+
 bool JTAEEquationString::sameSource(const JTAEEquationString& other) const
 {
     const auto sameFormat = [](const JTFontColor& a, const JTFontColor& b) {

@@ -33,6 +33,9 @@ public:
     bool isEquation() const override { return true; }
     QString text() const override { return m_linearText; }
 
+    QString toMathML() const override;
+    QString toOMML(double zoom) const override;
+
     const QList<QString>& spanTexts() const { return m_spanTexts; }
     const QList<JTFontColor>& formats() const { return m_formats; }
     // The options the equation is parsed and drawn with: the paragraph's,

@@ -1,5 +1,7 @@
 #include "paragraphs/jtaetextstring.h"
 
+#include "foundation/jtc.h"
+#include "foundation/jtmarkup.h"
 #include "options/jteoptions.h"
 #include "paragraphs/jtrichtexttags.h"
 
@@ -80,4 +82,38 @@ void JTAETextString::drawText(QPainter* painter, double& x, double y)
         painter->drawText(QRectF(topLeft, boxSize), m_segments.at(i), option);
     }
     x += m_extent.width;
+}
+
+QString JTAETextString::toMathML() const
+{
+    QString text = m_text;
+    if (text.endsWith(QLatin1Char(' ')))
+        text[text.size() - 1] = QChar(0x00A0);
+    return QLatin1String("<mml:mtext>") + JTMarkupText(text) + QLatin1String("</mml:mtext>");
+}
+
+QString JTAETextString::toOMML(double zoom) const
+{
+    // Escaped first, so that the entity written for the second blank stays.
+    QString text = JTMarkupText(m_text);
+    text.replace(QLatin1String("  "), QLatin1String(" &nbsp;"));
+    const bool bold = m_font.weight() > QFont::Medium;
+    const bool italic = m_font.style() != QFont::StyleNormal;
+
+    QString out;
+    if (bold)
+        out += QLatin1String("<b>");
+    if (italic)
+        out += QLatin1String("<i>");
+    out += QLatin1String("<span style='font-size:") + JTCssNumber(m_font.pointSizeF() / zoom)
+           + QLatin1String("pt;line-height:107%;font-family:\"") + JTStyleFamily(m_font.family())
+           + QLatin1String("\";");
+    if (m_color.rgb() != QColor(Qt::black).rgb())
+        out += QLatin1String("color:") + m_color.name() + QLatin1Char(';');
+    out += QLatin1String("'><m:r><m:t>") + text + QLatin1String("</m:t></m:r></span>");
+    if (italic)
+        out += QLatin1String("</i>");
+    if (bold)
+        out += QLatin1String("</b>");
+    return out;
 }

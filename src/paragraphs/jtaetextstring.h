@@ -23,6 +23,13 @@ public:
     // An underlined run is part of an equation.
     bool isEquation() const override { return m_font.underline(); }
     QString text() const override { return m_text; }
+
+    // The text as MathML text; a trailing blank becomes a no-break space,
+    // which MathML does not strip.
+    QString toMathML() const override;
+    // An Office Math run carrying the font, size and colour as HTML around
+    // it; two blanks in a row keep their width as " &nbsp;".
+    QString toOMML(double zoom) const override;
     const QFont& font() const { return m_font; }
     const QColor& color() const { return m_color; }
 

@@ -93,6 +93,30 @@ void JTVaruZodivoParagraph::drawText(QPainter* painter, double x, double y, doub
         run->drawText(painter, x, baseline);
 }
 
+QString JTVaruZodivoParagraph::toOMML(double zoom) const
+{
+    QString out;
+    for (const auto& run : m_runs)
+        out += run->toOMML(zoom);
+    return out;
+}
+
+QString JTVaruZodivoParagraph::toMathML() const
+{
+    QString out;
+    for (const auto& run : m_runs)
+        out += run->toMathML();
+    return out;
+}
+
+QString JTVaruZodivoParagraph::toPlainText() const
+{
+    QString out;
+    for (const auto& run : m_runs)
+        out += run->text();
+    return out;
+}
+
 void JTVaruZodivoParagraph::moveEquationRunsTo(JTEquationRunPool& pool)
 {
     for (std::unique_ptr<JTAEBase>& run : m_runs) {

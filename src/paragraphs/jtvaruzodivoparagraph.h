@@ -36,6 +36,12 @@ public:
     // with the line's bottom at y. Uses the extents of the last `size`.
     void drawText(QPainter* painter, double x, double y, double width);
 
+    // The runs' exports joined in order, with nothing between them.
+    QString toOMML(double zoom) const;
+    QString toMathML() const;
+    // The runs' texts: decoded text, and the linear text of equations.
+    QString toPlainText() const;
+
     // The run whose equation takes part in the alignment of equals signs:
     // the line's first equation run when it begins the line, else none.
     JTAEEquationString* alignedRun() const;

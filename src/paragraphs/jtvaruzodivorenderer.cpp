@@ -304,3 +304,31 @@ QString JTVaruZodivoRenderer::deZoom(const QString& html) const
     }
     return result;
 }
+
+QString JTVaruZodivoRenderer::getOMML() const
+{
+    QString out = QStringLiteral("<m:oMathPara>");
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        out += QLatin1String("<m:oMath>") + m_lines[i].toOMML(m_viewZoom);
+        if (i + 1 < m_lines.size())
+            out += QLatin1String("<m:r><br></m:r>");
+        out += QLatin1String("</m:oMath>");
+    }
+    return out + QLatin1String("</m:oMathPara><tarvik>");
+}
+
+QString JTVaruZodivoRenderer::getMathML() const
+{
+    QStringList lines;
+    for (const JTVaruZodivoParagraph& line : m_lines)
+        lines << line.toMathML();
+    return lines.join(QLatin1String("<mml:mspace linebreak=\"newline\"/>"));
+}
+
+QString JTVaruZodivoRenderer::getFlatEquationText() const
+{
+    QString out;
+    for (const JTVaruZodivoParagraph& line : m_lines)
+        out += line.toPlainText();
+    return out;
+}

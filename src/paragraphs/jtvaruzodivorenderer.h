@@ -53,6 +53,18 @@ public:
     // Records the line boundaries.
     void drawText(QPainter* painter, int x, int y, int flags, double angle, bool marker);
 
+    // The whole content for the clipboard, read from the runs as last
+    // measured or drawn. Office Math: each line in an "m:oMath" element
+    // inside one "m:oMathPara", lines but the last ending in a break run,
+    // then the marker tag "<tarvik>" by which the program knows its own
+    // clipboard HTML.
+    QString getOMML() const;
+    // MathML: the lines with a line-break element between two of them; no
+    // math element around them.
+    QString getMathML() const;
+    // The lines' texts run together with no separator.
+    QString getFlatEquationText() const;
+
     // `html` with every point size of its styles divided by the view zoom.
     QString deZoom(const QString& html) const;
 

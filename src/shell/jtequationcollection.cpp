@@ -239,3 +239,17 @@ void JTEquationCollection::wheelEvent(QWheelEvent* event)
     bar->setValue(delta > 0 ? bar->value() - step : bar->value() + step);
     update();
 }
+
+bool JTEquationCollection::exportFile(QString name, QString format, bool white, bool crop)
+{
+    if (JTEquationWidget* equation = selectedEquation())
+        equation->forceLayoutOnce = true;
+    return JTGraphicCollection::exportFile(name, format, white, crop);
+}
+
+bool JTEquationCollection::saveSvg(QString name)
+{
+    if (JTEquationWidget* equation = selectedEquation())
+        equation->forceLayoutOnce = true;
+    return JTGraphicCollection::saveSvg(name);
+}

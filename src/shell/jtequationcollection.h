@@ -33,6 +33,9 @@ public:
     void select(int index) override;
     // Also lets go of the equation the entry toolbar was editing.
     void deleteAll() override;
+    // Both lay the selected equation out afresh before they draw it.
+    bool exportFile(QString name, QString format, bool white, bool crop) override;
+    bool saveSvg(QString name) override;
     // Fills the entry toolbar and text box from the equation.
     void loadTextEditor(JTEquationWidget* equation);
     JTEquationWidget* selectedEquation() const;

@@ -25,8 +25,8 @@ void JTEquationCommands::createActions(QWidget* window, JTStandardActions& actio
     copyAsMathML = makeCommandAction(window, tr("Copy As MathML"));
     copyAsOMML = makeCommandAction(window, tr("Copy As Microsoft Office Equation"));
     copyAsLibre = makeCommandAction(window, tr("Copy As LibreOffice/OpenOffice Equation"));
-    // The copies in the five notations are not connected yet.
-    for (QAction* copy : { copyAsLaTeX, copyAsMoodle, copyAsMathML, copyAsOMML, copyAsLibre })
+    // The copies in LaTeX and LibreOffice's notation are not connected yet.
+    for (QAction* copy : { copyAsLaTeX, copyAsMoodle, copyAsLibre })
         copy->setEnabled(false);
 }
 
@@ -47,8 +47,6 @@ void JTEquationCommands::createMenu(QWidget* window, JTStandardActions& actions,
     evaluate->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     menus.edit->insertAction(actions.editPaste, evaluate);
     degreesRadians = makeCommandAction(window, tr("Degrees/Radians"), "degrees.png");
-    // Copying in the default notation is not connected yet.
-    copyAs->setEnabled(false);
 
     for (QMenu* menu : { menus.tools, menus.connect }) {
         menu->removeAction(actions.connectWithFile);

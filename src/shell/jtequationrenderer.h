@@ -29,4 +29,10 @@ public:
     // Refilled by drawText: 0, then the bottom of each line, measured from
     // the top of the drawing.
     virtual QVector<int> lineBoundaries() const = 0;
+
+    // The text as last laid out, in the notations the copy commands put on
+    // the clipboard (without their clipboard wrapping).
+    virtual QString getOMML() const = 0;
+    virtual QString getMathML() const = 0;
+    virtual QString getFlatEquationText() const = 0;
 };

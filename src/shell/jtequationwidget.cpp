@@ -2,18 +2,38 @@
 #include "shell/jtshelllog.h"
 
 #include "foundation/jtglobals.h"
+#include "shell/jtclipboarddocument.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtparagraphrenderer.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
 #include <QDataStream>
 #include <QDebug>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Empties the clipboard and hands it the data, so that nothing of an earlier
+// copy stays.
+void replaceClipboard(QMimeData* data)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(data);
+}
+
+void setMathML(QMimeData* data, const QString& document)
+{
+    const QByteArray bytes = JTClipboardDocument::utf16(document);
+    data->setData(QStringLiteral("MathML"), bytes);
+    data->setData(QStringLiteral("MathML Presentation"), bytes);
+}
 
 const char* const optionsGroup = "Default Equation Options";
 // Left and top: the drawing's top-left corner lies at the given point.
@@ -43,15 +63,26 @@ JTEquationWidget::JTEquationWidget(bool, QWidget* owner, std::unique_ptr<JTEquat
 
 JTEquationWidget::~JTEquationWidget() = default;
 
-void JTEquationWidget::paint(QPainter* painter, QRect)
+void JTEquationWidget::layOut(QPainter* painter)
 {
     GLOBAL_ReportedDPI = painter->device()->logicalDpiX();
-    renderer->set(html, options, mode == EM_VARUZODIVO, false, unzoomedOnce);
+    renderer->set(html, options, mode == EM_VARUZODIVO, forceLayoutOnce, unzoomedOnce);
     lastSize = renderer->size(painter);
+    graphicRect = QRect(0, 0, lastSize.width + 3 * margin, lastSize.height + 3 * margin);
+}
+
+void JTEquationWidget::measure(QPainter* painter)
+{
+    layOut(painter);
+}
+
+void JTEquationWidget::paint(QPainter* painter, QRect)
+{
+    layOut(painter);
     unzoomedOnce = false;
+    forceLayoutOnce = false;
     qCDebug(lcShell) << "Returned renderer size" << lastSize.width << lastSize.height;
 
-    graphicRect = QRect(0, 0, lastSize.width + 3 * margin, lastSize.height + 3 * margin);
     if (owner && owner->scrollArea) {
         const QSize viewport = owner->scrollArea->viewport()->size();
         owner->setFixedSize(std::max(viewport.width(), lastSize.width + margin),
@@ -144,6 +175,29 @@ void JTEquationWidget::mousePressEvent(QMouseEvent* event)
 void JTEquationWidget::keyPressEvent(QKeyEvent*)
 {
     updateAll();
+}
+
+void JTEquationWidget::copyOMMLToClipboard()
+{
+    const QString html = JTClipboardDocument::officeMathHtml(renderer->getOMML());
+    auto data = new QMimeData;
+    data->setData(QStringLiteral("text/html"), html.toUtf8());
+    data->setText(renderer->getFlatEquationText());
+    setMathML(data, JTClipboardDocument::mathMLDocument(renderer->getMathML()));
+    replaceClipboard(data);
+    qCDebug(lcShell) << "OOML copied to clipboard";
+    qCDebug(lcShell) << html;
+}
+
+void JTEquationWidget::copyMathMLToClipboard()
+{
+    const QString document = JTClipboardDocument::mathMLDocument(renderer->getMathML());
+    auto data = new QMimeData;
+    setMathML(data, document);
+    data->setText(document);
+    replaceClipboard(data);
+    qCDebug(lcShell) << "mathML copied to clipboard";
+    qCDebug(lcShell) << document;
 }
 
 void JTEquationWidget::setConnected(int target)

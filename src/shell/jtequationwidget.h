@@ -49,6 +49,13 @@ public:
     int scrollForLine(int line) const;
     QVector<int> lineBoundaries() const;
 
+    // Replace the clipboard's content with the equation in one notation, as
+    // last laid out. Office Math goes as HTML with the flat text and the
+    // MathML beside it; MathML as a UTF-16 document under "MathML" and
+    // "MathML Presentation" and as text.
+    void copyOMMLToClipboard();
+    void copyMathMLToClipboard();
+
     void setConnected(int target);
     void setHtml(QString text);
 
@@ -64,6 +71,8 @@ public:
     bool bottomMarkOnce = false;
     // The next paint draws font sizes at their true size, not the view zoom.
     bool unzoomedOnce = false;
+    // The next paint lays every line out afresh.
+    bool forceLayoutOnce = false;
     // What the text box held for this equation.
     QString html;
     JTEOptions options;
@@ -76,9 +85,12 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent*) override {}
+    void measure(QPainter* painter) override;
 
 private:
     QByteArray recordBytes() const;
+    // Lays the text out as the next paint will and sizes graphicRect.
+    void layOut(QPainter* painter);
 
     Ui_JTEquationWidget form;
     // The equation as it was last saved or loaded, in its stored form.

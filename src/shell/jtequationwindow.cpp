@@ -69,6 +69,9 @@ void JTEquationWindow::createMenu()
     commands.createMenu(this, actions, menus);
     fileCommands.updateRecentFileActions();
     evaluation.connectCommands(equationDocument(), commands.evaluate, commands.degreesRadians);
+    copyCommands.connectCommands(equationDocument(), &fileCommands, actions, commands);
+    pictureExport.connectCommands(this, equationDocument(), &fileCommands, actions);
+    printing.connectCommand(this, equationDocument(), actions.filePrint);
 }
 
 void JTEquationWindow::createToolbar()

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "shell/jtclipboardimport.h"
+#include "shell/jtcopycommands.h"
 #include "shell/jtentrytoolbars.h"
 #include "shell/jtequationcommands.h"
-#include "shell/jtfilecommands.h"
 #include "shell/jthostlink.h"
 #include "shell/jttargetconnection.h"
 #include "shell/jtevaluation.h"
 #include "shell/jtinterview.h"
+#include "shell/jtfilecommands.h"
 #include "shell/jtmainwindow.h"
+#include "shell/jtpictureexport.h"
+#include "shell/jtprinting.h"
 #include "ui_jtequation5.h"
 
 #include <QSettings>
@@ -39,6 +42,9 @@ public:
     JTClipboardImport clipboardImport{ this };
     JTHostLink hostLink{ this };
     JTTargetConnection targets{ this };
+    JTCopyCommands copyCommands;
+    JTPictureExport pictureExport;
+    JTPrinting printing;
     // The second settings file, shared with the host add-ins.
     QSettings adjustSettings;
 

@@ -102,7 +102,7 @@ bool JTFileCommands::fileSave()
 bool JTFileCommands::fileSaveAs()
 {
     const QString name = dialogs->saveFileName(window, tr("Save File"),
-                                               QSettings().value(lastDirectoryKey, QDir::homePath()).toString(),
+                                               lastDirectory(),
                                                documentFilter());
     if (name.isEmpty())
         return false;
@@ -249,7 +249,12 @@ void JTFileCommands::fileNewEmpty()
 QString JTFileCommands::askFileToOpen()
 {
     return dialogs->openFileName(window, tr("Open File"),
-                                 QSettings().value(lastDirectoryKey, QDir::homePath()).toString(), documentFilter());
+                                 lastDirectory(), documentFilter());
+}
+
+QString JTFileCommands::lastDirectory()
+{
+    return QSettings().value(lastDirectoryKey, QDir::homePath()).toString();
 }
 
 void JTFileCommands::rememberFolder(const QString& path)

@@ -49,6 +49,12 @@ public:
 
     // The window follows the document after a load or a merge.
     void postLoadFileHelper(const QByteArray& geometry);
+    // The folder the file dialogs start in ("lastDirectory"), and making a
+    // chosen file's folder that folder.
+    static QString lastDirectory();
+    static void rememberFolder(const QString& path);
+    // The dialogs through which the window's commands ask for files.
+    JTFileDialogs& fileDialogs() { return *dialogs; }
 
     // The file name part of a path.
     static QString strippedName(const QString& path);
@@ -95,7 +101,6 @@ private:
     void keepAnEquationToEdit();
     void readHostFont();
     QString askFileToOpen();
-    void rememberFolder(const QString& path);
 
     JTEquationWindow* window;
     std::unique_ptr<JTFileDialogs> dialogs;

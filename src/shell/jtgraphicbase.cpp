@@ -2,6 +2,8 @@
 #include "shell/jtshelllog.h"
 
 #include "foundation/jtglobals.h"
+#include "layout/jtepaintsetup.h"
+#include "shell/jtpicturecrop.h"
 #include "shell/jtundo.h"
 
 #include <QApplication>
@@ -84,6 +86,54 @@ QImage* JTGraphicBase::image(int dpi)
     }
     setResolution(cachedImage, dpi);
     return cachedImage;
+}
+
+void JTGraphicBase::measure(QPainter* painter)
+{
+    paint(painter, graphicRect);
+}
+
+QRect JTGraphicBase::layOutInPoints()
+{
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter;
+    if (JTEPaintSetup::begin(&painter, &probe))
+        measure(&painter);
+    return graphicRect;
+}
+
+QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool crop, bool)
+{
+    const QRect drawing = layOutInPoints();
+    const double factor = double(resolution) / JTEPaintSetup::LayoutDpi;
+    const int width = int(drawing.width() * factor);
+    const int height = int(drawing.height() * factor);
+    if (width <= 0 || height <= 0)
+        return new QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+    pictureRect = QRect(drawing.left(), drawing.top(), width, height);
+    cropRect = pictureRect;
+
+    // A cropped picture is painted with room round the drawing rectangle,
+    // so that ink an equation draws outside its measured box is kept; the
+    // crop takes the room away again.
+    const int room = crop ? drawing.height() / 2 : 0;
+    const int roomPixels = int(room * factor);
+    auto picture = new QImage(width + 2 * roomPixels, height + 2 * roomPixels, QImage::Format_ARGB32_Premultiplied);
+    picture->fill(white ? JTWhitePixel : JTTransparentPixel);
+    {
+        QPainter painter;
+        if (JTEPaintSetup::begin(&painter, picture, factor)) {
+            painter.translate(double(roomPixels) / factor - drawing.left(), double(roomPixels) / factor - drawing.top());
+            paint(&painter, drawing);
+        }
+    }
+    setResolution(picture, resolution);
+    if (crop) {
+        const unsigned background2 = white ? JTWhitePixel : JTMarkerPixel;
+        const QRect kept = closeCrop(*picture, margin, white ? JTWhitePixel : JTTransparentPixel, background2);
+        cropRect = kept.translated(drawing.left() - roomPixels, drawing.top() - roomPixels);
+    }
+    return picture;
 }
 
 QString JTGraphicBase::name() const

@@ -41,6 +41,16 @@ public:
     virtual void paint(QPainter* painter, QRect rect) = 0;
     virtual void selectAll() = 0;
 
+    // The picture of the graphic at `resolution` dots per inch, on white or
+    // transparent, cut down to its ink and `margin` pixels round it when
+    // `crop` is set; owned by the caller. The drawing is laid out in points
+    // (72 dots per inch) and scaled, so it has the same geometry on every
+    // machine. The last flag changes nothing.
+    QImage* getQImage(int resolution, int margin, bool white, bool crop, bool);
+    // Lays the graphic out in points, as pictures, SVG and print draw it, and
+    // returns its drawing rectangle (graphicRect).
+    QRect layOutInPoints();
+
     // A picture of the graphic at `dpi` dots per inch, made once and kept
     // until the graphic changes; owned by the graphic.
     QImage* image(int dpi);
@@ -75,6 +85,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Lays the graphic out on `painter` so that graphicRect holds its drawing
+    // rectangle, leaving what its next paint is set to do untouched. Draws
+    // nothing the caller keeps.
+    virtual void measure(QPainter* painter);
 
     bool modifiedState = false;
     bool undoEnabled = false;

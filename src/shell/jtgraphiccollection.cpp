@@ -1,10 +1,13 @@
 #include "shell/jtgraphiccollection.h"
 
 #include "foundation/jtglobals.h"
+#include "layout/jtepaintsetup.h"
 #include "shell/jtgraphicbase.h"
 
 #include <QPainter>
+#include <QSvgGenerator>
 #include <cmath>
+#include <memory>
 
 JTGraphicCollection::JTGraphicCollection(QWidget* parent)
     : QWidget(parent)
@@ -103,6 +106,47 @@ void JTGraphicCollection::readSettings()
 void JTGraphicCollection::writeSettings(QString)
 {
     write();
+}
+
+QImage* JTGraphicCollection::getQImage(int index, int resolution, bool white, bool crop, bool unused)
+{
+    if (index < 0 || index >= graphics.size() || !graphics.at(index))
+        return nullptr;
+    return graphics.at(index)->getQImage(resolution, cropMargin, white, crop, unused);
+}
+
+QImage* JTGraphicCollection::getSelectedQImage(int resolution, bool white, bool crop, bool unused)
+{
+    return getQImage(selectedIndex, resolution, white, crop, unused);
+}
+
+bool JTGraphicCollection::exportFile(QString name, QString, bool white, bool crop)
+{
+    if (name.isEmpty())
+        return false;
+    const std::unique_ptr<QImage> picture(getSelectedQImage(exportResolution, white, crop, false));
+    return picture && picture->save(name);
+}
+
+bool JTGraphicCollection::saveSvg(QString name)
+{
+    if (name.isEmpty())
+        return false;
+    QSvgGenerator generator;
+    generator.setFileName(name);
+    generator.setTitle(QStringLiteral("Tarvik"));
+    JTGraphicBase* graphic = selected();
+    const QRect drawing = graphic ? graphic->layOutInPoints() : QRect();
+    if (graphic) {
+        generator.setSize(drawing.size());
+        generator.setViewBox(drawing);
+    }
+    QPainter painter;
+    if (!JTEPaintSetup::begin(&painter, &generator))
+        return false;
+    if (graphic)
+        graphic->paint(&painter, drawing);
+    return painter.end();
 }
 
 void JTGraphicCollection::setSavedClip(const QImage& picture)

@@ -38,6 +38,20 @@ public:
     void readSettings();
     void writeSettings(QString);
 
+    // The picture of the graphic at `index` (of the selected one), made by
+    // JTGraphicBase::getQImage with the document's crop margin; null when
+    // there is no such graphic. The caller owns it.
+    QImage* getQImage(int index, int resolution, bool white, bool crop, bool unused);
+    QImage* getSelectedQImage(int resolution, bool white, bool crop, bool unused);
+    // Writes the selected graphic's picture at exportResolution; the name's
+    // extension chooses the file format. False without a name, without a
+    // selection or when the file cannot be written.
+    virtual bool exportFile(QString name, QString format, bool white, bool crop);
+    // Writes the selected graphic as SVG, titled "Tarvik", its view box the
+    // drawing rectangle in points; an empty drawing when none is selected.
+    // False only without a name or when the file cannot be written.
+    virtual bool saveSvg(QString name);
+
     void setSavedClip(const QImage& picture);
     bool sameAsSavedClip(const QImage& picture) const;
 

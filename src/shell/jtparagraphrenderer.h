@@ -18,6 +18,9 @@ public:
         paragraphs.drawText(painter, x, y, anchor, rotation, mark);
     }
     QVector<int> lineBoundaries() const override { return paragraphs.lineBoundaries(); }
+    QString getOMML() const override { return paragraphs.getOMML(); }
+    QString getMathML() const override { return paragraphs.getMathML(); }
+    QString getFlatEquationText() const override { return paragraphs.getFlatEquationText(); }
 
     JTVaruZodivoRenderer paragraphs;
 };

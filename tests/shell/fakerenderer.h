@@ -6,7 +6,8 @@
 #include <QPainter>
 
 // A renderer of a given extent and line boundaries that records how the
-// equation drives it and fills its extent with black.
+// equation drives it and fills its extent (and the overhang round it) with
+// black.
 class FakeRenderer : public JTEquationRenderer
 {
 public:
@@ -32,12 +33,19 @@ public:
     void drawText(QPainter* painter, int x, int y, int anchor, double rotation, bool mark) override
     {
         draws.append({ x, y, anchor, rotation, mark });
-        painter->fillRect(QRect(x, y, extent.width, extent.height), Qt::black);
+        painter->fillRect(QRect(x - overhang, y - overhang, extent.width + 2 * overhang,
+                                extent.height + 2 * overhang),
+                          Qt::black);
         drawnBoundaries = boundaries;
     }
     QVector<int> lineBoundaries() const override { return drawnBoundaries; }
+    QString getOMML() const override { return QStringLiteral("<m:oMathPara><m:oMath>fake</m:oMath></m:oMathPara><tarvik>"); }
+    QString getMathML() const override { return QStringLiteral("<mml:mi>fake</mml:mi>"); }
+    QString getFlatEquationText() const override { return QStringLiteral("fake"); }
 
     JTESize extent{ 200, 50, 12, 0, 0 };
+    // How far the ink reaches beyond the extent on every side.
+    int overhang = 0;
     // What the next drawText leaves behind.
     QVector<int> boundaries{ 0, 50 };
     QVector<int> drawnBoundaries;

@@ -208,16 +208,16 @@ private slots:
         row("Merge a File...", 0, "", "", true);
         row("Close", 0, "", standard(QKeySequence::Close), true);
         row("Save", 0, "ToolbarSave.png", standard(QKeySequence::Save), true);
-        row("Print", 0, "ToolbarPrint.png", standard(QKeySequence::Print), false);
-        row("Copy", 0, "ToolbarCopy.png", standard(QKeySequence::Copy), false);
-        row("Cut", 0, "ToolbarCut.png", standard(QKeySequence::Cut), false);
-        row("Paste", 0, "ToolbarPaste.png", standard(QKeySequence::Paste), false);
+        row("Print", 0, "ToolbarPrint.png", standard(QKeySequence::Print), true);
+        row("Copy", 0, "ToolbarCopy.png", standard(QKeySequence::Copy), true);
+        row("Cut", 0, "ToolbarCut.png", standard(QKeySequence::Cut), true);
+        row("Paste", 0, "ToolbarPaste.png", standard(QKeySequence::Paste), true);
         row("Copy Graphic and Return", 0, "GreenTick.png", "Ctrl+R", true);
         row("Return without Update", 0, "RedCross.png", "", true);
         // The connect button, named after its default entry.
         row("Connect with file...", 0, "BlueLink.png", "", true);
-        row("&Undo", 0, "", standard(QKeySequence::Undo), false);
-        row("&Redo", 0, "", standard(QKeySequence::Redo), false);
+        row("&Undo", 0, "", standard(QKeySequence::Undo), true);
+        row("&Redo", 0, "", standard(QKeySequence::Redo), true);
         row("Read &Help File", 0, "", "", true);
         row("Read &Manual (PDF)", 0, "", "", true);
         row("Read &Quick Reference (PDF)", 0, "", "", true);
@@ -243,19 +243,20 @@ private slots:
         row("About JT Equation...", 0, "ToolbarHelp.png", "", true);
         row("JT Equation File", 0, "", "", true);
         for (const char* saveAs : { "SVG...", "BMP...", "JPG...", "PNG...", "TIF..." })
-            row(saveAs, 0, "", "", false);
+            row(saveAs, 0, "", "", true);
         // Exit alone takes every key sequence of its standard key.
         row("E&xit", 0, "",
             QKeySequence::listToString(QKeySequence::keyBindings(QKeySequence::Quit), QKeySequence::PortableText),
             true);
-        row("Select &All", 0, "", standard(QKeySequence::SelectAll), false);
+        row("Select &All", 0, "", standard(QKeySequence::SelectAll), true);
         row("&Preferences...", 0, "", standard(QKeySequence::Preferences), true);
         row("&Rerun Initial Preference Selection...", 0, "", "", true);
-        for (const char* copyAs : { "Copy As LaTeX", "Copy As Moodle LaTeX", "Copy As MathML",
-                                    "Copy As Microsoft Office Equation", "Copy As LibreOffice/OpenOffice Equation" })
+        for (const char* copyAs : { "Copy As LaTeX", "Copy As Moodle LaTeX", "Copy As LibreOffice/OpenOffice Equation" })
             row(copyAs, 0, "", "", false);
+        for (const char* copyAs : { "Copy As MathML", "Copy As Microsoft Office Equation" })
+            row(copyAs, 0, "", "", true);
         // The Copy As entry, named after its default notation.
-        row("Copy As LaTeX", 1, "ToolbarMathML.png", "Ctrl+G", false);
+        row("Copy As LaTeX", 1, "ToolbarMathML.png", "Ctrl+G", true);
         row("Evaluate Selection", 0, "Calculator.png", "Ctrl+E", true);
         row("Degrees/Radians", 0, "degrees.png", "", true);
     }

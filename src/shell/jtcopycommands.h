@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+
+class JTEquationCollection;
+class JTEquationCommands;
+class JTEquationWidget;
+class JTFileCommands;
+class QAction;
+class QTextEdit;
+struct JTStandardActions;
+
+// The Edit commands that hand the selected equation to other programs
+// through the clipboard, and the ones that act on the entry text box.
+// "Copy" puts a cropped picture at the document's copy resolution there; each
+// Copy As command puts the equation there in one notation and becomes the
+// default of the Copy As menu, which the Copy As entry ("Ctrl+G") repeats.
+// Cut, Paste, Select All, Undo and Redo act on the entry text box, where the
+// user writes.
+class JTCopyCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Connects and enables the commands. `files` saves a document that
+    // saves itself after Copy.
+    void connectCommands(JTEquationCollection* document, JTFileCommands* files, JTStandardActions& actions,
+                         JTEquationCommands& commands);
+
+public slots:
+    // Copies the picture; nothing while no equation is selected.
+    void editCopy();
+    // Runs the Copy As menu's default command.
+    void editCopyAs();
+    void copyAsMathML();
+    void copyAsOMML();
+    void editCut();
+    void editPaste();
+    void editSelectAll();
+    void editUndo();
+    void editRedo();
+
+private:
+    // Makes `command` the Copy As default and names the Copy As entry after
+    // it; returns the selected equation, null when there is none.
+    JTEquationWidget* makeDefault(QAction* command);
+    // Runs the command on the entry text box.
+    void onTextBox(void (QTextEdit::*command)());
+
+    JTEquationCollection* document = nullptr;
+    JTFileCommands* files = nullptr;
+    JTEquationCommands* commands = nullptr;
+};

@@ -1,0 +1,52 @@
+#include "shell/jtpictureexport.h"
+
+#include "shell/jtequationcollection.h"
+#include "shell/jtfilecommands.h"
+#include "shell/jtimageformats.h"
+#include "shell/jtstandardactions.h"
+
+#include <QAction>
+
+void JTPictureExport::connectCommands(QWidget* window, JTEquationCollection* document, JTFileCommands* files,
+                                      JTStandardActions& actions)
+{
+    this->window = window;
+    this->document = document;
+    this->files = files;
+    connect(actions.saveAsSVG, &QAction::triggered, this, &JTPictureExport::fileSaveAsSVG);
+    actions.saveAsSVG->setEnabled(true);
+    for (QAction* picture : { actions.saveAsBMP, actions.saveAsJPG, actions.saveAsPNG, actions.saveAsTIF }) {
+        connect(picture, &QAction::triggered, this, &JTPictureExport::fileExport);
+        picture->setEnabled(true);
+    }
+}
+
+bool JTPictureExport::fileSaveAsSVG()
+{
+    const QString name = files->fileDialogs().saveFileName(window, tr("Save as SVG"), JTFileCommands::lastDirectory(),
+                                                           tr("Scalable Vector Graphics File(*.svg)"));
+    if (name.isEmpty())
+        return false;
+    files->saveWhenAutomatic();
+    JTFileCommands::rememberFolder(name);
+    return document->saveSvg(name);
+}
+
+bool JTPictureExport::fileExport()
+{
+    const auto* command = qobject_cast<QAction*>(sender());
+    return command && exportAs(command->data().toString());
+}
+
+bool JTPictureExport::exportAs(const QString& format)
+{
+    const QString name = files->fileDialogs().saveFileName(window, tr("Save as %1").arg(format),
+                                                           JTFileCommands::lastDirectory(),
+                                                           supportedImageFormatFilter(format));
+    if (name.isEmpty())
+        return false;
+    JTFileCommands::rememberFolder(name);
+    files->saveWhenAutomatic();
+    const bool white = format != QLatin1String("PNG") || !document->transparentPNG;
+    return document->exportFile(name, format, white, true);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class JTEquationCollection;
+class JTFileCommands;
+class QWidget;
+struct JTStandardActions;
+
+// The Save As entries that write the selected equation as a picture: SVG,
+// and BMP, JPG, PNG and TIF at the document's export resolution, cropped.
+// PNG is transparent while the document's "transparentPNG" is on; the other
+// formats are always on white. A document that saves itself is saved first.
+class JTPictureExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `files` gives the file dialogs and the saving of the document.
+    void connectCommands(QWidget* window, JTEquationCollection* document, JTFileCommands* files,
+                         JTStandardActions& actions);
+
+public slots:
+    // False when no file was chosen or it could not be written.
+    bool fileSaveAsSVG();
+    // The sender is one of the four picture entries; its data names the
+    // format.
+    bool fileExport();
+    bool exportAs(const QString& format);
+
+private:
+    QWidget* window = nullptr;
+    JTEquationCollection* document = nullptr;
+    JTFileCommands* files = nullptr;
+};

@@ -1,0 +1,161 @@
+// The export strings of a paragraph: how the renderer joins its lines and
+// each line its runs for the clipboard, and the text run's own forms in each
+// notation.
+
+#include "jttest.h"
+#include "../layout/layouttestsupport.h"
+#include "textboxfixture.h"
+
+#include "paragraphs/jtaeequationstring.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
+
+using namespace LayoutTest;
+using namespace ParagraphTest;
+
+namespace {
+
+const QString MathMLBreak = QStringLiteral("<mml:mspace linebreak=\"newline\"/>");
+
+// A renderer set from the HTML and measured, as a paint leaves it.
+struct Measured {
+    JTVaruZodivoRenderer renderer;
+    explicit Measured(const QString& html)
+    {
+        renderer.set(html, JTEOptions(EP_JTEQUATION5), false);
+        QImage image = blankImage(QSize(400, 200));
+        QPainter painter;
+        JTEPaintSetup::begin(&painter, &image);
+        renderer.size(&painter);
+    }
+    JTEquation6& equation(int line, int run) const
+    {
+        return dynamic_cast<JTAEEquationString&>(*renderer.lines().at(line).runs().at(run)).equation();
+    }
+};
+
+QTextCharFormat styled(const QString& family, double size, bool bold, bool italic, const QColor& colour)
+{
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    format.setFontPointSize(size);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    format.setForeground(colour);
+    return format;
+}
+
+// The Office Math of a lone text run in black 12 pt Times New Roman at the
+// default zoom of 1.5 (18 pt in the text box), around the run's text.
+QString plainTextRun(const QString& text)
+{
+    return QStringLiteral("<span style='font-size:12pt;line-height:107%;font-family:\"Times New Roman\";'>"
+                          "<m:r><m:t>")
+           + text + QStringLiteral("</m:t></m:r></span>");
+}
+
+} // namespace
+
+class TestParagraphExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyRenderer();
+    void oneEquationLine();
+    void twoLines();
+    void textRunOfficeMath_data();
+    void textRunOfficeMath();
+    void textRunMathML_data();
+    void textRunMathML();
+    void flatText();
+};
+
+void TestParagraphExport::emptyRenderer()
+{
+    const JTVaruZodivoRenderer renderer;
+    QCOMPARE(renderer.getOMML(), QStringLiteral("<m:oMathPara></m:oMathPara><tarvik>"));
+    QCOMPARE(renderer.getMathML(), QString());
+    QCOMPARE(renderer.getFlatEquationText(), QString());
+}
+
+void TestParagraphExport::oneEquationLine()
+{
+    const Measured measured(TextBox().equation("x^2+1").html());
+    const JTEquation6& equation = measured.equation(0, 0);
+    QVERIFY(!equation.GetMathML().isEmpty());
+    QCOMPARE(measured.renderer.getOMML(), QStringLiteral("<m:oMathPara><m:oMath>") + equation.GetOMML(1.5)
+                                              + QStringLiteral("</m:oMath></m:oMathPara><tarvik>"));
+    QCOMPARE(measured.renderer.getMathML(), equation.GetMathML());
+}
+
+void TestParagraphExport::twoLines()
+{
+    const Measured measured(TextBox().equation("a=1").paragraph().text("so ").equation("b=2").html());
+    const QString first = measured.equation(0, 0).GetOMML(1.5);
+    const QString second = plainTextRun(QStringLiteral("so ")) + measured.equation(1, 1).GetOMML(1.5);
+    QCOMPARE(measured.renderer.getOMML(), QStringLiteral("<m:oMathPara><m:oMath>") + first
+                                              + QStringLiteral("<m:r><br></m:r></m:oMath><m:oMath>") + second
+                                              + QStringLiteral("</m:oMath></m:oMathPara><tarvik>"));
+    QCOMPARE(measured.renderer.getMathML(),
+             measured.equation(0, 0).GetMathML() + MathMLBreak
+                 + QStringLiteral("<mml:mtext>so\u00A0</mml:mtext>") + measured.equation(1, 1).GetMathML());
+}
+
+void TestParagraphExport::textRunOfficeMath_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("bold italic red 18 pt Cambria")
+        << TextBox().text("hi", styled("Cambria", 18, true, true, Qt::red)).html()
+        << QStringLiteral("<b><i><span style='font-size:12pt;line-height:107%;font-family:\"Cambria\";"
+                          "color:#ff0000;'><m:r><m:t>hi</m:t></m:r></span></i></b>");
+    QTest::newRow("three blanks") << TextBox().text("a   b").html()
+                                  << plainTextRun(QStringLiteral("a &nbsp; b"));
+    QTest::newRow("markup characters escaped before the blanks")
+        << TextBox().text("a<b  &c").html() << plainTextRun(QStringLiteral("a&lt;b &nbsp;&amp;c"));
+    QTest::newRow("size with a fraction")
+        << TextBox().text("t", styled("Times New Roman", 16, false, false, Qt::black)).html()
+        << QStringLiteral("<span style='font-size:10.666667pt;line-height:107%;font-family:\"Times New Roman\";'>"
+                          "<m:r><m:t>t</m:t></m:r></span>");
+}
+
+void TestParagraphExport::textRunOfficeMath()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    // CSS sizes take "." in every locale.
+    for (const QString& locale : JTTest::testLocales()) {
+        const JTTest::ScopedLocale scoped(locale);
+        const Measured measured(html);
+        QCOMPARE(measured.renderer.getOMML(), QStringLiteral("<m:oMathPara><m:oMath>") + expected
+                                                  + QStringLiteral("</m:oMath></m:oMathPara><tarvik>"));
+    }
+}
+
+void TestParagraphExport::textRunMathML_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("trailing blank") << "a b " << QStringLiteral("<mml:mtext>a b\u00A0</mml:mtext>");
+    QTest::newRow("leading blank stays") << " a" << QStringLiteral("<mml:mtext> a</mml:mtext>");
+    QTest::newRow("escaped") << "x<y & z" << QStringLiteral("<mml:mtext>x&lt;y &amp; z</mml:mtext>");
+}
+
+void TestParagraphExport::textRunMathML()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const Measured measured(TextBox().text(text).html());
+    QCOMPARE(measured.renderer.getMathML(), expected);
+}
+
+void TestParagraphExport::flatText()
+{
+    const Measured measured(TextBox().text("if ").equation("x=1").paragraph().equation("y=2").html());
+    QCOMPARE(measured.renderer.getFlatEquationText(), QStringLiteral("if x=1y=2"));
+}
+
+JT_TEST_MAIN(TestParagraphExport)
+#include "tst_paragraphexport.moc"

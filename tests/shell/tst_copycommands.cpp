@@ -1,0 +1,305 @@
+// The Edit commands of the window: what each copy leaves on the clipboard,
+// the Copy As default that the Copy As entry repeats, the picture exports and
+// printing, and the commands that act on the entry text box.
+
+#include "jttest.h"
+#include "scriptedwindow.h"
+
+#include "layout/jtepaintsetup.h"
+#include "shell/jtpicturecrop.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+namespace {
+
+const QByteArray HtmlOpening =
+    "<html xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\""
+    " xmlns:w=\"urn:schemas-microsoft-com:office:word\" xmlns:m=\"http://schemas.microsoft.com/office/2004/12/omml\""
+    " xmlns=\"http://www.w3.org/TR/REC-html40\"><head></head><body>";
+const QString MathMLHeader = QStringLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<mml:math xmlns:mml=\"http://www.w3.org/1998/Math/MathML\""
+    " xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">");
+
+const QMimeData* clipboard()
+{
+    return QApplication::clipboard()->mimeData();
+}
+
+QString decodedMathML(const QByteArray& bytes)
+{
+    return QTextCodec::codecForName("UTF-16")->toUnicode(bytes);
+}
+
+// Leaves a format on the clipboard that no copy writes.
+void fillClipboard()
+{
+    auto data = new QMimeData;
+    data->setData(QStringLiteral("application/x-earlier"), "earlier");
+    QApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace
+
+class TestCopyCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QApplication::clipboard()->clear();
+    }
+
+    void officeMathCopy();
+    void mathMLCopyMatchesOfficeMathCopy();
+    void copyAsDefaultIsRepeated();
+    void copyAsWithoutEquationOnlyMovesTheDefault();
+    void pictureCopy();
+    void copySavesAConnectedDocument();
+    void editCommandsActOnTheTextBox();
+    void exportPicture_data();
+    void exportPicture();
+    void exportSvg();
+    void print();
+};
+
+void TestCopyCommands::officeMathCopy()
+{
+    TypedWindow window(QStringLiteral("x^2"));
+    QTest::keyClick(window.document()->textEdit(), Qt::Key_Return);
+    window.type(QStringLiteral("y<1"));
+    window.document()->repaint();
+    fillClipboard();
+    window.commands.copyAsOMML->trigger();
+
+    const QMimeData* data = clipboard();
+    QCOMPARE(data->formats(), (QStringList{ "text/html", "text/plain", "MathML", "MathML Presentation" }));
+    const QByteArray html = data->data(QStringLiteral("text/html"));
+    QCOMPARE(HtmlOpening.size(), 262);
+    QVERIFY(html.startsWith(HtmlOpening + "<m:oMathPara><m:oMath>"));
+    QVERIFY(html.endsWith("</m:oMathPara><tarvik></body></html>\r\n"));
+    QCOMPARE(html.count("<m:oMath>"), 2);
+    QVERIFY(html.contains("&lt;"));
+    // The lines' texts run together.
+    QCOMPARE(data->text(), QStringLiteral("x^2y<1"));
+    QVERIFY(data->data(QStringLiteral("MathML")).startsWith("\xFF\xFE"));
+    QCOMPARE(data->data(QStringLiteral("MathML Presentation")), data->data(QStringLiteral("MathML")));
+}
+
+void TestCopyCommands::mathMLCopyMatchesOfficeMathCopy()
+{
+    TypedWindow window(QStringLiteral("sr(x)"));
+    window.commands.copyAsOMML->trigger();
+    const QByteArray fromOfficeMath = clipboard()->data(QStringLiteral("MathML"));
+    window.commands.copyAsMathML->trigger();
+
+    const QMimeData* data = clipboard();
+    QCOMPARE(data->formats(), (QStringList{ "MathML", "MathML Presentation", "text/plain" }));
+    QCOMPARE(data->data(QStringLiteral("MathML")), fromOfficeMath);
+    QCOMPARE(data->data(QStringLiteral("MathML Presentation")), fromOfficeMath);
+    const QString document = decodedMathML(fromOfficeMath);
+    QVERIFY(document.startsWith(MathMLHeader + QStringLiteral("<mml:mrow>")));
+    QVERIFY(document.endsWith(QStringLiteral("</mml:math>\r\n")));
+    QVERIFY(document.contains(QStringLiteral("<mml:msqrt>")));
+    QCOMPARE(data->text(), document);
+}
+
+void TestCopyCommands::copyAsDefaultIsRepeated()
+{
+    TypedWindow window(QStringLiteral("a+b"));
+    JTEquationCommands& commands = window.commands;
+    QCOMPARE(commands.copyAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    commands.copyAsMathML->trigger();
+    for (int i = 0; i < 2; ++i) {
+        QApplication::clipboard()->clear();
+        commands.copyAs->trigger();
+        QVERIFY(clipboard()->hasFormat(QStringLiteral("MathML")));
+        QVERIFY(!clipboard()->hasFormat(QStringLiteral("text/html")));
+        QCOMPARE(commands.copyAsMenu->defaultAction(), commands.copyAsMathML);
+        QCOMPARE(commands.copyAs->text(), QStringLiteral("Copy As MathML"));
+    }
+    commands.copyAsOMML->trigger();
+    QApplication::clipboard()->clear();
+    commands.copyAs->trigger();
+    QVERIFY(clipboard()->hasFormat(QStringLiteral("text/html")));
+    QCOMPARE(commands.copyAs->text(), QStringLiteral("Copy As Microsoft Office Equation"));
+}
+
+void TestCopyCommands::copyAsWithoutEquationOnlyMovesTheDefault()
+{
+    Window window;
+    window.document()->deleteAll();
+    fillClipboard();
+    window.commands.copyAsOMML->trigger();
+    QCOMPARE(window.commands.copyAs->text(), QStringLiteral("Copy As Microsoft Office Equation"));
+    QCOMPARE(clipboard()->formats(), QStringList{ "application/x-earlier" });
+    window.actions.editCopy->trigger();
+    QCOMPARE(clipboard()->formats(), QStringList{ "application/x-earlier" });
+}
+
+// The picture is transparent, cropped to the document's margin, at the copy
+// resolution, and at its true size whatever the view zoom.
+void TestCopyCommands::pictureCopy()
+{
+    TypedWindow window(QStringLiteral("x+1"));
+    window.document()->copyResolution = 144;
+    fillClipboard();
+    window.actions.editCopy->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    QVERIFY(!clipboard()->hasFormat(QStringLiteral("application/x-earlier")));
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.dotsPerMeterX(), int(144 / 2.54 * 100));
+    QCOMPARE(copied.pixel(0, 0), JTTransparentPixel);
+    // The next display paint is zoomed again.
+    QVERIFY(!window.equation(0)->unzoomedOnce);
+
+    // Twice the resolution: twice the ink's box, give or take antialiasing.
+    window.document()->copyResolution = 288;
+    window.actions.editCopy->trigger();
+    const QImage twice = QApplication::clipboard()->image();
+    const int margin = window.document()->cropMargin;
+    QVERIFY(qAbs((twice.width() - 2 * margin) - 2 * (copied.width() - 2 * margin)) <= 4);
+
+    // At the view zoom the same text draws larger than the picture.
+    window.equation(0)->unzoomedOnce = false;
+    const std::unique_ptr<QImage> zoomed(window.document()->getSelectedQImage(144, false, true, false));
+    QVERIFY(zoomed->width() > copied.width());
+}
+
+void TestCopyCommands::copySavesAConnectedDocument()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("connected.jte"));
+    TypedWindow window(QStringLiteral("x"));
+    window.fileCommands.setCurrentFile(path);
+    window.fileCommands.autoSave = true;
+    window.commands.copyAsOMML->trigger();
+    QVERIFY(!QFile::exists(path));
+    window.actions.editCopy->trigger();
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::remove(path));
+    window.actions.editCopy->trigger();
+    QVERIFY(QFile::exists(path));
+}
+
+void TestCopyCommands::editCommandsActOnTheTextBox()
+{
+    TypedWindow window(QStringLiteral("abc"));
+    QTextEdit* box = window.document()->textEdit();
+    window.actions.editSelectAll->trigger();
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("abc"));
+    window.actions.editCut->trigger();
+    QCOMPARE(box->toPlainText(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
+    window.actions.editPaste->trigger();
+    window.actions.editPaste->trigger();
+    QCOMPARE(box->toPlainText(), QStringLiteral("abcabc"));
+    QCOMPARE(window.equation(0)->html, box->toHtml());
+    window.actions.editUndo->trigger();
+    QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
+    window.actions.editRedo->trigger();
+    QCOMPARE(box->toPlainText(), QStringLiteral("abcabc"));
+}
+
+void TestCopyCommands::exportPicture_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("transparentPNG");
+    QTest::addColumn<bool>("transparent");
+
+    QTest::newRow("PNG") << "PNG" << true << true;
+    QTest::newRow("PNG on white") << "PNG" << false << false;
+    QTest::newRow("BMP") << "BMP" << true << false;
+    QTest::newRow("JPG") << "JPG" << true << false;
+    QTest::newRow("TIF") << "TIF" << true << false;
+}
+
+void TestCopyCommands::exportPicture()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, transparentPNG);
+    QFETCH(bool, transparent);
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("equation.") + format.toLower());
+    TypedWindow window(QStringLiteral("x^2"));
+    window.document()->transparentPNG = transparentPNG;
+    window.document()->exportResolution = 144;
+    window.dialogs->toSave << name;
+    const QAction* command = window.saveAsActions.at(QStringList{ "JTE", "SVG", "BMP", "JPG", "PNG", "TIF" }
+                                                         .indexOf(format));
+    QCOMPARE(command->data().toString(), format);
+    QVERIFY(window.pictureExport.exportAs(format));
+
+    QCOMPARE(window.dialogs->asked.size(), 1);
+    QVERIFY(window.dialogs->asked.first().startsWith(QStringLiteral("Save as ") + format + QLatin1Char('|')));
+    QCOMPARE(QSettings().value(QStringLiteral("lastDirectory")).toString(), folder.path());
+    QImage written(name);
+    QVERIFY(!written.isNull());
+    const QRgb corner = written.pixel(0, 0);
+    if (transparent)
+        QCOMPARE(qAlpha(corner), 0);
+    else
+        QVERIFY(qAlpha(corner) == 255 && qGray(corner) > 245);
+    QVERIFY(written.width() > 20 && written.height() > 20);
+
+    // Cancelled: nothing written.
+    QVERIFY(!window.pictureExport.exportAs(format));
+}
+
+void TestCopyCommands::exportSvg()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("equation.svg"));
+    TypedWindow window(QStringLiteral("x^2"));
+    window.dialogs->toSave << name;
+    window.actions.saveAsSVG->trigger();
+    QCOMPARE(window.dialogs->asked,
+             QStringList{ QStringLiteral("Save as SVG|Scalable Vector Graphics File(*.svg)") });
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("<title>Tarvik</title>"));
+
+    // A copy made right after the SVG is the copy made before it.
+    window.actions.editCopy->trigger();
+    const QImage afterSvg = QApplication::clipboard()->image();
+    window.document()->repaint();
+    window.actions.editCopy->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), afterSvg.size());
+}
+
+void TestCopyCommands::print()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("printed.pdf"));
+    TypedWindow window(QStringLiteral("x^2"));
+    bool asked = false;
+    window.printing.setPrintDialog([&](QPrinter& printer, QWidget* parent) {
+        asked = parent == &window;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(name);
+        return true;
+    });
+    window.actions.filePrint->trigger();
+    QVERIFY(asked);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF"));
+    file.close();
+    QVERIFY(file.remove());
+
+    window.printing.setPrintDialog([](QPrinter&, QWidget*) { return false; });
+    window.actions.filePrint->trigger();
+    QVERIFY(!QFile::exists(name));
+}
+
+JT_TEST_MAIN(TestCopyCommands)
+#include "tst_copycommands.moc"

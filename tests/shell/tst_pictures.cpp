@@ -1,0 +1,225 @@
+// Pictures of an equation: the size at a resolution, cropping to the ink
+// with its margin, the padding below the baseline marker, SVG, and that no
+// ink is lost to the edge of a picture.
+
+#include "fakerenderer.h"
+#include "jttest.h"
+
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
+#include "shell/jtpicturecrop.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// A document holding one equation drawn by a fake renderer of the given
+// extent, `margin` pixels in from its corner.
+struct Document {
+    explicit Document(int width, int height, int margin = 0)
+    {
+        renderer = new FakeRenderer;
+        renderer->extent = JTESize{ width, height, 0, 0, 0 };
+        equation = new JTEquationWidget(false, &equations, std::unique_ptr<JTEquationRenderer>(renderer));
+        equation->margin = margin;
+        equations.addGraphic(equation);
+    }
+    std::unique_ptr<QImage> picture(int resolution, bool white, bool crop, int margin = 0)
+    {
+        return std::unique_ptr<QImage>(equation->getQImage(resolution, margin, white, crop, false));
+    }
+
+    JTEquationCollection equations;
+    FakeRenderer* renderer = nullptr;
+    JTEquationWidget* equation = nullptr;
+};
+
+// A white picture of 20 x 10 with black ink over the given box.
+QImage inked(const QRect& ink, QRgb background = JTWhitePixel)
+{
+    QImage picture(20, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(background);
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 0));
+    return picture;
+}
+
+int countInk(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += qAlpha(picture.pixel(x, y)) == 255 && qGray(picture.pixel(x, y)) < 128;
+    return count;
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeAtResolution_data();
+    void sizeAtResolution();
+    void crop_data();
+    void crop();
+    void markerIsBackgroundOnlyWhenTransparent();
+    void pictureWithoutInk();
+    void inkOutsideTheBoxIsKept();
+    void lowering_data();
+    void lowering();
+    void svg();
+};
+
+void TestPictures::sizeAtResolution_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dotsPerMetre");
+
+    QTest::newRow("300 dpi") << 300 << QSize(416, 166) << 11811;
+    QTest::newRow("72 dpi") << 72 << QSize(100, 40) << 2834;
+    QTest::newRow("1200 dpi") << 1200 << QSize(1666, 666) << 47244;
+}
+
+// The drawing rectangle is in points whatever the screen, so the picture
+// follows from the resolution alone.
+void TestPictures::sizeAtResolution()
+{
+    QFETCH(int, resolution);
+    QFETCH(QSize, size);
+    QFETCH(int, dotsPerMetre);
+    Document document(100, 40);
+    const auto picture = document.picture(resolution, true, false);
+    QCOMPARE(picture->size(), size);
+    QCOMPARE(picture->dotsPerMeterX(), dotsPerMetre);
+    QCOMPARE(picture->dotsPerMeterY(), dotsPerMetre);
+    QCOMPARE(document.equation->pictureRect, QRect(0, 0, size.width(), size.height()));
+}
+
+void TestPictures::crop_data()
+{
+    QTest::addColumn<QRect>("ink");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<QRect>("kept");
+
+    const QRect ink(QPoint(5, 3), QPoint(7, 4));
+    QTest::newRow("margin 0: the ink's box") << ink << 0 << ink;
+    QTest::newRow("margin 2 where there is room") << ink << 2 << QRect(QPoint(3, 1), QPoint(9, 6));
+    QTest::newRow("margin 5 stops at the edges") << ink << 5 << QRect(QPoint(0, 0), QPoint(12, 9));
+    QTest::newRow("ink at the corner") << QRect(0, 0, 1, 1) << 1 << QRect(0, 0, 2, 2);
+}
+
+void TestPictures::crop()
+{
+    QFETCH(QRect, ink);
+    QFETCH(int, margin);
+    QFETCH(QRect, kept);
+    QImage picture = inked(ink);
+    QCOMPARE(closeCrop(picture, margin, JTWhitePixel, JTWhitePixel), kept);
+    QCOMPARE(picture.size(), kept.size());
+    QCOMPARE(countInk(picture), ink.width() * ink.height());
+}
+
+void TestPictures::markerIsBackgroundOnlyWhenTransparent()
+{
+    QImage transparent = inked(QRect(5, 3, 2, 2), JTTransparentPixel);
+    QImage white = inked(QRect(5, 3, 2, 2));
+    for (QImage* picture : { &transparent, &white })
+        for (int x = 0; x < 20; ++x)
+            picture->setPixel(x, 8, JTMarkerPixel);
+    QCOMPARE(closeCrop(transparent, 0, JTTransparentPixel, JTMarkerPixel), QRect(5, 3, 2, 2));
+    QCOMPARE(closeCrop(white, 0, JTWhitePixel, JTWhitePixel), QRect(QPoint(0, 3), QPoint(19, 8)));
+}
+
+void TestPictures::pictureWithoutInk()
+{
+    QImage blank = inked(QRect());
+    QVERIFY(closeCrop(blank, 2, JTWhitePixel, JTWhitePixel).isEmpty());
+    QVERIFY(blank.isNull());
+    // Too large to crop: left whole.
+    QImage wide(32768, 1, QImage::Format_ARGB32_Premultiplied);
+    wide.fill(JTWhitePixel);
+    QCOMPARE(closeCrop(wide, 0, JTWhitePixel, JTWhitePixel), QRect(0, 0, 32768, 1));
+    QCOMPARE(wide.width(), 32768);
+}
+
+// Ink that an equation draws beyond its measured box, and beyond the margins
+// of its drawing rectangle, still lands in the cropped picture.
+void TestPictures::inkOutsideTheBoxIsKept()
+{
+    Document document(100, 40, 10);
+    document.renderer->overhang = 15;
+    const auto picture = document.picture(144, false, true);
+    QCOMPARE(picture->size(), QSize(130 * 2, 70 * 2));
+    QCOMPARE(countInk(*picture), 130 * 2 * 70 * 2);
+}
+
+void TestPictures::lowering_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("markerRow");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("paddedHeight");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("whole points already") << 20 << 4 << 300 << 20 << -4;
+    QTest::newRow("padded to whole points") << 21 << 4 << 300 << 24 << -5;
+    QTest::newRow("720 dpi") << 31 << 0 << 720 << 40 << -4;
+    QTest::newRow("no marker counts from row 1") << 10 << -1 << 300 << 13 << -3;
+    // Below 72 dpi a pixel is more than a point: nothing to pad.
+    QTest::newRow("50 dpi") << 21 << 4 << 50 << 21 << -24;
+}
+
+void TestPictures::lowering()
+{
+    QFETCH(int, height);
+    QFETCH(int, markerRow);
+    QFETCH(int, resolution);
+    QFETCH(int, paddedHeight);
+    QFETCH(int, points);
+    QImage picture(6, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(JTWhitePixel);
+    if (markerRow >= 0)
+        picture.setPixel(2, markerRow, JTMarkerPixel);
+    QCOMPARE(loweringPoints(picture, resolution), qMakePair(points, 0));
+    QCOMPARE(picture.height(), paddedHeight);
+    // The added rows are transparent, also below a white picture.
+    for (int y = height; y < paddedHeight; ++y)
+        QCOMPARE(picture.pixel(0, y), JTTransparentPixel);
+}
+
+void TestPictures::svg()
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("equation.svg"));
+    Document document(100, 40, 10);
+    QVERIFY(document.equations.saveSvg(name));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QVERIFY(svg.contains("<title>Tarvik</title>"));
+    QVERIFY(svg.contains("viewBox=\"0 0 130 70\""));
+
+    // The drawing fills its view box: the equation lies 10 points in.
+    QSvgRenderer renderer(svg);
+    QImage drawn(130, 70, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(JTWhitePixel);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    QCOMPARE(countInk(drawn), 100 * 40);
+    QCOMPARE(qGray(drawn.pixel(10, 10)), 0);
+    QCOMPARE(qGray(drawn.pixel(9, 9)), 255);
+
+    QVERIFY(!document.equations.saveSvg(QString()));
+    QVERIFY(!document.equations.saveSvg(folder.filePath(QStringLiteral("missing/equation.svg"))));
+}
+
+JT_TEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
