@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/jtesize.h"
+#include "paragraphs/jtvaruzodivotype.h"
 
 #include <QString>
 
@@ -37,6 +38,8 @@ public:
     // The run in the export notations. An equation run exports its equation
     // as last measured or drawn; zoom is the view zoom that every point size
     // is divided by.
+    virtual QString toLatex(JTVaruZodivoType type) const = 0;
+    virtual QString toLibreOffice() const = 0;
     virtual QString toMathML() const = 0;
     virtual QString toOMML(double zoom) const = 0;
 };

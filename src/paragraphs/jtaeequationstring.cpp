@@ -84,6 +84,16 @@ void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
     x += m_extent.width;
 }
 
+QString JTAEEquationString::toLatex(JTVaruZodivoType) const
+{
+    return m_equation.GetLatex();
+}
+
+QString JTAEEquationString::toLibreOffice() const
+{
+    return m_equation.GetLibreOffice();
+}
+
 QString JTAEEquationString::toMathML() const
 {
     return m_equation.GetMathML();

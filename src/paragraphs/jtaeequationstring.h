@@ -33,6 +33,8 @@ public:
     bool isEquation() const override { return true; }
     QString text() const override { return m_linearText; }
 
+    QString toLatex(JTVaruZodivoType type) const override;
+    QString toLibreOffice() const override;
     QString toMathML() const override;
     QString toOMML(double zoom) const override;
 

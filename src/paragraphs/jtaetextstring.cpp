@@ -1,6 +1,7 @@
 #include "paragraphs/jtaetextstring.h"
 
 #include "foundation/jtc.h"
+#include "foundation/jtlatexescape.h"
 #include "foundation/jtmarkup.h"
 #include "options/jteoptions.h"
 #include "paragraphs/jtrichtexttags.h"
@@ -82,6 +83,11 @@ void JTAETextString::drawText(QPainter* painter, double& x, double y)
         painter->drawText(QRectF(topLeft, boxSize), m_segments.at(i), option);
     }
     x += m_extent.width;
+}
+
+QString JTAETextString::toLatex(JTVaruZodivoType) const
+{
+    return QLatin1String("\\text{") + JTLatexText(m_text) + QLatin1Char('}');
 }
 
 QString JTAETextString::toMathML() const

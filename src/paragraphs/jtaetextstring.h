@@ -24,6 +24,10 @@ public:
     bool isEquation() const override { return m_font.underline(); }
     QString text() const override { return m_text; }
 
+    // The text in LaTeX's text construct, its special characters escaped.
+    QString toLatex(JTVaruZodivoType type) const override;
+    // Text has no place in a LibreOffice formula: empty.
+    QString toLibreOffice() const override { return QString(); }
     // The text as MathML text; a trailing blank becomes a no-break space,
     // which MathML does not strip.
     QString toMathML() const override;

@@ -4,6 +4,20 @@
 #include "paragraphs/jtaetextstring.h"
 #include "paragraphs/jtrichtexttags.h"
 
+namespace {
+
+// The runs' forms, concatenated in order.
+template <typename Form>
+QString joinRuns(const std::vector<std::unique_ptr<JTAEBase>>& runs, Form form)
+{
+    QString out;
+    for (const auto& run : runs)
+        out += form(*run);
+    return out;
+}
+
+} // namespace
+
 JTVaruZodivoParagraph::JTVaruZodivoParagraph() = default;
 JTVaruZodivoParagraph::~JTVaruZodivoParagraph() = default;
 JTVaruZodivoParagraph::JTVaruZodivoParagraph(JTVaruZodivoParagraph&&) noexcept = default;
@@ -95,26 +109,27 @@ void JTVaruZodivoParagraph::drawText(QPainter* painter, double x, double y, doub
 
 QString JTVaruZodivoParagraph::toOMML(double zoom) const
 {
-    QString out;
-    for (const auto& run : m_runs)
-        out += run->toOMML(zoom);
-    return out;
+    return joinRuns(m_runs, [zoom](const JTAEBase& run) { return run.toOMML(zoom); });
 }
 
 QString JTVaruZodivoParagraph::toMathML() const
 {
-    QString out;
-    for (const auto& run : m_runs)
-        out += run->toMathML();
-    return out;
+    return joinRuns(m_runs, [](const JTAEBase& run) { return run.toMathML(); });
+}
+
+QString JTVaruZodivoParagraph::toLatex(JTVaruZodivoType type) const
+{
+    return joinRuns(m_runs, [type](const JTAEBase& run) { return run.toLatex(type); });
+}
+
+QString JTVaruZodivoParagraph::toLibreOffice() const
+{
+    return joinRuns(m_runs, [](const JTAEBase& run) { return run.toLibreOffice(); });
 }
 
 QString JTVaruZodivoParagraph::toPlainText() const
 {
-    QString out;
-    for (const auto& run : m_runs)
-        out += run->text();
-    return out;
+    return joinRuns(m_runs, [](const JTAEBase& run) { return run.text(); });
 }
 
 void JTVaruZodivoParagraph::moveEquationRunsTo(JTEquationRunPool& pool)

@@ -39,6 +39,8 @@ public:
     // The runs' exports joined in order, with nothing between them.
     QString toOMML(double zoom) const;
     QString toMathML() const;
+    QString toLatex(JTVaruZodivoType type) const;
+    QString toLibreOffice() const;
     // The runs' texts: decoded text, and the linear text of equations.
     QString toPlainText() const;
 

@@ -325,6 +325,43 @@ QString JTVaruZodivoRenderer::getMathML() const
     return lines.join(QLatin1String("<mml:mspace linebreak=\"newline\"/>"));
 }
 
+JTVaruZodivoType JTVaruZodivoRenderer::type() const
+{
+    if (m_lines.size() != 1)
+        return AE_MULTILINE;
+    const auto& runs = m_lines.front().runs();
+    const bool withText = std::any_of(runs.cbegin(), runs.cend(), [](const auto& run) { return !run->isEquation(); });
+    return withText ? AE_WITH_TEXT : AE_EQUATION_ONLY;
+}
+
+QString JTVaruZodivoRenderer::latexLines() const
+{
+    const JTVaruZodivoType content = type();
+    QStringList lines;
+    for (const JTVaruZodivoParagraph& line : m_lines)
+        lines << line.toLatex(content);
+    return lines.join(QLatin1String(" \\\\ "));
+}
+
+QString JTVaruZodivoRenderer::getLatex() const
+{
+    return QLatin1String("\\begin{equation}") + latexLines() + QLatin1String("\\end{equation}");
+}
+
+QString JTVaruZodivoRenderer::getMoodle() const
+{
+    QString moodle = QLatin1String("$$ ") + latexLines() + QLatin1String(" $$");
+    return moodle.replace(QLatin1String("\\operatorname"), QLatin1String("\\mathrm"));
+}
+
+QString JTVaruZodivoRenderer::getLibreOffice() const
+{
+    QStringList lines;
+    for (const JTVaruZodivoParagraph& line : m_lines)
+        lines << line.toLibreOffice();
+    return lines.join(QLatin1String(" newline "));
+}
+
 QString JTVaruZodivoRenderer::getFlatEquationText() const
 {
     QString out;

@@ -62,6 +62,16 @@ public:
     // MathML: the lines with a line-break element between two of them; no
     // math element around them.
     QString getMathML() const;
+    // LaTeX: the lines joined by " \\ " in an equation environment; for
+    // Moodle between "$$ " and " $$", with "\operatorname" written
+    // "\mathrm", which Moodle's renderer reads.
+    QString getLatex() const;
+    QString getMoodle() const;
+    // LibreOffice's formula text: the lines joined by " newline "; text runs
+    // have no part in it.
+    QString getLibreOffice() const;
+    // What the content is made of, for the LaTeX exports.
+    JTVaruZodivoType type() const;
     // The lines' texts run together with no separator.
     QString getFlatEquationText() const;
 
@@ -83,6 +93,8 @@ public:
 
 private:
     void underlineEquations();
+    // The lines' LaTeX joined by " \\ ".
+    QString latexLines() const;
     void rebuildLines(bool keepUnchangedLines);
     void measureLines(QPainter* painter);
     void alignEquations(QPainter* painter);

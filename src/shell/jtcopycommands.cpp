@@ -28,8 +28,11 @@ void JTCopyCommands::connectCommands(JTEquationCollection* document, JTFileComma
         { actions.editUndo, &JTCopyCommands::editUndo },
         { actions.editRedo, &JTCopyCommands::editRedo },
         { commands.copyAs, &JTCopyCommands::editCopyAs },
+        { commands.copyAsLaTeX, &JTCopyCommands::copyAsLaTeX },
+        { commands.copyAsMoodle, &JTCopyCommands::copyAsMoodle },
         { commands.copyAsMathML, &JTCopyCommands::copyAsMathML },
         { commands.copyAsOMML, &JTCopyCommands::copyAsOMML },
+        { commands.copyAsLibre, &JTCopyCommands::copyAsLibre },
     };
     for (const auto& command : handlers) {
         connect(command.first, &QAction::triggered, this, command.second);
@@ -53,18 +56,22 @@ void JTCopyCommands::editCopy()
     files->saveWhenAutomatic();
 }
 
-JTEquationWidget* JTCopyCommands::makeDefault(QAction* command)
+void JTCopyCommands::copyAs(QAction* command, void (JTEquationWidget::*copy)())
 {
     commands->copyAsMenu->setDefaultAction(command);
     commands->copyAs->setText(command->text());
-    return document ? document->selectedEquation() : nullptr;
+    if (JTEquationWidget* equation = document ? document->selectedEquation() : nullptr)
+        (equation->*copy)();
 }
 
 void JTCopyCommands::editCopyAs()
 {
     const QList<QPair<QAction*, void (JTCopyCommands::*)()>> copies{
+        { commands->copyAsLaTeX, &JTCopyCommands::copyAsLaTeX },
+        { commands->copyAsMoodle, &JTCopyCommands::copyAsMoodle },
         { commands->copyAsMathML, &JTCopyCommands::copyAsMathML },
         { commands->copyAsOMML, &JTCopyCommands::copyAsOMML },
+        { commands->copyAsLibre, &JTCopyCommands::copyAsLibre },
     };
     QAction* current = commands->copyAsMenu->defaultAction();
     for (const auto& copy : copies) {
@@ -75,16 +82,29 @@ void JTCopyCommands::editCopyAs()
     }
 }
 
+void JTCopyCommands::copyAsLaTeX()
+{
+    copyAs(commands->copyAsLaTeX, &JTEquationWidget::copyLatexToClipboard);
+}
+
+void JTCopyCommands::copyAsMoodle()
+{
+    copyAs(commands->copyAsMoodle, &JTEquationWidget::copyMoodleToClipboard);
+}
+
+void JTCopyCommands::copyAsLibre()
+{
+    copyAs(commands->copyAsLibre, &JTEquationWidget::copyLOToClipboard);
+}
+
 void JTCopyCommands::copyAsMathML()
 {
-    if (JTEquationWidget* equation = makeDefault(commands->copyAsMathML))
-        equation->copyMathMLToClipboard();
+    copyAs(commands->copyAsMathML, &JTEquationWidget::copyMathMLToClipboard);
 }
 
 void JTCopyCommands::copyAsOMML()
 {
-    if (JTEquationWidget* equation = makeDefault(commands->copyAsOMML))
-        equation->copyOMMLToClipboard();
+    copyAs(commands->copyAsOMML, &JTEquationWidget::copyOMMLToClipboard);
 }
 
 void JTCopyCommands::onTextBox(void (QTextEdit::*command)())

@@ -32,8 +32,11 @@ public slots:
     void editCopy();
     // Runs the Copy As menu's default command.
     void editCopyAs();
+    void copyAsLaTeX();
+    void copyAsMoodle();
     void copyAsMathML();
     void copyAsOMML();
+    void copyAsLibre();
     void editCut();
     void editPaste();
     void editSelectAll();
@@ -41,9 +44,9 @@ public slots:
     void editRedo();
 
 private:
-    // Makes `command` the Copy As default and names the Copy As entry after
-    // it; returns the selected equation, null when there is none.
-    JTEquationWidget* makeDefault(QAction* command);
+    // Makes `command` the Copy As default, names the Copy As entry after it
+    // and has the selected equation, if any, run `copy`.
+    void copyAs(QAction* command, void (JTEquationWidget::*copy)());
     // Runs the command on the entry text box.
     void onTextBox(void (QTextEdit::*command)());
 

@@ -25,9 +25,6 @@ void JTEquationCommands::createActions(QWidget* window, JTStandardActions& actio
     copyAsMathML = makeCommandAction(window, tr("Copy As MathML"));
     copyAsOMML = makeCommandAction(window, tr("Copy As Microsoft Office Equation"));
     copyAsLibre = makeCommandAction(window, tr("Copy As LibreOffice/OpenOffice Equation"));
-    // The copies in LaTeX and LibreOffice's notation are not connected yet.
-    for (QAction* copy : { copyAsLaTeX, copyAsMoodle, copyAsLibre })
-        copy->setEnabled(false);
 }
 
 void JTEquationCommands::createMenu(QWidget* window, JTStandardActions& actions, JTStandardMenus& menus)

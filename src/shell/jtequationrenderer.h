@@ -34,5 +34,8 @@ public:
     // the clipboard (without their clipboard wrapping).
     virtual QString getOMML() const = 0;
     virtual QString getMathML() const = 0;
+    virtual QString getLatex() const = 0;
+    virtual QString getMoodle() const = 0;
+    virtual QString getLibreOffice() const = 0;
     virtual QString getFlatEquationText() const = 0;
 };

@@ -28,6 +28,16 @@ void replaceClipboard(QMimeData* data)
     clipboard->setMimeData(data);
 }
 
+// Puts the text alone on the clipboard; the trace names what was copied.
+void copyText(const QString& text, const char* what)
+{
+    auto data = new QMimeData;
+    data->setText(text);
+    replaceClipboard(data);
+    qCDebug(lcShell) << what;
+    qCDebug(lcShell) << text;
+}
+
 void setMathML(QMimeData* data, const QString& document)
 {
     const QByteArray bytes = JTClipboardDocument::utf16(document);
@@ -198,6 +208,21 @@ void JTEquationWidget::copyMathMLToClipboard()
     replaceClipboard(data);
     qCDebug(lcShell) << "mathML copied to clipboard";
     qCDebug(lcShell) << document;
+}
+
+void JTEquationWidget::copyLatexToClipboard()
+{
+    copyText(renderer->getLatex(), "Latex copied to clipboard");
+}
+
+void JTEquationWidget::copyMoodleToClipboard()
+{
+    copyText(renderer->getMoodle(), "Moodle copied to clipboard");
+}
+
+void JTEquationWidget::copyLOToClipboard()
+{
+    copyText(renderer->getLibreOffice(), "LibreOffice copied to clipboard");
 }
 
 void JTEquationWidget::setConnected(int target)

@@ -55,6 +55,10 @@ public:
     // "MathML Presentation" and as text.
     void copyOMMLToClipboard();
     void copyMathMLToClipboard();
+    // LaTeX, Moodle's LaTeX and LibreOffice's formula text as plain text.
+    void copyLatexToClipboard();
+    void copyMoodleToClipboard();
+    void copyLOToClipboard();
 
     void setConnected(int target);
     void setHtml(QString text);

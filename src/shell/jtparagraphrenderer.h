@@ -20,6 +20,9 @@ public:
     QVector<int> lineBoundaries() const override { return paragraphs.lineBoundaries(); }
     QString getOMML() const override { return paragraphs.getOMML(); }
     QString getMathML() const override { return paragraphs.getMathML(); }
+    QString getLatex() const override { return paragraphs.getLatex(); }
+    QString getMoodle() const override { return paragraphs.getMoodle(); }
+    QString getLibreOffice() const override { return paragraphs.getLibreOffice(); }
     QString getFlatEquationText() const override { return paragraphs.getFlatEquationText(); }
 
     JTVaruZodivoRenderer paragraphs;

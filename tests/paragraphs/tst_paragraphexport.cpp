@@ -68,6 +68,13 @@ private slots:
     void textRunMathML_data();
     void textRunMathML();
     void flatText();
+    void latex();
+    void moodleReadsMathrm();
+    void textRunLatexIsEscaped();
+    void libreOffice_data();
+    void libreOffice();
+    void type_data();
+    void type();
 };
 
 void TestParagraphExport::emptyRenderer()
@@ -76,6 +83,8 @@ void TestParagraphExport::emptyRenderer()
     QCOMPARE(renderer.getOMML(), QStringLiteral("<m:oMathPara></m:oMathPara><tarvik>"));
     QCOMPARE(renderer.getMathML(), QString());
     QCOMPARE(renderer.getFlatEquationText(), QString());
+    QCOMPARE(renderer.getLibreOffice(), QString());
+    QCOMPARE(int(renderer.type()), int(AE_MULTILINE));
 }
 
 void TestParagraphExport::oneEquationLine()
@@ -155,6 +164,79 @@ void TestParagraphExport::flatText()
 {
     const Measured measured(TextBox().text("if ").equation("x=1").paragraph().equation("y=2").html());
     QCOMPARE(measured.renderer.getFlatEquationText(), QStringLiteral("if x=1y=2"));
+}
+
+void TestParagraphExport::latex()
+{
+    const JTVaruZodivoRenderer empty;
+    QCOMPARE(empty.getLatex(), QStringLiteral("\\begin{equation}\\end{equation}"));
+    QCOMPARE(empty.getMoodle(), QStringLiteral("$$  $$"));
+
+    const Measured oneLine(TextBox().text("if ").equation("x=1").html());
+    const QString equation = oneLine.equation(0, 1).GetLatex();
+    QVERIFY(!equation.isEmpty());
+    QCOMPARE(oneLine.renderer.getLatex(),
+             QStringLiteral("\\begin{equation}\\text{if }") + equation + QStringLiteral("\\end{equation}"));
+    QCOMPARE(oneLine.renderer.getMoodle(), QStringLiteral("$$ \\text{if }") + equation + QStringLiteral(" $$"));
+
+    const Measured twoLines(TextBox().equation("a=1").paragraph().equation("b=2").html());
+    QCOMPARE(twoLines.renderer.getLatex(), QStringLiteral("\\begin{equation}") + twoLines.equation(0, 0).GetLatex()
+                                               + QStringLiteral(" \\\\ ") + twoLines.equation(1, 0).GetLatex()
+                                               + QStringLiteral("\\end{equation}"));
+}
+
+// The Moodle form writes every "\operatorname" of the equations as
+// "\mathrm"; text typed by the user is escaped, so it has none.
+void TestParagraphExport::moodleReadsMathrm()
+{
+    const Measured measured(TextBox().text("\\operatorname ").equation("sinh x").html());
+    const QString latex = measured.equation(0, 1).GetLatex();
+    QVERIFY(latex.contains(QStringLiteral("\\operatorname")));
+    QCOMPARE(measured.renderer.getMoodle(), QStringLiteral("$$ \\text{\\textbackslash{}operatorname }")
+                                                + QString(latex).replace(QStringLiteral("\\operatorname"),
+                                                                         QStringLiteral("\\mathrm"))
+                                                + QStringLiteral(" $$"));
+}
+
+void TestParagraphExport::textRunLatexIsEscaped()
+{
+    const Measured measured(TextBox().text("50% of $x_1 & {a}").html());
+    QCOMPARE(measured.renderer.getLatex(),
+             QStringLiteral("\\begin{equation}\\text{50\\% of \\$x\\_1 \\& \\{a\\}}\\end{equation}"));
+}
+
+void TestParagraphExport::libreOffice_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("text only") << TextBox().text("words").html() << QString();
+    QTest::newRow("two lines of text") << TextBox().text("one").paragraph().text("two").html()
+                                       << QStringLiteral(" newline ");
+}
+
+void TestParagraphExport::libreOffice()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    QCOMPARE(Measured(html).renderer.getLibreOffice(), expected);
+}
+
+void TestParagraphExport::type_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("one equation") << TextBox().equation("x=1").html() << int(AE_EQUATION_ONLY);
+    QTest::newRow("begins with text") << TextBox().text("so ").equation("x=1").html() << int(AE_WITH_TEXT);
+    QTest::newRow("two lines of equations") << TextBox().equation("x=1").paragraph().equation("y=2").html()
+                                            << int(AE_MULTILINE);
+}
+
+void TestParagraphExport::type()
+{
+    QFETCH(QString, html);
+    QTEST(int(Measured(html).renderer.type()), "type");
 }
 
 JT_TEST_MAIN(TestParagraphExport)

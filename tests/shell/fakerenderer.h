@@ -41,6 +41,9 @@ public:
     QVector<int> lineBoundaries() const override { return drawnBoundaries; }
     QString getOMML() const override { return QStringLiteral("<m:oMathPara><m:oMath>fake</m:oMath></m:oMathPara><tarvik>"); }
     QString getMathML() const override { return QStringLiteral("<mml:mi>fake</mml:mi>"); }
+    QString getLatex() const override { return QStringLiteral("\\begin{equation}fake\\end{equation}"); }
+    QString getMoodle() const override { return QStringLiteral("$$ fake $$"); }
+    QString getLibreOffice() const override { return QStringLiteral("fake"); }
     QString getFlatEquationText() const override { return QStringLiteral("fake"); }
 
     JTESize extent{ 200, 50, 12, 0, 0 };

@@ -61,6 +61,9 @@ private slots:
 
     void officeMathCopy();
     void mathMLCopyMatchesOfficeMathCopy();
+    void textCopies_data();
+    void textCopies();
+    void copyAsStartsWithLaTeX();
     void copyAsDefaultIsRepeated();
     void copyAsWithoutEquationOnlyMovesTheDefault();
     void pictureCopy();
@@ -111,6 +114,46 @@ void TestCopyCommands::mathMLCopyMatchesOfficeMathCopy()
     QVERIFY(document.endsWith(QStringLiteral("</mml:math>\r\n")));
     QVERIFY(document.contains(QStringLiteral("<mml:msqrt>")));
     QCOMPARE(data->text(), document);
+}
+
+void TestCopyCommands::textCopies_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("LaTeX") << "Copy As LaTeX" << "\\begin{equation}" << "\\end{equation}";
+    QTest::newRow("Moodle") << "Copy As Moodle LaTeX" << "$$ " << " $$";
+    QTest::newRow("LibreOffice") << "Copy As LibreOffice/OpenOffice Equation" << "{x}" << "{2}";
+}
+
+// The text notations leave their text alone on the clipboard.
+void TestCopyCommands::textCopies()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    TypedWindow window(QStringLiteral("x^2"));
+    fillClipboard();
+    const QList<QAction*> copies = window.commands.copyAsMenu->actions();
+    const auto named = std::find_if(copies.cbegin(), copies.cend(), [&](QAction* a) { return a->text() == command; });
+    QVERIFY(named != copies.cend());
+    (*named)->trigger();
+    QCOMPARE(clipboard()->formats(), QStringList{ "text/plain" });
+    QVERIFY2(clipboard()->text().startsWith(start) && clipboard()->text().endsWith(end),
+             qPrintable(clipboard()->text()));
+    QCOMPARE(window.commands.copyAs->text(), command);
+}
+
+// Right after start, "Ctrl+G" copies LaTeX.
+void TestCopyCommands::copyAsStartsWithLaTeX()
+{
+    TypedWindow window(QStringLiteral("x+1"));
+    QCOMPARE(window.commands.copyAs->text(), QStringLiteral("Copy As LaTeX"));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(clipboard()->text().startsWith(QStringLiteral("\\begin{equation}")));
+    QCOMPARE(window.commands.copyAs->text(), QStringLiteral("Copy As LaTeX"));
 }
 
 void TestCopyCommands::copyAsDefaultIsRepeated()

@@ -251,9 +251,8 @@ private slots:
         row("Select &All", 0, "", standard(QKeySequence::SelectAll), true);
         row("&Preferences...", 0, "", standard(QKeySequence::Preferences), true);
         row("&Rerun Initial Preference Selection...", 0, "", "", true);
-        for (const char* copyAs : { "Copy As LaTeX", "Copy As Moodle LaTeX", "Copy As LibreOffice/OpenOffice Equation" })
-            row(copyAs, 0, "", "", false);
-        for (const char* copyAs : { "Copy As MathML", "Copy As Microsoft Office Equation" })
+        for (const char* copyAs : { "Copy As LaTeX", "Copy As Moodle LaTeX", "Copy As MathML",
+                                    "Copy As Microsoft Office Equation", "Copy As LibreOffice/OpenOffice Equation" })
             row(copyAs, 0, "", "", true);
         // The Copy As entry, named after its default notation.
         row("Copy As LaTeX", 1, "ToolbarMathML.png", "Ctrl+G", true);
