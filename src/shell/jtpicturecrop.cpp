@@ -30,24 +30,6 @@ constexpr int PointsPerInch = 72;
 
 } // namespace
 
-bool checkCol(const QImage& picture, int x, int height, unsigned background1, unsigned background2)
-{
-    const QImage pixels = asPremultiplied(picture);
-    for (int y = 0; y < height; ++y) {
-        if (!isBackground(row(pixels, y)[x], background1, background2))
-            return false;
-    }
-    return true;
-}
-
-bool checkRow(const QImage& picture, int y, int width, unsigned background1, unsigned background2)
-{
-    const QImage pixels = asPremultiplied(picture);
-    const QRgb* line = row(pixels, y);
-    return std::all_of(line, line + width,
-                       [&](QRgb pixel) { return isBackground(pixel, background1, background2); });
-}
-
 QRect closeCrop(QImage& picture, int margin, unsigned background1, unsigned background2)
 {
     const int width = picture.width();

@@ -12,12 +12,6 @@ constexpr unsigned JTTransparentPixel = 0x00000000u;
 // The baseline marker that an equation draws for a host program.
 constexpr unsigned JTMarkerPixel = 0xFFFFFFFEu;
 
-// Whether every pixel of column x (rows 0 to height - 1), or of row y
-// (columns 0 to width - 1), is one of the two background values; true for a
-// count of 0.
-bool checkCol(const QImage& picture, int x, int height, unsigned background1, unsigned background2);
-bool checkRow(const QImage& picture, int y, int width, unsigned background1, unsigned background2);
-
 // Cuts the picture down to its ink (every pixel that is neither background)
 // and `margin` pixels of background round it where the picture has them,
 // and returns the box kept. A picture with a side of 0, or of 32768 or more,
