@@ -7,7 +7,7 @@
 // group is read (and every group when the file is written back). A pen or a
 // brush stored in an INI file whose dash or gradient-stop count does not fit
 // its bytes crashes Qt's reader there, so the program would die at every
-// start until the file was deleted; a colour of an unknown specification is
+// start until the file was deleted; a colour of an unknown type is
 // taken as it stands. These functions find such values before any QSettings
 // reads the file and empty them: an empty value reads as the default pen or
 // colour, as any value that cannot be converted does.

@@ -46,7 +46,7 @@ bool stopsFit(QDataStream& in)
 {
     quint32 count = 0;
     in >> count;
-    // Each stop takes at least a position and a colour's specification.
+    // Each stop takes at least a position and a colour's type.
     if (in.status() != QDataStream::Ok || qint64(count) * (doubleSize(in) + 1) > bytesLeft(in))
         return false;
     for (quint32 i = 0; i < count; ++i) {
@@ -124,10 +124,10 @@ bool colorFitsStream(QDataStream& in)
 {
     if (in.version() < QDataStream::Qt_4_0)
         return skip(in, 4); // RGB value
-    qint8 spec = 0;
-    in >> spec;
+    qint8 colorType = 0;
+    in >> colorType;
     // Then alpha, the three components and padding, 16 bits each.
-    return in.status() == QDataStream::Ok && spec >= QColor::Invalid && spec <= QColor::ExtendedRgb && skip(in, 10);
+    return in.status() == QDataStream::Ok && colorType >= QColor::Invalid && colorType <= QColor::ExtendedRgb && skip(in, 10);
 }
 
 bool brushFitsStream(QDataStream& in)

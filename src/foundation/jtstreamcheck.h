@@ -4,9 +4,9 @@
 // and the gradient stops by the count they read, before they read the
 // values; a damaged count (0x20000000 dashes) makes that reservation fail
 // and the program crash. Qt's colour reader takes any byte as the colour's
-// specification, which leaves a colour no code may look at. These functions
-// walk Qt's stream form of a pen, a brush or a colour, for the stream's
-// version, and check every count, every colour specification and the picture
+// type (RGB, HSV, CMYK...), which leaves a colour no code may look at.
+// These functions walk Qt's stream form of a pen, a brush or a colour, for the stream's
+// version, and check every count, every colour type and the picture
 // of a texture brush against the bytes that are left, before Qt reads it.
 
 class QBrush;

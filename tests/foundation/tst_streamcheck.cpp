@@ -133,7 +133,7 @@ void TestStreamCheck::damagedCountsAreRefused_data()
         QTest::addRow("gradient stop count, version %d", version) << stops << version;
         QByteArray colour = written(QPen(Qt::darkRed), version);
         JTTest::spoilColorSpec(colour, Qt::darkRed);
-        QTest::addRow("colour specification, version %d", version) << colour << version;
+        QTest::addRow("colour type, version %d", version) << colour << version;
         QByteArray picture = written(penWithBrush(textureBrush()), version);
         const int header = picture.indexOf("IHDR") - 4;
         picture[header] = '\x7f';

@@ -317,11 +317,11 @@ void TestOptionsBlock::damagedPenOrColourIsADamagedBlock_data()
     coloured.FunctionColor = Qt::darkRed;
     QByteArray block = qtBlock(coloured, 9);
     JTTest::spoilColorSpec(block, Qt::darkRed);
-    QTest::newRow("colour specification") << block;
+    QTest::newRow("colour type") << block;
 }
 
 // A pen whose dash count runs past the block crashed Qt's pen reader, and a
-// colour of an unknown specification was taken as it stood; the block now
+// colour of an unknown type was taken as it stood; the block now
 // reads as damaged.
 void TestOptionsBlock::damagedPenOrColourIsADamagedBlock()
 {

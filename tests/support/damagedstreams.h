@@ -85,8 +85,8 @@ constexpr quint32 StoredPenType = 77;
 constexpr quint32 StoredBrushType = 66;
 constexpr quint32 StoredColorType = 67;
 
-// A colour of a specification Qt does not know, in the stream form of
-// `version`: the specification byte of the first colour in `bytes` that
+// A colour of a type Qt does not know, in the stream form of
+// `version`: the type byte of the first colour in `bytes` that
 // has the given one is replaced.
 inline void spoilColorSpec(QByteArray& bytes, const QColor& color)
 {
