@@ -11,14 +11,21 @@ bool isPropertyNameChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_');
 }
 
-// The value of the property `name` in `style`, from right after the name to
-// the next `terminator`; empty when either is missing. A match counts only
+// Where the property `name` begins in `style`, or -1. A match counts only
 // where a property name begins, not inside a longer one.
-QString propertyValue(const QString& style, const QString& name, const QString& terminator, int from)
+int propertyStart(const QString& style, const QString& name, int from)
 {
     int b = style.indexOf(name, from);
     while (b > 0 && isPropertyNameChar(style.at(b - 1)))
         b = style.indexOf(name, b + 1);
+    return b;
+}
+
+// The value of the property `name` in `style`, from right after the name to
+// the next `terminator`; empty when either is missing.
+QString propertyValue(const QString& style, const QString& name, const QString& terminator, int from)
+{
+    const int b = propertyStart(style, name, from);
     if (b < 0)
         return QString();
     const int start = b + name.size();
@@ -48,6 +55,40 @@ void setWeightIfValid(QFont& font, const QString& text)
 void setItalic(QFont& font, const QString& value)
 {
     font.setStyle(value == QLatin1String("italic") ? QFont::StyleItalic : QFont::StyleNormal);
+}
+
+// A style split into its font family and the rest of its properties.
+struct FamilyAndRest
+{
+    QString family; // empty when the style names none
+    QString rest;
+};
+
+// Qt writes the family quoted with "'" and with '"', "&", "<" and ">" as
+// entities; a family that holds an apostrophe is quoted with "&quot;"
+// instead. The value ends at its closing quote followed by ";", so a
+// semicolon or the other quote inside the name stays part of it. The
+// family's text is cut out of the rest, so that words inside a name
+// ("underline", "color:") are not read as the style's own properties.
+FamilyAndRest splitFamily(const QString& style)
+{
+    static const QString name = QStringLiteral("font-family:");
+    static const QString apostrophe = QStringLiteral("'");
+    static const QString entityQuote = QStringLiteral("&quot;");
+    const int b = propertyStart(style, name, 0);
+    if (b < 0)
+        return {QString(), style};
+    const int quoteAt = b + name.size();
+    const QString& quote = style.midRef(quoteAt).startsWith(entityQuote) ? entityQuote : apostrophe;
+    if (!style.midRef(quoteAt).startsWith(quote))
+        return {QString(), style};
+    const int start = quoteAt + quote.size();
+    const int end = style.indexOf(quote + QLatin1Char(';'), start);
+    if (end < 0)
+        return {QString(), style};
+    QString rest = style;
+    rest.remove(b, end + quote.size() + 1 - b);
+    return {_decodeEntities(style.mid(start, end - start)), rest};
 }
 
 } // namespace
@@ -108,16 +149,17 @@ JTFontColor _getFont(QString& style)
 {
     JTFontColor result;
     result.color = QColor(Qt::black);
-    const QString family = propertyValue(style, QStringLiteral("font-family:'"), QStringLiteral("'"), 0);
-    if (!family.isEmpty())
-        result.font.setFamily(family);
-    const QString size = propertyValue(style, QStringLiteral("font-size:"), QStringLiteral("pt"), 0);
+    const FamilyAndRest split = splitFamily(style);
+    if (!split.family.isEmpty())
+        result.font.setFamily(split.family);
+    const QString& properties = split.rest;
+    const QString size = propertyValue(properties, QStringLiteral("font-size:"), QStringLiteral("pt"), 0);
     if (!size.isEmpty())
         setPointSizeIfValid(result.font, size);
-    const QString weight = propertyValue(style, QStringLiteral("font-weight:"), QStringLiteral(";"), 0);
+    const QString weight = propertyValue(properties, QStringLiteral("font-weight:"), QStringLiteral(";"), 0);
     if (!weight.isEmpty())
         setWeightIfValid(result.font, weight);
-    const QString fontStyle = propertyValue(style, QStringLiteral("font-style:"), QStringLiteral(";"), 0);
+    const QString fontStyle = propertyValue(properties, QStringLiteral("font-style:"), QStringLiteral(";"), 0);
     if (!fontStyle.isEmpty())
         setItalic(result.font, fontStyle);
     return result;
@@ -131,27 +173,28 @@ QString _findFontParameter(const QString& style, const QString& name, int from)
 JTFontColor _modifyFont(const QString& style, JTFontColor& base, bool keepFamily, bool keepSize)
 {
     JTFontColor result = base;
-    QString value = _findFontParameter(style, QStringLiteral("font-family:'"), 0);
-    if (!value.isEmpty() && !keepFamily)
-        result.font.setFamily(value.left(value.size() - 1));
+    const FamilyAndRest split = splitFamily(style);
+    if (!split.family.isEmpty() && !keepFamily)
+        result.font.setFamily(split.family);
+    const QString& properties = split.rest;
 
-    value = _findFontParameter(style, QStringLiteral("font-size:"), 0).remove(QLatin1String("pt"));
+    QString value = _findFontParameter(properties, QStringLiteral("font-size:"), 0).remove(QLatin1String("pt"));
     if (!value.isEmpty() && !(keepFamily && keepSize))
         setPointSizeIfValid(result.font, value);
 
-    value = _findFontParameter(style, QStringLiteral("font-weight:"), 0);
+    value = _findFontParameter(properties, QStringLiteral("font-weight:"), 0);
     if (!value.isEmpty())
         setWeightIfValid(result.font, value);
 
-    value = _findFontParameter(style, QStringLiteral("font-style:"), 0);
+    value = _findFontParameter(properties, QStringLiteral("font-style:"), 0);
     if (!value.isEmpty())
         setItalic(result.font, value);
 
-    result.font.setStrikeOut(style.contains(QLatin1String("line-through")));
+    result.font.setStrikeOut(properties.contains(QLatin1String("line-through")));
     // An underlined span is an equation.
-    result.font.setUnderline(style.contains(QLatin1String("underline")));
+    result.font.setUnderline(properties.contains(QLatin1String("underline")));
 
-    value = _findFontParameter(style, QStringLiteral("color:"), 0);
+    value = _findFontParameter(properties, QStringLiteral("color:"), 0);
     if (QColor::isValidColor(value))
         result.color.setNamedColor(value);
     return result;

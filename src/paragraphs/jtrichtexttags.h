@@ -24,7 +24,8 @@ void _append(QStringList& list, const QString& piece);
 QStringList _splitTag(QString& text, QString tag);
 
 // The font named by the four properties of a body style (family, size in
-// points, weight, style); the colour is black.
+// points, weight, style); the colour is black. A family is read as Qt quotes
+// and escapes it, so any name comes back exactly.
 JTFontColor _getFont(QString& style);
 
 // The value of the style property `name` (e.g. "color:") up to the next ";".

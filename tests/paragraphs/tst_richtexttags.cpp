@@ -48,6 +48,8 @@ private slots:
     void readsEditorParagraphsAndSpans();
     void readsEditorFormats();
     void editorEntitiesDecodeOnce();
+    void familyRoundTrip_data();
+    void familyRoundTrip();
     void qtHtmlGolden();
 };
 
@@ -310,6 +312,46 @@ void TestRichTextTags::editorEntitiesDecodeOnce()
         spansOf(paragraphsOf(TextBox().text(QStringLiteral("a<b & \"c\" &lt;")).html()).at(0));
     QCOMPARE(spans.size(), 1);
     QCOMPARE(_decodeEntities(spans.at(0)), QStringLiteral("a<b & \"c\" &lt;"));
+}
+
+void TestRichTextTags::familyRoundTrip_data()
+{
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("double quote") << "My\"Font";
+    QTest::newRow("apostrophe") << "O'Brien Sans";
+    QTest::newRow("both quotes") << "Q'\"x\"";
+    QTest::newRow("semicolon") << "A;B";
+    QTest::newRow("apostrophe and semicolon") << "X';Y";
+    QTest::newRow("comma") << "Serif, Bold";
+    QTest::newRow("entity-like text") << "&lt;Amp&amp;";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Schrift \u00c4\u00df \u660e\u671d");
+    // Property names inside a family are not the span's properties.
+    QTest::newRow("property names") << "Underline line-through color:red font-size:9pt";
+}
+
+// A family set in the text box comes back exactly, from the body's style and
+// from a span's, and leaves the span's other properties alone.
+void TestRichTextTags::familyRoundTrip()
+{
+    QFETCH(QString, family);
+
+    QTextCharFormat plain;
+    plain.setFontFamily(family);
+    QString html = TextBox(QFont(family, 18)).text(QStringLiteral("a")).html();
+    QString body = _extractTag(html, QStringLiteral("body"), 0).at(2);
+    const JTFontColor base = _getFont(body);
+    QCOMPARE(base.font.family(), family);
+    QCOMPARE(base.font.pointSizeF(), 18.0);
+
+    const QStringList spans = spansOf(paragraphsOf(TextBox().text(QStringLiteral("a"), plain).html()).at(0));
+    QCOMPARE(spans.size(), 1);
+    const JTFontColor styled = spanFormat(spans.at(0), {QFont(QStringLiteral("Arial"), 12), QColor(Qt::black)});
+    QCOMPARE(styled.font.family(), family);
+    QCOMPARE(styled.font.pointSizeF(), 12.0);
+    QVERIFY(!styled.font.underline());
+    QVERIFY(!styled.font.strikeOut());
+    QCOMPARE(styled.color, QColor(Qt::black));
 }
 
 // Qt 5.15's own HTML for a small document. When a Qt update changes this
