@@ -118,17 +118,32 @@ void findCombPerm(JTETokenList& row, int depth)
     }
 }
 
-// The length of the run that a power sign or subscript marker at i takes as
-// its script when no bracket follows it.
-int scriptRunLength(const JTETokenList& row, int i)
+// For each position, the number of tokens from it on that a script run
+// could hold: numbers, units, Greek letters, variables and power signs.
+QVector<int> scriptStretches(const JTETokenList& row)
 {
-    int length = 0;
-    for (int p = i + 1; p < row.Count(); ++p, ++length) {
+    QVector<int> stretch(row.Count() + 1, 0);
+    for (int p = row.Count() - 1; p >= 0; --p) {
         const JTETokenTypes type = row.TokenAt(p);
-        if (!isOperandToken(type) && !(length > 0 && type == TK_POWER))
-            break;
+        stretch[p] = isOperandToken(type) || type == TK_POWER ? stretch[p + 1] + 1 : 0;
     }
-    return length;
+    return stretch;
+}
+
+// For each opening bracket of the row, the position of its partner (-1
+// when it has none); -1 for every other token.
+QVector<int> bracketPartners(const JTETokenList& row)
+{
+    QVector<int> partner(row.Count(), -1);
+    QVector<int> open;
+    for (int p = 0; p < row.Count(); ++p) {
+        const JTETokenTypes type = row.TokenAt(p);
+        if (type == TK_OPEN)
+            open.append(p);
+        else if (type == TK_CLOSE && !open.isEmpty())
+            partner[open.takeLast()] = p;
+    }
+    return partner;
 }
 
 } // namespace
@@ -150,29 +165,53 @@ void JTETokenList::FindCombPerm()
     findCombPerm(*this, 0);
 }
 
+// Each power sign or subscript marker gets its script in a bracket pair.
+// The row is rebuilt in one sweep: a blank closing bracket that belongs
+// further on waits, counted at the position it goes before, until the
+// sweep gets there. The closing brackets that wait never stand inside a
+// script run or a bracket group that a later marker reads, so the runs and
+// the partners of the brackets can be read from the row as it was.
 void JTEquation6::FixPowerAndSubBrackets()
 {
-    // A marker in the last position is left alone.
-    for (int i = 0; i < root.Count() - 1; ++i) {
-        const JTETokenTypes type = root.TokenAt(i);
-        if (type != TK_POWER && type != TK_SUBSCRIPT)
+    const int count = root.Count();
+    const QVector<int> stretch = scriptStretches(root);
+    const QVector<int> partner = bracketPartners(root);
+    QVector<int> closesBefore(count + 1, 0);
+    QList<JTEToken*> result;
+    result.reserve(count + count / 2);
+    const auto addBlank = [&](JTETokenTypes type) { result.append(newToken(&factory, type)); };
+    for (int i = 0; i < count; ++i) {
+        for (int n = closesBefore[i]; n > 0; --n)
+            addBlank(TK_CLOSE);
+        JTEToken* token = root.tokens.at(i);
+        result.append(token);
+        // A marker in the last position is left alone.
+        const bool last = i == count - 1 && closesBefore[count] == 0;
+        if ((token->type != TK_POWER && token->type != TK_SUBSCRIPT) || last)
             continue;
-        if (root.TokenAt(i + 1) == TK_OPEN) {
-            const int close = root.FindClosingBracket(i + 1);
+        if (closesBefore[i + 1] == 0 && root.TokenAt(i + 1) == TK_OPEN) {
+            const int close = partner[i + 1];
             if (groupShowsBars(root, i + 1, close)) {
                 // "x^|y|": the bars stay inside the script's own group.
-                root.InsertCopyAt(i + 1, TK_OPEN, &factory);
+                addBlank(TK_OPEN);
                 if (close >= 0)
-                    root.InsertCopyAt(close + 2, TK_CLOSE, &factory);
+                    ++closesBefore[close + 1];
                 continue;
             }
             blankBracket(root.tokens.at(i + 1));
             if (close >= 0)
                 blankBracket(root.tokens.at(close));
         } else {
-            const int run = scriptRunLength(root, i);
-            root.InsertCopyAt(i + 1, TK_OPEN, &factory);
-            root.InsertCopyAt(i + run + 2, TK_CLOSE, &factory);
+            // A waiting closing bracket right after the marker gives an
+            // empty run.
+            addBlank(TK_OPEN);
+            if (closesBefore[i + 1] == 0 && isOperandToken(root.TokenAt(i + 1)))
+                ++closesBefore[i + 1 + stretch[i + 1]];
+            else
+                addBlank(TK_CLOSE);
         }
     }
+    for (int n = closesBefore[count]; n > 0; --n)
+        addBlank(TK_CLOSE);
+    root.tokens = result;
 }
