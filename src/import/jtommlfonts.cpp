@@ -63,6 +63,52 @@ FontFields fontFields(const QString& content)
     return { fields.at(0), fields.at(1), fields.mid(2).join(QLatin1Char(',')) };
 }
 
+// The declarations of a style, split at every ";" that stands outside a
+// double-quoted string, so that a quoted family may hold a semicolon. A
+// quote left open splits the style at every ";".
+QStringList declarationsOf(const QString& style)
+{
+    QStringList pieces;
+    int start = 0;
+    bool quoted = false;
+    for (int i = 0; i < style.size(); ++i) {
+        const QChar c = style.at(i);
+        if (quoted && c == QLatin1Char('\\'))
+            ++i;
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char(';')) {
+            pieces.append(style.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (quoted)
+        return style.split(QLatin1Char(';'));
+    pieces.append(style.mid(start));
+    return pieces;
+}
+
+// The first family of a font list: the text before the first "," outside
+// quotes, without its double quotes; inside quotes a backslash stands for
+// the character after it (the form the Office Math export writes).
+QString firstFamily(const QString& list)
+{
+    QString family;
+    bool quoted = false;
+    for (int i = 0; i < list.size(); ++i) {
+        const QChar c = list.at(i);
+        if (quoted && c == QLatin1Char('\\') && i + 1 < list.size())
+            family += list.at(++i);
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char(','))
+            break;
+        else
+            family += c;
+    }
+    return family;
+}
+
 } // namespace
 
 QString JTOMMLElement::_fontstring(const QString& style)
@@ -70,7 +116,7 @@ QString JTOMMLElement::_fontstring(const QString& style)
     QString family;
     QString size;
     QString colour = QStringLiteral("black");
-    for (QString declaration : style.split(QLatin1Char(';'))) {
+    for (QString declaration : declarationsOf(style)) {
         TrimLeft(declaration, QLatin1Char(' '));
         if (declaration.startsWith(QLatin1String("font-size:")))
             size = declaration.mid(10);
@@ -79,9 +125,9 @@ QString JTOMMLElement::_fontstring(const QString& style)
         else if (declaration.startsWith(QLatin1String("color:")))
             colour = declaration.mid(6);
     }
-    // The first family of a list, without quotes.
-    family = family.section(QLatin1Char(','), 0, 0);
-    family.remove(QLatin1Char('"'));
+    // The marker's fields are separated by commas, so a name that holds one
+    // is cut there.
+    family = firstFamily(family).section(QLatin1Char(','), 0, 0);
     if (family.contains(QLatin1String("Cambria Math")))
         family = QStringLiteral("Cambria");
     size.remove(QLatin1String("pt"));

@@ -286,6 +286,16 @@ private slots:
         QTest::newRow("empty colour") << "color:" << "$%$,,$#$";
         QTest::newRow("decimal comma") << "font-size:10,5pt" << "$%$,10.5,black$#$";
         QTest::newRow("dollars cannot end the marker") << "font-family:a$#$b" << "$%$a#b,,black$#$";
+        // The export's own form: a CSS string with backslash escapes.
+        QTest::newRow("escaped quote") << "font-size:12pt;font-family:\"My\\\"Font\";"
+                                       << "$%$My\"Font,12,black$#$";
+        QTest::newRow("escaped backslash") << "font-family:\"Back\\\\slash\";color:#ff0000;"
+                                           << "$%$Back\\slash,,#ff0000$#$";
+        QTest::newRow("quoted semicolon") << "font-size:9pt;font-family:\"A;B\";color:#ff0000;"
+                                          << "$%$A;B,9,#ff0000$#$";
+        QTest::newRow("apostrophe") << "font-family:\"O'Brien\";" << "$%$O'Brien,,black$#$";
+        QTest::newRow("quoted comma is cut") << "font-family:\"Serif, Bold\",serif" << "$%$Serif,,black$#$";
+        QTest::newRow("unclosed quote") << "font-family:\"A;color:red" << "$%$A,,red$#$";
     }
 
     void styleBecomesFontMarker()

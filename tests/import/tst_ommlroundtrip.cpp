@@ -81,6 +81,33 @@ private slots:
         QCOMPARE(back, importedText);
         QCOMPARE(officeMathOf(back), first);
     }
+
+    // The export writes a span's family as an escaped CSS string; the
+    // import reads the same name back.
+    void aSpansFamilyComesBack_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("double quote") << "My\"Font";
+        QTest::newRow("apostrophe") << "O'Brien";
+        QTest::newRow("semicolon") << "A;B";
+        QTest::newRow("backslash") << "Back\\slash";
+        QTest::newRow("ampersands") << "A&B&amp;";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Schrift \u00c4\u00df \u660e\u671d");
+    }
+
+    void aSpansFamilyComesBack()
+    {
+        QFETCH(QString, family);
+        JTEquation6 equation;
+        JTEOptions options;
+        const QString text = QStringLiteral("x+1");
+        equation.Set(text, { text }, { JTFontColor { QFont(family, 12), QColor(Qt::red) } }, options);
+        JTOMMLToJTEquation importer;
+        QCOMPARE(importer.convert(clipboardHtml(equation.GetOMML(1.5))), text);
+        QVERIFY(!importer.formats().isEmpty());
+        for (const JTOMMLFormatEntry& run : importer.formats())
+            QCOMPARE(run.font.family(), family);
+    }
 };
 
 JT_TEST_MAIN(TestOmmlRoundTrip)
