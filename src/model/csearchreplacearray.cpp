@@ -171,7 +171,9 @@ void CSearchReplaceArray::Sort()
     std::stable_sort(entries.begin(), entries.end(), [](const CSREntry& a, const CSREntry& b) {
         return a.search.size() > b.search.size();
     });
-    indexValid = false;
+    // Built now rather than at the first lookup, so that copies of a sorted
+    // table share its index too.
+    buildIndex();
 }
 
 void CSearchReplaceArray::buildIndex() const

@@ -62,6 +62,7 @@ public:
     CSREntry ReplaceMatch(QString& text) const;
     bool Find(const QString& text) const;
     CSREntry Replace(const QString& text) const;
+    // Sorts the table and builds its lookup index.
     void Sort();
     void Report() const {}
     // Finds the keywords of a raw text as the parse cuts them: left to right,

@@ -3,6 +3,9 @@
 #include "model/jteformatclaims.h"
 #include "model/jteparsedtext.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 JTEquation6::JTEquation6() = default;
 
 JTEquation6::~JTEquation6() = default;
@@ -219,52 +222,40 @@ void JTEquation6::allocateAllFormats(const QString& sourceText, const QList<QStr
 
 // ---------------------------------------------------------- keyword tables
 
-void JTEquation6::LoadSearchReplace(JTEOptions& o)
+namespace {
+
+// The keyword tables that one set of option lists builds.
+struct KeywordTables {
+    QStringList sources;
+    CSearchReplaceArray macro;
+    CSearchReplaceArray powerShortcut;
+    CSearchReplaceArray arrow;
+    CSearchReplaceArray keyword;
+    CSearchReplaceArray circledNumber;
+};
+
+KeywordTables buildTables(const JTEOptions& o, const QStringList& sources)
 {
-    if (tablesLoaded && !o.ReloadKeywordTables)
-        return;
-    tablesLoaded = true;
     const QChar comma = QLatin1Char(',');
+    KeywordTables tables;
+    tables.sources = sources;
+    tables.macro.Set(o.MacroList, TK_RAW, true, QLatin1Char('%'));
+    tables.macro.Sort();
+    tables.powerShortcut.Set(o.PowerShortcutsList, TK_RAW, true, comma);
+    tables.powerShortcut.Sort();
+    tables.arrow.Set(QStringLiteral("-->"), TK_IVRIGHT, false, comma);
+    tables.arrow.Add(QStringLiteral("<--"), TK_IVLEFT, false, comma);
+    tables.arrow.Add(QStringLiteral("<->"), TK_IVBOTH, false, comma);
+    tables.arrow.Sort();
 
-    if (o.MinimalParsing) {
-        // The tables keep what they hold; the Greek letters join the main
-        // table once, not again at every parse.
-        const int before = keywordTable.count();
-        keywordTable.Merge(o.GreekList, TK_GREEK, true, comma);
-        if (keywordTable.count() != before) {
-            keywordTable.Sort();
-            keywordSources.clear();
-        }
-        return;
-    }
-
-    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    const QStringList sources = {
-        o.MacroList, o.PowerShortcutsList, o.RelationsList, o.SymbolsList, o.DoubleStruckList,
-        o.MiscSymbolsList, o.DegreeList, o.logicList(), o.CircledNumbersList, o.TickCrossList,
-        o.GreekList, o.UnitsList, o.FunctionsList, o.InverseFunctionsList, o.CodeDrawList,
-        o.ModifiersList, flag(o.DetectArcs), flag(o.DetectLongDivision), flag(o.PlusMinusKeyword)};
-    // The same lists build the same tables.
-    if (sources == keywordSources)
-        return;
-
-    macroTable.Set(o.MacroList, TK_RAW, true, QLatin1Char('%'));
-    macroTable.Sort();
-    powerShortcutTable.Set(o.PowerShortcutsList, TK_RAW, true, comma);
-    powerShortcutTable.Sort();
-    arrowTable.Set(QStringLiteral("-->"), TK_IVRIGHT, false, comma);
-    arrowTable.Add(QStringLiteral("<--"), TK_IVLEFT, false, comma);
-    arrowTable.Add(QStringLiteral("<->"), TK_IVBOTH, false, comma);
-    arrowTable.Sort();
-
-    CSearchReplaceArray& t4 = keywordTable;
+    CSearchReplaceArray& t4 = tables.keyword;
     t4.Set(o.RelationsList, TK_SPACEDSYMBOL, true, comma);
     t4.Add(o.SymbolsList, TK_SYMBOL, true, comma);
     t4.Add(o.DoubleStruckList, TK_DOUBLESTRUCK, true, comma);
     t4.Add(o.MiscSymbolsList, TK_MTEXTRASYMBOL, true, comma);
     t4.Add(o.DegreeList, TK_UNBOLDSYMBOL, true, comma);
     t4.Add(o.logicList(), TK_UNBOLDSYMBOL, true, comma);
-    circledNumberTable.Set(o.CircledNumbersList, TK_EQUATIONNUMBER, true, comma);
+    tables.circledNumber.Set(o.CircledNumbersList, TK_EQUATIONNUMBER, true, comma);
     t4.Add(o.TickCrossList, TK_WDSYMBOL, true, comma);
     t4.Add(o.GreekList, TK_GREEK, true, comma);
     t4.Add(o.UnitsList, TK_UNIT, false, comma);
@@ -285,7 +276,68 @@ void JTEquation6::LoadSearchReplace(JTEOptions& o)
     t4.Add(QStringLiteral("!!"), TK_NOSPACE, false, comma);
     t4.Add(QStringLiteral(" :, :"), TK_LITERAL, true, comma);
     t4.Sort();
-    circledNumberTable.Sort();
+    tables.circledNumber.Sort();
+    return tables;
+}
+
+// The tables of the lists, built once for every equation that uses the same
+// lists: a paragraph holds thousands of equations, and each holds copies
+// that share the tables' entries and lookup indexes rather than its own.
+// The most recently used sets of lists are kept.
+KeywordTables sharedTables(const JTEOptions& o, const QStringList& sources)
+{
+    constexpr int Kept = 4;
+    static QMutex lock;
+    static QList<KeywordTables> recent;
+    const QMutexLocker locker(&lock);
+    for (int i = 0; i < recent.size(); ++i) {
+        if (recent.at(i).sources == sources) {
+            recent.move(i, 0);
+            return recent.first();
+        }
+    }
+    recent.prepend(buildTables(o, sources));
+    if (recent.size() > Kept)
+        recent.removeLast();
+    return recent.first();
+}
+
+} // namespace
+
+void JTEquation6::LoadSearchReplace(JTEOptions& o)
+{
+    if (tablesLoaded && !o.ReloadKeywordTables)
+        return;
+    tablesLoaded = true;
+
+    if (o.MinimalParsing) {
+        // The tables keep what they hold; the Greek letters join the main
+        // table once, not again at every parse.
+        const int before = keywordTable.count();
+        keywordTable.Merge(o.GreekList, TK_GREEK, true, QLatin1Char(','));
+        if (keywordTable.count() != before) {
+            keywordTable.Sort();
+            keywordSources.clear();
+        }
+        return;
+    }
+
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QStringList sources = {
+        o.MacroList, o.PowerShortcutsList, o.RelationsList, o.SymbolsList, o.DoubleStruckList,
+        o.MiscSymbolsList, o.DegreeList, o.logicList(), o.CircledNumbersList, o.TickCrossList,
+        o.GreekList, o.UnitsList, o.FunctionsList, o.InverseFunctionsList, o.CodeDrawList,
+        o.ModifiersList, flag(o.DetectArcs), flag(o.DetectLongDivision), flag(o.PlusMinusKeyword)};
+    // The same lists build the same tables.
+    if (sources == keywordSources)
+        return;
+
+    const KeywordTables tables = sharedTables(o, sources);
+    macroTable = tables.macro;
+    powerShortcutTable = tables.powerShortcut;
+    arrowTable = tables.arrow;
+    keywordTable = tables.keyword;
+    circledNumberTable = tables.circledNumber;
     sixthTable.Sort();
     keywordSources = sources;
 }

@@ -1,0 +1,159 @@
+// Peak memory and time of the largest inputs an editor meets:
+//
+// - line: one line of typical content (a million characters unless a size is
+//   given), parsed, measured and drawn on an image of a window's size, as
+//   one keystroke on it costs;
+// - prose: a paragraph of prose (10,000 lines unless a size is given) in
+//   varuzodivo mode through the paragraph renderer: set, size and drawText
+//   on an image of a window's size.
+//
+// The peak resident size of a process covers everything it did, so each case
+// runs in a process of its own: without arguments the program starts itself
+// once per case and passes their reports on.
+//
+// Usage: bench_memory [line|prose [size]]
+
+#include "layout/jtepaintsetup.h"
+#include "model/jtequation6.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+// The largest resident size of the process so far, in megabytes.
+double peakMegabytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+QString typicalContent(int characters)
+{
+    return QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a) + ").repeated(characters / 27 + 1).left(characters);
+}
+
+// The text box's HTML of `lines` lines of prose with mathematics among the
+// words, as the paragraph benchmark writes it.
+QString proseParagraph(int lines)
+{
+    static const char* const equations[] = {
+        "x=(-b+-sr(b2-4ac))/2a", "a^(2)+b^(2)=c^(2)", "int(0,1) x^2 dx=1/3", "f(x)=sin(x)/(1+cos(x))", "y=mx+c",
+    };
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    QTextCursor cursor(&document);
+    for (int line = 0; line < lines; ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Let %1 hold, so the sine of x is sin x in step %2.")
+                              .arg(QString::fromLatin1(equations[line % 5]))
+                              .arg(line));
+    }
+    return document.toHtml();
+}
+
+void report(const char* label, qint64 milliseconds, double startMegabytes)
+{
+    std::printf("%s: %lld ms, peak %.0f MB (%.0f MB before the input was made), sizeof(JTEToken) %zu\n", label,
+                static_cast<long long>(milliseconds), peakMegabytes(), startMegabytes, sizeof(JTEToken));
+    std::fflush(stdout);
+}
+
+void runLine(int characters)
+{
+    const double start = peakMegabytes();
+    const QString text = typicalContent(characters);
+    JTEOptions options;
+    JTEquation6 equation;
+    QImage window(1200, 300, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::white);
+    QElapsedTimer timer;
+    timer.start();
+    equation.Set(text, options);
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &window);
+    const JTESize box = equation.GetExtent(&painter, options);
+    equation.Draw(&painter, 0, qMin(250, box.height - box.align), options);
+    painter.end();
+    const QByteArray label = QStringLiteral("line of %1 characters, %2 tokens made")
+                                 .arg(characters)
+                                 .arg(equation.factory.Count())
+                                 .toUtf8();
+    report(label.constData(), timer.elapsed(), start);
+}
+
+void runProse(int lines)
+{
+    const double start = peakMegabytes();
+    const QString html = proseParagraph(lines);
+    JTVaruZodivoRenderer renderer;
+    QImage window(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::white);
+    QElapsedTimer timer;
+    timer.start();
+    renderer.set(html, JTEOptions(), true);
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &window);
+    renderer.size(&painter);
+    renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+    painter.end();
+    const QByteArray label = QStringLiteral("prose paragraph of %1 lines, varuzodivo").arg(lines).toUtf8();
+    report(label.constData(), timer.elapsed(), start);
+}
+
+// Runs every case in a process of its own.
+int runAll(const QString& program)
+{
+    for (const char* which : {"line", "prose"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(program, {QString::fromLatin1(which)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The renderer reads the view zoom from the settings: keep them in a
+    // folder of the program's own.
+    QTemporaryDir settingsFolder;
+    qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("JT Equation 5"));
+    QGuiApplication app(argc, argv);
+
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 2)
+        return runAll(arguments.first());
+    const QString which = arguments.at(1);
+    const int size = arguments.size() > 2 ? arguments.at(2).toInt() : 0;
+    if (which == QLatin1String("line"))
+        runLine(size > 0 ? size : 1000000);
+    else if (which == QLatin1String("prose"))
+        runProse(size > 0 ? size : 10000);
+    else {
+        std::fprintf(stderr, "usage: bench_memory [line|prose [size]]\n");
+        return 2;
+    }
+    return 0;
+}
