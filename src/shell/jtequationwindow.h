@@ -64,6 +64,8 @@ public slots:
     // Attaches the editor to the host document (a document of the editor is
     // opened itself); the document keeps an equation to edit when that fails.
     bool openRelatedFile(const QString& fileName) override;
+    void openOLEFile() override { hostLink.openOLEFile(); }
+    void greenTick() override { targets.greenTick(); }
     // Fills the main toolbar for the mode and the connected target.
     void updateMainToolbar() override;
     void deleteGraphic(JTGraphicBase* graphic) override { fileCommands.deleteGraphic(graphic); }

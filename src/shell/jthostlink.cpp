@@ -2,9 +2,11 @@
 
 #include "foundation/jtfolders.h"
 #include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtfilmstrip.h"
 #include "shell/jtofficelink.h"
+#include "shell/jtpicturecrop.h"
 #include "shell/jtscriptrunner.h"
 
 #include <QDebug>
@@ -14,7 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QMessageBox>
+#include <QPainter>
+#include <QSettings>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +32,21 @@ namespace {
 const char* const documentSuffix = "jte";
 constexpr int ConvertMerging = 3;
 constexpr int LastConvertFile = 9999;
+// Dots per inch of the picture that the return hands to the host.
+constexpr int ReturnResolution = 720;
+
+// The picture on white: BMP keeps no transparency, and the transparent rows
+// that pad the baseline would otherwise turn black.
+QImage onWhite(const QImage& picture)
+{
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    flat.setDotsPerMeterX(picture.dotsPerMeterX());
+    flat.setDotsPerMeterY(picture.dotsPerMeterY());
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    return flat;
+}
 
 // The first line of the instruction file, when the file is a regular file
 // (not a link) of the user's own; empty otherwise. The file is opened
@@ -97,6 +119,48 @@ void JTHostLink::writeOLEStatus(bool updated)
     QFile status(statusPath());
     if (status.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         status.write(updated ? "UP" : "NO");
+}
+
+void JTHostLink::openOLEFile()
+{
+    JTFileCommands& files = window->fileCommands;
+    const QString path = objectPath(window->oleName);
+    const bool exists = QFileInfo::exists(path);
+    if (exists && window->oleMode == JTCommandLine::ObjectEdit) {
+        files.loadFile(path);
+        window->show();
+    } else if (exists && window->oleMode == JTCommandLine::ObjectUpdate) {
+        files.loadFile(path);
+        window->pictureExport.writeBitmap(picturePath(window->oleName));
+        window->finishedAtStart = true;
+        return;
+    } else {
+        files.fileNew();
+        files.setCurrentFile(path);
+        files.fileSave();
+        window->restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
+    }
+    files.autoSave = true;
+}
+
+bool JTHostLink::writeReturnPicture()
+{
+    JTEquationCollection* document = window->equationDocument();
+    JTEquationWidget* equation = document->selectedEquation();
+    if (!equation)
+        return false;
+    // True size, and the baseline marker from which the lowering is measured.
+    equation->unzoomedOnce = true;
+    equation->bottomMarkOnce = true;
+    const std::unique_ptr<QImage> picture(document->getSelectedQImage(ReturnResolution, true, true, false));
+    if (!picture || picture->isNull())
+        return false;
+    const int lowering = loweringPoints(*picture, ReturnResolution).first;
+    QImageWriter writer(picturePath(window->oleName));
+    if (!writer.write(onWhite(*picture)))
+        return false;
+    window->adjustSettings.setValue(QStringLiteral("Lowering/Amount"), lowering);
+    return true;
 }
 
 bool JTHostLink::checkForFileInstructions()

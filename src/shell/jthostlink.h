@@ -33,6 +33,17 @@ public:
     // that cannot be written is not reported.
     static void writeOLEStatus(bool updated);
 
+    // Opens the embedded object of the command line: loads its document
+    // (for "OLEUPDATE" then writes its picture, and the program ends), or
+    // makes a new one and saves it as the object. From then on every change
+    // saves the object.
+    void openOLEFile();
+    // Writes the selected equation's picture for the host at 720 dots per
+    // inch, its part below the baseline padded to whole points, and the
+    // lowering to "jteAdjust"; false when no equation is selected or the
+    // picture cannot be written.
+    bool writeReturnPicture();
+
     // Reads and deletes the instruction file and attaches the editor to the
     // host document it names. Only a regular file of the user's own naming
     // an absolute path is acted on, and only outside the object modes.

@@ -66,6 +66,7 @@ void JTMainWindow::create()
     // building or showing the window.
     if (commandLine.wordTemplatesRequested) {
         wordTemplates.copyWordTemplateFileToUserProfile();
+        finishedAtStart = true;
         return;
     }
     createGraphics();
@@ -106,6 +107,8 @@ void JTMainWindow::_processParameters()
             removeStrayObjectFile();
             if (!commandLine.documentPath.isEmpty())
                 openRelatedFile(commandLine.documentPath);
+        } else {
+            openOLEFile();
         }
         document->repaint();
         return;
@@ -490,6 +493,12 @@ Qt::WindowStates JTMainWindow::restorableState(int stored)
 
 void JTMainWindow::closeEvent(QCloseEvent* event)
 {
+    // An embedded object is handed back to its host, which ends the program.
+    if (oleMode != JTCommandLine::NoObject) {
+        event->ignore();
+        greenTick();
+        return;
+    }
     QSettings settings;
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));

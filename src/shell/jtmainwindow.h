@@ -69,6 +69,9 @@ public:
     int oleMode = JTCommandLine::NoObject;
     // What the command line asked for.
     JTCommandLine commandLine;
+    // The command line's work was done while the window was built ("WORD",
+    // "OLEUPDATE"): the program ends without showing the window.
+    bool finishedAtStart = false;
 
     JTStandardActions actions;
     // The entries of the Save As submenu.
@@ -128,6 +131,12 @@ public slots:
         Q_UNUSED(fileName);
         return false;
     }
+    // Opens the embedded object named on the command line; the framework
+    // keeps no object of its own.
+    virtual void openOLEFile() {}
+    // "Copy Graphic and Return"; closing the window runs it in the
+    // embedded-object modes. The framework has no target to return to.
+    virtual void greenTick() {}
 
 protected:
     virtual void createActions() = 0;

@@ -1,5 +1,6 @@
 #include "shell/jtpictureexport.h"
 
+#include "foundation/jtglobals.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtfilecommands.h"
 #include "shell/jtimageformats.h"
@@ -49,4 +50,10 @@ bool JTPictureExport::exportAs(const QString& format)
     files->saveWhenAutomatic();
     const bool white = format != QLatin1String("PNG") || !document->transparentPNG;
     return document->exportFile(name, format, white, true);
+}
+
+bool JTPictureExport::writeBitmap(const QString& name)
+{
+    document->setDisplayFactor(2540.0 / GLOBAL_ReportedDPI);
+    return document->exportFile(name, QStringLiteral("bmp"), true, true);
 }

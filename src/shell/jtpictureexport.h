@@ -27,6 +27,10 @@ public slots:
     // format.
     bool fileExport();
     bool exportAs(const QString& format);
+    // Writes the selected equation as a BMP picture named `name` at the
+    // export resolution, on white and cropped: the picture of an embedded
+    // object that the host shows.
+    bool writeBitmap(const QString& name);
 
 private:
     QWidget* window = nullptr;

@@ -39,9 +39,6 @@ void JTTargetConnection::connectCommands()
         connect(command.first, &QAction::triggered, this, command.second);
         command.first->setEnabled(true);
     }
-    // The return of an embedded object needs its picture, which is not made
-    // yet.
-    a.greenTick->setEnabled(window->oleMode == JTCommandLine::NoObject);
 }
 
 void JTTargetConnection::connectTo(JTConnectTarget target, const QString& title)
@@ -135,6 +132,10 @@ void JTTargetConnection::connectToOther()
 
 void JTTargetConnection::greenTick()
 {
+    if (window->oleMode != JTCommandLine::NoObject) {
+        returnObject();
+        return;
+    }
     window->clearFocus();
     returnToTarget();
     window->lower();
@@ -186,6 +187,17 @@ void JTTargetConnection::redCross()
     }
     window->commands.copyAsOMML->trigger();
     window->lower();
+}
+
+void JTTargetConnection::returnObject()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("mainWindowGeometry"), window->saveGeometry());
+    settings.setValue(QStringLiteral("mainWindowState"), window->saveState(0));
+    const bool saved = window->fileCommands.saveWhenAutomatic();
+    const bool pictured = window->hostLink.writeReturnPicture();
+    // The host takes the object back only when both are written.
+    endObjectMode(saved && pictured);
 }
 
 void JTTargetConnection::endObjectMode(bool updated)

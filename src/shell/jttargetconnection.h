@@ -47,6 +47,8 @@ private:
     // Copies the selected equation in the target's form and pastes it where
     // the target takes a script.
     void returnToTarget();
+    // Saves the object, writes its picture for the host and ends.
+    void returnObject();
     void endObjectMode(bool updated);
 
     JTEquationWindow* window;

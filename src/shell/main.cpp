@@ -16,8 +16,9 @@ int main(int argc, char* argv[])
         // The window goes before the application object.
         JTEquationWindow window;
         window.create();
-        // "WORD" on the command line installs the Word templates and ends.
-        if (window.commandLine.wordTemplatesRequested)
+        // "WORD" installs the Word templates and "OLEUPDATE" writes the
+        // object's picture; both end here.
+        if (window.finishedAtStart)
             return 0;
         window.show();
         window.runInterview();

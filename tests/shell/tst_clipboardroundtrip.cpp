@@ -4,6 +4,7 @@
 // modes leave the box and the equations as they are.
 
 #include "jttest.h"
+#include "exchangefolder.h"
 #include "startedwindow.h"
 
 #include "import/jtommltojtequation.h"
@@ -161,6 +162,7 @@ private slots:
 
     void anEmbeddedObjectIsNeverImportedInto()
     {
+        const ExchangeFolder exchange;
         ReturningWindow returning({ "jtequation5", "OLEEDIT", "object" });
         const int equations = returning.equationCount();
         const QString text = returning.box()->toPlainText();

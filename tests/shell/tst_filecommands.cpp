@@ -1,5 +1,6 @@
 #include "jttest.h"
 #include "documenthelpers.h"
+#include "exchangefolder.h"
 #include "scriptedwindow.h"
 
 #include "shell/jtequationcollection.h"
@@ -132,6 +133,7 @@ private slots:
     // starts in the host's font.
     void objectMode()
     {
+        const ExchangeFolder exchange;
         Window window({ QStringLiteral("jtequation5"), QStringLiteral("OLEEDIT"), QStringLiteral("obj") });
         window.fileCommands.setCurrentFile(folder.filePath(QStringLiteral("object.temp")));
         QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - Inserted Object"));

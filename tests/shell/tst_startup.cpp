@@ -1,4 +1,5 @@
 #include "damagedstreams.h"
+#include "exchangefolder.h"
 #include "jttest.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -82,18 +83,22 @@ private slots:
         QTest::addColumn<int>("equations");
         QTest::addColumn<bool>("wordRequested");
         QTest::addColumn<QString>("firstToolbarEntry");
+        QTest::addColumn<QString>("title");
 
         const QString p = QStringLiteral("jtequation5");
-        QTest::newRow("no arguments") << QStringList{ p } << 0 << "" << 1 << false << "New";
-        QTest::newRow("OLEEDIT in mixed case") << QStringList{ p, "OleEdit", "obj7" } << 2 << "obj7" << 0 << false
-                                               << "Save";
-        QTest::newRow("OLENEW") << QStringList{ p, "olenew", "obj8" } << 1 << "obj8" << 0 << false << "Save";
+        const QString object = QStringLiteral("JT Equation 5 - Inserted Object");
+        QTest::newRow("no arguments") << QStringList{ p } << 0 << "" << 1 << false << "New" << "JT Equation 5";
+        QTest::newRow("OLEEDIT in mixed case") << QStringList{ p, "OleEdit", "obj7" } << 2 << "obj7" << 1 << false
+                                               << "Save" << object;
+        QTest::newRow("OLENEW") << QStringList{ p, "olenew", "obj8" } << 1 << "obj8" << 1 << false << "Save"
+                                << object;
     }
 
     void startUp()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, equations);
+        const ExchangeFolder exchange;
         StartedWindow window(arguments);
         window.create();
 
@@ -101,7 +106,7 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("JT Equation 5"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("5.008.5"));
         QCOMPARE(QSettings().format(), QSettings::IniFormat);
-        QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5"));
+        QTEST(window.windowTitle(), "title");
         QVERIFY(window.statusBar()->isHidden());
         QCOMPARE(window.adjustSettings.format(), QSettings::IniFormat);
         QVERIFY(window.adjustSettings.fileName().endsWith(QStringLiteral("Tarvik/jteAdjust.ini")));

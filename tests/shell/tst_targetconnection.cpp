@@ -1,5 +1,6 @@
 #include "jttest.h"
 #include "documenthelpers.h"
+#include "scriptedwindow.h"
 #include "startedwindow.h"
 
 #include "shell/jtequationcollection.h"
@@ -32,6 +33,17 @@ public:
 
     QString answer;
     QString asked;
+};
+
+// Counts the stacking changes of a window: lowering or raising it.
+struct ZOrderChanges : QObject {
+    explicit ZOrderChanges(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::ZOrderChange ? 1 : 0;
+        return false;
+    }
+    int count = 0;
 };
 
 QAction* actionFor(JTEquationWindow& window, int target)
@@ -139,43 +151,77 @@ private slots:
         QCOMPARE(int(window.target), int(CONNECT_LATEX));
     }
 
-    // The return pastes through a script only into the targets that take one.
-    void returnRunsTheTargetsScript_data()
+    // The return copies in the target's form, pastes through a script only
+    // into the targets that take one, and lowers the window; with no target
+    // or a file it leaves the clipboard alone.
+    void returnToEachTarget_data()
     {
         QTest::addColumn<int>("target");
         QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<QStringList>("formats");
+        QTest::addColumn<QString>("textStart");
         const QString word = pasteScript(QStringLiteral("Microsoft Word"), 3);
-        QTest::newRow("none") << int(CONNECT_NONE) << QStringList{};
-        QTest::newRow("Word") << int(CONNECT_WORD) << QStringList{ word };
-        QTest::newRow("PowerPoint") << int(CONNECT_POWERPOINT) << QStringList{};
-        QTest::newRow("Pages") << int(CONNECT_PAGES) << QStringList{ pasteScript(QStringLiteral("Pages"), 4) };
-        QTest::newRow("Keynote") << int(CONNECT_KEYNOTE) << QStringList{ pasteScript(QStringLiteral("Keynote"), 4) };
-        QTest::newRow("OneNote") << int(CONNECT_ONENOTE) << QStringList{};
-        QTest::newRow("LaTeX") << int(CONNECT_LATEX) << QStringList{};
+        const QStringList officeMath{ "text/html", "text/plain", "MathML", "MathML Presentation" };
+        const QStringList picture{ "application/x-qt-image" };
+        const QStringList kept{ "text/plain" };
+        QTest::newRow("none") << int(CONNECT_NONE) << QStringList{} << kept << "kept";
+        QTest::newRow("file") << int(CONNECT_FILE) << QStringList{} << kept << "kept";
+        QTest::newRow("Word") << int(CONNECT_WORD) << QStringList{ word } << officeMath << "x^2";
+        QTest::newRow("PowerPoint") << int(CONNECT_POWERPOINT) << QStringList{} << picture << "";
+        QTest::newRow("Pages") << int(CONNECT_PAGES) << QStringList{ pasteScript(QStringLiteral("Pages"), 4) }
+                               << picture << "";
+        QTest::newRow("Keynote") << int(CONNECT_KEYNOTE)
+                                 << QStringList{ pasteScript(QStringLiteral("Keynote"), 4) } << picture << "";
+        QTest::newRow("OneNote") << int(CONNECT_ONENOTE) << QStringList{} << officeMath << "x^2";
+        QTest::newRow("LibreOffice") << int(CONNECT_LIBREOFFICE) << QStringList{} << kept << "{x}";
+        QTest::newRow("MathML") << int(CONNECT_MATHML) << QStringList{}
+                                << QStringList{ "MathML", "MathML Presentation", "text/plain" } << "<?xml";
+        QTest::newRow("LaTeX") << int(CONNECT_LATEX) << QStringList{} << kept << "\\begin{equation}";
     }
-    void returnRunsTheTargetsScript()
+    void returnToEachTarget()
     {
         QFETCH(int, target);
         QFETCH(QStringList, scripts);
-        StartedWindow window;
-        window.create();
-        actionFor(window, target)->trigger();
+        QFETCH(QStringList, formats);
+        QFETCH(QString, textStart);
+        TypedWindow window(QStringLiteral("x^2"));
+        if (target == CONNECT_FILE)
+            window.target = CONNECT_FILE;
+        else
+            actionFor(window, target)->trigger();
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        ZOrderChanges changes(&window);
         window.actions.greenTick->trigger();
+
         QCOMPARE(JTScriptRunner::instance().recorded(), scripts);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->formats(), formats);
+        if (textStart.isEmpty())
+            QVERIFY(!QApplication::clipboard()->image().isNull());
+        else
+            QVERIFY2(data->text().startsWith(textStart), qPrintable(data->text()));
+        // The return only lowers the window: raising it would send a change too.
+        QCOMPARE(changes.count, 1);
     }
 
-    // With no target (or a file) the return leaves the clipboard alone, and
-    // "Return without Update" runs no script.
-    void returnWithoutTargetLeavesTheClipboard()
+    // "Return without Update" copies Office Math whatever the target, runs
+    // no script and lowers the window.
+    void returnWithoutUpdateCopiesOfficeMath_data()
     {
-        QApplication::clipboard()->setText(QStringLiteral("kept"));
-        StartedWindow window;
-        window.create();
-        window.actions.greenTick->trigger();
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
-        window.actions.targetPages->trigger();
+        QTest::addColumn<int>("target");
+        QTest::newRow("Pages") << int(CONNECT_PAGES);
+        QTest::newRow("LaTeX") << int(CONNECT_LATEX);
+    }
+    void returnWithoutUpdateCopiesOfficeMath()
+    {
+        QFETCH(int, target);
+        TypedWindow window(QStringLiteral("x^2"));
+        actionFor(window, target)->trigger();
+        ZOrderChanges changes(&window);
         window.actions.redCross->trigger();
+        QVERIFY(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/html")).contains("<m:oMath>"));
         QVERIFY(JTScriptRunner::instance().recorded().isEmpty());
+        QCOMPARE(changes.count, 1);
     }
 };
 
