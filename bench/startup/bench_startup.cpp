@@ -10,28 +10,47 @@
 // paint, and the time of each keystroke of "sr(x)" typed afterwards, from
 // the key event to the end of the display's repaint.
 //
+// Then the child writes a long document into the text box (120 lines, once
+// of equations in equation mode and once of prose with mathematics in
+// varuzodivo mode), puts the text cursor at the end of the 100th line, as a
+// user would, so that the text box and the display scroll there, and times
+// the keystrokes typed on that line in the same way.
+//
 //   bench_startup [runs]        (default 20 runs)
 
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const char* const childMarker = "JT_BENCH_STARTUP_CHILD";
 const char* const typed = "sr(x)";
+// Typed at the end of the 100th line of a long document.
+const char* const typedOnLine = "+y^2";
+const int documentLines = 120;
+const int editedLine = 99;
+const char* const equationLines[] = {
+    "x=(-b+-sr(b2-4ac))/2a", "a^(2)+b^(2)=c^(2)", "int(0,1) x^2 dx=1/3", "f(x)=sin(x)/(1+cos(x))", "y=mx+c",
+};
 
 double milliseconds(const QElapsedTimer& timer)
 {
@@ -72,6 +91,59 @@ void typeKey(QWidget* box, QChar character)
     QApplication::sendEvent(box, &release);
 }
 
+// Types `text` into the box, each key timed from its event to the end of the
+// display's repaint; reports each as "key <label> <position> <ms>".
+void typeTimed(JTEquationCollection* document, const char* label, const char* text)
+{
+    for (const char* character = text; *character; ++character) {
+        QElapsedTimer keystroke;
+        keystroke.start();
+        typeKey(document->textEdit(), QLatin1Char(*character));
+        document->repaint();
+        std::printf("key %s %d %.3f\n", label, int(character - text), milliseconds(keystroke));
+    }
+}
+
+// Replaces the text box's content by a document of `documentLines` lines:
+// equations underlined as the user marks them in equation mode, or prose
+// with mathematics among the words in varuzodivo mode.
+void writeLongDocument(JTEquationCollection* document, bool varuzodivo)
+{
+    document->buttonBar.ui.varuzodivo->setChecked(varuzodivo);
+    QTextEdit* box = document->textEdit();
+    QTextCursor cursor = box->textCursor();
+    cursor.select(QTextCursor::Document);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    QTextCharFormat equation = cursor.charFormat();
+    equation.setFontUnderline(!varuzodivo);
+    for (int line = 0; line < documentLines; ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        const QString text = QString::fromLatin1(equationLines[line % 5]);
+        if (varuzodivo)
+            cursor.insertText(QStringLiteral("In step %1 we let %2 so that the sine of x is sin x.").arg(line + 1).arg(text));
+        else
+            cursor.insertText(text, equation);
+    }
+    cursor.endEditBlock();
+    QApplication::processEvents();
+    document->repaint();
+}
+
+// Puts the text cursor at the end of the given line and lets the text box
+// and the display scroll to it.
+void placeCursorAtEndOfLine(JTEquationCollection* document, int line)
+{
+    QTextEdit* box = document->textEdit();
+    QTextCursor cursor(box->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    QApplication::processEvents();
+    document->repaint();
+}
+
 int runChild(int argc, char* argv[])
 {
     QElapsedTimer sinceMain;
@@ -84,12 +156,11 @@ int runChild(int argc, char* argv[])
 
     FirstPaint watcher([&] {
         std::printf("painted %.3f %.3f\n", created, milliseconds(sinceMain));
-        for (const char* character = typed; *character; ++character) {
-            QElapsedTimer keystroke;
-            keystroke.start();
-            typeKey(document->textEdit(), QLatin1Char(*character));
-            document->repaint();
-            std::printf("key %d %.3f\n", int(character - typed), milliseconds(keystroke));
+        typeTimed(document, "short", typed);
+        for (const bool varuzodivo : { false, true }) {
+            writeLongDocument(document, varuzodivo);
+            placeCursorAtEndOfLine(document, editedLine);
+            typeTimed(document, varuzodivo ? "line100-varuzodivo" : "line100-equations", typedOnLine);
         }
         std::fflush(stdout);
         app.quit();
@@ -104,8 +175,10 @@ struct Figures
     std::vector<double> startToPaint;
     std::vector<double> mainToCreated;
     std::vector<double> mainToPaint;
-    // By the position of the key in the typed text.
-    std::map<int, std::vector<double>> keys;
+    // By the label of the typed text and the position of the key in it, in
+    // the order typed.
+    std::vector<std::pair<std::string, int>> keyOrder;
+    std::map<std::pair<std::string, int>, std::vector<double>> keys;
 };
 
 void report(const char* name, std::vector<double> samples)
@@ -113,7 +186,7 @@ void report(const char* name, std::vector<double> samples)
     if (samples.empty())
         return;
     std::sort(samples.begin(), samples.end());
-    std::printf("%-34s min %8.2f  median %8.2f  max %8.2f ms  (%zu runs)\n", name, samples.front(),
+    std::printf("%-38s min %8.2f  median %8.2f  max %8.2f ms  (%zu runs)\n", name, samples.front(),
                 samples[samples.size() / 2], samples.back(), samples.size());
 }
 
@@ -141,8 +214,11 @@ bool runOnce(const QString& program, Figures& figures)
                 figures.mainToCreated.push_back(fields.at(1).toDouble());
                 figures.mainToPaint.push_back(fields.at(2).toDouble());
                 painted = true;
-            } else if (fields.value(0) == "key" && fields.size() == 3) {
-                figures.keys[fields.at(1).toInt()].push_back(fields.at(2).toDouble());
+            } else if (fields.value(0) == "key" && fields.size() == 4) {
+                const std::pair<std::string, int> key(fields.at(1).toStdString(), fields.at(2).toInt());
+                if (!figures.keys.count(key))
+                    figures.keyOrder.push_back(key);
+                figures.keys[key].push_back(fields.at(3).toDouble());
             }
         }
     }
@@ -169,9 +245,10 @@ int main(int argc, char* argv[])
     report("process start to first paint", figures.startToPaint);
     report("main() to window created", figures.mainToCreated);
     report("main() to first paint", figures.mainToPaint);
-    for (const auto& key : figures.keys) {
-        const std::string name = std::string("keystroke '") + typed[key.first] + "' to repainted display";
-        report(name.c_str(), key.second);
+    for (const auto& key : figures.keyOrder) {
+        const char* text = key.first == "short" ? typed : typedOnLine;
+        const std::string name = key.first + " keystroke '" + text[key.second] + "'";
+        report(name.c_str(), figures.keys[key]);
     }
     return 0;
 }
