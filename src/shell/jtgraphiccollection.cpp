@@ -4,6 +4,7 @@
 #include "layout/jtepaintsetup.h"
 #include "shell/jtgraphicbase.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cmath>
@@ -194,9 +195,13 @@ void JTGraphicCollection::keyPressEvent(QKeyEvent* event)
         graphic->keyPressEvent(event);
 }
 
-void JTGraphicCollection::paintEvent(QPaintEvent*)
+void JTGraphicCollection::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // The graphic draws only what reaches into the region to repaint: a
+    // keystroke or a scroll redraws what is in view, however long the
+    // document.
+    painter.setClipRegion(event->region());
     JTGraphicBase* graphic = selected();
     const double scale = zoom > 0 ? zoom : 1.0;
     const QRect fill = graphic ? QRect(QPoint(0, 0), QPoint(int(width() / scale) - 1, int(height() / scale) - 1))

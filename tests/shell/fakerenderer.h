@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/jtepaintsetup.h"
 #include "options/jteoptions.h"
 #include "shell/jtequationrenderer.h"
 
@@ -33,6 +34,7 @@ public:
     void drawText(QPainter* painter, int x, int y, int anchor, double rotation, bool mark) override
     {
         draws.append({ x, y, anchor, rotation, mark });
+        reachable = JTEPaintSetup::reachableArea(painter);
         painter->fillRect(QRect(x - overhang, y - overhang, extent.width + 2 * overhang,
                                 extent.height + 2 * overhang),
                           Qt::black);
@@ -54,4 +56,6 @@ public:
     QVector<int> drawnBoundaries;
     QList<SetCall> sets;
     QList<DrawCall> draws;
+    // What the last drawText could reach, in the painter's coordinates.
+    QRectF reachable;
 };

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWheelEvent>
 
@@ -68,6 +70,24 @@ QString plainTextOf(const QString& html)
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText();
+}
+
+// The HTML of a text box holding `count` lines, each an equation marked
+// (underlined) as such, with tall constructs among them.
+QString equationLines(int count)
+{
+    const char* const equations[] = { "int(0,1) x^2 dx=1/3", "x=(-b+-sr(b2-4ac))/2a", "sum(k=1,n)(k^2)=n^3/3",
+                                      "y=mx+c" };
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat equation;
+    equation.setFontUnderline(true);
+    for (int line = 0; line < count; ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        cursor.insertText(QString::fromLatin1(equations[line % 4]), equation);
+    }
+    return document.toHtml();
 }
 
 void click(QWidget* widget, Qt::MouseButton button, int y)
@@ -230,6 +250,51 @@ private slots:
         QCOMPARE(shot.pixelColor(15, 15), QColor(Qt::black));
         QVERIFY(shot.pixelColor(250, 150) != QColor(Qt::black));
         QVERIFY(shot.pixelColor(250, 150) != QColor(Qt::white));
+    }
+
+    void aScrolledDisplayDrawsOnlyWhatIsInView_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QRectF>("inView");
+        QTest::newRow("unzoomed") << 1.0 << QRectF(0, 3000, 300, 200);
+        QTest::newRow("zoomed") << 2.0 << QRectF(0, 1500, 150, 100);
+    }
+
+    void aScrolledDisplayDrawsOnlyWhatIsInView()
+    {
+        QFETCH(double, zoom);
+        Document document;
+        FakeRenderer* renderer = document.add("<p>x</p>");
+        renderer->extent = { 200, 5000, 12, 0, 0 };
+        QVERIFY(document.show(QSize(300, 200)));
+        QScrollBar* display = document.area.verticalScrollBar();
+        QTRY_COMPARE(display->maximum(), 4810);
+        document.equations->setZoom(zoom);
+        display->setValue(3000);
+
+        // An edit repaints the display, and its drawing reaches no further
+        // than the viewport.
+        document.equations->updateFromTextEditor("<p>y</p>", "y", EM_VARUZODIVO, false);
+        document.equations->repaint();
+        QCOMPARE(renderer->sets.last().html, QStringLiteral("<p>y</p>"));
+        QTEST(renderer->reachable, "inView");
+    }
+
+    void aScrolledDisplayShowsTheLinesOfTheWholePicture()
+    {
+        Document document;
+        auto equation = new JTEquationWidget(false, document.equations);
+        equation->html = equationLines(60);
+        equation->mode = EM_EQUATION;
+        document.equations->addGraphic(equation);
+        QVERIFY(document.show(QSize(400, 300)));
+        const QImage whole = document.equations->grab().toImage();
+        QVERIFY(whole.height() > 1500);
+        // Views whose edges cut the lines at many heights.
+        for (int top = 0; top + 120 < whole.height(); top += 137) {
+            const QRect view(0, top, 400, 120);
+            QCOMPARE(document.equations->grab(view).toImage(), whole.copy(view));
+        }
     }
 
     void updateTakesTheTabStopOfTheSelectedEquation()
