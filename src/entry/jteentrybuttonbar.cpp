@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -161,7 +162,7 @@ QString JTEEntryButtonBar::currentFont() const
 
 QFont JTEEntryButtonBar::currentTextEditorFont() const
 {
-    if (!textEdit_ || textEdit_->toPlainText().isEmpty())
+    if (!textEdit_ || textEdit_->document()->isEmpty())
         return transientFont_;
     return textEdit_->currentFont();
 }
@@ -172,7 +173,7 @@ void JTEEntryButtonBar::textChanged()
     // change and is not announced on its own.
     if (reformattingEmptyBox_ || !textEdit_)
         return;
-    if (textEdit_->toPlainText().isEmpty()) {
+    if (textEdit_->document()->isEmpty()) {
         const QScopedValueRollback<bool> guard(reformattingEmptyBox_, true);
         textEdit_->selectAll();
         textEdit_->setFontUnderline(false);
