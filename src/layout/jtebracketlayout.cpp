@@ -87,7 +87,7 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
     layout.box = contents;
     if (group.text.isEmpty()) {
         if (group.modifier == 4)
-            layout.box.height += qCeil(group.pen2.widthF()); // the bar over the group
+            layout.box.height += qCeil(group.lineWidth); // the bar over the group
         return layout;
     }
     const BracketKinds kinds = splitKinds(group.text, true);
@@ -179,7 +179,7 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
 
     if (modifier == 4) {
         SelectGUI(painter, options, formats);
-        const qreal top = y - size.height + size.align + pen2.widthF() / 2;
+        const qreal top = y - size.height + size.align + lineWidth / 2;
         painter->drawLine(QPointF(x, top), QPointF(boundsX, top));
     }
 }

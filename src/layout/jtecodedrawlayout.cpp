@@ -106,7 +106,7 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
         }
         if (options.IntegralStyle == 0 || options.IntegralStyle == 1)
             size.hold(sign); // the box holds the sign as it is drawn
-        operatorSize = size;
+        measures().operatorSize = size;
         size.width += e3.width;
         size.height = qMax(size.height, e3.height);
         break;
@@ -118,7 +118,7 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
         size.width = max3(s.width(), e1.width, e2.width);
         size.align = d + e1.height;
         size.height = int(s.height() + e1.height + e2.height - 1.5 * d);
-        operatorSize = size;
+        measures().operatorSize = size;
         size.width += e3.width;
         size.height = qMax(size.height, e3.height);
         break;
@@ -183,7 +183,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
             list1.Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats, strikeOut);
             list2.Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats, strikeOut);
         }
-        list3.Draw(painter, x + operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        list3.Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Sum:
@@ -197,7 +197,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
                    strikeOut);
         list2.Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options, factory,
                    formats, strikeOut);
-        list3.Draw(painter, x + operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        list3.Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Limit: {

@@ -129,6 +129,10 @@ void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions&
     }
 
     // Baselines from the top: the bottom of each row less its depth.
+    JTETokenMeasures& grid = measures();
+    QVector<int>& rowBaselines = grid.rowBaselines;
+    QVector<int>& columnWidths = grid.columnWidths;
+    QVector<int>& columnLefts = grid.columnLefts;
     rowBaselines = QVector<int>(rows);
     int bottom = 0;
     for (int r = 0; r < rows; ++r) {
@@ -151,19 +155,21 @@ void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, 
                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
     const int top = y - size.height + size.align;
+    const JTETokenMeasures& grid = measures();
     CellWalk walk;
     for (int i = 0; i < list1.Count(); ++i) {
         JTEToken* cell = list1.GetAt(i);
-        if (!walk.step(cell) || walk.row() >= rowBaselines.size() || walk.column() >= columnWidths.size())
+        if (!walk.step(cell) || walk.row() >= grid.rowBaselines.size()
+            || walk.column() >= grid.columnWidths.size())
             continue;
-        const int spare = columnWidths.at(walk.column()) - cell->size.width;
+        const int spare = grid.columnWidths.at(walk.column()) - cell->size.width;
         int dx = 0;
         if (options.MatrixAlign == 1)
             dx = spare / 2;
         else if (options.MatrixAlign == 2)
             dx = spare;
-        cell->Draw(painter, x + columnLefts.at(walk.column()) + dx, top + rowBaselines.at(walk.row()), i == 0, options,
-                   factory, formats, strikeOut);
+        cell->Draw(painter, x + grid.columnLefts.at(walk.column()) + dx, top + grid.rowBaselines.at(walk.row()),
+                   i == 0, options, factory, formats, strikeOut);
     }
 }
 

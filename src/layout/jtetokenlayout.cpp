@@ -250,12 +250,13 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
 void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats, bool)
 {
     const JTFontColor fc = _fontColor(options, formats, true);
-    pen2 = tokenPen(options.GeneralPen, fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625),
-                    fc.color);
+    const JTPen& pen = tokenPen(options.GeneralPen,
+                                fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625), fc.color);
+    lineWidth = pen.widthF();
     if (painter && painter->isActive()) {
         setFont(painter, fc.font);
         painter->setBrush(QBrush(fc.color, Qt::SolidPattern));
-        painter->setPen(pen2);
+        painter->setPen(pen);
     }
 }
 
@@ -485,9 +486,9 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
 
     size = JTESize();
     size.align = descent;
-    maxAscent = -descent;
-    maxDescent = 0;
-    minDescent = 10000000;
+    // Greatest height above the baseline and greatest depth below it.
+    int maxAscent = -descent;
+    int maxDescent = 0;
     JTESize previous;
     bool measured = false;
     inkLead = 0;
@@ -503,7 +504,6 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
         size.width = jteClampExtent(qint64(size.width) + extent.width);
         maxAscent = qMax(maxAscent, extent.height - extent.align);
         maxDescent = qMax(maxDescent, extent.align);
-        minDescent = qMin(minDescent, extent.align);
         previous = extent;
     }
     if (!tokens.isEmpty()) {

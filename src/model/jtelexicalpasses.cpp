@@ -19,10 +19,28 @@ struct Piece {
     QString second;
 };
 
+// Characters start to start + length - 1 of text. A single Latin-1
+// character comes from one string shared by every token that holds it: a
+// long line makes a token of nearly every character.
+QString pieceText(const QString& text, int start, int length)
+{
+    if (length == 1 && text.at(start).unicode() < 256) {
+        static const QVector<QString> latin1 = [] {
+            QVector<QString> characters(256);
+            for (int c = 0; c < 256; ++c)
+                characters[c] = QString(QChar(c));
+            return characters;
+        }();
+        return latin1.at(text.at(start).unicode());
+    }
+    return text.mid(start, length);
+}
+
 // Rebuilds the row in one sweep: every raw token is replaced by the pieces
 // that cut() finds in its text and the raw text around them, so a long text
-// costs linear time. Empty raw tokens are left for CleanList, as after a
-// split.
+// costs linear time. The replaced raw token becomes the first of them, so
+// that a pass makes only the tokens it adds. Empty raw tokens are left for
+// CleanList, as after a split.
 template <typename Cut>
 void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
 {
@@ -37,25 +55,25 @@ void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
             result.append(token);
             continue;
         }
-        const QString& text = token->text;
+        const QString text = token->text;
+        JTEToken* spare = token;
+        const auto make = [&](JTETokenTypes type, const QString& made, const QString& second) {
+            JTEToken* piece = spare ? spare : factory.Create(type);
+            spare = nullptr;
+            piece->Retype(type, made, second);
+            result.append(piece);
+        };
         const auto addRaw = [&](int from, int to) {
-            if (from >= to)
-                return;
-            JTEToken* raw = factory.Create(TK_RAW);
-            raw->text = text.mid(from, to - from);
-            result.append(raw);
+            if (from < to)
+                make(TK_RAW, pieceText(text, from, to - from), QString());
         };
         int done = 0;
         for (const Piece& piece : pieces) {
             addRaw(done, piece.start);
-            JTEToken* made = factory.Create(piece.type);
-            if (!piece.replace.isEmpty()) {
-                made->text = piece.replace;
-                made->text2 = piece.second;
-            } else {
-                made->text = text.mid(piece.start, piece.end - piece.start + 1);
-            }
-            result.append(made);
+            if (!piece.replace.isEmpty())
+                make(piece.type, piece.replace, piece.second);
+            else
+                make(piece.type, pieceText(text, piece.start, piece.end - piece.start + 1), QString());
             done = piece.end + 1;
         }
         addRaw(done, text.size());

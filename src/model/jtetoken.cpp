@@ -4,10 +4,17 @@
 
 // ---------------------------------------------------------------- JTEToken
 
-const JTPen& JTEToken::initialPen()
+JTETokenMeasures& JTEToken::measures()
 {
-    static const JTPen pen;
-    return pen;
+    if (!m_measures)
+        m_measures = std::make_unique<JTETokenMeasures>();
+    return *m_measures;
+}
+
+const JTETokenMeasures& JTEToken::measures() const
+{
+    static const JTETokenMeasures none;
+    return m_measures ? *m_measures : none;
 }
 
 void JTEToken::Retype(JTETokenTypes newType, const QString& newText, const QString& newText2)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class JTConstantSet;
 class JTEFormatClaims;
 class JTEOptions;
@@ -138,18 +140,13 @@ public:
     QString GetLatex(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
     QString GetLibreOffice(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
 
-    JTESize size;
     QList<JTEToken*> tokens;
-    bool dirty = true;
-    // Kept while the row is measured: greatest height above the baseline,
-    // greatest depth below it and smallest depth below it.
-    int maxAscent = 0;
-    int maxDescent = 0;
-    int minDescent = 10000000;
+    JTESize size;
     // Room kept before the first token for the ink its glyphs draw left of
     // their box (an italic letter's tail); the row's width holds it, and as
     // much for the last token's ink right of its box.
     int inkLead = 0;
+    bool dirty = true;
 
 private:
     // The ink the first token draws left of its box and the last one right
@@ -163,6 +160,20 @@ private:
     void allocateFormats(JTEFormatClaims& claims, int& last, int depth);
     void Report(QString& out, const QString& prefix, int depth) const;
     friend class JTEToken;
+};
+
+// What only an operator with limits or a matrix measures, kept apart from
+// the token so that every other token goes without it.
+struct JTETokenMeasures {
+    // Operator with limits: the box of the sign with its limits, without
+    // the body.
+    JTESize operatorSize;
+    // Matrix: baseline of each row, width and left edge of each column. A
+    // matrix has as many rows and columns as its text gives, so measuring
+    // sizes these to the matrix.
+    QVector<int> rowBaselines;
+    QVector<int> columnWidths;
+    QVector<int> columnLefts;
 };
 
 // A node of the equation tree. Plain data: the factory creates and frees
@@ -359,36 +370,38 @@ public:
     const JTETokenList& selectionPool() const { return list2; }
     const JTETokenList& selectionSize() const { return list1; }
 
+    // The measures of an operator with limits or a matrix, made when first
+    // asked for; the const form answers empty measures for a token that has
+    // none.
+    JTETokenMeasures& measures();
+    const JTETokenMeasures& measures() const;
+
+    // The fields are ordered so that the token packs tightly: a long line
+    // holds a token per character.
     JTETokenList list1;
     JTETokenList list2;
     JTETokenList list3;
+    JTESize size;
+    JTETokenTypes type = TK_ERROR;
     // Over-mark: 0 none, 4 a bar over a bracket group.
     int modifier = 0;
-    JTESize size;
-    JTESize operatorSize;
     // Width of a TK_DELTA spacer; also a gap kept by some measuring.
     int delta = 0;
     // Horizontal position within the row, set by the alignment code.
     int xOffset = 0;
-    JTETokenTypes type = TK_ERROR;
-    QString text;
-    QString text2;
     int fractionLevel = 0;
-    double powerLevel = 0.0;
-    JTPen pen2 = initialPen();
-    bool dirty = true;
-    // Measures of a matrix: baseline of each row, width and left edge of
-    // each column. A matrix has as many rows and columns as its text gives,
-    // so measuring sizes these to the matrix.
-    QVector<int> rowBaselines;
-    QVector<int> columnWidths;
-    QVector<int> columnLefts;
     // Index into the equation's format list; -1 for none.
     int formatIndex = -1;
+    bool dirty = true;
+    QString text;
+    QString text2;
+    double powerLevel = 0.0;
+    // The width, in points, of the lines the token draws (a fraction's rule,
+    // a root's stroke, a bar), as its style last gave it.
+    double lineWidth = 1.0;
 
 private:
-    // A copy of one default pen: building a pen reads its width text.
-    static const JTPen& initialPen();
+    std::unique_ptr<JTETokenMeasures> m_measures;
     void ChangeToken(JTETokenTypes from, JTETokenTypes to, int depth);
     void allocateFormats(JTEFormatClaims& claims, int& last, int depth);
     void Report(QString& out, const QString& prefix, int depth) const;

@@ -2,20 +2,30 @@
 
 #include "model/jtetoken.h"
 
-JTETokenFactory::JTETokenFactory()
-{
-    tokens.reserve(100);
-}
+#include <new>
+
+JTETokenFactory::JTETokenFactory() = default;
 
 JTETokenFactory::~JTETokenFactory()
 {
     FreeAll();
+    for (const Block& block : blocks)
+        ::operator delete(block.tokens);
 }
 
 JTEToken* JTETokenFactory::Create(JTETokenTypes type)
 {
-    auto* token = new JTEToken(type);
-    tokens.append(token);
+    if (current < int(blocks.size()) && usedInCurrent == blocks[current].capacity) {
+        ++current;
+        usedInCurrent = 0;
+    }
+    if (current == int(blocks.size())) {
+        const int capacity = qBound(FirstBlockTokens, count, MaxBlockTokens);
+        blocks.push_back({static_cast<JTEToken*>(::operator new(sizeof(JTEToken) * capacity)), capacity});
+    }
+    JTEToken* token = new (blocks[current].tokens + usedInCurrent) JTEToken(type);
+    ++usedInCurrent;
+    ++count;
     return token;
 }
 
@@ -26,7 +36,19 @@ JTEToken* JTETokenFactory::Copy(JTEToken* token)
 
 void JTETokenFactory::FreeAll()
 {
-    qDeleteAll(tokens);
-    // resize(0) keeps the reserved storage, unlike clear().
-    tokens.resize(0);
+    for (int b = 0; b <= current && b < int(blocks.size()); ++b) {
+        const int made = b < current ? blocks[b].capacity : usedInCurrent;
+        for (int i = 0; i < made; ++i)
+            blocks[b].tokens[i].~JTEToken();
+    }
+    count = 0;
+    current = 0;
+    usedInCurrent = 0;
+    int kept = 0;
+    int capacity = 0;
+    while (kept < int(blocks.size()) && capacity + blocks[kept].capacity <= KeptTokens)
+        capacity += blocks[kept++].capacity;
+    for (int b = kept; b < int(blocks.size()); ++b)
+        ::operator delete(blocks[b].tokens);
+    blocks.resize(kept);
 }

@@ -2,12 +2,15 @@
 
 #include "model/jtetokentypes.h"
 
-#include <QVector>
+#include <vector>
 
 class JTEToken;
 
 // The sole owner of every token of one equation. Tokens are created one by
-// one and freed all at once, on the next parse or with the factory.
+// one and freed all at once, on the next parse or with the factory. They are
+// made in blocks that later parses reuse, so that a parse does not allocate
+// each token on its own; each block is as large as all before it together,
+// so a short equation keeps little.
 class JTETokenFactory {
 public:
     JTETokenFactory();
@@ -21,11 +24,25 @@ public:
     JTEToken* Create(JTETokenTypes type);
     // A fresh token of the same kind as the given one; nothing else copied.
     JTEToken* Copy(JTEToken* token);
-    // Frees every token, keeping the table's storage for the next parse.
+    // Frees every token. The blocks stay for the next parse, as long as
+    // together they hold at most KeptTokens tokens; the rest are given back.
     void FreeAll();
 
-    int Count() const { return tokens.size(); }
+    int Count() const { return count; }
+
+    static constexpr int FirstBlockTokens = 8;
+    static constexpr int MaxBlockTokens = 4096;
+    static constexpr int KeptTokens = 4096;
 
 private:
-    QVector<JTEToken*> tokens;
+    struct Block {
+        JTEToken* tokens;
+        int capacity;
+    };
+    std::vector<Block> blocks;
+    // Tokens made since the last FreeAll: they fill the blocks in order.
+    int count = 0;
+    // The block being filled and the tokens made in it.
+    int current = 0;
+    int usedInCurrent = 0;
 };

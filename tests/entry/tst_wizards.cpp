@@ -293,8 +293,8 @@ private slots:
         QImage picture(200, 200, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&picture);
         equation.GetExtent(&painter, options);
-        QCOMPARE(matrix->rowBaselines.size(), 2);
-        QCOMPARE(matrix->columnWidths.size(), 2);
+        QCOMPARE(matrix->measures().rowBaselines.size(), 2);
+        QCOMPARE(matrix->measures().columnWidths.size(), 2);
         QStringList cells;
         for (const JTEToken* cell : matrix->cells().tokens)
             if (cell->type == TK_BRACKETS)

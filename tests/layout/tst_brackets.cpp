@@ -398,7 +398,7 @@ void TestBrackets::barOverGroup()
     QCOMPARE(group.recorder.device.engine.lines.size(), 1);
     const JTESize size = group.group->size;
     // Along the top of the box, half its width inside.
-    const double top = 60 - size.height + size.align + group.group->pen2.widthF() / 2;
+    const double top = 60 - size.height + size.align + group.group->lineWidth / 2;
     QCOMPARE(group.recorder.device.engine.lines.first(), QLineF(5, top, 5 + size.width, top));
 }
 

@@ -270,7 +270,7 @@ void TestLayout2::twoCapitalVectors()
     for (const QPolygonF& head : qAsConst(s.device.engine.polygons))
         QVERIFY(head.boundingRect().top() >= top);
     for (const QLineF& line : qAsConst(s.device.engine.lines))
-        QVERIFY(qMin(line.y1(), line.y2()) - vector->pen2.widthF() / 2 >= top);
+        QVERIFY(qMin(line.y1(), line.y2()) - vector->lineWidth / 2 >= top);
     QCOMPARE(s.device.engine.lines.size(), lines);
     QCOMPARE(s.device.engine.polygons.size(), polygons);
     QCOMPARE(s.textsOf("AB").size(), 1);
@@ -389,8 +389,8 @@ void TestLayout2::integralWithoutLimits()
     JTESize tall;
     tall.height = 2 * base.height();
     const JTESize sign = JTEBracketsRender::GetExtent(&s.painter, IntegralSign, tall, s.options.Font);
-    QCOMPARE(integral->operatorSize.width, sign.width);
-    QCOMPARE(integral->operatorSize.height, sign.height);
+    QCOMPARE(integral->measures().operatorSize.width, sign.width);
+    QCOMPARE(integral->measures().operatorSize.height, sign.height);
     QCOMPARE(integral->size.align, int(sign.height * 0.3333));
     QVERIFY(sign.height >= 2 * base.height());
 
@@ -428,8 +428,8 @@ void TestLayout2::integralStyleOneCentres()
              qreal(200 + integral->size.align - integral->size.height + l2.height - l2.align));
     // The body follows the operator (after the room its row keeps for the
     // italic letter's ink).
-    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->operatorSize.width + integral->list3.inkLead));
-    QCOMPARE(integral->operatorSize.width, w);
+    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->measures().operatorSize.width + integral->list3.inkLead));
+    QCOMPARE(integral->measures().operatorSize.width, w);
 }
 
 void TestLayout2::sumSignAndLimits()
@@ -452,9 +452,9 @@ void TestLayout2::sumSignAndLimits()
     const QSize pi = fm.size(0, QString(QChar(0x03A0)));
     const JTESize l1 = product->list1.size;
     const JTESize l2 = product->list2.size;
-    QCOMPARE(product->operatorSize.height, int(pi.height() + l1.height + l2.height - 1.5 * fm.descent()));
+    QCOMPARE(product->measures().operatorSize.height, int(pi.height() + l1.height + l2.height - 1.5 * fm.descent()));
     QCOMPARE(product->size.align, fm.descent() + l1.height);
-    QCOMPARE(product->size.width, product->operatorSize.width + product->list3.size.width);
+    QCOMPARE(product->size.width, product->measures().operatorSize.width + product->list3.size.width);
     QCOMPARE(s.textsOf("n").first().position.y(), qreal(int(200 - pi.height() + 2.5 * fm.descent())));
 }
 
@@ -512,7 +512,7 @@ void TestLayout2::boxAroundExpression()
     // One frame, its lines half their width inside the edges of the box.
     QCOMPARE(s.device.engine.rects.size(), 1);
     const QRectF frame = s.device.engine.rects.first();
-    const double half = box->pen2.widthF() / 2;
+    const double half = box->lineWidth / 2;
     QCOMPARE(frame.left(), 20 + half);
     QCOMPARE(frame.right(), 20 + 2 * gap + two.width() - half);
     QCOMPARE(frame.bottom(), int(200 + box->list1.size.align + 0.5 * gap) - half);
@@ -528,7 +528,7 @@ void TestLayout2::strokeAndEvaluationBar()
     const JTESize l1 = stroke->list1.size;
     // From the baseline at the right to the box's top at the left, half a
     // pen's width inside the box.
-    const double half = stroke->pen2.widthF() / 2;
+    const double half = stroke->lineWidth / 2;
     QCOMPARE(s.device.engine.lines.first(),
              QLineF(20 + l1.width - half, 200, 20 + half, 200 + l1.align - l1.height + half));
 
@@ -542,7 +542,7 @@ void TestLayout2::strokeAndEvaluationBar()
     QCOMPARE(bar->size.width, int(point->size.width + two.width() * 0.25));
     QCOMPARE(s.device.engine.lines.size(), 1);
     const QLineF line = s.device.engine.lines.first();
-    QCOMPARE(line.x1(), 20 + bar->pen2.widthF() / 2);
+    QCOMPARE(line.x1(), 20 + bar->lineWidth / 2);
     QCOMPARE(line.y1(), qreal(200 + bar->size.align));
     QCOMPARE(line.y1() - line.y2(), qreal(int(qMax(1.6 * two.height(), double(point->size.height)))));
 }
@@ -565,19 +565,19 @@ void TestLayout2::matrixGaps()
     s.draw(20, 200);
     const int spacing = int(Spacing);
     QCOMPARE(spacing, 14);
-    QCOMPARE(m->columnWidths.size(), 2);
-    QCOMPARE(m->rowBaselines.size(), 2);
-    const int w0 = m->columnWidths.at(0);
+    QCOMPARE(m->measures().columnWidths.size(), 2);
+    QCOMPARE(m->measures().rowBaselines.size(), 2);
+    const int w0 = m->measures().columnWidths.at(0);
     const int rowHeight = m->list1.GetAt(0)->size.height;
-    QCOMPARE(m->columnLefts.at(1) - w0, spacing);
-    QCOMPARE(m->rowBaselines.at(1) - m->rowBaselines.at(0), rowHeight + spacing);
-    QCOMPARE(m->size.width, int(w0 + m->columnWidths.at(1) + Spacing));
+    QCOMPARE(m->measures().columnLefts.at(1) - w0, spacing);
+    QCOMPARE(m->measures().rowBaselines.at(1) - m->measures().rowBaselines.at(0), rowHeight + spacing);
+    QCOMPARE(m->size.width, int(w0 + m->measures().columnWidths.at(1) + Spacing));
     QCOMPARE(m->size.height, int(2 * rowHeight + Spacing));
     QCOMPARE(m->size.align, m->size.height / 2);
     // The cells stand where the tables say.
     const int top = 200 - m->size.height + m->size.align;
-    QCOMPARE(s.textsOf("4").first().position.y(), qreal(top + m->rowBaselines.at(1)));
-    QVERIFY(s.textsOf("4").first().position.x() >= 20 + m->columnLefts.at(1));
+    QCOMPARE(s.textsOf("4").first().position.y(), qreal(top + m->measures().rowBaselines.at(1)));
+    QVERIFY(s.textsOf("4").first().position.x() >= 20 + m->measures().columnLefts.at(1));
 }
 
 void TestLayout2::twoBlanksWidenTheGap()
@@ -585,9 +585,9 @@ void TestLayout2::twoBlanksWidenTheGap()
     Scene s;
     JTEToken* m = s.root({matrix(s.b, {{"1"}, {"2"}}, 2)});
     s.measure();
-    const int w0 = m->columnWidths.at(0);
-    QCOMPARE(m->columnLefts.at(1), int(w0 + Spacing / 2 + Spacing));
-    QCOMPARE(m->size.width, int(int(w0 + Spacing / 2) + m->columnWidths.at(1) + Spacing));
+    const int w0 = m->measures().columnWidths.at(0);
+    QCOMPARE(m->measures().columnLefts.at(1), int(w0 + Spacing / 2 + Spacing));
+    QCOMPARE(m->size.width, int(int(w0 + Spacing / 2) + m->measures().columnWidths.at(1) + Spacing));
 }
 
 void TestLayout2::blankBeforeFirstColumn()
@@ -595,11 +595,11 @@ void TestLayout2::blankBeforeFirstColumn()
     Scene s;
     JTEToken* m = s.root({matrix(s.b, {{"1"}, {"2"}}, 1, true)});
     s.draw(20, 200);
-    QCOMPARE(m->columnWidths.size(), 3);
-    QCOMPARE(m->columnWidths.at(0), 0);
-    QVERIFY(m->columnWidths.at(1) > 0);
-    QCOMPARE(m->columnLefts.at(1), int(Spacing));
-    QCOMPARE(s.textsOf("1").first().position.x(), qreal(20 + m->columnLefts.at(1)));
+    QCOMPARE(m->measures().columnWidths.size(), 3);
+    QCOMPARE(m->measures().columnWidths.at(0), 0);
+    QVERIFY(m->measures().columnWidths.at(1) > 0);
+    QCOMPARE(m->measures().columnLefts.at(1), int(Spacing));
+    QCOMPARE(s.textsOf("1").first().position.x(), qreal(20 + m->measures().columnLefts.at(1)));
 }
 
 void TestLayout2::twentiethRowOneSpacingBelow()
@@ -607,9 +607,9 @@ void TestLayout2::twentiethRowOneSpacingBelow()
     Scene s;
     JTEToken* m = s.root({matrix(s.b, {numbers(20)})});
     s.measure();
-    QCOMPARE(m->rowBaselines.size(), 20);
+    QCOMPARE(m->measures().rowBaselines.size(), 20);
     const int rowHeight = m->list1.GetAt(19)->size.height;
-    QCOMPARE(m->rowBaselines.at(19) - m->rowBaselines.at(18), int(rowHeight + Spacing));
+    QCOMPARE(m->measures().rowBaselines.at(19) - m->measures().rowBaselines.at(18), int(rowHeight + Spacing));
 }
 
 void TestLayout2::cellAlignment_data()
@@ -627,7 +627,7 @@ void TestLayout2::cellAlignment()
     s.options.MatrixAlign = align;
     JTEToken* m = s.root({matrix(s.b, {{"1", "1000"}, {"2"}})});
     s.draw(20, 200);
-    const int spare = m->columnWidths.at(0) - m->list1.GetAt(0)->size.width;
+    const int spare = m->measures().columnWidths.at(0) - m->list1.GetAt(0)->size.width;
     QVERIFY(spare > 0);
     const int expected[] = {0, spare / 2, spare};
     QCOMPARE(s.textsOf("1").first().position.x(), qreal(20 + expected[align]));
@@ -653,8 +653,8 @@ void TestLayout2::largeMatrices()
         cells << numbers(rows);
     JTEToken* m = s.root({matrix(s.b, cells)});
     s.draw(20, 600);
-    QCOMPARE(m->rowBaselines.size(), rows);
-    QCOMPARE(m->columnWidths.size(), columns);
+    QCOMPARE(m->measures().rowBaselines.size(), rows);
+    QCOMPARE(m->measures().columnWidths.size(), columns);
     QCOMPARE(s.device.engine.texts.size(), rows * columns);
     const QRectF box(20, 600 + m->size.align - m->size.height, m->size.width, m->size.height);
     for (const DrawnText& drawn : qAsConst(s.device.engine.texts))
@@ -664,7 +664,7 @@ void TestLayout2::largeMatrices()
     QCOMPARE(last.position.y(), qreal(600 + m->size.align - m->list1.tokens.last()->size.align));
     const int spacing = int(Spacing);
     QVERIFY(m->size.height >= rows * m->list1.GetAt(0)->size.height + (rows - 1) * spacing);
-    QVERIFY(m->size.width >= columns * m->columnWidths.at(0) + (columns - 1) * spacing);
+    QVERIFY(m->size.width >= columns * m->measures().columnWidths.at(0) + (columns - 1) * spacing);
 }
 
 void TestLayout2::combinationStyles_data()

@@ -274,18 +274,20 @@ void TestLayoutFrame::penFollowsFontSize()
     JTETokenFactory factory;
     JTEToken* token = makeToken(factory, TK_FRACTION);
     token->SelectGUI(&canvas.painter, options, {});
-    QCOMPARE(token->pen2.widthF(), 12 * 0.0625);
+    QCOMPARE(token->lineWidth, 12 * 0.0625);
     QCOMPARE(canvas.painter.pen().color(), QColor(Qt::darkRed));
     QCOMPARE(canvas.painter.brush().color(), QColor(Qt::darkRed));
     QCOMPARE(canvas.painter.font().pointSizeF(), 12.0);
     options.ThickVinculum = true;
     token->powerLevel = 1;
     token->SelectGUI(&canvas.painter, options, {});
-    QCOMPARE(token->pen2.widthF(), 12 * 0.7 * 0.125);
+    QCOMPARE(token->lineWidth, 12 * 0.7 * 0.125);
 
+    // Without an active painter the token still takes its line width.
     QPainter inactive;
+    options.ThickVinculum = false;
     token->SelectGUI(&inactive, options, {});
-    QCOMPARE(token->pen2.color(), QColor(Qt::darkRed));
+    QCOMPARE(token->lineWidth, 12 * 0.7 * 0.0625);
 }
 
 namespace {

@@ -264,7 +264,7 @@ void TestScriptLayout::nthRoot()
     QCOMPARE(b.baselineOf("3"), double(50 - radicand.height / 3));
     const int left = int(index.width - 0.75 * int(index.height * 0.46799365));
     // The hook's outline stays right of where the radical starts.
-    QCOMPARE(b.device.engine.polygons.first().first().x(), left + root->pen2.widthF() / 2);
+    QCOMPARE(b.device.engine.polygons.first().first().x(), left + root->lineWidth / 2);
     QCOMPARE(b.baselineOf("x"), 50.0);
 }
 

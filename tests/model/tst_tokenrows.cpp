@@ -10,6 +10,7 @@ class TestTokenRows : public QObject
 private slots:
     void factoryCreatesFreshTokens();
     void factoryFreesAllAtOnce();
+    void factoryReusesItsStorageForFreshTokens();
     void changeTokenConvertsWholeSubtree();
     void columnDepth();
     void mechanicalOperations();
@@ -59,6 +60,40 @@ void TestTokenRows::factoryFreesAllAtOnce()
     equation.Set(QStringLiteral("y"), options);
     QCOMPARE(equation.root.Count(), 1);
     QVERIFY(equation.factory.Count() < 10);
+}
+
+void TestTokenRows::factoryReusesItsStorageForFreshTokens()
+{
+    // Enough tokens to fill many blocks, more than a factory keeps between
+    // parses; each keeps what it was given while the others are made.
+    JTETokenFactory own;
+    QVector<JTEToken*> made;
+    for (int i = 0; i < 10000; ++i) {
+        JTEToken* token = own.Create(TK_VARIABLE);
+        token->text = QString::number(i);
+        token->formatIndex = i;
+        token->modifier = 4;
+        token->measures().columnWidths = {i};
+        if (!made.isEmpty())
+            token->list1.Add(made.last());
+        made.append(token);
+    }
+    QCOMPARE(own.Count(), 10000);
+    for (int i = 0; i < made.size(); ++i) {
+        QCOMPARE(made.at(i)->text, QString::number(i));
+        QCOMPARE(made.at(i)->measures().columnWidths, QVector<int>{i});
+        QCOMPARE(made.at(i)->list1.GetAt(0), i > 0 ? made.at(i - 1) : nullptr);
+    }
+
+    own.FreeAll();
+    QCOMPARE(own.Count(), 0);
+    for (int i = 0; i < 10000; ++i) {
+        const JTEToken* token = own.Create(TK_NUMBER);
+        QVERIFY(token->text.isEmpty() && token->list1.IsEmpty() && token->dirty);
+        QCOMPARE(token->formatIndex, -1);
+        QCOMPARE(token->modifier, 0);
+        QVERIFY(token->measures().columnWidths.isEmpty());
+    }
 }
 
 void TestTokenRows::changeTokenConvertsWholeSubtree()
