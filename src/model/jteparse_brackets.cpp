@@ -183,12 +183,20 @@ void JTETokenList::MakeBrackets(JTETokenFactory* factory)
 
 void JTEquation6::AddBracketsPowerLogicalBrackets()
 {
-    for (int u = root.Count() - 1; u >= 0; --u) {
-        if (root.TokenAt(u) == TK_BRACKETS && root.TokenAt(u + 1) == TK_POWER) {
-            root.InsertCopyAt(u + 2, TK_CLOSE, &factory);
-            root.InsertCopyAt(u, TK_OPEN, &factory);
+    // The row is rebuilt in one sweep: a bracket group and the power after
+    // it go into a blank pair.
+    QList<JTEToken*> result;
+    result.reserve(root.Count());
+    for (int u = 0; u < root.Count(); ++u) {
+        JTEToken* token = root.tokens.at(u);
+        if (token->type == TK_BRACKETS && root.TokenAt(u + 1) == TK_POWER) {
+            result << newToken(&factory, TK_OPEN) << token << root.tokens.at(u + 1) << newToken(&factory, TK_CLOSE);
+            ++u;
+        } else {
+            result.append(token);
         }
     }
+    root.tokens = result;
 }
 
 void JTETokenList::ApplyBracketModifiers(JTETokenFactory*)

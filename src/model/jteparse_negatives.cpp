@@ -191,20 +191,28 @@ void JTETokenList::FindLogicalBracketsAroundIndexedVariables()
 
 void JTEquation6::AddImpliedPowers()
 {
-    for (int i = 1; i < root.Count(); ++i) {
-        const JTEToken* prev = root.tokens.at(i - 1);
-        if (root.TokenAt(i) != TK_NUMBER)
+    // The row is rebuilt in one sweep; each number is judged by the token
+    // written before it, which may be the closing bracket of an implied
+    // power just written.
+    QList<JTEToken*> result;
+    result.reserve(root.Count());
+    for (JTEToken* token : qAsConst(root.tokens)) {
+        const JTEToken* prev = result.isEmpty() ? nullptr : result.last();
+        const bool base = prev
+                          && (prev->type == TK_VARIABLE || prev->type == TK_CLOSE || prev->type == TK_GREEK
+                              || prev->type == TK_UNIT);
+        if (token->type != TK_NUMBER || !prev || (!base && prev->type != TK_FUNCTION)) {
+            result.append(token);
             continue;
-        const bool base = prev->type == TK_VARIABLE || prev->type == TK_CLOSE || prev->type == TK_GREEK
-                          || prev->type == TK_UNIT;
-        if (!base && prev->type != TK_FUNCTION)
-            continue;
+        }
         // "x2" is x squared; "log2" is log with the subscript 2.
         const bool logarithm = prev->type == TK_FUNCTION && prev->text == QLatin1String("log");
-        root.InsertCopyAt(i + 1, TK_CLOSE, &factory);
-        root.InsertCopyAt(i, TK_OPEN, &factory);
-        root.InsertCopyAt(i, logarithm ? TK_SUBSCRIPT : TK_POWER, &factory);
+        JTEToken* script = newToken(&factory, logarithm ? TK_SUBSCRIPT : TK_POWER);
+        if (!logarithm)
+            script->text = QStringLiteral("^");
+        result << script << newToken(&factory, TK_OPEN) << token << newToken(&factory, TK_CLOSE);
     }
+    root.tokens = result;
 }
 
 void JTEquation6::AddFunctionAndSqrtLogicalBrackets()
