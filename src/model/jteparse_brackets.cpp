@@ -66,22 +66,21 @@ void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int
     }
 }
 
-// Turns the tokens open..close of row into one bracket group at open; with
-// no closing bracket (close < 0) the group runs to the end of the row.
-void buildBracketGroup(JTETokenList& row, int open, int close, JTETokenFactory* factory)
+// The bracket group of the opening bracket `opening` that holds `contents`
+// and is closed by `closing` (none when it is left open). A group with
+// nothing inside holds one space.
+JTEToken* bracketGroup(const JTEToken* opening, const JTEToken* closing, const QList<JTEToken*>& contents,
+                       JTETokenFactory* factory)
 {
-    const JTEToken* opening = row.tokens.at(open);
     QString text = opening->text + QLatin1Char(',');
-    if (close >= 0)
-        text += row.InfoAt(close);
+    if (closing)
+        text += closing->text;
     JTEToken* group = newToken(factory, TK_BRACKETS, text);
-    const int last = close >= 0 ? close - 1 : row.Count() - 1;
-    if (last <= open)
+    if (contents.isEmpty())
         group->list1.Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
-    moveRange(row, open + 1, last, group->list1);
-    row.SetAt(open, group);
-    if (close >= 0)
-        row.RemoveAt(open + 1);
+    else
+        group->list1.tokens = contents;
+    return group;
 }
 
 void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
@@ -89,23 +88,34 @@ void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
     if (canDescend(depth))
         for (JTEToken* token : row.tokens)
             forEachChildList(token, [&](JTETokenList& list) { makeBrackets(list, factory, depth + 1); });
-    // Innermost pairs first: each closing bracket closes the latest opening
-    // bracket still open; a closing bracket with none open stays as it is.
-    QVector<int> opens;
-    for (int i = 0; i < row.Count(); ++i) {
-        const JTETokenTypes type = row.TokenAt(i);
-        if (type == TK_OPEN) {
-            opens.append(i);
-        } else if (type == TK_CLOSE && !opens.isEmpty()) {
-            const int open = opens.takeLast();
-            buildBracketGroup(row, open, i, factory);
-            i = open;
+    // One sweep with a stack of the opening brackets still open, each with
+    // the tokens written after it: a closing bracket closes the latest
+    // one, so innermost pairs come first; a closing bracket with none open
+    // stays as it is.
+    struct Open {
+        const JTEToken* bracket;
+        QList<JTEToken*> contents;
+    };
+    QList<JTEToken*> result;
+    QVector<Open> opens;
+    const auto written = [&]() -> QList<JTEToken*>& { return opens.isEmpty() ? result : opens.last().contents; };
+    for (JTEToken* token : qAsConst(row.tokens)) {
+        if (token->type == TK_OPEN) {
+            opens.append(Open{token, {}});
+        } else if (token->type == TK_CLOSE && !opens.isEmpty()) {
+            const Open open = opens.takeLast();
+            written().append(bracketGroup(open.bracket, token, open.contents, factory));
+        } else {
+            written().append(token);
         }
     }
     // Opening brackets without a partner run to the end of the row, the
     // latest one first.
-    while (!opens.isEmpty())
-        buildBracketGroup(row, opens.takeLast(), -1, factory);
+    while (!opens.isEmpty()) {
+        const Open open = opens.takeLast();
+        written().append(bracketGroup(open.bracket, nullptr, open.contents, factory));
+    }
+    row.tokens = result;
 }
 
 void makeMatricies(JTETokenList& row, int minExtra, JTETokenFactory* factory, int depth);

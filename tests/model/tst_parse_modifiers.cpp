@@ -74,6 +74,18 @@ void TestParseModifiers::trees_data()
     QTest::newRow("power of a power")
         << "x^2^3" << ""
         << "VARIABLE'x' POWER{1: BRACKETS','{1: NUMBER'2' POWER{1: BRACKETS','{1: NUMBER'3'}}}}";
+    // A run that ends with a power sign closes right after it, so that sign
+    // finds a closing bracket next and gets an empty script.
+    QTest::newRow("power sign ending a run before a group")
+        << "x^2^(y)" << ""
+        << "VARIABLE'x' POWER{1: BRACKETS','{1: NUMBER'2' POWER{1: BRACKETS','{1: SPACE' '}}}} "
+           "BRACKETS'(,)'{1: VARIABLE'y'}";
+    QTest::newRow("power sign ending a run at the end of the row")
+        << "x^2^" << "" << "VARIABLE'x' POWER{1: BRACKETS','{1: NUMBER'2' POWER{1: BRACKETS','{1: SPACE' '}}}}";
+    QTest::newRow("power sign ending a run before bars")
+        << "x^a^|b|" << ""
+        << "VARIABLE'x' POWER{1: BRACKETS','{1: VARIABLE'a' POWER{1: BRACKETS','{1: SPACE' '}}}} "
+           "BRACKETS'|,|'{1: VARIABLE'b'}";
     QTest::newRow("typed brackets of an exponent are blanked")
         << "x^(a+b)" << "" << "VARIABLE'x' POWER{1: BRACKETS','{1: VARIABLE'a' ADD'+' VARIABLE'b'}}";
     QTest::newRow("subscript marker") << "x\\1" << "" << "VARIABLE'x' SUBSCRIPT{1: BRACKETS','{1: NUMBER'1'}}";
