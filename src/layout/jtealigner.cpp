@@ -5,6 +5,8 @@
 #include "layout/jtequationaligner.h"
 #include "model/jtequation6.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class RelationClass { None, Equals, Other };
@@ -131,6 +133,22 @@ void findRelations(JTEquation6& e, RelationClass (*classifier)(const JTEToken*))
     }
 }
 
+// Appends where the spacers of `row` stand and how wide they are, after
+// their number.
+void appendSpacers(QVector<int>& out, const JTETokenList& row)
+{
+    const int countAt = out.size();
+    out.append(0);
+    for (int i = 0; i < row.Count(); ++i) {
+        const JTEToken* token = row.GetAt(i);
+        if (token->type == TK_DELTA) {
+            out.append(i);
+            out.append(token->delta);
+            ++out[countAt];
+        }
+    }
+}
+
 void resetAlignment(JTEquation6& e)
 {
     e.leadingRelation = JTEAlignmentPoint();
@@ -214,7 +232,9 @@ void JTEquationAligner::align()
 {
     if (equations.size() < 2)
         return;
+    QVector<int> spacersBefore;
     for (JTEquation6* e : qAsConst(equations)) {
+        appendSpacers(spacersBefore, e->root);
         e->ClearDeltas();
         e->FillTokenOffsetList(0);
     }
@@ -231,7 +251,18 @@ void JTEquationAligner::align()
         e->AddDelta(leadPosition, e->leadGapPad);
         e->AddDelta(leadPosition, e->leadWidthPad);
     }
+    // An equation whose spacers came back as they were keeps its measure, so
+    // that a paragraph re-aligned after an edit measures only what moved.
+    QVector<int> spacersAfter;
+    int at = 0;
     for (JTEquation6* e : qAsConst(equations)) {
+        spacersAfter.clear();
+        appendSpacers(spacersAfter, e->root);
+        const bool unchanged = std::equal(spacersAfter.cbegin(), spacersAfter.cend(), spacersBefore.cbegin() + at,
+                                          spacersBefore.cbegin() + at + 1 + 2 * spacersBefore.at(at));
+        at += 1 + 2 * spacersBefore.at(at);
+        if (unchanged)
+            continue;
         e->root.RecalcExtent();
         e->extentDirty = true;
     }

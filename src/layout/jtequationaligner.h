@@ -14,7 +14,7 @@ class JTEquationAligner
 {
 public:
     // Aligns the equations of the list (nothing happens with fewer than two)
-    // and leaves them marked for re-measuring.
+    // and leaves those whose spacers changed marked for re-measuring.
     void align();
 
     // Not owned. The owner clears the list and `max` before refilling it.

@@ -44,6 +44,7 @@ public:
     // with the font of the spans unless the standard font is in use.
     const JTEOptions& options() const { return m_options; }
     JTEquation6& equation() { return m_equation; }
+    const JTEquation6& equation() const { return m_equation; }
 
     // Whether `other` was built from the same spans, formats and options, so
     // that its parse serves for this run too.

@@ -15,7 +15,6 @@ constexpr double kUndecidedBand = 1e-8;
 constexpr double kShortWordBase = 1.26;
 constexpr double kWordBase = 0.999999;
 constexpr double kPromoted = 2.0;
-constexpr double kNoPrevious = -1.0;
 // 1/1.26 to nine decimals: the one-letter word "a" scores just under 1.
 constexpr double kArticleFactor = 0.793650793;
 
@@ -75,40 +74,61 @@ void JTAutoquate1::load(QString text)
 {
     // The macro names are read again for each text, once for all its words.
     m_wordTable.reset();
-    m_text = std::move(text);
-    m_text.replace(QChar(0x60), QChar(0xB0));
-
-    static const QRegularExpression whitespace(QStringLiteral("\\s|\\t|\\r|\\n"));
-    m_words = protectQuotedBlanks(m_text).split(whitespace);
-    for (QString& word : m_words)
-        word.replace(kBlankPlaceholder, QLatin1Char(' '));
-
-    m_scores.clear();
-    m_scores.reserve(m_words.size());
-    for (int i = 0; i < m_words.size(); ++i) {
-        // A run of separators yields empty words that carry on the score
-        // before them.
-        if (i > 0 && m_words.at(i).isEmpty())
-            m_scores.append(m_scores.last());
-        else
-            m_scores.append(wordProbability(m_words.at(i)));
-    }
-    applyNeighbourRule();
+    m_words = splitWords(std::move(text));
+    m_scores = wordScores(m_words);
+    applyNeighbourRule(m_scores);
 }
 
-// An undecided word becomes mathematics when the word before it is (or it is
-// the first word) and the word after it scores at least 1; the last word
-// needs only the first condition.
-void JTAutoquate1::applyNeighbourRule()
+QStringList JTAutoquate1::splitWords(QString text)
 {
-    const int n = m_scores.size();
-    double previous = kNoPrevious;
-    for (int j = 0; j < n; ++j) {
-        const bool nextAllows = j == n - 1 || m_scores.at(j + 1) >= 1.0;
-        if (isUndecided(m_scores.at(j)) && (previous > 1.0 || previous == kNoPrevious) && nextAllows)
-            m_scores[j] = kPromoted;
-        previous = m_scores.at(j);
+    text.replace(QChar(0x60), QChar(0xB0));
+    static const QRegularExpression whitespace(QStringLiteral("\\s|\\t|\\r|\\n"));
+    QStringList words = protectQuotedBlanks(text).split(whitespace);
+    for (QString& word : words)
+        word.replace(kBlankPlaceholder, QLatin1Char(' '));
+    return words;
+}
+
+QVector<double> JTAutoquate1::wordScores(const QStringList& words)
+{
+    QVector<double> scores;
+    scores.reserve(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        // A run of separators yields empty words that carry on the score
+        // before them.
+        if (i > 0 && words.at(i).isEmpty())
+            scores.append(scores.last());
+        else
+            scores.append(wordProbability(words.at(i)));
     }
+    return scores;
+}
+
+void JTAutoquate1::applyNeighbourRule(QVector<double>& scores)
+{
+    const int n = scores.size();
+    std::optional<double> previous;
+    for (int j = 0; j < n; ++j) {
+        const std::optional<double> next = j + 1 < n ? std::optional<double>(scores.at(j + 1)) : std::nullopt;
+        scores[j] = neighbourRule(scores.at(j), previous, next);
+        previous = scores.at(j);
+    }
+}
+
+double JTAutoquate1::neighbourRule(double score, std::optional<double> previous, std::optional<double> next)
+{
+    const bool previousAllows = !previous || *previous > 1.0;
+    const bool nextAllows = !next || *next >= 1.0;
+    return isUndecided(score) && previousAllows && nextAllows ? kPromoted : score;
+}
+
+bool JTAutoquate1::renewWordTable()
+{
+    JTVaruZodivoWordTable table(JTVaruZodivoWordTable::defaultMacroNames());
+    if (m_wordTable && m_wordTable->macroNames() == table.macroNames())
+        return false;
+    m_wordTable = std::move(table);
+    return true;
 }
 
 QList<QPair<int, int>> JTAutoquate1::equationList(QString text)

@@ -27,6 +27,24 @@ public:
     // meet. The last range may reach past the end of the text.
     QList<QPair<int, int>> equationList(QString text);
 
+    // The words of `text` as `load` splits it, with "`" read as the degree
+    // sign.
+    static QStringList splitWords(QString text);
+    // The score of each word before the neighbour rule; an empty word after
+    // the first carries on the score before it.
+    QVector<double> wordScores(const QStringList& words);
+    // Promotes the undecided words whose neighbours allow it.
+    static void applyNeighbourRule(QVector<double>& scores);
+    // The score of one word after the neighbour rule: an undecided word
+    // becomes mathematics when the word before it is (or it is the first
+    // word) and the word after it scores at least 1 (or it is the last).
+    // `previous` is the settled score of the word before, `next` the score
+    // of the word after, before the rule.
+    static double neighbourRule(double score, std::optional<double> previous, std::optional<double> next);
+    // Reads the macro names from the settings again; true when they changed
+    // since the last time (scores made with the old ones are then stale).
+    bool renewWordTable();
+
     // One line of linear text with the prose runs in double quotes.
     QString JTEquationStr(QString text);
 
@@ -41,10 +59,8 @@ public:
     QString replaceUsedWords(QString word);
 
 private:
-    void applyNeighbourRule();
     const JTVaruZodivoWordTable& wordTable();
 
-    QString m_text;
     QStringList m_words;
     QVector<double> m_scores;
     std::optional<JTVaruZodivoWordTable> m_wordTable;

@@ -28,6 +28,7 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
 {
     m_runs.clear();
     m_alignedRun = -1;
+    m_measured = false;
     m_source = piece;
 
     QString source = piece;
@@ -93,6 +94,7 @@ JTESize JTVaruZodivoParagraph::size(QPainter* painter)
         m_extent.height = qMax(m_extent.height, runSize.height);
         m_extent.align = qMax(m_extent.align, runSize.align);
     }
+    m_measured = true;
     return m_extent;
 }
 
@@ -142,6 +144,7 @@ void JTVaruZodivoParagraph::moveEquationRunsTo(JTEquationRunPool& pool)
     }
     m_runs.clear();
     m_alignedRun = -1;
+    m_measured = false;
 }
 
 JTAEEquationString* JTVaruZodivoParagraph::alignedRun() const

@@ -32,6 +32,11 @@ public:
     // Measures every run: the width is their sum, the height and the depth
     // below the baseline the largest of the runs'.
     JTESize size(QPainter* painter);
+    // Whether the extent is that of the runs as they are: false after `set`
+    // and after `remeasure`, true after `size`.
+    bool isMeasured() const { return m_measured; }
+    // Asks for a new measure, after something changed an equation's layout.
+    void remeasure() { m_measured = false; }
     // Draws the runs from x, aligned within `width` (the block's width),
     // with the line's bottom at y. Uses the extents of the last `size`.
     void drawText(QPainter* painter, double x, double y, double width);
@@ -64,4 +69,5 @@ private:
     QString m_source;
     // The index of the aligned run in m_runs, or -1.
     int m_alignedRun = -1;
+    bool m_measured = false;
 };

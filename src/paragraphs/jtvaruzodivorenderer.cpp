@@ -9,6 +9,7 @@
 #include <QMultiHash>
 #include <QPainter>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <cmath>
@@ -86,19 +87,113 @@ bool JTVaruZodivoRenderer::set(QString html, const JTEOptions& options, bool det
     // Lines built with options that draw alike can be kept, unless a fresh
     // build is forced.
     const bool keepUnchangedLines = !force && zoomed == m_zoomedOptions;
+    const bool sameMode = detect == m_detect;
 
     m_html = html;
     assignOptions(m_options, options);
     assignOptions(m_zoomedOptions, zoomed);
     m_detect = detect;
 
+    if (!(keepUnchangedLines && sameMode && !unzoomed && editLines()))
+        rebuildAll(keepUnchangedLines);
+    collectAlignedEquations();
+    m_aligned = false;
+    return true;
+}
+
+const QString& JTVaruZodivoRenderer::plainText() const
+{
+    if (m_plainTextStale) {
+        m_plainText = m_proseScores.text();
+        m_plainTextStale = false;
+    }
+    return m_plainText;
+}
+
+void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
+{
     // An empty html empties the document, so that the drawing is cleared too.
-    m_document.setHtml(html);
-    if (detect)
+    m_document.setHtml(m_html);
+    m_plainTextStale = false;
+    if (m_detect)
         underlineEquations();
     else
         m_plainText.clear();
-    rebuildLines(keepUnchangedLines);
+
+    // Always Qt's own HTML: a body element and one "p" element per paragraph.
+    JTFontColor base;
+    const QStringList pieces = documentPieces(base);
+    keepUnchangedLines = keepUnchangedLines && base.font == m_base.font && base.color == m_base.color;
+    m_base = base;
+    replaceLines(0, int(m_lines.size()), pieces, keepUnchangedLines);
+
+    // The paragraphs of the HTML, one for each line, are what the next edit
+    // is compared with.
+    const bool paragraphsOnly = m_blocks.load(m_html) && m_blocks.count() == pieces.size()
+                                && m_document.blockCount() == pieces.size();
+    if (paragraphsOnly && m_detect) {
+        m_proseScores.reset(paragraphTexts(0, pieces.size()));
+        m_proseScores.settle();
+    }
+    // Quoted prose is scored as a whole.
+    if (!paragraphsOnly || (m_detect && m_proseScores.hasQuotes()))
+        m_blocks.clear();
+}
+
+bool JTVaruZodivoRenderer::editLines()
+{
+    if (m_detect && m_proseScores.wordTableChanged())
+        return false;
+    const int linesBefore = int(m_lines.size());
+    const std::optional<JTHtmlBlocks::Change> change = m_blocks.update(m_html);
+    if (!change || linesBefore != m_blocks.count() - change->added + change->removed
+        || (m_detect && m_proseScores.count() != linesBefore))
+        return false;
+    const int count = m_blocks.count();
+
+    // The lines made again: those of the changed paragraphs and of the one
+    // after them, whose paragraph mark the edit may have restyled. The
+    // private document holds them after the paragraph before them, which
+    // gives the first of them its paragraph mark as in the whole text.
+    int from = change->first;
+    int to = qMin(change->first + change->added, count - 1);
+    int excerptFirst = -1;
+    int excerptLast = -1;
+    const auto loadExcerpt = [&]() {
+        if (from > to || (excerptFirst == qMax(0, from - 1) && excerptLast == to))
+            return;
+        excerptFirst = qMax(0, from - 1);
+        excerptLast = to;
+        m_document.setHtml(m_blocks.excerpt(excerptFirst, excerptLast));
+    };
+    loadExcerpt();
+
+    if (m_detect) {
+        m_proseScores.replace(change->first, change->removed,
+                              paragraphTexts(change->first - excerptFirst, change->added));
+        if (m_proseScores.hasQuotes())
+            return false;
+        // The edit may decide words of other paragraphs anew; a changed
+        // last word also restyles the paragraph mark after it.
+        for (const int changed : m_proseScores.settle()) {
+            from = qMin(from, changed);
+            to = qMax(to, qMin(changed + 1, count - 1));
+        }
+        loadExcerpt();
+        if (from <= to)
+            underlineParagraphs(excerptFirst, excerptLast);
+        m_plainTextStale = true;
+    }
+
+    QStringList pieces;
+    if (from <= to) {
+        JTFontColor base;
+        pieces = documentPieces(base);
+        if (pieces.size() != excerptLast - excerptFirst + 1 || base.font != m_base.font || base.color != m_base.color)
+            return false;
+        pieces = pieces.mid(from - excerptFirst);
+    }
+    replaceLines(from, to + 1 - change->added + change->removed, pieces, true);
     return true;
 }
 
@@ -106,16 +201,34 @@ void JTVaruZodivoRenderer::underlineEquations()
 {
     m_plainText = m_document.toPlainText();
     m_plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const int end = m_plainText.size();
+    QVector<QPair<int, int>> ranges;
+    for (const QPair<int, int>& range : m_scorer.equationList(m_plainText))
+        ranges.append(range);
+    underline(ranges);
+}
+
+void JTVaruZodivoRenderer::underlineParagraphs(int first, int last)
+{
+    QVector<QPair<int, int>> ranges;
+    QTextBlock block = m_document.begin();
+    for (int i = first; i <= last && block.isValid(); ++i, block = block.next()) {
+        for (const QPair<int, int>& range : m_proseScores.ranges(i))
+            ranges.append(qMakePair(block.position() + range.first, range.second));
+    }
+    underline(ranges);
+}
+
+// Each range is (start, length) in the private document; a range may reach
+// past the end of the text, and is cut there.
+void JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& ranges)
+{
+    const int end = m_document.characterCount() - 1;
     QTextCharFormat underline;
     underline.setFontUnderline(true);
     QTextCursor cursor(&m_document);
     // One edit: the cursor then does not lay the text out after each move.
     cursor.beginEditBlock();
-    const QList<QPair<int, int>> ranges = m_scorer.equationList(m_plainText);
     for (const QPair<int, int>& range : ranges) {
-        // A range covers the separator after its word, so the last one may
-        // reach past the end of the text.
         const int from = qBound(0, range.first, end);
         const int to = qBound(from, range.first + range.second, end);
         cursor.setPosition(from);
@@ -125,71 +238,115 @@ void JTVaruZodivoRenderer::underlineEquations()
     cursor.endEditBlock();
 }
 
-void JTVaruZodivoRenderer::rebuildLines(bool keepUnchangedLines)
+QStringList JTVaruZodivoRenderer::paragraphTexts(int first, int count) const
 {
-    // Always Qt's own HTML: a body element and one "p" element per paragraph.
+    QStringList texts;
+    QTextBlock block = m_document.findBlockByNumber(first);
+    for (int i = 0; i < count && block.isValid(); ++i, block = block.next()) {
+        // As the document's plain text reads, with its line ends as blanks.
+        QString text = block.text();
+        for (QChar& c : text) {
+            switch (c.unicode()) {
+            case QChar::Nbsp:
+            case QChar::LineSeparator:
+            case QChar::ParagraphSeparator:
+            case 0xFDD0: // the beginning of a frame
+            case 0xFDD1: // the end of a frame
+                c = QLatin1Char(' ');
+                break;
+            default:
+                break;
+            }
+        }
+        texts.append(text);
+    }
+    return texts;
+}
+
+QStringList JTVaruZodivoRenderer::documentPieces(JTFontColor& base)
+{
     QString html = m_document.toHtml();
     const QStringList body = _extractTag(html, QStringLiteral("body"), 0);
     QString bodyStyle = body.at(2);
-    const JTFontColor base = _getFont(bodyStyle);
-    keepUnchangedLines = keepUnchangedLines && base.font == m_base.font && base.color == m_base.color;
-    m_base = base;
-
+    base = _getFont(bodyStyle);
     QString content = body.at(1);
     QStringList pieces = _splitTag(content, QStringLiteral("p"));
     for (QString& piece : pieces)
         piece.remove(QLatin1String("<br />"));
+    return pieces;
+}
 
+void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pieces, bool keepUnchangedLines)
+{
     // A paragraph that is still there keeps its line; the equation runs of
     // the lines that go are offered to the lines built in their place.
-    std::vector<JTVaruZodivoParagraph> previous;
-    previous.swap(m_lines);
+    std::vector<JTVaruZodivoParagraph> previous(std::make_move_iterator(m_lines.begin() + from),
+                                                std::make_move_iterator(m_lines.begin() + end));
     JTEquationRunPool pool;
     QVector<int> keptLine(pieces.size(), -1);
     if (keepUnchangedLines)
         keptLine = matchLines(pieces, previous, pool);
 
-    m_aligner.equations.clear();
-    m_aligner.max = 0;
-    m_lines.reserve(pieces.size());
+    std::vector<JTVaruZodivoParagraph> made;
+    made.reserve(pieces.size());
     for (int i = 0; i < pieces.size(); ++i) {
         if (keptLine.at(i) >= 0) {
-            m_lines.push_back(std::move(previous[keptLine.at(i)]));
+            made.push_back(std::move(previous[keptLine.at(i)]));
         } else {
             JTVaruZodivoParagraph line;
             line.set(pieces.at(i), m_base, m_zoomedOptions, &pool);
-            m_lines.push_back(std::move(line));
+            made.push_back(std::move(line));
         }
-        if (JTAEEquationString* run = m_lines.back().alignedRun())
-            m_aligner.equations.append(&run->equation());
     }
-    m_aligned = false;
+    const auto at = m_lines.erase(m_lines.begin() + from, m_lines.begin() + end);
+    m_lines.insert(at, std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
 }
 
+void JTVaruZodivoRenderer::collectAlignedEquations()
+{
+    m_aligner.equations.clear();
+    m_aligner.max = 0;
+    if (!m_options.AlignEquals)
+        return;
+    for (const JTVaruZodivoParagraph& line : m_lines) {
+        if (JTAEEquationString* run = line.alignedRun())
+            m_aligner.equations.append(&run->equation());
+    }
+}
+
+// Only the lines that were built or changed since their last measure are
+// measured.
 void JTVaruZodivoRenderer::measureLines(QPainter* painter)
 {
-    for (JTVaruZodivoParagraph& line : m_lines)
-        line.size(painter);
+    for (JTVaruZodivoParagraph& line : m_lines) {
+        if (!line.isMeasured())
+            line.size(painter);
+    }
 }
 
 // The alignment reads the measured widths of the tokens, so it follows a
-// measurement, and the lines are measured again with its spacers.
+// measurement, and the lines whose spacers changed are measured again.
 void JTVaruZodivoRenderer::alignEquations(QPainter* painter)
 {
-    bool changed = false;
     if (m_options.AlignEquals && m_lines.size() >= 2 && m_aligner.equations.size() >= 2) {
         m_aligner.align();
-        changed = true;
-    } else {
+        m_spacersPlaced = true;
+        for (JTVaruZodivoParagraph& line : m_lines) {
+            const JTAEEquationString* run = line.alignedRun();
+            if (run && run->equation().extentDirty)
+                line.remeasure();
+        }
+    } else if (m_spacersPlaced) {
         // A line kept from the last rebuild may hold spacers of an alignment
         // that no longer applies.
-        for (const JTVaruZodivoParagraph& line : m_lines) {
-            if (JTAEEquationString* run = line.alignedRun())
-                changed = run->clearAlignment() || changed;
+        for (JTVaruZodivoParagraph& line : m_lines) {
+            JTAEEquationString* run = line.alignedRun();
+            if (run && run->clearAlignment())
+                line.remeasure();
         }
+        m_spacersPlaced = false;
     }
-    if (changed)
-        measureLines(painter);
+    measureLines(painter);
 }
 
 JTESize JTVaruZodivoRenderer::blockExtent() const

@@ -5,6 +5,8 @@
 #include "model/jtfontcolor.h"
 #include "options/jteoptions.h"
 #include "paragraphs/jtautoquate1.h"
+#include "paragraphs/jthtmlblocks.h"
+#include "paragraphs/jtprosescores.h"
 #include "paragraphs/jtvaruzodivoparagraph.h"
 
 #include <QString>
@@ -20,8 +22,12 @@ class QPainter;
 // and the word scorer first underlines the words that are mathematics.
 //
 // The widget calls set, size and drawText on every paint. set rebuilds only
-// when its input changed, and a rebuild keeps the lines whose paragraph is
-// unchanged, so an edit parses only the equations of the lines it touched.
+// when its input changed, and then reads the new HTML as an edit of the last
+// one: only the paragraphs between the two texts' common beginning and end
+// are read again (with the words of the prose around them that the edit may
+// decide anew), their lines alone are measured again, and the equals signs
+// are re-aligned only in the lines whose spacers change. The cost of a
+// keystroke follows what it changed, not the length of the paragraph.
 class JTVaruZodivoRenderer
 {
 public:
@@ -86,23 +92,44 @@ public:
     // The font and colour of the text's body, from which every run starts.
     const JTFontColor& base() const { return m_base; }
     // In varuzodivo mode, the prose handed to the word scorer.
-    const QString& plainText() const { return m_plainText; }
+    const QString& plainText() const;
 
     // The marker's colour, by which a reader of the picture finds the baseline.
     static QColor markerColor();
 
 private:
+    // Reads the whole HTML into lines; `keepUnchangedLines` keeps the lines
+    // whose paragraph did not change.
+    void rebuildAll(bool keepUnchangedLines);
+    // Reads the HTML as an edit of the last one and makes again only the
+    // lines it touched; false when the edit cannot be read so (the HTML is
+    // then read as a whole).
+    bool editLines();
     void underlineEquations();
+    void underline(const QVector<QPair<int, int>>& ranges);
+    // The varuzodivo underlines of the paragraphs [first, last], which the
+    // private document holds, from the paragraph scores.
+    void underlineParagraphs(int first, int last);
+    // The texts of `count` paragraphs of the private document from `first`,
+    // as the word scorer reads them.
+    QStringList paragraphTexts(int first, int count) const;
+    // The "p" elements of the private document's HTML, and its body font.
+    QStringList documentPieces(JTFontColor& base);
+    // Replaces the lines [from, end) by lines of `pieces`, reusing a line
+    // whose paragraph is unchanged and the parse of an unchanged equation.
+    void replaceLines(int from, int end, const QStringList& pieces, bool keepUnchangedLines);
+    void collectAlignedEquations();
     // The lines' LaTeX joined by " \\ ".
     QString latexLines() const;
-    void rebuildLines(bool keepUnchangedLines);
     void measureLines(QPainter* painter);
     void alignEquations(QPainter* painter);
     JTESize blockExtent() const;
 
     QVector<int> m_lineBoundaries;
     QString m_html;
-    QString m_plainText;
+    // Built from the paragraph scores when an edit made it stale.
+    mutable QString m_plainText;
+    mutable bool m_plainTextStale = false;
     JTFontColor m_base;
     double m_viewZoom = DefaultViewZoom;
     std::vector<JTVaruZodivoParagraph> m_lines;
@@ -110,10 +137,16 @@ private:
     // applied to it.
     QTextDocument m_document;
     JTAutoquate1 m_scorer;
+    // The HTML's paragraphs, and the scores of their words in varuzodivo
+    // mode, for reading the next HTML as an edit.
+    JTHtmlBlocks m_blocks;
+    JTProseScores m_proseScores;
     JTEquationAligner m_aligner;
     JTEOptions m_options;
     JTEOptions m_zoomedOptions;
     bool m_detect = false;
     // Whether the equals signs of the current lines have been lined up.
     bool m_aligned = false;
+    // Whether lines may hold the spacers of an alignment.
+    bool m_spacersPlaced = false;
 };

@@ -19,6 +19,7 @@ public:
     explicit JTVaruZodivoWordTable(QStringList macroNames);
 
     QString reduce(QString word) const;
+    const QStringList& macroNames() const { return m_macroNames; }
 
 private:
     QStringList m_macroNames;

@@ -87,6 +87,106 @@ struct Recorder {
     const QVector<QLineF>& lines() const { return device.engine.lines; }
 };
 
+// The entry text box as the user edits it: each step changes the text at
+// the cursor and the HTML after every step is kept.
+class EditedBox
+{
+public:
+    explicit EditedBox(const QString& plain)
+    {
+        m_edit.document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+        m_edit.setPlainText(plain);
+        m_steps << m_edit.toHtml();
+    }
+    // Underlines every occurrence of each text, as equations.
+    EditedBox& equations(const QStringList& texts)
+    {
+        for (const QString& text : texts) {
+            for (QTextCursor found = m_edit.document()->find(text); !found.isNull();
+                 found = m_edit.document()->find(text, found))
+                found.mergeCharFormat(equationFormat());
+        }
+        return keep();
+    }
+    // Puts the cursor after the first occurrence of `text`.
+    EditedBox& after(const QString& text)
+    {
+        m_cursor = m_edit.document()->find(text);
+        m_cursor.clearSelection();
+        return *this;
+    }
+    EditedBox& type(const QString& text)
+    {
+        m_cursor.insertText(text);
+        return keep();
+    }
+    EditedBox& newLine()
+    {
+        m_cursor.insertBlock();
+        return keep();
+    }
+    EditedBox& backspace(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            m_cursor.deletePreviousChar();
+        return keep();
+    }
+    // Selects the first occurrence of `text` and applies `format` to it.
+    EditedBox& format(const QString& text, const QTextCharFormat& format)
+    {
+        m_edit.document()->find(text).mergeCharFormat(format);
+        return keep();
+    }
+    EditedBox& align(const QString& text, Qt::Alignment alignment)
+    {
+        QTextBlockFormat format;
+        format.setAlignment(alignment);
+        m_edit.document()->find(text).mergeBlockFormat(format);
+        return keep();
+    }
+    // Replaces the whole text.
+    EditedBox& replaceAll(const QString& plain)
+    {
+        QTextCursor all(m_edit.document());
+        all.select(QTextCursor::Document);
+        all.insertText(plain);
+        return keep();
+    }
+    const QStringList& steps() const { return m_steps; }
+
+private:
+    EditedBox& keep()
+    {
+        m_steps << m_edit.toHtml();
+        return *this;
+    }
+
+    QTextEdit m_edit;
+    QTextCursor m_cursor{m_edit.document()};
+    QStringList m_steps;
+};
+
+// What a renderer measured and drew: its lines' paragraphs and runs, the
+// block's extent, the line boundaries and every text drawn with its place.
+QStringList drawing(JTVaruZodivoRenderer& renderer)
+{
+    Recorder recorder;
+    const JTESize block = renderer.size(&recorder.painter);
+    renderer.drawText(&recorder.painter, 0, 0, 0x21, 0.0, false);
+    QStringList out = runsOf(renderer);
+    for (const JTVaruZodivoParagraph& line : renderer.lines()) {
+        out << line.source();
+        out << QStringLiteral("line %1 %2 %3").arg(line.extent().width).arg(line.extent().height).arg(line.extent().align);
+    }
+    out << QStringLiteral("block %1 %2 %3").arg(block.width).arg(block.height).arg(block.align);
+    for (const int boundary : renderer.lineBoundaries())
+        out << QString::number(boundary);
+    for (const DrawnText& drawn : recorder.texts())
+        out << QStringLiteral("%1 at %2,%3").arg(drawn.text).arg(drawn.position.x()).arg(drawn.position.y());
+    out << renderer.plainText();
+    return out;
+}
+
 } // namespace
 
 class TestRenderer : public QObject
@@ -123,6 +223,8 @@ private slots:
     void alignedEquals();
     void varuzodivo_data();
     void varuzodivo();
+    void editsDrawAsAFreshBuild_data();
+    void editsDrawAsAFreshBuild();
 };
 
 void TestRenderer::runs_data()
@@ -743,6 +845,80 @@ void TestRenderer::varuzodivo()
     // The same text as an equation-mode widget holds it: prose only.
     renderer.set(html, JTEOptions(), false);
     QCOMPARE(runsOf(renderer), QStringList{prose});
+}
+
+// An edit is read as a change of the paragraphs it touched; whatever it
+// touches, the lines, their measures and the drawing are those of a
+// renderer that reads the new text afresh.
+void TestRenderer::editsDrawAsAFreshBuild_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("detect");
+    QTest::addColumn<bool>("alignEquals");
+
+    const QStringList equations{"x+1=2", "y=10", "z=3", "w=4"};
+    const QString lines = QStringLiteral("x+1=2 first\ny=10\nthen z=3 here\nw=4");
+    QTest::newRow("typing in a line") << EditedBox(lines).equations(equations).after("10").type("0").type(" more").steps()
+                                      << false << false;
+    QTest::newRow("lines added and removed")
+        << EditedBox(lines).equations(equations).after("10").newLine().type("new").backspace(4).after("w=4")
+               .newLine().type("end").backspace(4).after("first").backspace(6).steps()
+        << false << false;
+    QTest::newRow("first and last line") << EditedBox(lines).equations(equations).after("x").type("x").after("w=4")
+                                                .type("4").steps()
+                                         << false << false;
+    QTest::newRow("formats without text change")
+        << EditedBox(lines).equations(equations).format("y=10", equationFormat(kRed)).format("then", sizedFormat(30, false))
+               .align("y=10", Qt::AlignRight).steps()
+        << false << false;
+    QTest::newRow("empty lines") << EditedBox(QStringLiteral("a\n\n\nb")).after("a").newLine().type("x=1").steps()
+                                 << false << false;
+    QTest::newRow("whole text replaced") << EditedBox(lines).equations(equations).replaceAll("one\ntwo").steps()
+                                         << false << false;
+    QTest::newRow("aligned line widened")
+        << EditedBox(lines).equations(equations).after("y").type("yyyy").after("w").type("+v").backspace(2).steps()
+        << false << true;
+    QTest::newRow("aligned lines added and removed")
+        << EditedBox(lines).equations(equations).after("y=10").newLine().type("q").backspace().backspace().steps()
+        << false << true;
+
+    const QString prose = QStringLiteral("Let the cat\n\nbe I A\nand so on");
+    QTest::newRow("prose: a word becomes mathematics")
+        << EditedBox(prose).after("cat").backspace(3).type("x").type("y").steps() << true << false;
+    QTest::newRow("prose: the decision carries into the next line")
+        << EditedBox(QStringLiteral("so it is\nI A be\nthe cat")).after("is").backspace(2).type("x=2").steps()
+        << true << false;
+    // "I" becomes mathematics after "x=2"; its range covers the paragraph
+    // mark before the empty line, which is all that changes there.
+    QTest::newRow("prose: the paragraph mark after a line")
+        << EditedBox(QStringLiteral("so it is I\n\nthe cat")).after("is").backspace(2).type("x=2").steps() << true
+        << false;
+    QTest::newRow("prose: a line emptied after a mathematical word")
+        << EditedBox(QStringLiteral("so x=2\nab\nthe cat")).after("ab").backspace(2).steps() << true << false;
+    QTest::newRow("prose: lines added and removed")
+        << EditedBox(prose).after("cat").newLine().type("sin x").backspace(5).backspace().steps() << true << false;
+    QTest::newRow("prose: quotes") << EditedBox(prose).after("Let").type(" \"the").after("so").type("\"").backspace(7)
+                                          .steps()
+                                   << true << false;
+}
+
+void TestRenderer::editsDrawAsAFreshBuild()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, detect);
+    QFETCH(bool, alignEquals);
+
+    JTEOptions options;
+    options.AlignEquals = alignEquals;
+    JTVaruZodivoRenderer edited;
+    for (int i = 0; i < steps.size(); ++i) {
+        edited.set(steps.at(i), options, detect);
+        JTVaruZodivoRenderer fresh;
+        fresh.set(steps.at(i), options, detect);
+        const QStringList drawn = drawing(edited);
+        QVERIFY2(drawn.size() > 4, qPrintable(QString::number(i)));
+        QCOMPARE(drawn, drawing(fresh));
+    }
 }
 
 JT_TEST_MAIN(TestRenderer)
