@@ -5,8 +5,6 @@
 #include "layout/jtequationaligner.h"
 #include "model/jtequation6.h"
 
-#include <algorithm>
-
 namespace {
 
 enum class RelationClass { None, Equals, Other };
@@ -133,31 +131,37 @@ void findRelations(JTEquation6& e, RelationClass (*classifier)(const JTEToken*))
     }
 }
 
-// Appends where the spacers of `row` stand and how wide they are, after
-// their number.
-void appendSpacers(QVector<int>& out, const JTETokenList& row)
+// The spacers that line the equation up, as (position, width) in the order
+// they are inserted: higher positions first, so that the lower ones stay
+// valid.
+QVarLengthArray<QPair<int, int>, 5> spacersOf(const JTEquation6& e)
 {
-    const int countAt = out.size();
-    out.append(0);
-    for (int i = 0; i < row.Count(); ++i) {
-        const JTEToken* token = row.GetAt(i);
-        if (token->type == TK_DELTA) {
-            out.append(i);
-            out.append(token->delta);
-            ++out[countAt];
-        }
+    QVarLengthArray<QPair<int, int>, 5> spacers;
+    if (found(e.innerRelation)) {
+        spacers.append(qMakePair(e.innerRelation.index + 1, e.gapAfterPad));
+        spacers.append(qMakePair(e.innerRelation.index, e.gapBeforePad));
+        spacers.append(qMakePair(e.innerRelation.shiftIndex, e.shift));
     }
+    const int leadPosition = found(e.leadingRelation) ? 1 : 0;
+    spacers.append(qMakePair(leadPosition, e.leadGapPad));
+    spacers.append(qMakePair(leadPosition, e.leadWidthPad));
+    return spacers;
+}
+
+void resetSpacerWidths(JTEquation6& e)
+{
+    e.leadWidthPad = 0;
+    e.leadGapPad = 0;
+    e.shift = 0;
+    e.gapBeforePad = 0;
+    e.gapAfterPad = 0;
 }
 
 void resetAlignment(JTEquation6& e)
 {
     e.leadingRelation = JTEAlignmentPoint();
     e.innerRelation = JTEAlignmentPoint();
-    e.leadWidthPad = 0;
-    e.leadGapPad = 0;
-    e.shift = 0;
-    e.gapBeforePad = 0;
-    e.gapAfterPad = 0;
+    resetSpacerWidths(e);
     e.root.SetxOffsets();
 }
 
@@ -232,37 +236,38 @@ void JTEquationAligner::align()
 {
     if (equations.size() < 2)
         return;
-    QVector<int> spacersBefore;
-    for (JTEquation6* e : qAsConst(equations)) {
-        appendSpacers(spacersBefore, e->root);
+    const bool remembering = memories.size() == equations.size();
+    for (int i = 0; i < equations.size(); ++i) {
+        JTEquation6* e = equations.at(i);
+        JTEAlignmentMemory* memory = remembering ? memories.at(i) : nullptr;
+        if (memory && memory->searched) {
+            resetSpacerWidths(*e);
+            e->leadingRelation = memory->leadingRelation;
+            e->innerRelation = memory->innerRelation;
+            continue;
+        }
         e->ClearDeltas();
         e->FillTokenOffsetList(0);
+        if (memory) {
+            memory->searched = true;
+            memory->leadingRelation = e->leadingRelation;
+            memory->innerRelation = e->innerRelation;
+            memory->spacers.clear();
+        }
     }
     _alignHelper();
-    for (JTEquation6* e : qAsConst(equations)) {
+    for (int i = 0; i < equations.size(); ++i) {
+        JTEquation6* e = equations.at(i);
         max = qMax(max, e->shift);
-        // Higher positions first, so that the lower ones stay valid.
-        if (found(e->innerRelation)) {
-            e->AddDelta(e->innerRelation.index + 1, e->gapAfterPad);
-            e->AddDelta(e->innerRelation.index, e->gapBeforePad);
-            e->AddDelta(e->innerRelation.shiftIndex, e->shift);
-        }
-        const int leadPosition = found(e->leadingRelation) ? 1 : 0;
-        e->AddDelta(leadPosition, e->leadGapPad);
-        e->AddDelta(leadPosition, e->leadWidthPad);
-    }
-    // An equation whose spacers came back as they were keeps its measure, so
-    // that a paragraph re-aligned after an edit measures only what moved.
-    QVector<int> spacersAfter;
-    int at = 0;
-    for (JTEquation6* e : qAsConst(equations)) {
-        spacersAfter.clear();
-        appendSpacers(spacersAfter, e->root);
-        const bool unchanged = std::equal(spacersAfter.cbegin(), spacersAfter.cend(), spacersBefore.cbegin() + at,
-                                          spacersBefore.cbegin() + at + 1 + 2 * spacersBefore.at(at));
-        at += 1 + 2 * spacersBefore.at(at);
-        if (unchanged)
+        const QVarLengthArray<QPair<int, int>, 5> spacers = spacersOf(*e);
+        JTEAlignmentMemory* memory = remembering ? memories.at(i) : nullptr;
+        if (memory && memory->spacers == spacers)
             continue;
+        e->ClearDeltas();
+        for (const QPair<int, int>& spacer : spacers)
+            e->AddDelta(spacer.first, spacer.second);
+        if (memory)
+            memory->spacers = spacers;
         e->root.RecalcExtent();
         e->extentDirty = true;
     }

@@ -1,8 +1,22 @@
 #pragma once
 
-#include <QList>
+#include "model/jtequation6.h"
 
-class JTEquation6;
+#include <QList>
+#include <QPair>
+#include <QVarLengthArray>
+
+// What the aligner keeps of one equation from one alignment to the next: the
+// relations that the search found in its row without spacers, and the
+// spacers it placed. The owner keeps it with the equation and empties it
+// whenever the equation is parsed again or loses its spacers.
+struct JTEAlignmentMemory {
+    bool searched = false;
+    JTEAlignmentPoint leadingRelation;
+    JTEAlignmentPoint innerRelation;
+    // (position, width) of each spacer, in the order inserted.
+    QVarLengthArray<QPair<int, int>, 5> spacers;
+};
 
 // Lines up the relation signs of the equations of a paragraph. Each
 // equation's root row may hold a leading relation (its first token) and an
@@ -14,11 +28,18 @@ class JTEquationAligner
 {
 public:
     // Aligns the equations of the list (nothing happens with fewer than two)
-    // and leaves those whose spacers changed marked for re-measuring.
+    // and leaves those whose spacers were placed anew marked for
+    // re-measuring.
     void align();
 
     // Not owned. The owner clears the list and `max` before refilling it.
     QList<JTEquation6*> equations;
+    // Not owned; either empty or one for each equation, at the same index.
+    // An equation whose memory holds a search is not searched again, and one
+    // whose spacers would come back as they stand is left as it is, measure
+    // included, so that re-aligning after an edit costs little. Without
+    // memories every equation is searched and given its spacers anew.
+    QList<JTEAlignmentMemory*> memories;
     // The widest shift spacer handed out so far; align only raises it.
     int max = 0;
 

@@ -67,7 +67,8 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
 
 void JTAEEquationString::parse()
 {
-    m_equation.Set(m_linearText, m_spanTexts, m_formats, m_options);
+    if (m_equation.Set(m_linearText, m_spanTexts, m_formats, m_options))
+        m_alignmentMemory = JTEAlignmentMemory();
 }
 
 JTESize JTAEEquationString::size(QPainter* painter)
@@ -116,6 +117,7 @@ bool JTAEEquationString::sameSource(const JTAEEquationString& other) const
 
 bool JTAEEquationString::clearAlignment()
 {
+    m_alignmentMemory = JTEAlignmentMemory();
     const QList<JTEToken*>& tokens = m_equation.root.tokens;
     const bool hasSpacers = std::any_of(tokens.cbegin(), tokens.cend(),
                                         [](const JTEToken* token) { return token && token->type == TK_DELTA; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/jtequationaligner.h"
 #include "model/jtequation6.h"
 #include "model/jtfontcolor.h"
 #include "options/jteoptions.h"
@@ -52,6 +53,9 @@ public:
     // Removes the spacers of an earlier alignment of equals signs; true when
     // there were any (the equation is then measured again).
     bool clearAlignment();
+    // What the aligner keeps of this equation between alignments; emptied
+    // when the equation is parsed again or loses its spacers.
+    JTEAlignmentMemory& alignmentMemory() { return m_alignmentMemory; }
 
 private:
     void parse();
@@ -64,6 +68,7 @@ private:
     JTESize m_extent;
     JTEquation6 m_equation;
     JTEOptions m_options{EP_JTEQUATION5};
+    JTEAlignmentMemory m_alignmentMemory;
 };
 
 // The equation runs of the lines that a rebuild replaces. A line built in

@@ -305,12 +305,15 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
 void JTVaruZodivoRenderer::collectAlignedEquations()
 {
     m_aligner.equations.clear();
+    m_aligner.memories.clear();
     m_aligner.max = 0;
     if (!m_options.AlignEquals)
         return;
     for (const JTVaruZodivoParagraph& line : m_lines) {
-        if (JTAEEquationString* run = line.alignedRun())
+        if (JTAEEquationString* run = line.alignedRun()) {
             m_aligner.equations.append(&run->equation());
+            m_aligner.memories.append(&run->alignmentMemory());
+        }
     }
 }
 
