@@ -8,9 +8,10 @@
 //   forced rebuild that parses every line;
 // - a 2,000-character prose paragraph in varuzodivo mode in which one word
 //   changes per keystroke;
-// - paragraphs of 100, 1,000 and 10,000 lines, of equations and of prose,
-//   in which one line changes, drawn on an image of a window's size; beside
-//   them the text box's own toHtml of such a paragraph.
+// - paragraphs of 100, 1,000 and 10,000 lines, of equations (with and
+//   without the alignment of equals signs) and of prose, in which one line
+//   changes, drawn on an image of a window's size; beside them the text
+//   box's own toHtml of such a paragraph.
 
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
@@ -169,14 +170,19 @@ QString longParagraph(int lines, bool prose, const QString& changed)
     return document.toHtml();
 }
 
+// The modes of the long paragraphs.
+enum LongParagraphMode { EquationLines, ProseLines, AlignedEquationLines };
+
 // One keystroke in a long paragraph: set with the changed HTML, size, and
 // drawText on an image of a window's size.
 void BM_LongParagraphKeystroke(benchmark::State& state)
 {
     const int lines = int(state.range(0));
-    const bool prose = state.range(1) != 0;
+    const auto mode = LongParagraphMode(state.range(1));
+    const bool prose = mode == ProseLines;
     const QString texts[2] = {longParagraph(lines, prose, "z=(p+q)/2"), longParagraph(lines, prose, "z=(p+q)/23")};
     JTEOptions options;
+    options.AlignEquals = mode == AlignedEquationLines;
     JTVaruZodivoRenderer renderer;
     QImage window(1200, 800, QImage::Format_ARGB32_Premultiplied);
     const auto paintWindow = [&](const QString& html) {
@@ -195,7 +201,8 @@ void BM_LongParagraphKeystroke(benchmark::State& state)
         paintWindow(texts[next]);
         next = 1 - next;
     }
-    state.SetLabel(QStringLiteral("%1 lines, %2").arg(lines).arg(prose ? "varuzodivo" : "equations").toStdString());
+    const char* const modeNames[] = {"equations", "varuzodivo", "equations, equals aligned"};
+    state.SetLabel(QStringLiteral("%1 lines, %2").arg(lines).arg(modeNames[mode]).toStdString());
 }
 
 // The text box's HTML of such a paragraph, which the editor hands over on
@@ -214,7 +221,7 @@ BENCHMARK(BM_MixedParagraphRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedParagraphForcedRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProseKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphKeystroke)
-    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->ArgsProduct({{100, 1000, 10000}, {EquationLines, ProseLines, AlignedEquationLines}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphToHtml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
