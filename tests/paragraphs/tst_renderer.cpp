@@ -15,6 +15,7 @@
 #include "paragraphs/jtvaruzodivorenderer.h"
 
 #include <QSettings>
+#include <QTextList>
 
 using namespace LayoutTest;
 using namespace ParagraphTest;
@@ -142,6 +143,12 @@ public:
         QTextBlockFormat format;
         format.setAlignment(alignment);
         m_edit.document()->find(text).mergeBlockFormat(format);
+        return keep();
+    }
+    // Makes the cursor's paragraph an item of a bulleted list.
+    EditedBox& list()
+    {
+        m_cursor.createList(QTextListFormat::ListDisc);
         return keep();
     }
     // Replaces the whole text.
@@ -873,6 +880,9 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
         << false << false;
     QTest::newRow("empty lines") << EditedBox(QStringLiteral("a\n\n\nb")).after("a").newLine().type("x=1").steps()
                                  << false << false;
+    QTest::newRow("a list among the lines")
+        << EditedBox(lines).equations(equations).after("10").list().type("1").after("w=4").type("4").steps() << false
+        << false;
     QTest::newRow("whole text replaced") << EditedBox(lines).equations(equations).replaceAll("one\ntwo").steps()
                                          << false << false;
     QTest::newRow("aligned line widened")
