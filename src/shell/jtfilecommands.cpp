@@ -356,7 +356,11 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
             break;
         }
     }
-    QMessageBox::warning(window, JTMainWindow::productName(), problem);
+    // The update of an object runs without a window, started by the host in
+    // the background: nobody would answer the box, and the host learns the
+    // failure from the exit status.
+    if (window->oleMode != JTCommandLine::ObjectUpdate)
+        QMessageBox::warning(window, JTMainWindow::productName(), problem);
     return false;
 }
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QSettings>
 
+#include <cstdlib>
 #include <memory>
 
 #include <fcntl.h>
@@ -130,8 +131,12 @@ void JTHostLink::openOLEFile()
         files.loadFile(path);
         window->show();
     } else if (exists && window->oleMode == JTCommandLine::ObjectUpdate) {
-        files.loadFile(path);
-        window->pictureExport.writeBitmap(picturePath(window->oleName));
+        // An object that cannot be read leaves no picture, and the host
+        // learns it from the exit status.
+        if (files.loadFile(path))
+            window->pictureExport.writeBitmap(picturePath(window->oleName));
+        else
+            window->exitStatusAtStart = EXIT_FAILURE;
         window->finishedAtStart = true;
         return;
     } else {

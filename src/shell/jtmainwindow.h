@@ -72,6 +72,9 @@ public:
     // The command line's work was done while the window was built ("WORD",
     // "OLEUPDATE"): the program ends without showing the window.
     bool finishedAtStart = false;
+    // The program's exit status when it ends there: not 0 when "OLEUPDATE"
+    // could not read the object.
+    int exitStatusAtStart = 0;
 
     JTStandardActions actions;
     // The entries of the Save As submenu.

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         // "WORD" installs the Word templates and "OLEUPDATE" writes the
         // object's picture; both end here.
         if (window.finishedAtStart)
-            return 0;
+            return window.exitStatusAtStart;
         window.show();
         window.runInterview();
         result = app.exec();

@@ -63,6 +63,14 @@ QStringList objectArguments(const QString& mode, const QString& name)
     return { QStringLiteral("jtequation5"), mode, name };
 }
 
+// Makes the object `name` as a host's "OLENEW" does, with an equation in it.
+bool makeObjectHoldingAnEquation(const QString& name)
+{
+    Window made(objectArguments(QStringLiteral("OLENEW"), name));
+    made.type(QStringLiteral("z"));
+    return made.fileCommands.fileSave();
+}
+
 } // namespace
 
 class TestEmbeddedObject : public QObject
@@ -197,15 +205,50 @@ private slots:
         QVERIFY(!QFileInfo::exists(JTHostLink::statusPath()));
     }
 
+    // The host updates objects in the background, where nobody could answer
+    // a message box: an object that cannot be read ends the update at once
+    // with a failure status, leaving no picture and no status file.
+    void programUpdateOfUnreadableObjectFails_data()
+    {
+        QTest::addColumn<bool>("cutShort");
+        QTest::newRow("not a document") << false;
+        QTest::newRow("document cut short") << true;
+    }
+    void programUpdateOfUnreadableObjectFails()
+    {
+        QFETCH(bool, cutShort);
+        const QString object = exchange + QStringLiteral("obj6.temp");
+        QByteArray damaged("not a document of the editor");
+        if (cutShort) {
+            QVERIFY(makeObjectHoldingAnEquation(QStringLiteral("obj6")));
+            const QByteArray whole = contentsOf(object);
+            damaged = whole.left(whole.size() / 2);
+        }
+        QFile file(object);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+
+        QProcess updateRun;
+        startProgram(updateRun, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj6") });
+        if (!updateRun.waitForFinished(10000)) {
+            updateRun.kill();
+            updateRun.waitForFinished();
+            QFAIL("the update of an unreadable object kept running");
+        }
+        QCOMPARE(updateRun.exitStatus(), QProcess::NormalExit);
+        QVERIFY(updateRun.exitCode() != 0);
+        QVERIFY(!QFileInfo::exists(exchange + QStringLiteral("\\obj6.bmp")));
+        QVERIFY(!QFileInfo::exists(JTHostLink::statusPath()));
+        // The host's object is left as it was.
+        QCOMPARE(contentsOf(object), damaged);
+    }
+
     // In this process: the update loads the object and leaves the window
     // hidden, its work done.
     void updateShowsNoWindow()
     {
-        {
-            Window made(objectArguments(QStringLiteral("OLENEW"), QStringLiteral("obj5")));
-            made.type(QStringLiteral("z"));
-            QVERIFY(made.fileCommands.fileSave());
-        }
+        QVERIFY(makeObjectHoldingAnEquation(QStringLiteral("obj5")));
         Window window(objectArguments(QStringLiteral("OLEUPDATE"), QStringLiteral("obj5")));
         QVERIFY(window.finishedAtStart);
         QVERIFY(!window.isVisible());
