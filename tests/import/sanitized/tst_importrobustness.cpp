@@ -1,14 +1,15 @@
 // The readers of outside markup on hostile input: deep nesting, elements
 // left open, entities, and random trees of the elements they know. No
 // crash, no memory error, no runaway time or memory. Built with
-// AddressSanitizer and UndefinedBehaviorSanitizer.
+// AddressSanitizer and UndefinedBehaviorSanitizer. Runaway time is caught
+// by the test's own time limit in ctest, not by a clock in the cases, whose
+// figures depend on the machine's load.
 
 #include "jttest.h"
 
 #include "import/jtmathmltojtequation.h"
 #include "import/jtommleventreader.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 namespace {
@@ -127,10 +128,7 @@ void TestImportRobustness::mathMLNesting()
     QFETCH(QString, document);
     QFETCH(QString, text);
     JTMathMLToJTEquation reader;
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(reader.convert(document), text);
-    QVERIFY2(timer.elapsed() < 20000, "the reader took too long");
 }
 
 void TestImportRobustness::mathMLCutShort()
@@ -167,10 +165,7 @@ void TestImportRobustness::mathMLEntities()
 {
     QFETCH(QString, document);
     JTMathMLToJTEquation reader;
-    QElapsedTimer timer;
-    timer.start();
     const QString text = reader.convert(document);
-    QVERIFY2(timer.elapsed() < 20000, "the reader took too long");
     QVERIFY2(text.size() < 100000, qPrintable(QString("%1 characters").arg(text.size())));
 }
 
@@ -208,10 +203,7 @@ void TestImportRobustness::officeMathNesting()
     QFETCH(QString, document);
     QFETCH(QString, text);
     JTOMMLEventReader events;
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(readOfficeMath(events, document), text);
-    QVERIFY2(timer.elapsed() < 20000, "the reader took too long");
 }
 
 void TestImportRobustness::officeMathRandomTrees()
