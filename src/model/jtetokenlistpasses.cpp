@@ -4,8 +4,11 @@
 
 #include "model/jtetoken.h"
 
+#include "model/jtebracketdepths.h"
 #include "model/jteparsehelpers.h"
 #include "model/jtetokenfactory.h"
+
+#include <memory>
 
 namespace {
 
@@ -158,7 +161,7 @@ public:
 private:
     void insertBlank(int pos, JTETokenTypes type);
     void appendBlank(JTETokenTypes type);
-    int closingBracket(int open) const;
+    int closingBracket(int open);
 
     JTETokenList& row;
     const JTETokenTypes k;
@@ -168,11 +171,29 @@ private:
     const JTEToken* outerOpen = nullptr;
     const JTEToken* outerClose = nullptr;
     int outerCloseAt = -1;
+    // The brackets of a long row, kept beside it once a partner is asked
+    // for, so that finding one does not walk the row (an unclosed bracket
+    // would be walked to the row's end for every operator before it).
+    std::unique_ptr<JTEBracketDepths> depths;
 };
+
+int bracketStep(JTETokenTypes type)
+{
+    return type == TK_OPEN ? 1 : type == TK_CLOSE ? -1 : 0;
+}
+
+// Rows shorter than this are walked: keeping their brackets would cost
+// more than it saves.
+constexpr int kLongRow = 256;
 
 void OperandMarker::insertBlank(int pos, JTETokenTypes type)
 {
+    const int before = row.Count();
     row.InsertCopyAt(pos, type, factory);
+    if (row.Count() == before)
+        return;
+    if (depths)
+        depths->insert(pos, bracketStep(type));
     if (outerCloseAt >= pos)
         ++outerCloseAt;
 }
@@ -180,15 +201,25 @@ void OperandMarker::insertBlank(int pos, JTETokenTypes type)
 void OperandMarker::appendBlank(JTETokenTypes type)
 {
     row.AddCopy(type, factory);
+    if (depths)
+        depths->insert(row.Count() - 1, bracketStep(type));
 }
 
-int OperandMarker::closingBracket(int open) const
+int OperandMarker::closingBracket(int open)
 {
     // Nothing is inserted between an outer pair once it stands, and what
     // it holds is balanced, so its closing bracket is the partner.
     if (outerOpen && outerClose && row.GetAt(open) == outerOpen && row.GetAt(outerCloseAt) == outerClose)
         return outerCloseAt;
-    return row.FindClosingBracket(open);
+    if (row.Count() < kLongRow || row.TokenAt(open) != TK_OPEN)
+        return row.FindClosingBracket(open);
+    if (!depths) {
+        QVector<int> steps(row.Count());
+        for (int i = 0; i < row.Count(); ++i)
+            steps[i] = bracketStep(row.TokenAt(i));
+        depths = std::make_unique<JTEBracketDepths>(steps);
+    }
+    return depths->partner(open);
 }
 
 // Whether the tokens from..to-1 hold as many opening as closing brackets,
