@@ -20,7 +20,7 @@ JTEToken* JTETokenFactory::Create(JTETokenTypes type)
         usedInCurrent = 0;
     }
     if (current == int(blocks.size())) {
-        const int capacity = qBound(FirstBlockTokens, count, MaxBlockTokens);
+        const int capacity = qBound(FirstBlockTokens, count / 2, MaxBlockTokens);
         blocks.push_back({static_cast<JTEToken*>(::operator new(sizeof(JTEToken) * capacity)), capacity});
     }
     JTEToken* token = new (blocks[current].tokens + usedInCurrent) JTEToken(type);

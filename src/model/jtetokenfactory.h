@@ -9,8 +9,9 @@ class JTEToken;
 // The sole owner of every token of one equation. Tokens are created one by
 // one and freed all at once, on the next parse or with the factory. They are
 // made in blocks that later parses reuse, so that a parse does not allocate
-// each token on its own; each block is as large as all before it together,
-// so a short equation keeps little.
+// each token on its own. Each block is half as large as all before it
+// together, so at most a third of the storage stands empty and a short
+// equation keeps little.
 class JTETokenFactory {
 public:
     JTETokenFactory();
