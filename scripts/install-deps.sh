@@ -22,8 +22,9 @@ PACKAGES=(
   # TIF picture export.
   qt5-image-formats-plugins
   # The external clipboard check reads the clipboard through a real X11
-  # client under a virtual X server.
-  xvfb xclip
+  # client under a virtual X server; the external object-return check types
+  # into the program's window there.
+  xvfb xclip xdotool
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // Points the temporary folder that the editor shares with host programs
 // (TMPDIR) at a fresh folder of the test's own while it lives, so that the
@@ -25,3 +28,17 @@ private:
     QTemporaryDir folder;
     QByteArray previous;
 };
+
+// The second settings file, which the host add-ins read.
+inline std::unique_ptr<QSettings> adjustSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
+                                       QStringLiteral("jteAdjust"));
+}
+
+// A file the host collects; "missing" when there is none.
+inline QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}

@@ -3,68 +3,15 @@
 
 #include "jttest.h"
 #include "scriptedwindow.h"
+#include "virtualxserver.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QMimeData>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 
-#include <csignal>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-
-pid_t xServer = 0;
-
-void stopXServer()
-{
-    if (xServer > 0) {
-        kill(xServer, SIGTERM);
-        waitpid(xServer, nullptr, 0);
-    }
-}
-
-// Starts Xvfb on a free display and points the program at it through the
-// xcb platform; returns what is missing when that cannot be done.
-QString startXServer()
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-        return QStringLiteral("xclip");
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        return QStringLiteral("Xvfb (xvfb)");
-    int displayPipe[2];
-    if (pipe(displayPipe) != 0)
-        return QStringLiteral("a pipe for Xvfb");
-    const QByteArray program = xvfb.toLocal8Bit();
-    const QByteArray fd = QByteArray::number(displayPipe[1]);
-    xServer = fork();
-    if (xServer == 0) {
-        close(displayPipe[0]);
-        execl(program.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "640x480x24", "-nolisten",
-              "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(displayPipe[1]);
-    if (xServer < 0)
-        return QStringLiteral("a running Xvfb");
-    std::atexit(stopXServer);
-    // Xvfb writes the display number once it accepts clients.
-    QByteArray display;
-    char c;
-    while (read(displayPipe[0], &c, 1) == 1 && c != '\n')
-        display += c;
-    close(displayPipe[0]);
-    if (display.isEmpty())
-        return QStringLiteral("a running Xvfb");
-    qputenv("DISPLAY", ":" + display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    return QString();
-}
 
 // What xclip reads from the clipboard as `type`; the event loop runs
 // meanwhile, so that the window can answer it.
@@ -126,5 +73,5 @@ void TestClipboardX11::picture()
     QCOMPARE(read.size(), copied.size());
 }
 
-JT_EXTERNAL_TEST_MAIN(TestClipboardX11, startXServer())
+JT_EXTERNAL_TEST_MAIN(TestClipboardX11, VirtualXServer::start(QStringLiteral("xclip")))
 #include "tst_clipboardx11.moc"

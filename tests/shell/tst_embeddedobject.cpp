@@ -24,19 +24,6 @@ namespace {
 constexpr int Metres720 = 28346;
 constexpr int Metres300 = 11811;
 
-// The second settings file, which the host add-ins read.
-std::unique_ptr<QSettings> adjustSettings()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
-                                       QStringLiteral("jteAdjust"));
-}
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
 // The row of the baseline marker, -1 when the picture has none.
 int markerRow(const QImage& picture)
 {

@@ -1,0 +1,107 @@
+// An embedded object returned by a user at the keyboard: the built program
+// runs under a virtual X server as a host starts it, and a real X11 client
+// (xdotool) types an equation into its window and presses the return's
+// shortcut. The host then finds everything it collects.
+
+#include "exchangefolder.h"
+#include "jttest.h"
+#include "scriptedwindow.h"
+#include "virtualxserver.h"
+
+#include "shell/jthostlink.h"
+
+#include <QDebug>
+#include <QImageReader>
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+// Dots per metre of 720 dots per inch.
+constexpr int Metres720 = 28346;
+// Time limit of each step of the program and of xdotool.
+constexpr int StepMilliseconds = 10000;
+
+// Runs xdotool and keeps what it writes in `output`; false, with a warning,
+// when it fails or does not end within the time limit.
+bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess run;
+    run.start(QStringLiteral("xdotool"), arguments);
+    if (!run.waitForFinished(StepMilliseconds)) {
+        run.kill();
+        run.waitForFinished();
+        qWarning() << "xdotool" << arguments << "did not finish";
+        return false;
+    }
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        qWarning() << "xdotool" << arguments << "failed:" << run.readAllStandardError();
+        return false;
+    }
+    if (output)
+        *output = run.readAllStandardOutput().trimmed();
+    return true;
+}
+
+} // namespace
+
+class TestObjectReturnX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        // The first-run preferences would open over the window and take the
+        // keys.
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        adjustSettings()->clear();
+        adjustSettings()->setValue(QStringLiteral("Control/Running"), 1);
+    }
+
+    void typedObjectIsReturnedByItsShortcut()
+    {
+        ExchangeFolder exchangeFolder;
+        const QString exchange = exchangeFolder.path();
+        QProcess program;
+        program.start(QStringLiteral(JT_EXECUTABLE), { QStringLiteral("OLENEW"), QStringLiteral("obj1") });
+        QVERIFY2(program.waitForStarted(StepMilliseconds), qPrintable(program.errorString()));
+
+        // The window is looked for until it shows; the keys go where the
+        // focus is, as a user's do.
+        QByteArray window;
+        QVERIFY(xdotool({ "search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+                          " - Inserted Object$" },
+                        &window));
+        QVERIFY2(!window.isEmpty() && !window.contains('\n'), "no single object window");
+        QVERIFY(xdotool({ "windowfocus", "--sync", window }));
+        QVERIFY(xdotool({ "type", "--delay", "20", "y_2" }));
+        QVERIFY(xdotool({ "key", "ctrl+r" }));
+
+        if (!program.waitForFinished(StepMilliseconds)) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL("the return did not end the program");
+        }
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+
+        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("UP"));
+        const auto adjust = adjustSettings();
+        QCOMPARE(adjust->value(QStringLiteral("Control/Running")).toInt(), 0);
+        QVERIFY(adjust->contains(QStringLiteral("Lowering/Amount")));
+        QImageReader reader(exchange + QStringLiteral("\\obj1.bmp"));
+        QCOMPARE(reader.format(), QByteArray("bmp"));
+        const QImage picture = reader.read();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.dotsPerMeterX(), Metres720);
+
+        Window edited({ QStringLiteral("jtequation5"), QStringLiteral("OLEEDIT"), QStringLiteral("obj1") });
+        QCOMPARE(edited.document()->graphics.size(), 1);
+        QVERIFY(edited.equation(0)->html.contains(QStringLiteral("y_2")));
+    }
+};
+
+JT_EXTERNAL_TEST_MAIN(TestObjectReturnX11, VirtualXServer::start(QStringLiteral("xdotool")))
+#include "tst_objectreturnx11.moc"
