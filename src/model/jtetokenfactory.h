@@ -31,7 +31,9 @@ public:
 
     int Count() const { return count; }
 
-    static constexpr int FirstBlockTokens = 8;
+    // A paragraph holds thousands of equations of a few tokens each, so the
+    // first block is small; later blocks grow with the equation.
+    static constexpr int FirstBlockTokens = 2;
     static constexpr int MaxBlockTokens = 4096;
     static constexpr int KeptTokens = 4096;
 
