@@ -30,7 +30,7 @@ void JTAEEquationString::set(const QString& piece, const JTFontColor& base, cons
 
 void JTAEEquationString::append(const QString& piece, const JTFontColor& base, const JTEOptions& options)
 {
-    m_options = options;
+    m_equation.options = options;
     m_font = base.font;
     m_color = base.color;
     const bool standardFamily = options.useStandardFont && options.forceEquationsToStandard;
@@ -55,10 +55,10 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
     qCDebug(lcEquationRun) << "tempfont" << format.font.family() << format.font.pointSizeF();
     m_formats.append(format);
     if (!options.useStandardFont)
-        m_options.Font.setFamily(format.font.family());
+        m_equation.options.Font.setFamily(format.font.family());
     if (!(options.useStandardFontSize && options.useStandardFont))
-        m_options.Font.setPointSizeF(format.font.pointSizeF());
-    qCDebug(lcEquationRun) << "m_opt.Font" << m_options.Font.family() << m_options.Font.pointSizeF();
+        m_equation.options.Font.setPointSizeF(format.font.pointSizeF());
+    qCDebug(lcEquationRun) << "m_opt.Font" << m_equation.options.Font.family() << m_equation.options.Font.pointSizeF();
 
     const QString text = withParserTabs(_decodeEntities(parts.at(1)));
     m_spanTexts.append(text);
@@ -67,21 +67,21 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
 
 void JTAEEquationString::parse()
 {
-    if (m_equation.Set(m_linearText, m_spanTexts, m_formats, m_options))
+    if (m_equation.Set(m_linearText, m_spanTexts, m_formats, m_equation.options))
         m_alignmentMemory = JTEAlignmentMemory();
 }
 
 JTESize JTAEEquationString::size(QPainter* painter)
 {
     parse();
-    m_extent = m_equation.GetExtent(painter, m_options);
+    m_extent = m_equation.GetExtent(painter, m_equation.options);
     return m_extent;
 }
 
 void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
 {
     parse();
-    m_equation.Draw(painter, int(x), int(y), m_options);
+    m_equation.Draw(painter, int(x), int(y), m_equation.options);
     x += m_extent.width;
 }
 
@@ -110,7 +110,7 @@ bool JTAEEquationString::sameSource(const JTAEEquationString& other) const
     const auto sameFormat = [](const JTFontColor& a, const JTFontColor& b) {
         return a.font == b.font && a.color == b.color;
     };
-    return m_spanTexts == other.m_spanTexts && m_options == other.m_options
+    return m_spanTexts == other.m_spanTexts && m_equation.options == other.m_equation.options
         && std::equal(m_formats.cbegin(), m_formats.cend(), other.m_formats.cbegin(), other.m_formats.cend(),
                       sameFormat);
 }

@@ -43,7 +43,7 @@ public:
     const QList<JTFontColor>& formats() const { return m_formats; }
     // The options the equation is parsed and drawn with: the paragraph's,
     // with the font of the spans unless the standard font is in use.
-    const JTEOptions& options() const { return m_options; }
+    const JTEOptions& options() const { return m_equation.options; }
     JTEquation6& equation() { return m_equation; }
     const JTEquation6& equation() const { return m_equation; }
 
@@ -66,8 +66,10 @@ private:
     QColor m_color;
     QString m_linearText;
     JTESize m_extent;
+    // Its options are this run's: a run's options are fixed before its first
+    // parse (a pooled run is only taken for the same options), so the
+    // equation keeps the one copy.
     JTEquation6 m_equation;
-    JTEOptions m_options{EP_JTEQUATION5};
     JTEAlignmentMemory m_alignmentMemory;
 };
 
