@@ -13,17 +13,16 @@
 //
 // Usage: bench_memory [line|prose [size]]
 
+#include "benchsettings.h"
 #include "layout/jtepaintsetup.h"
 #include "model/jtequation6.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -132,14 +131,7 @@ int runAll(const QString& program)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The renderer reads the view zoom from the settings: keep them in a
-    // folder of the program's own.
-    QTemporaryDir settingsFolder;
-    qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
-    QCoreApplication::setApplicationName(QStringLiteral("JT Equation 5"));
+    BenchSettingsFolder settingsFolder;
     QGuiApplication app(argc, argv);
 
     const QStringList arguments = app.arguments();
