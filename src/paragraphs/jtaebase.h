@@ -29,6 +29,8 @@ public:
     virtual void drawText(QPainter* painter, double& x, double y) = 0;
     // Measures the run: width, height and the depth below the baseline.
     virtual JTESize size(QPainter* painter) = 0;
+    // Lets go of what drawing kept to draw the run faster the next time.
+    virtual void releaseShapedText() {}
 
     virtual bool isEquation() const = 0;
     // The run's text: the decoded text of a text run, the linear text of an

@@ -16,6 +16,7 @@ void JTAETextString::set(const QString& piece, const JTFontColor& base, const JT
     const QStringList parts = _extractTag(source, QStringLiteral("span"), 0);
     m_tabWidth = options.TabWidth;
     m_measured = false;
+    m_shaped.clear();
     if (!parts.at(0).isEmpty()) {
         JTFontColor start = base;
         const JTFontColor styled = _modifyFont(parts.at(2), start, false, false);
@@ -52,6 +53,7 @@ JTESize JTAETextString::size(QPainter* painter)
     if (m_measured)
         return m_extent;
     m_measured = true;
+    m_shaped.clear();
     painter->setFont(m_font);
     const QFontMetrics metrics = painter->fontMetrics();
     m_segments = m_text.split(QLatin1Char('\t'));
@@ -67,22 +69,32 @@ JTESize JTAETextString::size(QPainter* painter)
     return m_extent;
 }
 
+// The segments are shaped once and drawn from their shapes until the run
+// changes or is drawn with another font or on a device of another resolution.
 void JTAETextString::drawText(QPainter* painter, double& x, double y)
 {
     size(painter);
     painter->setFont(m_font);
     painter->setPen(m_color);
-    const QFontMetrics metrics = painter->fontMetrics();
+    if (m_shaped.empty() || !m_shaped.front()->fits(painter))
+        shapeSegments(painter);
+    for (std::size_t i = 0; i < m_shaped.size(); ++i)
+        m_shaped[i]->draw(painter, QPointF(x + m_segmentLefts.at(int(i)), y - m_shapedAscent));
+    x += m_extent.width;
+}
+
+void JTAETextString::shapeSegments(QPainter* painter)
+{
+    m_shaped.clear();
+    m_shapedAscent = painter->fontMetrics().ascent();
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     // Each box only places its text: it is made larger than the text so that
     // a long line or a large font is never clipped by it.
-    const QSizeF boxSize(qMax(10000.0, 2.0 * m_extent.width), qMax(100.0, 2.0 * m_extent.height));
-    for (int i = 0; i < m_segments.size(); ++i) {
-        const QPointF topLeft(x + m_segmentLefts.at(i), y - metrics.ascent());
-        painter->drawText(QRectF(topLeft, boxSize), m_segments.at(i), option);
-    }
-    x += m_extent.width;
+    const QSizeF box(qMax(10000.0, 2.0 * m_extent.width), qMax(100.0, 2.0 * m_extent.height));
+    const int dpi = painter->device()->logicalDpiY();
+    for (const QString& segment : qAsConst(m_segments))
+        m_shaped.push_back(std::make_unique<JTShapedText>(segment, painter->font(), dpi, option, box));
 }
 
 QString JTAETextString::toLatex(JTVaruZodivoType) const

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "paragraphs/jtaebase.h"
+#include "paragraphs/jtshapedtext.h"
 
 #include <QColor>
 #include <QFont>
 #include <QStringList>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 // A run of plain text, drawn in one font and colour. Tabs stop every
 // TabWidth points.
@@ -19,6 +22,7 @@ public:
     void set(const QString& piece, const JTFontColor& base, const JTEOptions& options) override;
     void drawText(QPainter* painter, double& x, double y) override;
     JTESize size(QPainter* painter) override;
+    void releaseShapedText() override { m_shaped.clear(); }
 
     // An underlined run is part of an equation.
     bool isEquation() const override { return m_font.underline(); }
@@ -40,6 +44,8 @@ public:
 private:
     // Where a tab at x moves the text to.
     int nextTabStop(int x) const;
+    // Shapes the segments for the painter's font and device.
+    void shapeSegments(QPainter* painter);
 
     QString m_text;
     QFont m_font;
@@ -51,4 +57,8 @@ private:
     // by size.
     QStringList m_segments;
     QVector<int> m_segmentLefts;
+    // The segments shaped by the last drawing, kept for the next one, and
+    // the ascent of the font they were shaped in.
+    std::vector<std::unique_ptr<JTShapedText>> m_shaped;
+    int m_shapedAscent = 0;
 };

@@ -107,6 +107,16 @@ void JTVaruZodivoParagraph::drawText(QPainter* painter, double x, double y, doub
     const double baseline = y - m_extent.align;
     for (const auto& run : m_runs)
         run->drawText(painter, x, baseline);
+    m_holdsShapedText = true;
+}
+
+void JTVaruZodivoParagraph::releaseShapedText()
+{
+    if (!m_holdsShapedText)
+        return;
+    for (const auto& run : m_runs)
+        run->releaseShapedText();
+    m_holdsShapedText = false;
 }
 
 QString JTVaruZodivoParagraph::toOMML(double zoom) const

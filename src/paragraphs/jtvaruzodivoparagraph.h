@@ -40,6 +40,9 @@ public:
     // Draws the runs from x, aligned within `width` (the block's width),
     // with the line's bottom at y. Uses the extents of the last `size`.
     void drawText(QPainter* painter, double x, double y, double width);
+    // Lets go of what drawing kept to draw the runs faster, for a line that
+    // is out of view.
+    void releaseShapedText();
 
     // The runs' exports joined in order, with nothing between them.
     QString toOMML(double zoom) const;
@@ -70,4 +73,6 @@ private:
     // The index of the aligned run in m_runs, or -1.
     int m_alignedRun = -1;
     bool m_measured = false;
+    // Whether the runs were drawn since they last let go of their shapes.
+    bool m_holdsShapedText = false;
 };

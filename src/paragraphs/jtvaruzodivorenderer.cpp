@@ -425,7 +425,8 @@ void JTVaruZodivoRenderer::drawText(QPainter* painter, int x, int y, int flags, 
         painter->setRenderHint(QPainter::Antialiasing, antialiased);
     }
 
-    // Only the lines that reach into what the device shows are drawn.
+    // Only the lines that reach into what the device shows are drawn; the
+    // others let go of the shapes of an earlier drawing.
     const QRectF reachable = JTEPaintSetup::reachableArea(painter);
     m_lineBoundaries.clear();
     m_lineBoundaries.append(0);
@@ -436,6 +437,8 @@ void JTVaruZodivoRenderer::drawText(QPainter* painter, int x, int y, int flags, 
         m_lineBoundaries.append(int(bottom));
         if (reachable.intersects(QRectF(sx, top - 1, w, bottom - top + 2)))
             line.drawText(painter, sx, bottom, w);
+        else
+            line.releaseShapedText();
     }
     painter->restore();
 }

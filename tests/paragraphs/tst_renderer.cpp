@@ -189,7 +189,11 @@ QStringList drawing(JTVaruZodivoRenderer& renderer)
     for (const int boundary : renderer.lineBoundaries())
         out << QString::number(boundary);
     for (const DrawnText& drawn : recorder.texts())
-        out << QStringLiteral("%1 at %2,%3").arg(drawn.text).arg(drawn.position.x()).arg(drawn.position.y());
+        out << QStringLiteral("%1 at %2,%3 in %4")
+                   .arg(drawn.text)
+                   .arg(drawn.position.x())
+                   .arg(drawn.position.y())
+                   .arg(drawn.font.toString());
     out << renderer.plainText();
     return out;
 }
@@ -232,6 +236,8 @@ private slots:
     void varuzodivo();
     void editsDrawAsAFreshBuild_data();
     void editsDrawAsAFreshBuild();
+    void drawnLinesDrawAnewWhenTheyChange_data();
+    void drawnLinesDrawAnewWhenTheyChange();
 };
 
 void TestRenderer::runs_data()
@@ -928,6 +934,55 @@ void TestRenderer::editsDrawAsAFreshBuild()
         const QStringList drawn = drawing(edited);
         QVERIFY2(drawn.size() > 4, qPrintable(QString::number(i)));
         QCOMPARE(drawn, drawing(fresh));
+    }
+}
+
+// A drawn line keeps the shapes of its text for the next drawing; an edit, a
+// new style or new options make the line draw as a fresh build draws it.
+void TestRenderer::drawnLinesDrawAnewWhenTheyChange_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QVector<int>>("tabWidths");
+
+    const QString lines = QStringLiteral("one\tx+1=2 first\nsecond line");
+    QTest::newRow("a drawn line edited")
+        << EditedBox(lines).equations({"x+1=2"}).after("second").type(" more").after("one").type("d").steps()
+        << QVector<int>{80, 80, 80, 80};
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat red;
+    red.setForeground(QColor(kRed));
+    QTest::newRow("a drawn line restyled")
+        << EditedBox(lines).equations({"x+1=2"}).format("first", bold).format("second", sizedFormat(30, false))
+               .format("line", red).steps()
+        << QVector<int>{80, 80, 80, 80, 80};
+    const QString html = EditedBox(lines).equations({"x+1=2"}).steps().last();
+    QTest::newRow("options changed") << QStringList{html, html, html} << QVector<int>{80, 30, 80};
+}
+
+void TestRenderer::drawnLinesDrawAnewWhenTheyChange()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QVector<int>, tabWidths);
+
+    const auto draw = [](JTVaruZodivoRenderer& renderer) {
+        Canvas canvas;
+        renderer.drawText(&canvas.painter, 0, 0, 0x21, 0.0, false);
+        canvas.painter.end();
+        return canvas.image;
+    };
+    JTVaruZodivoRenderer drawn;
+    // The widget flips the toggle whenever its options change.
+    bool toggle = false;
+    for (int i = 0; i < steps.size(); ++i) {
+        JTEOptions options;
+        options.TabWidth = tabWidths.at(i);
+        toggle = toggle != (i > 0 && tabWidths.at(i) != tabWidths.at(i - 1));
+        options.ChangeToggle = toggle;
+        drawn.set(steps.at(i), options, false);
+        JTVaruZodivoRenderer fresh;
+        fresh.set(steps.at(i), options, false);
+        QVERIFY2(draw(drawn) == draw(fresh), qPrintable(QString::number(i)));
     }
 }
 
