@@ -1,5 +1,7 @@
 #include "model/jteparsehelpers.h"
 
+#include "model/jterowtree.h"
+
 namespace JTEParse {
 
 JTEToken* newToken(JTETokenFactory* factory, JTETokenTypes type, const QString& text)
@@ -37,11 +39,6 @@ int argumentGroupEnd(const JTETokenList& row, int p)
     return close >= 0 ? close : row.Count() - 1;
 }
 
-bool groupShowsBars(const JTETokenList& row, int open, int close)
-{
-    return isBarText(row.InfoAt(open)) || (close >= 0 && isBarText(row.InfoAt(close)));
-}
-
 int leftGroupStart(const JTETokenList& row, int q)
 {
     if (q < 0 || row.TokenAt(q) != TK_CLOSE)
@@ -63,7 +60,8 @@ bool isArgumentToken(JTETokenTypes type)
 
 // The first position after pos that holds no space (the row's size when
 // there is none).
-int nextNonSpace(const JTETokenList& row, int pos)
+template <typename Row>
+int nextNonSpace(const Row& row, int pos)
 {
     int h = pos + 1;
     while (h < row.Count() && isSpaceToken(row.TokenAt(h)))
@@ -73,7 +71,8 @@ int nextNonSpace(const JTETokenList& row, int pos)
 
 // The position after the argument run from h: argument tokens and, when
 // depth is counted, anything while a bracket taken in the run is open.
-int argumentRunEnd(const JTETokenList& row, int h, bool countDepth)
+template <typename Row>
+int argumentRunEnd(const Row& row, int h, bool countDepth)
 {
     int depth = 0;
     int p = h;
@@ -91,7 +90,8 @@ int argumentRunEnd(const JTETokenList& row, int h, bool countDepth)
 
 // The position after the bracket group that opens at p, or the row's size
 // when it is left open.
-int groupEnd(const JTETokenList& row, int p)
+template <typename Row>
+int groupEnd(const Row& row, int p)
 {
     const int close = row.FindClosingBracket(p);
     return close >= 0 ? close + 1 : row.Count();
@@ -99,7 +99,8 @@ int groupEnd(const JTETokenList& row, int p)
 
 } // namespace
 
-FunctionArgument functionArgument(const JTETokenList& row, int i)
+template <typename Row>
+FunctionArgument functionArgument(const Row& row, int i)
 {
     FunctionArgument argument;
     const JTETokenTypes type = row.TokenAt(i);
@@ -142,7 +143,8 @@ FunctionArgument functionArgument(const JTETokenList& row, int i)
     return argument;
 }
 
-int midfixOperandEnd(const JTETokenList& row, int o)
+template <typename Row>
+int midfixOperandEnd(const Row& row, int o)
 {
     const int r = o + 1;
     if (row.TokenAt(r) == TK_OPEN)
@@ -152,5 +154,10 @@ int midfixOperandEnd(const JTETokenList& row, int o)
         ++end;
     return end;
 }
+
+template FunctionArgument functionArgument(const JTETokenList& row, int i);
+template FunctionArgument functionArgument(const JTERowTree& row, int i);
+template int midfixOperandEnd(const JTETokenList& row, int o);
+template int midfixOperandEnd(const JTERowTree& row, int o);
 
 } // namespace JTEParse

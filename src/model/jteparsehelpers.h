@@ -43,7 +43,11 @@ inline bool isBarText(const QString& text)
 
 // Whether the group that opens at `open` and closes at `close` (-1 when it
 // is left open) shows bars, which stay when the group becomes an operand.
-bool groupShowsBars(const JTETokenList& row, int open, int close);
+template <typename Row>
+bool groupShowsBars(const Row& row, int open, int close)
+{
+    return isBarText(row.InfoAt(open)) || (close >= 0 && isBarText(row.InfoAt(close)));
+}
 
 // A fresh token of the factory with the given kind and text.
 JTEToken* newToken(JTETokenFactory* factory, JTETokenTypes type, const QString& text = QString());
@@ -89,13 +93,16 @@ struct FunctionArgument {
     bool closed = false;
     bool bracketed = false;
 };
-FunctionArgument functionArgument(const JTETokenList& row, int i);
+// Row is a JTETokenList or a JTERowTree, here and in midfixOperandEnd.
+template <typename Row>
+FunctionArgument functionArgument(const Row& row, int i);
 
 // The position after the right operand of a root, long division,
 // combination or permutation word at o, as AddMidfixLogicalBrackets takes
 // it: a bracket group (to the row's end when it is left open), or the run of
 // numbers, units, Greek letters and variables after the word.
-int midfixOperandEnd(const JTETokenList& row, int o);
+template <typename Row>
+int midfixOperandEnd(const Row& row, int o);
 
 // Runs pass on each non-empty child list of token (1, 2, then 3).
 template <typename Pass>

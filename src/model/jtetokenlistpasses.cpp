@@ -4,11 +4,11 @@
 
 #include "model/jtetoken.h"
 
-#include "model/jtebracketdepths.h"
 #include "model/jteparsehelpers.h"
+#include "model/jterowtree.h"
 #include "model/jtetokenfactory.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -46,13 +46,15 @@ bool isScriptMarker(JTETokenTypes type)
     return type == TK_POWER || type == TK_SUBSCRIPT;
 }
 
-bool isFactorial(const JTETokenList& row, int pos)
+template <typename Row>
+bool isFactorial(const Row& row, int pos)
 {
     return row.TokenAt(pos) == TK_RAW && row.InfoAt(pos) == QLatin1String("!");
 }
 
 // Whether the closing bracket at q ends the group of a power or subscript.
-bool closesScript(const JTETokenList& row, int q)
+template <typename Row>
+bool closesScript(const Row& row, int q)
 {
     const int open = row.FindOpeningBracket(q);
     return open > 0 && isScriptMarker(row.TokenAt(open - 1));
@@ -62,7 +64,8 @@ bool closesScript(const JTETokenList& row, int q)
 // power or subscript with its group, a factorial sign, a root word with its
 // radicand, and a number right after a bracket group, the power that
 // AddImpliedPowers writes out later. pos itself when nothing does.
-int postfixEnd(const JTETokenList& row, int pos, bool afterGroup)
+template <typename Row>
+int postfixEnd(const Row& row, int pos, bool afterGroup)
 {
     const JTETokenTypes type = row.TokenAt(pos);
     if (isScriptMarker(type)) {
@@ -83,7 +86,8 @@ int postfixEnd(const JTETokenList& row, int pos, bool afterGroup)
 // The position after the right operand's run from r: operand tokens with
 // their postfixes, and function words and square roots with their
 // arguments. After a bracket group only its postfixes continue the operand.
-int rightOperandEnd(const JTETokenList& row, int r, JTETokenTypes k, bool afterGroup)
+template <typename Row>
+int rightOperandEnd(const Row& row, int r, JTETokenTypes k, bool afterGroup)
 {
     int e = r;
     while (e < row.Count()) {
@@ -108,7 +112,8 @@ int rightOperandEnd(const JTETokenList& row, int r, JTETokenTypes k, bool afterG
 // to the first one, a factorial sign with its operand (a bracket group with
 // its factorial sign begins the operand), and, for a cell or a list item, a
 // power or subscript with its base.
-int leftOperandStart(const JTETokenList& row, int q, JTETokenTypes k)
+template <typename Row>
+int leftOperandStart(const Row& row, int q, JTETokenTypes k)
 {
     int s = q;
     while (s >= 0) {
@@ -139,11 +144,13 @@ namespace {
 // pair. In a chain a/b/c/... the right operand of each operator is the
 // outer pair of the one after it: the marker remembers where that pair
 // closes, so it is not walked to again and again, which would take time
-// that grows with the square of the chain.
+// that grows with the square of the chain. Row is the row itself or, for a
+// long row, a JTERowTree that takes the insertions.
+template <typename Row>
 class OperandMarker
 {
 public:
-    OperandMarker(JTETokenList& row, JTETokenTypes k, JTETokenFactory* factory)
+    OperandMarker(Row& row, JTETokenTypes k, JTETokenFactory* factory)
         : row(row)
         , k(k)
         , factory(factory)
@@ -160,10 +167,9 @@ public:
 
 private:
     void insertBlank(int pos, JTETokenTypes type);
-    void appendBlank(JTETokenTypes type);
-    int closingBracket(int open);
+    int closingBracket(int open) const;
 
-    JTETokenList& row;
+    Row& row;
     const JTETokenTypes k;
     JTETokenFactory* const factory;
     // The outer pair of the last operator: its opening bracket and the
@@ -171,60 +177,12 @@ private:
     const JTEToken* outerOpen = nullptr;
     const JTEToken* outerClose = nullptr;
     int outerCloseAt = -1;
-    // The brackets of a long row, kept beside it once a partner is asked
-    // for, so that finding one does not walk the row (an unclosed bracket
-    // would be walked to the row's end for every operator before it).
-    std::unique_ptr<JTEBracketDepths> depths;
 };
-
-int bracketStep(JTETokenTypes type)
-{
-    return type == TK_OPEN ? 1 : type == TK_CLOSE ? -1 : 0;
-}
-
-// Rows shorter than this are walked: keeping their brackets would cost
-// more than it saves.
-constexpr int kLongRow = 256;
-
-void OperandMarker::insertBlank(int pos, JTETokenTypes type)
-{
-    const int before = row.Count();
-    row.InsertCopyAt(pos, type, factory);
-    if (row.Count() == before)
-        return;
-    if (depths)
-        depths->insert(pos, bracketStep(type));
-    if (outerCloseAt >= pos)
-        ++outerCloseAt;
-}
-
-void OperandMarker::appendBlank(JTETokenTypes type)
-{
-    row.AddCopy(type, factory);
-    if (depths)
-        depths->insert(row.Count() - 1, bracketStep(type));
-}
-
-int OperandMarker::closingBracket(int open)
-{
-    // Nothing is inserted between an outer pair once it stands, and what
-    // it holds is balanced, so its closing bracket is the partner.
-    if (outerOpen && outerClose && row.GetAt(open) == outerOpen && row.GetAt(outerCloseAt) == outerClose)
-        return outerCloseAt;
-    if (row.Count() < kLongRow || row.TokenAt(open) != TK_OPEN)
-        return row.FindClosingBracket(open);
-    if (!depths) {
-        QVector<int> steps(row.Count());
-        for (int i = 0; i < row.Count(); ++i)
-            steps[i] = bracketStep(row.TokenAt(i));
-        depths = std::make_unique<JTEBracketDepths>(steps);
-    }
-    return depths->partner(open);
-}
 
 // Whether the tokens from..to-1 hold as many opening as closing brackets,
 // none closing before it opens.
-bool isBalanced(const JTETokenList& row, int from, int to)
+template <typename Row>
+bool isBalanced(const Row& row, int from, int to)
 {
     int depth = 0;
     for (int i = from; i < to && depth >= 0; ++i) {
@@ -234,7 +192,29 @@ bool isBalanced(const JTETokenList& row, int from, int to)
     return depth == 0;
 }
 
-void OperandMarker::groupRightOperand(int p)
+template <typename Row>
+void OperandMarker<Row>::insertBlank(int pos, JTETokenTypes type)
+{
+    if (pos < 0 || pos > row.Count())
+        return;
+    // A blank bracket is one without text.
+    row.InsertAt(pos, factory->Create(type));
+    if (outerCloseAt >= pos)
+        ++outerCloseAt;
+}
+
+template <typename Row>
+int OperandMarker<Row>::closingBracket(int open) const
+{
+    // Nothing is inserted between an outer pair once it stands, and what
+    // it holds is balanced, so its closing bracket is the partner.
+    if (outerOpen && outerClose && row.GetAt(open) == outerOpen && row.GetAt(outerCloseAt) == outerClose)
+        return outerCloseAt;
+    return row.FindClosingBracket(open);
+}
+
+template <typename Row>
+void OperandMarker<Row>::groupRightOperand(int p)
 {
     const int r = p + 1;
     // The outer closing bracket, remembered when what it closes is balanced.
@@ -258,8 +238,8 @@ void OperandMarker::groupRightOperand(int p)
                 insertBlank(w + 1, TK_CLOSE);
                 outerCloseInserted = w + 1;
             } else {
-                appendBlank(TK_CLOSE);
-                appendBlank(TK_CLOSE);
+                insertBlank(row.Count(), TK_CLOSE);
+                insertBlank(row.Count(), TK_CLOSE);
             }
         }
     } else {
@@ -276,7 +256,8 @@ void OperandMarker::groupRightOperand(int p)
     outerCloseAt = outerCloseInserted;
 }
 
-int OperandMarker::groupLeftOperand(int p)
+template <typename Row>
+int OperandMarker<Row>::groupLeftOperand(int p)
 {
     if (p == 0) {
         insertBlank(0, TK_CLOSE);
@@ -308,6 +289,31 @@ int OperandMarker::groupLeftOperand(int p)
     return p + 2;
 }
 
+// Marks the operands of every operator k in the row, right to left, and
+// runs descend on the tokens that are not operators, whose child rows are
+// marked on their own.
+template <typename Row, typename Descend>
+void markOperands(Row& row, JTETokenTypes k, JTETokenFactory* factory, Descend descend)
+{
+    OperandMarker<Row> marker(row, k, factory);
+    int p = row.Count() - 1;
+    while (p >= 0) {
+        JTEToken* token = row.GetAt(p);
+        if (!token || token->type != k) {
+            if (token)
+                descend(token);
+            --p;
+            continue;
+        }
+        marker.groupRightOperand(p);
+        p = marker.groupLeftOperand(p);
+    }
+}
+
+// Rows shorter than this are marked in place: a JTERowTree would cost more
+// than the insertions it saves.
+constexpr int kLongRow = 256;
+
 } // namespace
 
 void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory)
@@ -319,22 +325,22 @@ void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth)
 {
     if (!factory || depth > JTE_MAX_NESTING_DEPTH)
         return;
-    OperandMarker marker(*this, k, factory);
-    int p = tokens.size() - 1;
-    while (p >= 0) {
-        JTEToken* token = tokens.at(p);
-        if (!token || token->type != k) {
-            if (token) {
-                token->list1.FindFC(k, factory, depth + 1);
-                token->list2.FindFC(k, factory, depth + 1);
-                token->list3.FindFC(k, factory, depth + 1);
-            }
-            --p;
-            continue;
-        }
-        marker.groupRightOperand(p);
-        p = marker.groupLeftOperand(p);
+    const auto descend = [&](JTEToken* token) {
+        token->list1.FindFC(k, factory, depth + 1);
+        token->list2.FindFC(k, factory, depth + 1);
+        token->list3.FindFC(k, factory, depth + 1);
+    };
+    const int operators = tokens.size() < kLongRow ? 0 : int(std::count_if(tokens.cbegin(), tokens.cend(), [k](const JTEToken* token) {
+        return token && token->type == k;
+    }));
+    if (operators == 0) {
+        markOperands(*this, k, factory, descend);
+        return;
     }
+    // Each operator inserts at most three blank brackets.
+    JTERowTree tree(tokens, 3 * operators);
+    markOperands(tree, k, factory, descend);
+    tokens = tree.tokens();
 }
 
 void JTETokenList::ChangeTK_ABS()

@@ -25,6 +25,12 @@ void TestLongLines::paddedLineKeepsItsTree_data()
     QTest::newRow("quadratic formula, 3,001 characters") << quadratic << 3001;
     QTest::newRow("quadratic formula, 20,000 characters") << quadratic << 20000;
     QTest::newRow("fraction in a power, 5,000 characters") << QStringLiteral("e^(-x^2/2)/sr(2pi)") << 5000;
+    // Rows this long have their operands marked in a working copy that
+    // takes the inserted brackets.
+    QTest::newRow("fraction chain") << QStringLiteral("a/b/c!/d^2/sin x/e") << 600;
+    QTest::newRow("groups with postfixes and bars") << QStringLiteral("(a)/(b)^2/(c)!/|d|/(e)") << 600;
+    QTest::newRow("nested fractions") << QStringLiteral("1/(2/(3/(4/x)))") << 600;
+    QTest::newRow("cells with scripts and groups") << QStringLiteral("[(1&2)^2&x^2&(3)!&|4|&-5]") << 600;
 }
 
 void TestLongLines::paddedLineKeepsItsTree()

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/jtetokentypes.h"
+
+#include <QList>
+#include <QString>
+
+#include <random>
+#include <vector>
+
+class JTEToken;
+
+// A working copy of a long row for a pass that inserts tokens into its
+// middle: insertions anywhere and the partner of a bracket take time
+// logarithmic in the row's length, and reading the row position by position
+// takes constant time per step. It reads like a JTETokenList, so that the
+// same pass code runs over either; the pass writes the result back with
+// tokens().
+class JTERowTree
+{
+public:
+    // Room is made for as many insertions as expected, at once.
+    JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions);
+
+    int Count() const { return size(root); }
+    JTEToken* GetAt(int pos) const;
+    JTETokenTypes TokenAt(int pos) const;
+    QString InfoAt(int pos) const;
+    // As JTETokenList's: the partner of the opening bracket at pos (pos
+    // itself when it holds another token, -1 when it has none), and of the
+    // closing bracket at pos (-1 when it holds another token or has none).
+    int FindClosingBracket(int pos) const;
+    int FindOpeningBracket(int pos) const;
+
+    // Inserts token before position pos (at the end when pos is Count()).
+    void InsertAt(int pos, JTEToken* token);
+
+    QList<JTEToken*> tokens() const;
+
+private:
+    struct Node {
+        JTEToken* token;
+        // +1 for an opening bracket, -1 for a closing one, 0 otherwise.
+        int step;
+        int sum;
+        // The smallest sum of a non-empty prefix and the largest sum of a
+        // non-empty suffix of the subtree's steps.
+        int lowest;
+        int highest;
+        int size;
+        unsigned priority;
+        int left;
+        int right;
+        // The neighbours in the row, for reading it step by step.
+        int previous;
+        int next;
+    };
+
+    int make(JTEToken* token);
+    void update(int n) const;
+    int size(int n) const { return n < 0 ? 0 : nodes[n].size; }
+    int sum(int n) const { return n < 0 ? 0 : nodes[n].sum; }
+    // Splits the sequence of n into its first `count` nodes and the rest.
+    void split(int n, int count, int& first, int& rest) const;
+    int merge(int a, int b) const;
+    int node(int pos) const;
+
+    // Splitting and merging again leaves the same tree (a treap's shape
+    // follows from its order and priorities): the searches for partners
+    // split it and so change it only while they run.
+    mutable std::vector<Node> nodes;
+    mutable int root = -1;
+    std::minstd_rand random;
+    int first = -1;
+    // The node read last and its position: reading the row near it follows
+    // the neighbour links instead of descending from the root.
+    mutable int cursor = -1;
+    mutable int cursorPos = -1;
+};

@@ -1,0 +1,127 @@
+// The working copy of a long row reads as the row it copies: tokens,
+// texts and bracket partners at every position agree with a JTETokenList
+// that takes the same insertions, read in order and at random.
+
+#include "jttest.h"
+#include "model/jterowtree.h"
+#include "model/jtetoken.h"
+#include "model/jtetokenfactory.h"
+
+#include <random>
+
+namespace {
+
+// A token for each character: "(" and ")" brackets, "." an empty place,
+// any other letter a variable.
+JTEToken* tokenFor(QChar c, JTETokenFactory& factory)
+{
+    if (c == QLatin1Char('.'))
+        return nullptr;
+    const JTETokenTypes type = c == QLatin1Char('(') ? TK_OPEN : c == QLatin1Char(')') ? TK_CLOSE : TK_VARIABLE;
+    JTEToken* token = factory.Create(type);
+    token->text = c;
+    return token;
+}
+
+void compareAt(const JTERowTree& tree, const JTETokenList& row, int pos)
+{
+    QCOMPARE(tree.GetAt(pos), row.GetAt(pos));
+    QCOMPARE(tree.TokenAt(pos), row.TokenAt(pos));
+    QCOMPARE(tree.InfoAt(pos), row.InfoAt(pos));
+    QCOMPARE(tree.FindClosingBracket(pos), row.FindClosingBracket(pos));
+    QCOMPARE(tree.FindOpeningBracket(pos), row.FindOpeningBracket(pos));
+}
+
+// Compares every position, past both ends included, in order and then in
+// a random order (which reaches positions far from the last one read).
+void compareRows(const JTERowTree& tree, const JTETokenList& row, std::mt19937& random)
+{
+    QCOMPARE(tree.Count(), row.Count());
+    QCOMPARE(tree.tokens(), row.tokens);
+    for (int pos = -1; pos <= row.Count(); ++pos)
+        compareAt(tree, row, pos);
+    for (int n = 0; n < row.Count(); ++n)
+        compareAt(tree, row, std::uniform_int_distribution<int>(0, row.Count() - 1)(random));
+}
+
+} // namespace
+
+class TestRowTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAsRow_data();
+    void readsAsRow();
+    void readsAsRowAfterInsertions();
+};
+
+void TestRowTree::readsAsRow_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("insertions");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("pair") << "()" << "" << false;
+    QTest::newRow("nested pairs") << "((a))" << "" << false;
+    QTest::newRow("left open") << "(a(b)" << "" << false;
+    QTest::newRow("closing bracket first") << ")(a)(" << "" << false;
+    QTest::newRow("empty places") << "(.(.).)." << "" << false;
+    QTest::newRow("into an empty row") << "" << "(a)" << false;
+    QTest::newRow("closing an open bracket at the end") << "(a(b" << "))" << false;
+    QTest::newRow("brackets inserted at the start") << "a)b)" << "((" << true;
+}
+
+void TestRowTree::readsAsRow()
+{
+    // After a first reading, each character of insertions goes in at the
+    // start or at the end of the row.
+    QFETCH(QString, row);
+    QFETCH(QString, insertions);
+    QFETCH(bool, atStart);
+    JTETokenFactory factory;
+    JTETokenList list;
+    for (QChar c : row)
+        list.tokens.append(tokenFor(c, factory));
+    JTERowTree tree(list.tokens, 0);
+    std::mt19937 random(3);
+    compareRows(tree, list, random);
+    for (QChar c : insertions) {
+        JTEToken* token = tokenFor(c, factory);
+        const int pos = atStart ? 0 : list.Count();
+        list.InsertAt(pos, token);
+        tree.InsertAt(pos, token);
+    }
+    compareRows(tree, list, random);
+}
+
+void TestRowTree::readsAsRowAfterInsertions()
+{
+    // Random rows of a few thousand tokens, grown by insertions at random
+    // places and runs of insertions at one place, as a pass makes them.
+    std::mt19937 random(7);
+    const QString alphabet = QStringLiteral("(()).ab");
+    const auto randomToken = [&](JTETokenFactory& factory) {
+        return tokenFor(alphabet.at(std::uniform_int_distribution<int>(0, alphabet.size() - 1)(random)), factory);
+    };
+    JTETokenFactory factory;
+    JTETokenList list;
+    for (int n = 0; n < 2000; ++n)
+        list.tokens.append(randomToken(factory));
+    JTERowTree tree(list.tokens, 0);
+    for (int round = 0; round < 4; ++round) {
+        for (int n = 0; n < 100; ++n) {
+            const int pos = std::uniform_int_distribution<int>(0, list.Count())(random);
+            const int run = std::uniform_int_distribution<int>(1, 4)(random);
+            for (int i = 0; i < run; ++i) {
+                JTEToken* token = randomToken(factory);
+                list.InsertAt(pos, token);
+                tree.InsertAt(pos, token);
+            }
+        }
+        compareRows(tree, list, random);
+    }
+}
+
+JT_TEST_MAIN(TestRowTree)
+#include "tst_rowtree.moc"
