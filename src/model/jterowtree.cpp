@@ -241,6 +241,20 @@ int JTERowTree::FindOpeningBracket(int pos) const
     return found;
 }
 
+bool JTERowTree::IsBalanced(int from, int to) const
+{
+    from = qMax(from, 0);
+    to = qMin(to, Count());
+    if (from >= to)
+        return true;
+    int head, range, tail;
+    split(root, to, head, tail);
+    split(head, from, head, range);
+    const bool balanced = nodes[range].sum == 0 && nodes[range].lowest >= 0;
+    root = merge(merge(head, range), tail);
+    return balanced;
+}
+
 void JTERowTree::InsertAt(int pos, JTEToken* token)
 {
     if (pos < 0 || pos > Count())

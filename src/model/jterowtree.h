@@ -31,6 +31,9 @@ public:
     // closing bracket at pos (-1 when it holds another token or has none).
     int FindClosingBracket(int pos) const;
     int FindOpeningBracket(int pos) const;
+    // Whether the tokens from..to-1 hold as many opening as closing
+    // brackets, none closing before it opens.
+    bool IsBalanced(int from, int to) const;
 
     // Inserts token before position pos (at the end when pos is Count()).
     void InsertAt(int pos, JTEToken* token);

@@ -192,6 +192,12 @@ bool isBalanced(const Row& row, int from, int to)
     return depth == 0;
 }
 
+// The same in a long row, where the range may reach far.
+bool isBalanced(const JTERowTree& row, int from, int to)
+{
+    return row.IsBalanced(from, to);
+}
+
 template <typename Row>
 void OperandMarker<Row>::insertBlank(int pos, JTETokenTypes type)
 {

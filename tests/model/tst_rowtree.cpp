@@ -1,5 +1,5 @@
 // The working copy of a long row reads as the row it copies: tokens,
-// texts and bracket partners at every position agree with a JTETokenList
+// texts, bracket partners and balanced ranges agree with a JTETokenList
 // that takes the same insertions, read in order and at random.
 
 #include "jttest.h"
@@ -32,6 +32,16 @@ void compareAt(const JTERowTree& tree, const JTETokenList& row, int pos)
     QCOMPARE(tree.FindOpeningBracket(pos), row.FindOpeningBracket(pos));
 }
 
+// Whether the tokens from..to-1 of row hold as many opening as closing
+// brackets, none closing before it opens, by walking.
+bool walkedBalance(const JTETokenList& row, int from, int to)
+{
+    int depth = 0;
+    for (int i = from; i < to && depth >= 0; ++i)
+        depth += row.TokenAt(i) == TK_OPEN ? 1 : row.TokenAt(i) == TK_CLOSE ? -1 : 0;
+    return depth == 0;
+}
+
 // Compares every position, past both ends included, in order and then in
 // a random order (which reaches positions far from the last one read).
 void compareRows(const JTERowTree& tree, const JTETokenList& row, std::mt19937& random)
@@ -40,8 +50,15 @@ void compareRows(const JTERowTree& tree, const JTETokenList& row, std::mt19937& 
     QCOMPARE(tree.tokens(), row.tokens);
     for (int pos = -1; pos <= row.Count(); ++pos)
         compareAt(tree, row, pos);
+    std::uniform_int_distribution<int> position(0, row.Count());
     for (int n = 0; n < row.Count(); ++n)
-        compareAt(tree, row, std::uniform_int_distribution<int>(0, row.Count() - 1)(random));
+        compareAt(tree, row, position(random) - 1);
+    // Short ranges, most of them balanced, and long ones.
+    for (int n = 0; n < row.Count(); ++n) {
+        const int from = position(random);
+        const int to = n % 2 ? from + n % 7 : position(random);
+        QCOMPARE(tree.IsBalanced(from, to), walkedBalance(row, from, to));
+    }
 }
 
 } // namespace
