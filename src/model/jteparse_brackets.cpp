@@ -4,65 +4,172 @@
 #include "model/jtequation6.h"
 #include "model/jtetreecheck.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 using namespace JTEParse;
 
 namespace {
 
-// Where the operator at k finds its operands: the left operand group l..k-1,
-// the right operand group k+1..h, and whether the outer blank pair that
-// FindFC puts around them stands at l-1 and h+1.
-struct OperandSpan {
-    int left;
-    int right;
-    bool outerPair;
+// Builds the fractions (or columns) of one row in a single right-to-left
+// sweep. The part of the row right of the sweep is already built and is
+// kept reversed in `built`, so that operands are taken from its front and
+// new tokens put there in constant time; the part left of the sweep is
+// still the row as it was, so the bracket partners there come from one
+// walk over the row. A left operand is built on its own (its fractions sit
+// one level deeper) by a sweep over its range of the same row, so a chain
+// "a/a/…/a" is not copied or walked again at every level.
+class FCRowBuilder {
+public:
+    FCRowBuilder(const QList<JTEToken*>& row, JTETokenTypes type, JTETokenFactory* factory)
+        : row(row), type(type), factory(factory), opening(row.size(), -1)
+    {
+        QVector<int> open;
+        for (int i = 0; i < row.size(); ++i) {
+            if (row.at(i)->type == TK_OPEN)
+                open.append(i);
+            else if (row.at(i)->type == TK_CLOSE && !open.isEmpty())
+                opening[i] = open.takeLast();
+        }
+    }
+
+    // The tokens from..to of the row with their fractions built, as a row
+    // at nesting depth `depth`.
+    QList<JTEToken*> build(int from, int to, int depth) const;
+
+private:
+    const QList<JTEToken*>& row;
+    const JTETokenTypes type;
+    JTETokenFactory* const factory;
+    // The opening partner of each closing bracket (-1 for none and for any
+    // other token).
+    QVector<int> opening;
 };
 
-// The operands of the operator at k. Rows outside the shape that FindFC
-// prepares (an unmatched bracket, a row edge) still give ranges within the
-// row: a missing operand is empty, an operand that is no bracket group is
-// its one token, and an outer bracket is taken only when both are there.
-OperandSpan operandSpan(const JTETokenList& row, int k)
-{
-    OperandSpan span{k, k, false};
-    if (k + 1 < row.Count())
-        span.right = argumentGroupEnd(row, k + 1);
-    if (k > 0) {
-        const int start = leftGroupStart(row, k - 1);
-        span.left = start >= 0 ? start : k - 1;
+void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int depth);
+
+// The built part of a row, right of the sweep, front first from the back of
+// `tokens`; an opening bracket knows its closing partner, and the closing
+// brackets with no partner yet are kept in order, the frontmost last.
+class BuiltSuffix {
+public:
+    JTETokenTypes front() const { return tokens.isEmpty() ? TK_ERROR : tokens.last()->type; }
+
+    void push(JTEToken* token)
+    {
+        int partner = -1;
+        if (token->type == TK_CLOSE)
+            unmatched.append(tokens.size());
+        else if (token->type == TK_OPEN && !unmatched.isEmpty()) {
+            partner = unmatched.last();
+            unmatched.removeLast();
+        }
+        tokens.append(token);
+        partners.append(partner);
     }
-    span.outerPair = row.TokenAt(span.left - 1) == TK_OPEN && row.TokenAt(span.right + 1) == TK_CLOSE;
-    return span;
+
+    // Moves the argument group at the front (a bracket group up to its
+    // partner, all of the rest when it has none, or one token) to dest.
+    void takeGroup(JTETokenList& dest)
+    {
+        if (tokens.isEmpty())
+            return;
+        int last = tokens.size() - 1;
+        if (tokens.last()->type == TK_OPEN)
+            last = partners.last();
+        if (last < 0)
+            last = 0;
+        dest.tokens.reserve(dest.tokens.size() + tokens.size() - last);
+        for (int i = tokens.size() - 1; i >= last; --i)
+            dest.tokens.append(tokens.at(i));
+        // Closing brackets without a partner are kept frontmost last.
+        while (!unmatched.isEmpty() && unmatched.last() >= last)
+            unmatched.removeLast();
+        tokens.resize(last);
+        partners.resize(last);
+    }
+
+    // The front token, a closing bracket without a partner, is dropped.
+    void dropFrontClose()
+    {
+        unmatched.removeLast();
+        tokens.removeLast();
+        partners.removeLast();
+    }
+
+    QList<JTEToken*> row() const
+    {
+        QList<JTEToken*> result;
+        result.reserve(tokens.size());
+        for (int i = tokens.size() - 1; i >= 0; --i)
+            result.append(tokens.at(i));
+        return result;
+    }
+
+private:
+    // Most operands are short: their sweeps stay off the heap.
+    static constexpr int Inline = 16;
+    QVarLengthArray<JTEToken*, Inline> tokens;
+    QVarLengthArray<int, Inline> partners;
+    QVarLengthArray<int, Inline> unmatched;
+};
+
+QList<JTEToken*> FCRowBuilder::build(int from, int to, int depth) const
+{
+    const bool fraction = type == TK_DIVIDE;
+    const auto descend = [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); };
+    BuiltSuffix built;
+    for (int k = to; k >= from; --k) {
+        JTEToken* token = row.at(k);
+        if (token->type != type) {
+            if (canDescend(depth))
+                forEachChildList(token, descend);
+            built.push(token);
+            continue;
+        }
+        // The left operand: the bracket group that ends right before the
+        // operator, or its one token; none at the start of the row.
+        int left = k;
+        if (k > from) {
+            const int start = opening.at(k - 1);
+            left = start >= from ? start : k - 1;
+        }
+        JTEToken* result = fraction ? newToken(factory, TK_FRACTION, QStringLiteral("/"))
+                                    : newToken(factory, TK_COLUMN);
+        built.takeGroup(result->list2);
+        if (canDescend(depth)) {
+            result->list1.tokens = build(left, k - 1, depth + 1);
+        } else {
+            result->list1.tokens.reserve(k - left);
+            for (int i = left; i < k; ++i)
+                result->list1.tokens.append(row.at(i));
+        }
+        // The blank pair that FindFC put around both operands gives way to
+        // the new token.
+        const bool outerPair = left - 1 >= from && row.at(left - 1)->type == TK_OPEN && built.front() == TK_CLOSE;
+        if (outerPair)
+            built.dropFrontClose();
+        if (fraction)
+            built.push(newToken(factory, TK_CLOSE));
+        built.push(result);
+        if (fraction)
+            built.push(newToken(factory, TK_OPEN));
+        k = outerPair ? left - 1 : left;
+    }
+    return built.row();
 }
 
 void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int depth)
 {
-    const bool fraction = type == TK_DIVIDE;
-    const auto descend = [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); };
-    for (int k = row.Count() - 1; k >= 0; --k) {
-        if (row.TokenAt(k) != type) {
-            if (canDescend(depth))
-                forEachChildList(row.tokens.at(k), descend);
-            continue;
-        }
-        const OperandSpan span = operandSpan(row, k);
-        JTEToken* built = fraction ? newToken(factory, TK_FRACTION, QStringLiteral("/"))
-                                   : newToken(factory, TK_COLUMN);
-        // Right operand first, so the left one keeps its positions.
-        moveRange(row, k + 1, span.right, built->list2);
-        moveRange(row, span.left, k - 1, built->list1);
-        // The right operand stood later in the row and is done; the left
-        // one is not visited yet.
-        if (canDescend(depth))
-            descend(built->list1);
-        // The operator (now at span.left) and the outer pair give way to the
-        // new token.
-        const int first = span.outerPair ? span.left - 1 : span.left;
-        replaceRange(row, first, span.outerPair ? span.left + 1 : span.left, built);
-        k = first;
-        if (fraction) {
-            row.InsertCopyAt(first + 1, TK_CLOSE, factory);
-            row.InsertCopyAt(first, TK_OPEN, factory);
-        }
+    const auto isOperator = [type](const JTEToken* token) { return token->type == type; };
+    if (std::any_of(row.tokens.cbegin(), row.tokens.cend(), isOperator)) {
+        const FCRowBuilder builder(row.tokens, type, factory);
+        row.tokens = builder.build(0, row.Count() - 1, depth);
+    } else if (canDescend(depth)) {
+        // Most rows hold no operator: only their child rows are visited.
+        for (JTEToken* token : qAsConst(row.tokens))
+            forEachChildList(token, [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); });
     }
 }
 
