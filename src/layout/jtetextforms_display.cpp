@@ -125,7 +125,7 @@ QString JTETokenList::GetDisplayString(bool useText, bool dropMultiply) const
 QString JTEquation6::GetDisplayString(bool useText, bool dropMultiply) const
 {
     QString out = root.GetDisplayString(useText, dropMultiply);
-    if (options.AlwaysMakeSubscripts)
+    if (options->AlwaysMakeSubscripts)
         out.remove(QLatin1Char('\\'));
     return out;
 }

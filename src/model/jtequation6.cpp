@@ -12,7 +12,7 @@ JTEquation6::~JTEquation6() = default;
 
 bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
 {
-    if (!forceReparse && newText == text && newOptions == options)
+    if (!forceReparse && newText == text && newOptions == *options)
         return false;
     SetLexical(newText, newOptions);
     if (newText.size() <= JTE_MAX_STRUCTURED_LENGTH)
@@ -172,6 +172,19 @@ bool JTEquation6::Set(const QString& newText, const QList<QString>& spans,
     formats = newFormats;
     const bool parsed = Set(newText, newOptions);
     allocateAllFormats(newText, spans, newOptions);
+    return parsed;
+}
+
+bool JTEquation6::Set(const QString& newText, const QList<QString>& spans,
+                      const QList<JTFontColor>& newFormats, const JTESharedOptions& newOptions)
+{
+    // The passes read a working copy; the equation then keeps the shared
+    // record in place of the copy. The handle is held first, as it may be
+    // the equation's own.
+    const JTESharedOptions shared = newOptions;
+    JTEOptions working = *shared;
+    const bool parsed = Set(newText, spans, newFormats, working);
+    options = shared;
     return parsed;
 }
 
@@ -339,5 +352,6 @@ void JTEquation6::LoadSearchReplace(JTEOptions& o)
     keywordTable = tables.keyword;
     circledNumberTable = tables.circledNumber;
     sixthTable.Sort();
-    keywordSources = sources;
+    // The tables' own list, which every equation that uses them shares.
+    keywordSources = tables.sources;
 }

@@ -6,6 +6,7 @@
 #include "model/jtetokenfactory.h"
 #include "model/jtfontcolor.h"
 #include "options/jteoptions.h"
+#include "options/jtesharedoptions.h"
 
 #include <QList>
 #include <QRect>
@@ -52,6 +53,10 @@ public:
     // the span its characters came from.
     bool Set(const QString& text, const QList<QString>& spans, const QList<JTFontColor>& formats,
              JTEOptions& options);
+    // The formatted form with a record of options that other equations
+    // share: the equation keeps that record rather than a copy of its own.
+    bool Set(const QString& text, const QList<QString>& spans, const QList<JTFontColor>& formats,
+             const JTESharedOptions& options);
 
     // The first stage of a parse, without the skip test: the tree holds the
     // tokens that the keyword, number and character passes leave.
@@ -150,7 +155,7 @@ public:
     CSearchReplaceArray circledNumberTable;  // T5
     CSearchReplaceArray sixthTable;          // T6, never filled
 
-    JTEOptions options;
+    JTESharedOptions options;
     bool forceReparse = true;
     bool extentDirty = false;
     JTETokenFactory factory;

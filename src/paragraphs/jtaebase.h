@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/jtesize.h"
+#include "options/jtesharedoptions.h"
 #include "paragraphs/jtvaruzodivotype.h"
 
 #include <QString>
 
-class JTEOptions;
 class QPainter;
 struct JTFontColor;
 
@@ -23,7 +23,7 @@ public:
     // Builds the run from one piece of a paragraph: a "span" element of the
     // editor's HTML or the text between two of them. `base` is the font and
     // colour the piece starts from.
-    virtual void set(const QString& piece, const JTFontColor& base, const JTEOptions& options) = 0;
+    virtual void set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options) = 0;
     // Draws the run with its baseline at y from x, and advances x by the
     // width measured by the last `size`.
     virtual void drawText(QPainter* painter, double& x, double y) = 0;

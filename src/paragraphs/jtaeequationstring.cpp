@@ -16,11 +16,18 @@ QString withParserTabs(QString text)
     return text.replace(QLatin1Char('\t'), QChar(0x00BB));
 }
 
+// Whether the fonts are alike in every respect that a run's options may
+// change, down to which of their properties were set.
+bool identicalFonts(const QFont& a, const QFont& b)
+{
+    return a == b && a.resolve() == b.resolve() && a.family() == b.family() && a.pointSizeF() == b.pointSizeF();
+}
+
 } // namespace
 
 JTAEEquationString::JTAEEquationString() = default;
 
-void JTAEEquationString::set(const QString& piece, const JTFontColor& base, const JTEOptions& options)
+void JTAEEquationString::set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options)
 {
     m_spanTexts.clear();
     m_formats.clear();
@@ -28,9 +35,11 @@ void JTAEEquationString::set(const QString& piece, const JTFontColor& base, cons
     append(piece, base, options);
 }
 
-void JTAEEquationString::append(const QString& piece, const JTFontColor& base, const JTEOptions& options)
+void JTAEEquationString::append(const QString& piece, const JTFontColor& base, const JTESharedOptions& shared)
 {
-    m_equation.options = options;
+    // The run shares the paragraph's options unless its font differs.
+    m_equation.options = shared;
+    const JTEOptions& options = *shared;
     m_font = base.font;
     m_color = base.color;
     const bool standardFamily = options.useStandardFont && options.forceEquationsToStandard;
@@ -54,11 +63,14 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
     const JTFontColor format = _modifyFont(parts.at(2), start, standardFamily, standardSize);
     qCDebug(lcEquationRun) << "tempfont" << format.font.family() << format.font.pointSizeF();
     m_formats.append(format);
+    QFont font = options.Font;
     if (!options.useStandardFont)
-        m_equation.options.Font.setFamily(format.font.family());
+        font.setFamily(format.font.family());
     if (!(options.useStandardFontSize && options.useStandardFont))
-        m_equation.options.Font.setPointSizeF(format.font.pointSizeF());
-    qCDebug(lcEquationRun) << "m_opt.Font" << m_equation.options.Font.family() << m_equation.options.Font.pointSizeF();
+        font.setPointSizeF(format.font.pointSizeF());
+    if (!identicalFonts(font, options.Font))
+        m_equation.options.edit().Font = font;
+    qCDebug(lcEquationRun) << "m_opt.Font" << font.family() << font.pointSizeF();
 
     const QString text = withParserTabs(_decodeEntities(parts.at(1)));
     m_spanTexts.append(text);
@@ -110,7 +122,7 @@ bool JTAEEquationString::sameSource(const JTAEEquationString& other) const
     const auto sameFormat = [](const JTFontColor& a, const JTFontColor& b) {
         return a.font == b.font && a.color == b.color;
     };
-    return m_spanTexts == other.m_spanTexts && m_equation.options == other.m_equation.options
+    return m_spanTexts == other.m_spanTexts && *m_equation.options == *other.m_equation.options
         && std::equal(m_formats.cbegin(), m_formats.cend(), other.m_formats.cbegin(), other.m_formats.cend(),
                       sameFormat);
 }

@@ -23,9 +23,9 @@ public:
     JTAEEquationString();
 
     // Starts the run with its first piece.
-    void set(const QString& piece, const JTFontColor& base, const JTEOptions& options) override;
+    void set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options) override;
     // Adds the next underlined piece of the line.
-    void append(const QString& piece, const JTFontColor& base, const JTEOptions& options);
+    void append(const QString& piece, const JTFontColor& base, const JTESharedOptions& options);
 
     // Draws the equation with its left edge at x and its baseline at y.
     void drawText(QPainter* painter, double& x, double y) override;

@@ -3,18 +3,18 @@
 #include "foundation/jtc.h"
 #include "foundation/jtlatexescape.h"
 #include "foundation/jtmarkup.h"
-#include "options/jteoptions.h"
+#include "options/jtesharedoptions.h"
 #include "paragraphs/jtrichtexttags.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
 
-void JTAETextString::set(const QString& piece, const JTFontColor& base, const JTEOptions& options)
+void JTAETextString::set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options)
 {
     QString source = piece;
     const QStringList parts = _extractTag(source, QStringLiteral("span"), 0);
-    m_tabWidth = options.TabWidth;
+    m_tabWidth = options->TabWidth;
     m_measured = false;
     m_shaped.clear();
     if (!parts.at(0).isEmpty()) {

@@ -142,6 +142,9 @@ QList<QPair<int, int>> JTAutoquate1::equationList(QString text)
             ranges.append(qMakePair(offset, length));
         offset += length;
     }
+    // A whole document's words and scores are not needed again.
+    m_words = QStringList();
+    m_scores = QVector<double>();
     return ranges;
 }
 

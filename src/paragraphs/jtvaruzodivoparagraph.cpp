@@ -23,13 +23,13 @@ JTVaruZodivoParagraph::~JTVaruZodivoParagraph() = default;
 JTVaruZodivoParagraph::JTVaruZodivoParagraph(JTVaruZodivoParagraph&&) noexcept = default;
 JTVaruZodivoParagraph& JTVaruZodivoParagraph::operator=(JTVaruZodivoParagraph&&) noexcept = default;
 
-bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, const JTEOptions& options,
+bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
                                 JTEquationRunPool* pool)
 {
     m_runs.clear();
     m_alignedRun = -1;
     m_measured = false;
-    m_source = piece;
+    m_packedSource = packedSource(piece);
 
     QString source = piece;
     const QStringList parts = _extractTag(source, QStringLiteral("p"), 0);
@@ -83,6 +83,19 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
         m_runs.push_back(std::move(blank));
     }
     return true;
+}
+
+QString JTVaruZodivoParagraph::source() const
+{
+    return QString::fromUtf8(qUncompress(m_packedSource));
+}
+
+QByteArray JTVaruZodivoParagraph::packedSource(const QString& piece)
+{
+    QByteArray packed = qCompress(piece.toUtf8());
+    // qCompress leaves room for the worst case.
+    packed.squeeze();
+    return packed;
 }
 
 JTESize JTVaruZodivoParagraph::size(QPainter* painter)

@@ -4,12 +4,13 @@
 #include "model/jtfontcolor.h"
 #include "paragraphs/jtaebase.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <vector>
 
 class JTAEEquationString;
-class JTEOptions;
+class JTESharedOptions;
 class JTEquationRunPool;
 class QPainter;
 
@@ -27,7 +28,7 @@ public:
     // Builds the runs of `piece` (a "p" element) and reads its alignment. A
     // piece with no content gets one text run of a blank. An equation run
     // made from the same spans as one in `pool` takes over the pooled run.
-    bool set(const QString& piece, const JTFontColor& base, const JTEOptions& options,
+    bool set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
              JTEquationRunPool* pool = nullptr);
     // Measures every run: the width is their sum, the height and the depth
     // below the baseline the largest of the runs'.
@@ -59,7 +60,11 @@ public:
     void moveEquationRunsTo(JTEquationRunPool& pool);
 
     // The "p" element the line was built from.
-    const QString& source() const { return m_source; }
+    QString source() const;
+    // The form in which a line keeps its "p" element: equal pieces, and
+    // only they, have equal packed forms.
+    static QByteArray packedSource(const QString& piece);
+    const QByteArray& packedSource() const { return m_packedSource; }
     const std::vector<std::unique_ptr<JTAEBase>>& runs() const { return m_runs; }
     // 1 left, 2 right, 4 centre (Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter).
     int alignment() const { return m_alignment; }
@@ -69,7 +74,9 @@ private:
     JTESize m_extent;
     std::vector<std::unique_ptr<JTAEBase>> m_runs;
     int m_alignment = 1;
-    QString m_source;
+    // Compressed: a paragraph's HTML repeats the style of every span, and
+    // the line needs it only to tell whether a new paragraph is its own.
+    QByteArray m_packedSource;
     // The index of the aligned run in m_runs, or -1.
     int m_alignedRun = -1;
     bool m_measured = false;

@@ -40,12 +40,12 @@ bool isActive(const QPainter* painter)
 QVector<int> matchLines(const QStringList& pieces, std::vector<JTVaruZodivoParagraph>& previous,
                         JTEquationRunPool& pool)
 {
-    QMultiHash<QString, int> unmatched;
+    QMultiHash<QByteArray, int> unmatched;
     for (int i = 0; i < int(previous.size()); ++i)
-        unmatched.insert(previous[i].source(), i);
+        unmatched.insert(previous[i].packedSource(), i);
     QVector<int> matches(pieces.size(), -1);
     for (int i = 0; i < pieces.size(); ++i) {
-        const auto match = unmatched.find(pieces.at(i));
+        const auto match = unmatched.find(JTVaruZodivoParagraph::packedSource(pieces.at(i)));
         if (match == unmatched.end())
             continue;
         matches[i] = match.value();
@@ -92,10 +92,14 @@ bool JTVaruZodivoRenderer::set(QString html, const JTEOptions& options, bool det
     m_html = html;
     assignOptions(m_options, options);
     assignOptions(m_zoomedOptions, zoomed);
+    m_runOptions = JTESharedOptions(zoomed);
     m_detect = detect;
 
     if (!(keepUnchangedLines && sameMode && !unzoomed && editLines()))
         rebuildAll(keepUnchangedLines);
+    // The private document is read only while lines are made; the next
+    // rebuild or edit loads it again.
+    m_document.clear();
     collectAlignedEquations();
     m_aligned = false;
     return true;
@@ -294,7 +298,7 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
             made.push_back(std::move(previous[keptLine.at(i)]));
         } else {
             JTVaruZodivoParagraph line;
-            line.set(pieces.at(i), m_base, m_zoomedOptions, &pool);
+            line.set(pieces.at(i), m_base, m_runOptions, &pool);
             made.push_back(std::move(line));
         }
     }

@@ -4,6 +4,7 @@
 #include "model/jtesize.h"
 #include "model/jtfontcolor.h"
 #include "options/jteoptions.h"
+#include "options/jtesharedoptions.h"
 #include "paragraphs/jtautoquate1.h"
 #include "paragraphs/jthtmlblocks.h"
 #include "paragraphs/jtprosescores.h"
@@ -144,6 +145,9 @@ private:
     JTEquationAligner m_aligner;
     JTEOptions m_options;
     JTEOptions m_zoomedOptions;
+    // The zoomed options that the equation runs built since the last `set`
+    // share.
+    JTESharedOptions m_runOptions;
     bool m_detect = false;
     // Whether the equals signs of the current lines have been lined up.
     bool m_aligned = false;

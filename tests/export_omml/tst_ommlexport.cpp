@@ -45,7 +45,7 @@ QString exportTree(const TreeMaker& tree, const OptionsChange& change, double sc
 {
     JTEquation6 equation;
     if (change)
-        change(equation.options);
+        change(equation.options.edit());
     equation.formats = testFormats();
     Builder builder(equation);
     builder.root(tree(builder));
@@ -546,10 +546,10 @@ void TestOmmlExport::everyKindReadsAsXml()
     QFETCH(QString, text);
     for (int form = 0; form <= 3; ++form) {
         JTEquation6 equation;
-        equation.options.PermCombStyle = form;
-        equation.options.DoubleCaps = form;
-        equation.options.DisplayVect = form;
-        equation.options.IntegralStyle = form % 2;
+        equation.options.edit().PermCombStyle = form;
+        equation.options.edit().DoubleCaps = form;
+        equation.options.edit().DisplayVect = form;
+        equation.options.edit().IntegralStyle = form % 2;
         equation.formats = testFormats();
         Builder b(equation);
         JTEToken* token = Builder::formatted(1, b.token(JTETokenTypes(kind), text, {b.var("a"), b.num("1")},

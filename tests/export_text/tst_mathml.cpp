@@ -69,7 +69,7 @@ QString export_(const Build& build)
 {
     JTEquation6 equation;
     Builder b(equation);
-    build(b, equation.options);
+    build(b, equation.options.edit());
     return equation.GetMathML();
 }
 

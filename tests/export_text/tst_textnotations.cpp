@@ -55,7 +55,7 @@ Exports export_(const Build& build)
 {
     JTEquation6 equation;
     Builder b(equation);
-    build(b, equation.options);
+    build(b, equation.options.edit());
     return {equation.GetLatex(), equation.GetLibreOffice()};
 }
 

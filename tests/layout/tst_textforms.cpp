@@ -349,7 +349,7 @@ void TestTextForms::displayDropsBackslashesUnderAlwaysMakeSubscripts()
     Builder b(equation);
     b.root({b.var("x"), b.token(TK_SUBSCRIPT, "\\", {b.group({b.num("1")})}), b.token(TK_QUOTED, "a\\b")});
     QCOMPARE(equation.GetDisplayString(false, false), QString("x\\1\"a\\b\""));
-    equation.options.AlwaysMakeSubscripts = true;
+    equation.options.edit().AlwaysMakeSubscripts = true;
     QCOMPARE(equation.GetDisplayString(false, false), QString("x1\"ab\""));
 }
 

@@ -2,6 +2,7 @@
 #include "optionsfields.h"
 
 #include "options/jteoptions.h"
+#include "options/jtesharedoptions.h"
 
 #include <QRegularExpression>
 
@@ -21,6 +22,7 @@ private slots:
     void comparisonUsesSixFields();
     void changeToggle();
     void copyTakesEveryFieldButTheToggle();
+    void sharedRecordIsCopiedOnEdit();
     void localeSeparators_data();
     void localeSeparators();
     void logicList();
@@ -258,6 +260,34 @@ void TestOptions::copyTakesEveryFieldButTheToggle()
     QCOMPARE(defaultCopy.CircledNumbersList, JTEOptions().CircledNumbersList);
     QCOMPARE(defaultCopy.MiscSymbolsList, QStringLiteral("el,8467,-+,8723"));
     QVERIFY(!defaultCopy.TickCrossList.isEmpty() && !defaultCopy.DoubleStruckList.isEmpty());
+}
+
+void TestOptions::sharedRecordIsCopiedOnEdit()
+{
+    JTEOptions toggled;
+    toggled.ChangeToggle = true;
+    toggled.TabWidth = 40;
+    const JTESharedOptions first(toggled);
+    JTESharedOptions second = first;
+    QVERIFY(second.sharesWith(first));
+    // A new handle copies the record: the toggle starts off.
+    QVERIFY(!first->ChangeToggle);
+
+    // Editing one handle leaves the record that the other reads alone.
+    second.edit().TabWidth = 50;
+    QVERIFY(!second.sharesWith(first));
+    QCOMPARE(first->TabWidth, 40);
+    QCOMPARE(second->TabWidth, 50);
+    QCOMPARE(differences(*first, *second, All), QStringList(QStringLiteral("TabWidth")));
+
+    // Assigning a record keeps the handle's toggle, as assigning JTEOptions
+    // does, and does not reach a handle that shared the old record.
+    second.edit().ChangeToggle = true;
+    JTESharedOptions third = second;
+    third = JTEOptions();
+    QVERIFY(third->ChangeToggle);
+    QCOMPARE(third->TabWidth, JTEOptions().TabWidth);
+    QCOMPARE(second->TabWidth, 50);
 }
 
 void TestOptions::localeSeparators_data()

@@ -217,6 +217,7 @@ private slots:
     void paragraphAlignment();
     void standardFonts_data();
     void standardFonts();
+    void equationRunsShareTheirOptions();
     void qtHtmlGolden();
     void earlyReturnOnUnchangedInput();
     void unchangedLinesAreNotParsedAgain();
@@ -433,6 +434,37 @@ void TestRenderer::standardFonts()
     QCOMPARE(run.formats().at(0).font.pointSizeF(), formatSize);
     QCOMPARE(run.options().Font.family(), optionsFamily);
     QCOMPARE(run.options().Font.pointSizeF(), optionsSize);
+}
+
+void TestRenderer::equationRunsShareTheirOptions()
+{
+    QTextCharFormat cambria = equationFormat();
+    cambria.setFontFamily(QStringLiteral("Cambria"));
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox()
+                     .equation("x")
+                     .text(" and ")
+                     .equation("y")
+                     .paragraph()
+                     .text("t ")
+                     .equation("z", kRed)
+                     .text(" u ")
+                     .text("w", cambria)
+                     .html(),
+                 JTEOptions(), false);
+    const JTESharedOptions& x = equationRun(renderer, 0, 0).equation().options;
+    const JTESharedOptions& y = equationRun(renderer, 0, 2).equation().options;
+    const JTESharedOptions& z = equationRun(renderer, 1, 1).equation().options;
+    const JTESharedOptions& w = equationRun(renderer, 1, 3).equation().options;
+    // Runs in the paragraph's font, whatever their colour, read one record.
+    QVERIFY(x.sharesWith(y));
+    QVERIFY(x.sharesWith(z));
+    // A run in another font has a record of its own, and the shared one
+    // keeps the paragraph's font.
+    QVERIFY(!x.sharesWith(w));
+    QCOMPARE(w->Font.family(), QStringLiteral("Cambria"));
+    QCOMPARE(x->Font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(x->Font.pointSizeF(), w->Font.pointSizeF());
 }
 
 // Qt 5.15's own HTML of a small text box: a Qt change in writing it, or in
