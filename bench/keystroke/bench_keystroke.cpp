@@ -85,8 +85,8 @@ void BM_LayoutLong(benchmark::State& state)
     layoutOnly(state, BenchCorpus::longLine());
 }
 
-// Lines at scale: each is parsed, measured and drawn on an image of a
-// window's size, as the display shows the start of a long line.
+// Lines at scale: long lines of typical content and fraction chains, and
+// deep nests.
 QString scaledLine(int kind, int size)
 {
     switch (kind) {
@@ -103,11 +103,10 @@ QString scaledLine(int kind, int size)
     }
 }
 
-void BM_KeystrokeAtScale(benchmark::State& state)
+// A keystroke on a line at scale: parsed, measured and drawn on an image of
+// a window's size, as the display shows the start of a long line.
+void keystrokeInWindow(benchmark::State& state, const QString& text, const char* kind)
 {
-    static const char* const kinds[] = {"typical content", "fraction chain", "nested integrals",
-                                        "nested roots", "nested matrices"};
-    const QString text = scaledLine(int(state.range(0)), int(state.range(1)));
     JTEOptions options;
     JTEquation6 equation;
     QImage window(1200, 300, QImage::Format_ARGB32_Premultiplied);
@@ -122,7 +121,40 @@ void BM_KeystrokeAtScale(benchmark::State& state)
         painter.end();
         benchmark::DoNotOptimize(window.constBits());
     }
-    state.SetLabel(QStringLiteral("%1, %2 characters").arg(kinds[state.range(0)]).arg(text.size()).toStdString());
+    state.SetLabel(QStringLiteral("%1, %2 characters").arg(kind).arg(text.size()).toStdString());
+}
+
+void BM_KeystrokeAtScale(benchmark::State& state)
+{
+    static const char* const kinds[] = {"typical content", "fraction chain", "nested integrals",
+                                        "nested roots", "nested matrices"};
+    keystrokeInWindow(state, scaledLine(int(state.range(0)), int(state.range(1))), kinds[state.range(0)]);
+}
+
+// Hostile lines of `size` characters: the patterns whose passes once took
+// time growing with the square of the line's length.
+QString hostileLine(int kind, int size)
+{
+    const auto nest = [size](const QString& opening) {
+        const int levels = size / (opening.size() + 1);
+        return opening.repeated(levels) + QLatin1Char('x') + QString(levels, QLatin1Char(')'));
+    };
+    switch (kind) {
+    case 0:
+        return QStringLiteral("(a)/(b)^").repeated(size / 8);
+    case 1:
+        return QStringLiteral("(1&").repeated(size / 3);
+    case 2:
+        return nest(QStringLiteral("sr("));
+    default:
+        return nest(QStringLiteral("1/("));
+    }
+}
+
+void BM_KeystrokeHostile(benchmark::State& state)
+{
+    static const char* const kinds[] = {"(a)/(b)^ repeated", "(1& repeated", "nested sr(", "nested 1/("};
+    keystrokeInWindow(state, hostileLine(int(state.range(0)), int(state.range(1))), kinds[state.range(0)]);
 }
 
 BENCHMARK(BM_KeystrokeShort)->Unit(benchmark::kMicrosecond);
@@ -134,6 +166,7 @@ BENCHMARK(BM_KeystrokeAtScale)
     ->ArgsProduct({{0, 1}, {1000, 10000, 100000}})
     ->ArgsProduct({{2, 3, 4}, {10, 100}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeHostile)->ArgsProduct({{0, 1, 2, 3}, {10000, 100000}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -82,6 +82,10 @@ QString JTEOMMLWriter::styled(const JTEToken& t, const QString& content)
 QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& consumed, int depth)
 {
     consumed = false;
+    // A group's scripts and a matrix's cells are written token by token, not
+    // through row(), so the bound is checked here too.
+    if (depth > JTE_MAX_NESTING_DEPTH)
+        return QString();
     const int inner = depth + 1;
     const auto text = [&t] { return JTMarkupText(t.text); };
     const auto plainRun = [&](const QString& content) { return styled(t, run(content)); };

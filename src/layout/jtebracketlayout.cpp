@@ -3,10 +3,12 @@
 
 #include "layout/jtebracketsrender.h"
 #include "layout/jtelayoutfonts.h"
+#include "layout/jtepaintsetup.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
 #include <QPainter>
+#include <QRectF>
 #include <QtMath>
 
 #include <optional>
@@ -173,8 +175,15 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
 
     const int boundsX = closingX + layout.closing.box.width;
     if (layout.upper) {
-        layout.upper->Draw(painter, boundsX, y + layout.upperBaseline, false, options, factory, formats, strikeOut);
-        layout.lower->Draw(painter, boundsX, y + layout.lowerBaseline, false, options, factory, formats, strikeOut);
+        // Values far outside what the device shows are skipped, as a row
+        // skips its tokens: a nest of scripts climbs far past any screen.
+        const QRectF reachable = JTEPaintSetup::reachableArea(painter);
+        const auto drawValue = [&](JTEToken* value, int baseline) {
+            if (JTEPaintSetup::reaches(reachable, boundsX, baseline, value->size))
+                value->Draw(painter, boundsX, baseline, false, options, factory, formats, strikeOut);
+        };
+        drawValue(layout.upper, y + layout.upperBaseline);
+        drawValue(layout.lower, y + layout.lowerBaseline);
     }
 
     if (modifier == 4) {

@@ -4,11 +4,13 @@
 
 #include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
+#include "layout/jtepaintsetup.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRectF>
 
 using namespace JTELayoutFonts;
 
@@ -156,6 +158,7 @@ void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, 
 {
     const int top = y - size.height + size.align;
     const JTETokenMeasures& grid = measures();
+    const QRectF reachable = JTEPaintSetup::reachableArea(painter);
     CellWalk walk;
     for (int i = 0; i < list1.Count(); ++i) {
         JTEToken* cell = list1.GetAt(i);
@@ -168,8 +171,10 @@ void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, 
             dx = spare / 2;
         else if (options.MatrixAlign == 2)
             dx = spare;
-        cell->Draw(painter, x + grid.columnLefts.at(walk.column()) + dx, top + grid.rowBaselines.at(walk.row()),
-                   i == 0, options, factory, formats, strikeOut);
+        const int cellX = x + grid.columnLefts.at(walk.column()) + dx;
+        const int baseline = top + grid.rowBaselines.at(walk.row());
+        if (JTEPaintSetup::reaches(reachable, cellX, baseline, cell->size))
+            cell->Draw(painter, cellX, baseline, i == 0, options, factory, formats, strikeOut);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "layout/jtepaintsetup.h"
 
+#include "model/jtesize.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -39,6 +41,12 @@ QRectF reachableArea(const QPainter* painter)
     if (kind != QInternal::Image && kind != QInternal::Pixmap && kind != QInternal::Widget)
         return QRectF(-1e9, -1e9, 2e9, 2e9);
     return painter->combinedTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+}
+
+bool reaches(const QRectF& reachable, int x, int y, const JTESize& size)
+{
+    const QRectF box(x, y + size.align - size.height, size.width, size.height);
+    return box.isEmpty() || reachable.adjusted(-2, -2, 2, 2).intersects(box);
 }
 
 } // namespace JTEPaintSetup

@@ -1,5 +1,6 @@
 #pragma once
 
+struct JTESize;
 class QPainter;
 class QPaintDevice;
 class QRectF;
@@ -31,5 +32,10 @@ bool begin(QPainter* painter, QPaintDevice* device, double scale = 1.0);
 // pictures, SVG) keep everything drawn, so for them the whole plane counts.
 // Drawing skips what lies outside it.
 QRectF reachableArea(const QPainter* painter);
+
+// Whether a token measured to `size`, drawn at x with its baseline at y,
+// reaches into `reachable`, with a margin for ink just outside its box. An
+// empty box counts as reaching, since its ink lies outside it.
+bool reaches(const QRectF& reachable, int x, int y, const JTESize& size);
 
 } // namespace JTEPaintSetup

@@ -141,6 +141,48 @@ const JTPen& tokenPen(const JTPen& general, double width, const QColor& color)
     return recent.first().pen;
 }
 
+// The depth of the token being measured or drawn on this thread: how many
+// tokens' measuring or drawing is under way around it. Each construct
+// reaches its child rows through routines of its own, so the depth is
+// counted here instead of being handed down. Past JTE_MAX_NESTING_DEPTH
+// nothing is measured or drawn, as the model's walks stop there: each level
+// costs stack, and a nest that deep has long shrunk to a point.
+thread_local int tokenDepth = 0;
+
+class NestingLevel
+{
+public:
+    NestingLevel() { ++tokenDepth; }
+    ~NestingLevel() { --tokenDepth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+};
+
+// True inside a token at the bound: its child rows, and any token reached
+// from it, lie past it.
+bool pastNestingBound()
+{
+    return tokenDepth > JTE_MAX_NESTING_DEPTH;
+}
+
+void setInternalLevels(JTETokenList& row, const JTEOptions& options, int depth)
+{
+    if (depth > JTE_MAX_NESTING_DEPTH)
+        return;
+    for (JTEToken* token : qAsConst(row.tokens)) {
+        if (!token->list1.IsEmpty())
+            setInternalLevels(token->list1, options, depth + 1);
+        if (!token->list2.IsEmpty())
+            setInternalLevels(token->list2, options, depth + 1);
+    }
+    for (int i = 1; i < row.tokens.size(); ++i) {
+        const JTEToken* group = row.tokens.at(i - 1);
+        JTEToken* power = row.tokens.at(i);
+        if (group->type == TK_BRACKETS && power->type == TK_POWER && power->size.height < group->size.height)
+            power->size.adjust = int(row.size.align + group->size.height - 0.8 * power->size.height - group->size.align);
+    }
+}
+
 } // namespace
 
 JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
@@ -281,6 +323,9 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
 {
     if (!dirty)
         return size;
+    if (pastNestingBound())
+        return JTESize();
+    const NestingLevel level;
     SelectGUI(painter, options, formats);
     JTESize result;
     if (isPlainText(type))
@@ -390,6 +435,9 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
 JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOptions& options,
                        JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
+    if (pastNestingBound())
+        return JTESize();
+    const NestingLevel level;
     SelectGUI(painter, options, formats);
     if (isPlainText(type) || type == TK_QUOTED)
         painter->drawText(x, y, text);
@@ -481,6 +529,8 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
 {
     if (!dirty)
         return size;
+    if (pastNestingBound())
+        return JTESize();
     const QFont base = measuredAs(options.Font);
     const int descent = metrics(painter, base).descent();
 
@@ -541,12 +591,12 @@ int JTETokenList::trailingInk(const QPainter* painter, const JTEOptions& options
 void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& options,
                         JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    if (!painter || !painter->isActive() || tokens.isEmpty())
+    if (!painter || !painter->isActive() || tokens.isEmpty() || pastNestingBound())
         return;
     // A token whose box lies wholly outside what the device shows is not
     // drawn, so a deep nest, whose boxes grow far past any screen, draws in
     // the time of what is seen.
-    const QRectF reachable = JTEPaintSetup::reachableArea(painter).adjusted(-2, -2, 2, 2);
+    const QRectF reachable = JTEPaintSetup::reachableArea(painter);
     int offset = inkLead;
     JTESize previous;
     for (int i = 0; i < tokens.size(); ++i) {
@@ -554,7 +604,7 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
         const int adjust = token->size.adjust;
         const JTESize extent = token->GetExtent(painter, offset, previous, options, factory, formats);
         const QRectF box(x + offset, y + adjust + extent.align - extent.height, extent.width, extent.height);
-        if (box.isEmpty() || reachable.intersects(box))
+        if (JTEPaintSetup::reaches(reachable, x + offset, y + adjust, extent))
             token->Draw(painter, x + offset, y + adjust, i == 0, options, factory, formats, strikeOut);
         updateStrikeOut(painter, token, box, formats, strikeOut);
         offset += extent.width;
@@ -564,16 +614,5 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
 
 void JTETokenList::SetInternalLevels(const JTEOptions& options)
 {
-    for (JTEToken* token : qAsConst(tokens)) {
-        if (!token->list1.IsEmpty())
-            token->list1.SetInternalLevels(options);
-        if (!token->list2.IsEmpty())
-            token->list2.SetInternalLevels(options);
-    }
-    for (int i = 1; i < tokens.size(); ++i) {
-        const JTEToken* group = tokens.at(i - 1);
-        JTEToken* power = tokens.at(i);
-        if (group->type == TK_BRACKETS && power->type == TK_POWER && power->size.height < group->size.height)
-            power->size.adjust = int(size.align + group->size.height - 0.8 * power->size.height - group->size.align);
-    }
+    setInternalLevels(*this, options, 0);
 }
