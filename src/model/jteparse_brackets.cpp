@@ -2,9 +2,8 @@
 
 #include "model/jteparsehelpers.h"
 #include "model/jtequation6.h"
+#include "model/jterowsweep.h"
 #include "model/jtetreecheck.h"
-
-#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -13,13 +12,11 @@ using namespace JTEParse;
 namespace {
 
 // Builds the fractions (or columns) of one row in a single right-to-left
-// sweep. The part of the row right of the sweep is already built and is
-// kept reversed in `built`, so that operands are taken from its front and
-// new tokens put there in constant time; the part left of the sweep is
-// still the row as it was, so the bracket partners there come from one
-// walk over the row. A left operand is built on its own (its fractions sit
-// one level deeper) by a sweep over its range of the same row, so a chain
-// "a/a/…/a" is not copied or walked again at every level.
+// sweep. The part of the row left of the sweep is still the row as it was,
+// so the bracket partners there come from one walk over the row. A left
+// operand is built on its own (its fractions sit one level deeper) by a
+// sweep over its range of the same row, so a chain "a/a/…/a" is not copied
+// or walked again at every level.
 class FCRowBuilder {
 public:
     FCRowBuilder(const QList<JTEToken*>& row, JTETokenTypes type, JTETokenFactory* factory)
@@ -49,77 +46,11 @@ private:
 
 void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int depth);
 
-// The built part of a row, right of the sweep, front first from the back of
-// `tokens`; an opening bracket knows its closing partner, and the closing
-// brackets with no partner yet are kept in order, the frontmost last.
-class BuiltSuffix {
-public:
-    JTETokenTypes front() const { return tokens.isEmpty() ? TK_ERROR : tokens.last()->type; }
-
-    void push(JTEToken* token)
-    {
-        int partner = -1;
-        if (token->type == TK_CLOSE)
-            unmatched.append(tokens.size());
-        else if (token->type == TK_OPEN && !unmatched.isEmpty()) {
-            partner = unmatched.last();
-            unmatched.removeLast();
-        }
-        tokens.append(token);
-        partners.append(partner);
-    }
-
-    // Moves the argument group at the front (a bracket group up to its
-    // partner, all of the rest when it has none, or one token) to dest.
-    void takeGroup(JTETokenList& dest)
-    {
-        if (tokens.isEmpty())
-            return;
-        int last = tokens.size() - 1;
-        if (tokens.last()->type == TK_OPEN)
-            last = partners.last();
-        if (last < 0)
-            last = 0;
-        dest.tokens.reserve(dest.tokens.size() + tokens.size() - last);
-        for (int i = tokens.size() - 1; i >= last; --i)
-            dest.tokens.append(tokens.at(i));
-        // Closing brackets without a partner are kept frontmost last.
-        while (!unmatched.isEmpty() && unmatched.last() >= last)
-            unmatched.removeLast();
-        tokens.resize(last);
-        partners.resize(last);
-    }
-
-    // The front token, a closing bracket without a partner, is dropped.
-    void dropFrontClose()
-    {
-        unmatched.removeLast();
-        tokens.removeLast();
-        partners.removeLast();
-    }
-
-    QList<JTEToken*> row() const
-    {
-        QList<JTEToken*> result;
-        result.reserve(tokens.size());
-        for (int i = tokens.size() - 1; i >= 0; --i)
-            result.append(tokens.at(i));
-        return result;
-    }
-
-private:
-    // Most operands are short: their sweeps stay off the heap.
-    static constexpr int Inline = 16;
-    QVarLengthArray<JTEToken*, Inline> tokens;
-    QVarLengthArray<int, Inline> partners;
-    QVarLengthArray<int, Inline> unmatched;
-};
-
 QList<JTEToken*> FCRowBuilder::build(int from, int to, int depth) const
 {
     const bool fraction = type == TK_DIVIDE;
     const auto descend = [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); };
-    BuiltSuffix built;
+    JTERowSweep built;
     for (int k = to; k >= from; --k) {
         JTEToken* token = row.at(k);
         if (token->type != type) {
@@ -149,7 +80,7 @@ QList<JTEToken*> FCRowBuilder::build(int from, int to, int depth) const
         // the new token.
         const bool outerPair = left - 1 >= from && row.at(left - 1)->type == TK_OPEN && built.front() == TK_CLOSE;
         if (outerPair)
-            built.dropFrontClose();
+            built.takeFront();
         if (fraction)
             built.push(newToken(factory, TK_CLOSE));
         built.push(result);
@@ -166,10 +97,9 @@ void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int
     if (std::any_of(row.tokens.cbegin(), row.tokens.cend(), isOperator)) {
         const FCRowBuilder builder(row.tokens, type, factory);
         row.tokens = builder.build(0, row.Count() - 1, depth);
-    } else if (canDescend(depth)) {
+    } else {
         // Most rows hold no operator: only their child rows are visited.
-        for (JTEToken* token : qAsConst(row.tokens))
-            forEachChildList(token, [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); });
+        forEachChildListOfRow(row, depth, [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); });
     }
 }
 
@@ -192,9 +122,7 @@ JTEToken* bracketGroup(const JTEToken* opening, const JTEToken* closing, const Q
 
 void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
 {
-    if (canDescend(depth))
-        for (JTEToken* token : row.tokens)
-            forEachChildList(token, [&](JTETokenList& list) { makeBrackets(list, factory, depth + 1); });
+    forEachChildListOfRow(row, depth, [&](JTETokenList& list) { makeBrackets(list, factory, depth + 1); });
     // One sweep with a stack of the opening brackets still open, each with
     // the tokens written after it: a closing bracket closes the latest
     // one, so innermost pairs come first; a closing bracket with none open
@@ -318,6 +246,10 @@ void JTEquation6::AddBracketsPowerLogicalBrackets()
 
 void JTETokenList::ApplyBracketModifiers(JTETokenFactory*)
 {
+    // The bars that go over their groups leave the row, which is rebuilt
+    // once at the end.
+    QVector<bool> taken(Count(), false);
+    bool anyTaken = false;
     for (int m = Count() - 1; m >= 1; --m) {
         JTEToken* mark = tokens.at(m);
         JTEToken* group = tokens.at(m - 1);
@@ -329,10 +261,19 @@ void JTETokenList::ApplyBracketModifiers(JTETokenFactory*)
             group->text.clear();
             group->modifier = 4;
             group->dirty = true;
-            RemoveAt(m);
+            taken[m] = true;
+            anyTaken = true;
             --m;
         }
     }
+    if (!anyTaken)
+        return;
+    QList<JTEToken*> kept;
+    kept.reserve(Count());
+    for (int i = 0; i < Count(); ++i)
+        if (!taken.at(i))
+            kept.append(tokens.at(i));
+    tokens = kept;
 }
 
 void JTETokenList::MakeMatricies(int minExtra, JTETokenFactory* factory)

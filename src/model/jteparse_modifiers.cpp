@@ -4,33 +4,30 @@
 #include "foundation/jtstrings.h"
 #include "model/jteparsehelpers.h"
 #include "model/jtequation6.h"
+#include "model/jterowsweep.h"
+
+#include <algorithm>
 
 using namespace JTEParse;
 
 namespace {
 
-// The over-mark at i takes its base; returns the position it ends up at.
-int attachModifierBase(JTETokenList& row, int i, JTETokenFactory* factory)
+// The over-mark takes its base from the token before it, prev, or from the
+// front of what the sweep has passed. Returns whether prev went into it.
+bool attachModifierBase(JTEToken* mark, JTEToken* prev, JTERowSweep& swept, JTETokenFactory* factory)
 {
-    JTEToken* mark = row.tokens.at(i);
-    if (mark->type != TK_MODIFIER)
-        return i;
-    JTEToken* prev = row.tokens.at(i - 1);
-    const JTETokenTypes next = row.TokenAt(i + 1);
-
+    const JTETokenTypes next = swept.front();
     if (prev->type == TK_VARIABLE || prev->type == TK_GREEK) {
         mark->list1.RemoveAll();
         mark->list1.Add(prev);
-        row.RemoveAt(i - 1);
-        return i - 1;
+        return true;
     }
     const bool decimalBefore = prev->type == TK_NUMBER
                                || (prev->type == TK_QUOTED && prev->text == QLatin1String("."));
     if (mark->text == QLatin1String("_") && next == TK_NUMBER && decimalBefore) {
         // The bar over the repeating digits of a decimal: "1.2_3".
         mark->list1.RemoveAll();
-        mark->list1.Add(row.tokens.at(i + 1));
-        row.RemoveAt(i + 1);
+        mark->list1.Add(swept.takeFront());
     } else if (prev->type == TK_NUMBER) {
         // The mark covers the last digit only.
         JTEToken* digit = newToken(factory, TK_NUMBER, prev->text.right(1));
@@ -42,21 +39,38 @@ int attachModifierBase(JTETokenList& row, int i, JTETokenFactory* factory)
         mark->list1.RemoveAll();
         mark->list1.Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
     }
-    return i;
+    return false;
 }
 
 void applyModifiers(JTETokenList& row, JTETokenFactory* factory, int depth)
 {
     if (row.Count() < 2)
         return;
+    const auto descend = [&](JTETokenList& list) { applyModifiers(list, factory, depth + 1); };
     // Backwards, so of two adjacent marks the later one is treated first;
-    // the token at position 0 is never a mark with a base.
-    for (int i = row.Count() - 1; i >= 1; --i) {
-        i = attachModifierBase(row, i, factory);
+    // the token at position 0 is never a mark with a base, and is not
+    // descended.
+    if (std::none_of(row.tokens.cbegin(), row.tokens.cend(),
+                     [](const JTEToken* token) { return token->type == TK_MODIFIER; })) {
         if (canDescend(depth))
-            forEachChildList(row.tokens.at(i),
-                             [&](JTETokenList& list) { applyModifiers(list, factory, depth + 1); });
+            for (int i = row.Count() - 1; i >= 1; --i)
+                forEachChildList(row.tokens.at(i), descend);
+        return;
     }
+    // The row is rebuilt in one sweep; a base before a mark leaves it.
+    JTERowSweep swept;
+    int i = row.Count() - 1;
+    for (; i >= 1; --i) {
+        JTEToken* token = row.tokens.at(i);
+        if (token->type == TK_MODIFIER && attachModifierBase(token, row.tokens.at(i - 1), swept, factory))
+            --i;
+        if (canDescend(depth))
+            forEachChildList(token, descend);
+        swept.push(token);
+    }
+    if (i == 0)
+        swept.push(row.tokens.at(0));
+    row.tokens = swept.row();
 }
 
 bool isCapitalE(const JTEToken* token)

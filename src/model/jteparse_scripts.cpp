@@ -3,43 +3,65 @@
 // belongs to it become one token holding its operands in its child lists.
 
 #include "model/jteparsehelpers.h"
+#include "model/jterowsweep.h"
+
+#include <algorithm>
 
 using namespace JTEParse;
 
 namespace {
 
-// The brackets of the operand group from open to end (a closing bracket, or
-// the row's last token when the group is left open) are blanked unless they
-// show bars, which then stay around the operand.
-void blankGroupingBrackets(JTETokenList& row, int open, int end)
+// The brackets of an operand group (an opening bracket, then its tokens up
+// to its closing bracket, or to the end of its row when it is left open) are
+// blanked unless they show bars, which then stay around the operand.
+void blankGroupingBrackets(JTETokenList& group)
 {
-    const int close = row.TokenAt(end) == TK_CLOSE && end > open ? end : -1;
-    if (groupShowsBars(row, open, close))
+    const int end = group.Count() - 1;
+    const int close = group.TokenAt(end) == TK_CLOSE && end > 0 ? end : -1;
+    if (groupShowsBars(group, 0, close))
         return;
-    blankBracket(row.tokens.at(open));
+    blankBracket(group.tokens.at(0));
     if (close >= 0)
-        blankBracket(row.tokens.at(close));
+        blankBracket(group.tokens.at(close));
 }
 
-// The script after the marker at k moves into a new token of the marker's
-// kind that takes the marker's place; a marker that ends its row gets an
-// empty script.
-void buildScript(JTETokenList& row, int k, JTETokenFactory* factory)
+bool holds(const JTETokenList& row, JTETokenTypes type)
 {
-    JTEToken* script = newToken(factory, row.TokenAt(k));
-    moveRange(row, k + 1, argumentGroupEnd(row, k + 1), script->list1);
-    row.SetAt(k, script);
+    return std::any_of(row.tokens.cbegin(), row.tokens.cend(),
+                       [type](const JTEToken* token) { return token->type == type; });
+}
+
+// The passes below sweep each row from its end: a token built from a marker
+// takes its argument group from the front of what is already swept, which
+// stood later in the row and is done. Rows without the marker are only
+// descended.
+
+// A new token of the marker's kind that holds the script written after the
+// marker; a marker that ends its row gets an empty script.
+JTEToken* buildScript(JTETokenTypes marker, JTERowSweep& swept, JTETokenFactory* factory)
+{
+    JTEToken* script = newToken(factory, marker);
+    swept.takeGroup(script->list1);
+    return script;
 }
 
 void makeSubscripts(JTETokenList& row, JTETokenFactory* factory, int depth)
 {
-    for (int k = row.Count() - 1; k >= 0; --k) {
-        if (canDescend(depth))
-            forEachChildList(row.tokens.at(k),
-                             [&](JTETokenList& list) { makeSubscripts(list, factory, depth + 1); });
-        if (row.TokenAt(k) == TK_SUBSCRIPT)
-            buildScript(row, k, factory);
+    const auto descend = [&](JTETokenList& list) { makeSubscripts(list, factory, depth + 1); };
+    if (!holds(row, TK_SUBSCRIPT)) {
+        forEachChildListOfRow(row, depth, descend);
+        return;
     }
+    JTERowSweep swept;
+    for (int k = row.Count() - 1; k >= 0; --k) {
+        JTEToken* token = row.tokens.at(k);
+        if (canDescend(depth))
+            forEachChildList(token, descend);
+        if (token->type == TK_SUBSCRIPT)
+            token = buildScript(TK_SUBSCRIPT, swept, factory);
+        swept.push(token);
+    }
+    row.tokens = swept.row();
 }
 
 bool isIndicatedVector(JTETokenTypes type)
@@ -47,18 +69,16 @@ bool isIndicatedVector(JTETokenTypes type)
     return type == TK_IVRIGHT || type == TK_IVLEFT || type == TK_IVBOTH;
 }
 
-void attachVectorArgument(JTETokenList& row, int k)
+void attachVectorArgument(JTEToken* vector, JTERowSweep& swept)
 {
-    JTEToken* vector = row.tokens.at(k);
-    const JTETokenTypes next = row.TokenAt(k + 1);
+    const JTETokenTypes next = swept.front();
     if (next == TK_NUMBER || next == TK_GREEK || next == TK_VARIABLE) {
         vector->list1.RemoveAll();
-        moveRange(row, k + 1, k + 1, vector->list1);
+        vector->list1.Add(swept.takeFront());
     } else if (next == TK_OPEN) {
-        const int end = argumentGroupEnd(row, k + 1);
-        blankGroupingBrackets(row, k + 1, end);
         vector->list1.RemoveAll();
-        moveRange(row, k + 1, end, vector->list1);
+        swept.takeGroup(vector->list1);
+        blankGroupingBrackets(vector->list1);
     }
 }
 
@@ -66,44 +86,52 @@ void makeVectors(JTETokenList& row, int depth)
 {
     if (row.Count() < 2)
         return;
+    const auto descend = [&](JTETokenList& list) { makeVectors(list, depth + 1); };
+    if (std::none_of(row.tokens.cbegin(), row.tokens.cend(),
+                     [](const JTEToken* token) { return isIndicatedVector(token->type); })) {
+        forEachChildListOfRow(row, depth, descend);
+        return;
+    }
     // The child lists are visited before a vector takes its argument: the
     // argument stood later in the row and is done, and visiting it again
     // would let a vector in it take a second argument and drop its first.
+    JTERowSweep swept;
     for (int k = row.Count() - 1; k >= 0; --k) {
+        JTEToken* token = row.tokens.at(k);
         if (canDescend(depth))
-            forEachChildList(row.tokens.at(k), [&](JTETokenList& list) { makeVectors(list, depth + 1); });
-        if (isIndicatedVector(row.TokenAt(k)))
-            attachVectorArgument(row, k);
+            forEachChildList(token, descend);
+        if (isIndicatedVector(token->type))
+            attachVectorArgument(token, swept);
+        swept.push(token);
     }
+    row.tokens = swept.row();
 }
 
-// The argument group after the keyword at k, its brackets blanked, moves
-// into child list 1 of a new token of the kind that takes the keyword's
-// place. Returns the new token.
-JTEToken* buildPrefix(JTETokenList& row, int k, JTETokenTypes type, const QString& text,
-                      JTETokenFactory* factory)
+// A new token of the given kind that holds the argument group after its
+// keyword, its brackets blanked, in child list 1.
+JTEToken* buildPrefix(JTETokenTypes type, const QString& text, JTERowSweep& swept, JTETokenFactory* factory)
 {
     JTEToken* built = newToken(factory, type, text);
-    const int end = argumentGroupEnd(row, k + 1);
-    if (row.TokenAt(k + 1) == TK_OPEN)
-        blankGroupingBrackets(row, k + 1, end);
-    moveRange(row, k + 1, end, built->list1);
-    row.SetAt(k, built);
+    const bool bracketed = swept.front() == TK_OPEN;
+    swept.takeGroup(built->list1);
+    if (bracketed)
+        blankGroupingBrackets(built->list1);
     return built;
 }
 
-// The bracket group that ends just before the token at k, its brackets
-// blanked, moves into child list 2 of that token, which then stands where
-// the group began. Returns that position, or k when there is no group.
-int takeLeftGroup(JTETokenList& row, int k)
+// The bracket group of the row that ends just before position k, its
+// brackets blanked, goes into child list 2 of built, which then stands
+// where the group began. Returns that position, or k when there is no
+// group.
+int takeLeftGroup(const JTETokenList& row, int k, JTEToken* built)
 {
-    JTEToken* built = row.tokens.at(k);
     built->list2.RemoveAll();
     const int start = leftGroupStart(row, k - 1);
     if (start < 0 || k == 0)
         return k;
-    blankGroupingBrackets(row, start, k - 1);
-    moveRange(row, start, k - 1, built->list2);
+    for (int i = start; i < k; ++i)
+        built->list2.Add(row.tokens.at(i));
+    blankGroupingBrackets(built->list2);
     return start;
 }
 
@@ -115,18 +143,28 @@ void makeConstruct(JTETokenList& row, Construct construct, JTETokenTypes type, J
                    int depth)
 {
     const auto descend = [&](JTETokenList& list) { makeConstruct(list, construct, type, factory, depth + 1); };
+    if (!holds(row, type)) {
+        forEachChildListOfRow(row, depth, descend);
+        return;
+    }
+    // The row left of k is still as it was: a left operand is found there.
+    JTERowSweep swept;
     for (int k = row.Count() - 1; k >= 0; --k) {
+        JTEToken* token = row.tokens.at(k);
         if (canDescend(depth))
-            forEachChildList(row.tokens.at(k), descend);
-        if (row.TokenAt(k) != type)
+            forEachChildList(token, descend);
+        if (token->type != type) {
+            swept.push(token);
             continue;
-        const QString text = construct == Construct::Prefix ? QString() : row.InfoAt(k);
-        JTEToken* built = buildPrefix(row, k, type, text, factory);
+        }
+        const QString text = construct == Construct::Prefix ? QString() : token->text;
+        JTEToken* built = buildPrefix(type, text, swept, factory);
+        swept.push(built);
         if (construct == Construct::Sqrt || construct == Construct::Prefix)
             continue;
         // The left operand (a root's index) was not visited yet: build the
         // constructs inside it too.
-        k = takeLeftGroup(row, k);
+        k = takeLeftGroup(row, k, built);
         if (canDescend(depth) && !built->list2.IsEmpty())
             descend(built->list2);
         if (construct == Construct::Midfix) {
@@ -138,6 +176,7 @@ void makeConstruct(JTETokenList& row, Construct construct, JTETokenTypes type, J
                 built->list2.Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
         }
     }
+    row.tokens = swept.row();
 }
 
 bool takesBody(const QString& word)
@@ -161,37 +200,41 @@ int enclosingOpen(const JTETokenList& row, int p)
     return -1;
 }
 
-// The limits in the user's brackets after the operator at k: lower limit
-// (or contents) in child list 1, upper limit after the last separator in
-// child list 2, and for integrals, sums and products the body up to the
-// next space in child list 3.
-void takeLimits(JTETokenList& row, int k, JTETokenFactory* factory)
+// Moves the tokens at the front of what the sweep passed into list, as long
+// as `belongs` accepts each; one space at the front stays where it is and
+// the tokens after it are taken.
+template <typename Belongs>
+void takeRunAfterSpace(JTERowSweep& swept, JTETokenList& list, Belongs belongs)
 {
-    JTEToken* op = row.tokens.at(k);
-    const int first = k + 1;
-    const int close = row.FindClosingBracket(first);
-    const int last = close >= 0 ? close - 1 : row.Count() - 1;
-    int separator = -1;
-    for (int p = first; p <= last; ++p)
-        if (row.TokenAt(p) == TK_SEPARATOR)
-            separator = p;
+    JTEToken* space = swept.front() == TK_SPACE ? swept.takeFront() : nullptr;
+    while (!swept.isEmpty() && belongs(swept.front()))
+        list.Add(swept.takeFront());
+    if (space)
+        swept.push(space);
+}
 
+// The limits in the user's brackets at the front of what the sweep passed,
+// after the operator op: lower limit (or contents) in child list 1, upper
+// limit after the last separator in child list 2, and for integrals, sums
+// and products the body up to the next space in child list 3.
+void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
+{
     op->list1.RemoveAll();
     op->list2.RemoveAll();
     op->list3.RemoveAll();
-    if (close >= 0 && takesBody(op->text)) {
-        const int start = row.TokenAt(close + 1) == TK_SPACE ? close + 2 : close + 1;
-        int end = start;
-        while (end < row.Count() && row.TokenAt(end) != TK_SPACE)
-            ++end;
-        moveRange(row, start, end - 1, op->list3);
-    }
     // The bracket group leaves the row; its tokens before the last
     // separator are the lower limit, those after it the upper limit.
+    const bool closed = swept.frontGroupClosed();
     JTETokenList group;
-    moveRange(row, first, close >= 0 ? close : last, group);
-    int lastInGroup = last - first;
-    int split = separator >= 0 ? separator - first : lastInGroup + 1;
+    swept.takeGroup(group);
+    if (closed && takesBody(op->text))
+        takeRunAfterSpace(swept, op->list3, [](JTETokenTypes type) { return type != TK_SPACE; });
+    int lastInGroup = closed ? group.Count() - 2 : group.Count() - 1;
+    int separator = -1;
+    for (int p = 0; p <= lastInGroup; ++p)
+        if (group.TokenAt(p) == TK_SEPARATOR)
+            separator = p;
+    int split = separator >= 0 ? separator : lastInGroup + 1;
     // With column vectors on, the separator's operands stand in blank pairs;
     // a pair around the separator, split between the two limits, would leave
     // each of them unbalanced, so it stays behind with the typed brackets.
@@ -219,59 +262,58 @@ void takeLimits(JTETokenList& row, int k, JTETokenFactory* factory)
 }
 
 // The body of an integral, sum or product written without limits: from the
-// token after the operator (past one space) up to a space or closing
+// front of what the sweep passed (past one space) up to a space or closing
 // bracket outside the body's own brackets.
-void takeBody(JTETokenList& row, int k)
+void takeBody(JTEToken* op, JTERowSweep& swept)
 {
-    int start = k + 1;
-    if (row.TokenAt(start) == TK_SPACE)
-        ++start;
     int depth = 0;
-    int end = start;
-    for (; end < row.Count(); ++end) {
-        const JTETokenTypes type = row.TokenAt(end);
+    takeRunAfterSpace(swept, op->list3, [&depth](JTETokenTypes type) {
         if (depth <= 0 && (type == TK_SPACE || type == TK_CLOSE))
-            break;
+            return false;
         if (type == TK_OPEN)
             ++depth;
         else if (type == TK_CLOSE)
             --depth;
-    }
-    moveRange(row, start, end - 1, row.tokens.at(k)->list3);
+        return true;
+    });
 }
 
 void makeCodedraw(JTETokenList& row, JTETokenFactory* factory, int depth)
 {
-    if (canDescend(depth))
-        for (JTEToken* token : row.tokens)
-            forEachChildList(token, [&](JTETokenList& list) { makeCodedraw(list, factory, depth + 1); });
-    // Only the tokens after k change, so the search goes on below it. The
-    // constructs in the limits and bodies are built by then: they stood
-    // later in the row.
+    forEachChildListOfRow(row, depth, [&](JTETokenList& list) { makeCodedraw(list, factory, depth + 1); });
+    if (!holds(row, TK_CODEDRAW2))
+        return;
+    // The constructs in the limits and bodies are built by the time an
+    // operator takes them: they stood later in the row.
+    JTERowSweep swept;
     for (int k = row.Count() - 1; k >= 0; --k) {
         JTEToken* op = row.tokens.at(k);
-        if (op->type != TK_CODEDRAW2)
-            continue;
-        const JTEToken* next = row.GetAt(k + 1);
-        const bool limits = next && next->type == TK_OPEN && !next->text.isEmpty();
-        if (limits)
-            takeLimits(row, k, factory);
-        if ((op->text == QLatin1String("box") || op->text == QLatin1String("so")) && op->list1.IsEmpty())
-            op->list1.InsertAt(0, newToken(factory, TK_SPACE, QStringLiteral(" ")));
-        if (!limits && takesBody(op->text))
-            takeBody(row, k);
+        if (op->type == TK_CODEDRAW2) {
+            const bool limits = swept.front() == TK_OPEN && !swept.frontToken()->text.isEmpty();
+            if (limits)
+                takeLimits(op, swept, factory);
+            if ((op->text == QLatin1String("box") || op->text == QLatin1String("so")) && op->list1.IsEmpty())
+                op->list1.InsertAt(0, newToken(factory, TK_SPACE, QStringLiteral(" ")));
+            if (!limits && takesBody(op->text))
+                takeBody(op, swept);
+        }
+        swept.push(op);
     }
+    row.tokens = swept.row();
 }
 
 } // namespace
 
 void JTETokenList::MakePowers(JTETokenFactory* factory)
 {
-    if (!factory)
+    if (!factory || !holds(*this, TK_POWER))
         return;
-    for (int k = Count() - 1; k >= 0; --k)
-        if (TokenAt(k) == TK_POWER)
-            buildScript(*this, k, factory);
+    JTERowSweep swept;
+    for (int k = Count() - 1; k >= 0; --k) {
+        JTEToken* token = tokens.at(k);
+        swept.push(token->type == TK_POWER ? buildScript(TK_POWER, swept, factory) : token);
+    }
+    tokens = swept.row();
 }
 
 void JTETokenList::MakeVectors()

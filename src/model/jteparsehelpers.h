@@ -113,4 +113,14 @@ void forEachChildList(JTEToken* token, Pass pass)
             pass(*list);
 }
 
+// Runs pass on the child lists of every token of row, a row at `depth`,
+// unless the rows below are too deep.
+template <typename Pass>
+void forEachChildListOfRow(const JTETokenList& row, int depth, Pass pass)
+{
+    if (canDescend(depth))
+        for (JTEToken* token : row.tokens)
+            forEachChildList(token, pass);
+}
+
 } // namespace JTEParse
