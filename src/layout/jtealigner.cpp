@@ -5,6 +5,8 @@
 #include "layout/jtequationaligner.h"
 #include "model/jtequation6.h"
 
+#include <vector>
+
 namespace {
 
 enum class RelationClass { None, Equals, Other };
@@ -131,21 +133,50 @@ void findRelations(JTEquation6& e, RelationClass (*classifier)(const JTEToken*))
     }
 }
 
+// What the alignment reads and decides for one equation, gathered in one
+// array so that the passes over all equations read contiguous memory and an
+// equation whose spacers stay as they are is not touched again.
+struct AlignmentEntry {
+    JTEAlignmentPoint lead;
+    JTEAlignmentPoint inner;
+    int inkLead = 0;
+    bool empty = false;
+    int leadWidthPad = 0;
+    int leadGapPad = 0;
+    int shift = 0;
+    int gapBeforePad = 0;
+    int gapAfterPad = 0;
+    // The spacers the equation holds, when its owner remembers them.
+    QVarLengthArray<QPair<int, int>, 5> heldSpacers;
+};
+
 // The spacers that line the equation up, as (position, width) in the order
 // they are inserted: higher positions first, so that the lower ones stay
 // valid.
-QVarLengthArray<QPair<int, int>, 5> spacersOf(const JTEquation6& e)
+QVarLengthArray<QPair<int, int>, 5> spacersOf(const AlignmentEntry& e)
 {
     QVarLengthArray<QPair<int, int>, 5> spacers;
-    if (found(e.innerRelation)) {
-        spacers.append(qMakePair(e.innerRelation.index + 1, e.gapAfterPad));
-        spacers.append(qMakePair(e.innerRelation.index, e.gapBeforePad));
-        spacers.append(qMakePair(e.innerRelation.shiftIndex, e.shift));
+    if (found(e.inner)) {
+        spacers.append(qMakePair(e.inner.index + 1, e.gapAfterPad));
+        spacers.append(qMakePair(e.inner.index, e.gapBeforePad));
+        spacers.append(qMakePair(e.inner.shiftIndex, e.shift));
     }
-    const int leadPosition = found(e.leadingRelation) ? 1 : 0;
+    const int leadPosition = found(e.lead) ? 1 : 0;
     spacers.append(qMakePair(leadPosition, e.leadGapPad));
     spacers.append(qMakePair(leadPosition, e.leadWidthPad));
     return spacers;
+}
+
+// Hands the entry's relations and spacer widths to its equation.
+void store(const AlignmentEntry& entry, JTEquation6& e)
+{
+    e.leadingRelation = entry.lead;
+    e.innerRelation = entry.inner;
+    e.leadWidthPad = entry.leadWidthPad;
+    e.leadGapPad = entry.leadGapPad;
+    e.shift = entry.shift;
+    e.gapBeforePad = entry.gapBeforePad;
+    e.gapAfterPad = entry.gapAfterPad;
 }
 
 void resetSpacerWidths(JTEquation6& e)
@@ -163,6 +194,88 @@ void resetAlignment(JTEquation6& e)
     e.innerRelation = JTEAlignmentPoint();
     resetSpacerWidths(e);
     e.root.SetxOffsets();
+}
+
+// Computes every entry's spacer widths from its alignment points.
+void alignEntries(std::vector<AlignmentEntry>& entries)
+{
+    AlignmentEntry& first = entries.front();
+    const auto later = entries.begin() + 1;
+
+    bool leadAny = false;
+    bool innerAny = false;
+    for (auto e = later; e != entries.end(); ++e) {
+        if (e->empty)
+            continue;
+        leadAny = leadAny || found(e->lead);
+        innerAny = innerAny || found(e->inner);
+    }
+
+    // Continuation lines: a first line "a=b" followed by lines "=c" that begin
+    // with a relation. Their leading relations align with the first line's
+    // inner one. The copied offset counts from the line's start, so an unset
+    // offset is 0: the relation then stands exactly under the first line's.
+    if (!innerAny && !found(first.lead) && leadAny && found(first.inner)) {
+        for (auto e = later; e != entries.end(); ++e) {
+            if (!found(e->lead) || found(e->inner))
+                continue;
+            e->inner = e->lead;
+            e->inner.shiftIndex = 0;
+            if (e->inner.offset == -1)
+                e->inner.offset = 0;
+            e->lead = JTEAlignmentPoint();
+        }
+        innerAny = true;
+        leadAny = false;
+    }
+
+    int maxLeadWidth = 0;
+    int maxLeadGap = 0;
+    if (leadAny || found(first.lead)) {
+        for (const AlignmentEntry& e : entries) {
+            if (!found(e.lead))
+                continue;
+            maxLeadWidth = qMax(maxLeadWidth, e.lead.width);
+            maxLeadGap = qMax(maxLeadGap, e.lead.gapAfter);
+        }
+    }
+
+    int maxOffset = 0;
+    if (found(first.inner) || innerAny) {
+        int maxAfter = 0;
+        int maxBefore = 0;
+        for (const AlignmentEntry& e : entries) {
+            if (!found(e.inner))
+                continue;
+            maxOffset = qMax(maxOffset, e.inner.offset);
+            maxAfter = qMax(maxAfter, e.inner.gapAfter);
+            maxBefore = qMax(maxBefore, e.inner.gapBefore);
+        }
+        for (AlignmentEntry& e : entries) {
+            if (!found(e.inner))
+                continue;
+            if (maxAfter > 0)
+                e.gapAfterPad = maxAfter - e.inner.gapAfter;
+            if (maxBefore > 0)
+                e.gapBeforePad = maxBefore - e.inner.gapBefore;
+        }
+    }
+
+    if (maxLeadWidth > 0) {
+        for (AlignmentEntry& e : entries) {
+            // A line without a leading relation already starts after the
+            // room its row keeps for its first glyph's ink.
+            const bool lead = found(e.lead);
+            e.leadWidthPad = qMax(0, maxLeadWidth - (lead ? e.lead.width : e.inkLead));
+            e.leadGapPad = maxLeadGap - (lead ? e.lead.gapAfter : 0);
+        }
+    }
+    if (maxOffset > 0) {
+        for (AlignmentEntry& e : entries) {
+            if (found(e.inner))
+                e.shift = maxOffset - e.inner.offset;
+        }
+    }
 }
 
 } // namespace
@@ -234,35 +347,46 @@ void JTEquation6::ApplyOffset(int index, int target, int position)
 
 void JTEquationAligner::align()
 {
+    respaced.clear();
     if (equations.size() < 2)
         return;
     const bool remembering = memories.size() == equations.size();
+    std::vector<AlignmentEntry> entries(equations.size());
     for (int i = 0; i < equations.size(); ++i) {
         JTEquation6* e = equations.at(i);
         JTEAlignmentMemory* memory = remembering ? memories.at(i) : nullptr;
+        AlignmentEntry& entry = entries[i];
         if (memory && memory->searched) {
-            resetSpacerWidths(*e);
-            e->leadingRelation = memory->leadingRelation;
-            e->innerRelation = memory->innerRelation;
-            continue;
+            entry.lead = memory->leadingRelation;
+            entry.inner = memory->innerRelation;
+            entry.heldSpacers = memory->spacers;
+        } else {
+            e->ClearDeltas();
+            e->FillTokenOffsetList(0);
+            entry.lead = e->leadingRelation;
+            entry.inner = e->innerRelation;
+            if (memory) {
+                memory->searched = true;
+                memory->leadingRelation = e->leadingRelation;
+                memory->innerRelation = e->innerRelation;
+                memory->spacers.clear();
+            }
         }
-        e->ClearDeltas();
-        e->FillTokenOffsetList(0);
-        if (memory) {
-            memory->searched = true;
-            memory->leadingRelation = e->leadingRelation;
-            memory->innerRelation = e->innerRelation;
-            memory->spacers.clear();
-        }
+        entry.empty = e->Empty();
+        entry.inkLead = e->root.inkLead;
     }
-    _alignHelper();
+    alignEntries(entries);
     for (int i = 0; i < equations.size(); ++i) {
-        JTEquation6* e = equations.at(i);
-        max = qMax(max, e->shift);
-        const QVarLengthArray<QPair<int, int>, 5> spacers = spacersOf(*e);
+        const AlignmentEntry& entry = entries[i];
+        max = qMax(max, entry.shift);
+        const QVarLengthArray<QPair<int, int>, 5> spacers = spacersOf(entry);
         JTEAlignmentMemory* memory = remembering ? memories.at(i) : nullptr;
-        if (memory && memory->spacers == spacers)
+        // Spacers that come back as they stand were placed with these very
+        // widths, which their equation still holds.
+        if (memory && entry.heldSpacers == spacers)
             continue;
+        JTEquation6* e = equations.at(i);
+        store(entry, *e);
         e->ClearDeltas();
         for (const QPair<int, int>& spacer : spacers)
             e->AddDelta(spacer.first, spacer.second);
@@ -270,86 +394,6 @@ void JTEquationAligner::align()
             memory->spacers = spacers;
         e->root.RecalcExtent();
         e->extentDirty = true;
-    }
-}
-
-void JTEquationAligner::_alignHelper()
-{
-    JTEquation6* first = equations.first();
-    const QList<JTEquation6*> later = equations.mid(1);
-
-    bool leadAny = false;
-    bool innerAny = false;
-    for (const JTEquation6* e : later) {
-        if (e->Empty())
-            continue;
-        leadAny = leadAny || found(e->leadingRelation);
-        innerAny = innerAny || found(e->innerRelation);
-    }
-
-    // Continuation lines: a first line "a=b" followed by lines "=c" that begin
-    // with a relation. Their leading relations align with the first line's
-    // inner one. The copied offset counts from the line's start, so an unset
-    // offset is 0: the relation then stands exactly under the first line's.
-    if (!innerAny && !found(first->leadingRelation) && leadAny && found(first->innerRelation)) {
-        for (JTEquation6* e : later) {
-            if (!found(e->leadingRelation) || found(e->innerRelation))
-                continue;
-            e->innerRelation = e->leadingRelation;
-            e->innerRelation.shiftIndex = 0;
-            if (e->innerRelation.offset == -1)
-                e->innerRelation.offset = 0;
-            e->leadingRelation = JTEAlignmentPoint();
-        }
-        innerAny = true;
-        leadAny = false;
-    }
-
-    int maxLeadWidth = 0;
-    int maxLeadGap = 0;
-    if (leadAny || found(first->leadingRelation)) {
-        for (const JTEquation6* e : qAsConst(equations)) {
-            if (!found(e->leadingRelation))
-                continue;
-            maxLeadWidth = qMax(maxLeadWidth, e->leadingRelation.width);
-            maxLeadGap = qMax(maxLeadGap, e->leadingRelation.gapAfter);
-        }
-    }
-
-    int maxOffset = 0;
-    if (found(first->innerRelation) || innerAny) {
-        int maxAfter = 0;
-        int maxBefore = 0;
-        for (const JTEquation6* e : qAsConst(equations)) {
-            if (!found(e->innerRelation))
-                continue;
-            maxOffset = qMax(maxOffset, e->innerRelation.offset);
-            maxAfter = qMax(maxAfter, e->innerRelation.gapAfter);
-            maxBefore = qMax(maxBefore, e->innerRelation.gapBefore);
-        }
-        for (JTEquation6* e : qAsConst(equations)) {
-            if (!found(e->innerRelation))
-                continue;
-            if (maxAfter > 0)
-                e->gapAfterPad = maxAfter - e->innerRelation.gapAfter;
-            if (maxBefore > 0)
-                e->gapBeforePad = maxBefore - e->innerRelation.gapBefore;
-        }
-    }
-
-    if (maxLeadWidth > 0) {
-        for (JTEquation6* e : qAsConst(equations)) {
-            // A line without a leading relation already starts after the
-            // room its row keeps for its first glyph's ink.
-            const bool lead = found(e->leadingRelation);
-            e->leadWidthPad = qMax(0, maxLeadWidth - (lead ? e->leadingRelation.width : e->root.inkLead));
-            e->leadGapPad = maxLeadGap - (lead ? e->leadingRelation.gapAfter : 0);
-        }
-    }
-    if (maxOffset > 0) {
-        for (JTEquation6* e : qAsConst(equations)) {
-            if (found(e->innerRelation))
-                e->shift = maxOffset - e->innerRelation.offset;
-        }
+        respaced.append(i);
     }
 }

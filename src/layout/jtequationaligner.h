@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QVarLengthArray>
+#include <QVector>
 
 // What the aligner keeps of one equation from one alignment to the next: the
 // relations that the search found in its row without spacers, and the
@@ -42,8 +43,7 @@ public:
     QList<JTEAlignmentMemory*> memories;
     // The widest shift spacer handed out so far; align only raises it.
     int max = 0;
-
-private:
-    // Computes every equation's spacer widths from its alignment points.
-    void _alignHelper();
+    // The indices of the equations that the last align gave new spacers,
+    // in order: only their lines need measuring again.
+    QVector<int> respaced;
 };

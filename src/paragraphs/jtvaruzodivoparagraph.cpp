@@ -27,7 +27,7 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
                                 JTEquationRunPool* pool)
 {
     m_runs.clear();
-    m_alignedRun = -1;
+    m_alignedRun = nullptr;
     m_measured = false;
     m_packedSource = packedSource(piece);
 
@@ -52,7 +52,7 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
                 open = std::move(pooled);
         }
         if (!firstEquationClosed && openBeginsLine)
-            m_alignedRun = int(m_runs.size());
+            m_alignedRun = open.get();
         firstEquationClosed = true;
         m_runs.push_back(std::move(open));
     };
@@ -166,11 +166,11 @@ void JTVaruZodivoParagraph::moveEquationRunsTo(JTEquationRunPool& pool)
         }
     }
     m_runs.clear();
-    m_alignedRun = -1;
+    m_alignedRun = nullptr;
     m_measured = false;
 }
 
 JTAEEquationString* JTVaruZodivoParagraph::alignedRun() const
 {
-    return m_alignedRun < 0 ? nullptr : static_cast<JTAEEquationString*>(m_runs[m_alignedRun].get());
+    return m_alignedRun;
 }

@@ -77,8 +77,8 @@ private:
     // Compressed: a paragraph's HTML repeats the style of every span, and
     // the line needs it only to tell whether a new paragraph is its own.
     QByteArray m_packedSource;
-    // The index of the aligned run in m_runs, or -1.
-    int m_alignedRun = -1;
+    // The aligned run, owned by m_runs, or null.
+    JTAEEquationString* m_alignedRun = nullptr;
     bool m_measured = false;
     // Whether the runs were drawn since they last let go of their shapes.
     bool m_holdsShapedText = false;

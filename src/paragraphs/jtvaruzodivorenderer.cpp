@@ -310,13 +310,15 @@ void JTVaruZodivoRenderer::collectAlignedEquations()
 {
     m_aligner.equations.clear();
     m_aligner.memories.clear();
+    m_alignedLines.clear();
     m_aligner.max = 0;
     if (!m_options.AlignEquals)
         return;
-    for (const JTVaruZodivoParagraph& line : m_lines) {
-        if (JTAEEquationString* run = line.alignedRun()) {
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        if (JTAEEquationString* run = m_lines[i].alignedRun()) {
             m_aligner.equations.append(&run->equation());
             m_aligner.memories.append(&run->alignmentMemory());
+            m_alignedLines.append(i);
         }
     }
 }
@@ -338,11 +340,8 @@ void JTVaruZodivoRenderer::alignEquations(QPainter* painter)
     if (m_options.AlignEquals && m_lines.size() >= 2 && m_aligner.equations.size() >= 2) {
         m_aligner.align();
         m_spacersPlaced = true;
-        for (JTVaruZodivoParagraph& line : m_lines) {
-            const JTAEEquationString* run = line.alignedRun();
-            if (run && run->equation().extentDirty)
-                line.remeasure();
-        }
+        for (const int respaced : qAsConst(m_aligner.respaced))
+            m_lines[m_alignedLines.at(respaced)].remeasure();
     } else if (m_spacersPlaced) {
         // A line kept from the last rebuild may hold spacers of an alignment
         // that no longer applies.

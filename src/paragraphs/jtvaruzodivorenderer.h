@@ -143,6 +143,8 @@ private:
     JTHtmlBlocks m_blocks;
     JTProseScores m_proseScores;
     JTEquationAligner m_aligner;
+    // The line of each of the aligner's equations.
+    QVector<int> m_alignedLines;
     JTEOptions m_options;
     JTEOptions m_zoomedOptions;
     // The zoomed options that the equation runs built since the last `set`
