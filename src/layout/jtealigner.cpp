@@ -137,6 +137,10 @@ void findRelations(JTEquation6& e, RelationClass (*classifier)(const JTEToken*))
 // array so that the passes over all equations read contiguous memory and an
 // equation whose spacers stay as they are is not touched again.
 struct AlignmentEntry {
+    // The relations as the search found them, and as this alignment reads
+    // them (a continuation line's leading relation becomes its inner one).
+    JTEAlignmentPoint searchedLead;
+    JTEAlignmentPoint searchedInner;
     JTEAlignmentPoint lead;
     JTEAlignmentPoint inner;
     int inkLead = 0;
@@ -278,7 +282,26 @@ void alignEntries(std::vector<AlignmentEntry>& entries)
     }
 }
 
+// The entry's relations as searched, with no spacer widths yet.
+void restart(AlignmentEntry& entry)
+{
+    entry.lead = entry.searchedLead;
+    entry.inner = entry.searchedInner;
+    entry.leadWidthPad = 0;
+    entry.leadGapPad = 0;
+    entry.shift = 0;
+    entry.gapBeforePad = 0;
+    entry.gapAfterPad = 0;
+}
+
 } // namespace
+
+struct JTEquationAligner::Entries {
+    std::vector<AlignmentEntry> entries;
+};
+
+JTEquationAligner::JTEquationAligner() = default;
+JTEquationAligner::~JTEquationAligner() = default;
 
 void JTETokenList::SetxOffsets()
 {
@@ -351,20 +374,29 @@ void JTEquationAligner::align()
     if (equations.size() < 2)
         return;
     const bool remembering = memories.size() == equations.size();
-    std::vector<AlignmentEntry> entries(equations.size());
+    const bool reusing = remembering && previousIndices.size() == equations.size() && m_last;
+    auto current = std::make_unique<Entries>();
+    std::vector<AlignmentEntry>& entries = current->entries;
+    entries.resize(equations.size());
     for (int i = 0; i < equations.size(); ++i) {
+        AlignmentEntry& entry = entries[i];
+        const int previous = reusing ? previousIndices.at(i) : -1;
+        if (previous >= 0 && previous < int(m_last->entries.size())) {
+            entry = m_last->entries[previous];
+            restart(entry);
+            continue;
+        }
         JTEquation6* e = equations.at(i);
         JTEAlignmentMemory* memory = remembering ? memories.at(i) : nullptr;
-        AlignmentEntry& entry = entries[i];
         if (memory && memory->searched) {
-            entry.lead = memory->leadingRelation;
-            entry.inner = memory->innerRelation;
+            entry.searchedLead = memory->leadingRelation;
+            entry.searchedInner = memory->innerRelation;
             entry.heldSpacers = memory->spacers;
         } else {
             e->ClearDeltas();
             e->FillTokenOffsetList(0);
-            entry.lead = e->leadingRelation;
-            entry.inner = e->innerRelation;
+            entry.searchedLead = e->leadingRelation;
+            entry.searchedInner = e->innerRelation;
             if (memory) {
                 memory->searched = true;
                 memory->leadingRelation = e->leadingRelation;
@@ -372,28 +404,30 @@ void JTEquationAligner::align()
                 memory->spacers.clear();
             }
         }
+        restart(entry);
         entry.empty = e->Empty();
         entry.inkLead = e->root.inkLead;
     }
     alignEntries(entries);
     for (int i = 0; i < equations.size(); ++i) {
-        const AlignmentEntry& entry = entries[i];
+        AlignmentEntry& entry = entries[i];
         max = qMax(max, entry.shift);
         const QVarLengthArray<QPair<int, int>, 5> spacers = spacersOf(entry);
-        JTEAlignmentMemory* memory = remembering ? memories.at(i) : nullptr;
         // Spacers that come back as they stand were placed with these very
         // widths, which their equation still holds.
-        if (memory && entry.heldSpacers == spacers)
+        if (remembering && entry.heldSpacers == spacers)
             continue;
         JTEquation6* e = equations.at(i);
         store(entry, *e);
         e->ClearDeltas();
         for (const QPair<int, int>& spacer : spacers)
             e->AddDelta(spacer.first, spacer.second);
-        if (memory)
-            memory->spacers = spacers;
+        if (remembering)
+            memories.at(i)->spacers = spacers;
+        entry.heldSpacers = spacers;
         e->root.RecalcExtent();
         e->extentDirty = true;
         respaced.append(i);
     }
+    m_last = remembering ? std::move(current) : nullptr;
 }

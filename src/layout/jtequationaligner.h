@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QVarLengthArray>
 #include <QVector>
+#include <memory>
 
 // What the aligner keeps of one equation from one alignment to the next: the
 // relations that the search found in its row without spacers, and the
@@ -28,6 +29,11 @@ struct JTEAlignmentMemory {
 class JTEquationAligner
 {
 public:
+    JTEquationAligner();
+    ~JTEquationAligner();
+    JTEquationAligner(const JTEquationAligner&) = delete;
+    JTEquationAligner& operator=(const JTEquationAligner&) = delete;
+
     // Aligns the equations of the list (nothing happens with fewer than two)
     // and leaves those whose spacers were placed anew marked for
     // re-measuring.
@@ -41,9 +47,20 @@ public:
     // included, so that re-aligning after an edit costs little. Without
     // memories every equation is searched and given its spacers anew.
     QList<JTEAlignmentMemory*> memories;
+    // With memories, either empty or one for each equation: the index the
+    // equation had in the last align when nothing changed it since (no new
+    // parse, spacers or measure), else -1. Such an equation is not read
+    // again: what the last align gathered of it serves, so that an edit
+    // reads only the equations it changed.
+    QVector<int> previousIndices;
     // The widest shift spacer handed out so far; align only raises it.
     int max = 0;
     // The indices of the equations that the last align gave new spacers,
     // in order: only their lines need measuring again.
     QVector<int> respaced;
+
+private:
+    // What the last align with memories gathered of each equation.
+    struct Entries;
+    std::unique_ptr<Entries> m_last;
 };

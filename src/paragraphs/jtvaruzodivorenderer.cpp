@@ -293,9 +293,11 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
 
     std::vector<JTVaruZodivoParagraph> made;
     made.reserve(pieces.size());
+    std::vector<int> madeAlignIndices(pieces.size(), -1);
     for (int i = 0; i < pieces.size(); ++i) {
         if (keptLine.at(i) >= 0) {
             made.push_back(std::move(previous[keptLine.at(i)]));
+            madeAlignIndices[i] = m_lastAlignIndices[from + keptLine.at(i)];
         } else {
             JTVaruZodivoParagraph line;
             line.set(pieces.at(i), m_base, m_runOptions, &pool);
@@ -304,12 +306,15 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
     }
     const auto at = m_lines.erase(m_lines.begin() + from, m_lines.begin() + end);
     m_lines.insert(at, std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    const auto indexAt = m_lastAlignIndices.erase(m_lastAlignIndices.begin() + from, m_lastAlignIndices.begin() + end);
+    m_lastAlignIndices.insert(indexAt, madeAlignIndices.begin(), madeAlignIndices.end());
 }
 
 void JTVaruZodivoRenderer::collectAlignedEquations()
 {
     m_aligner.equations.clear();
     m_aligner.memories.clear();
+    m_aligner.previousIndices.clear();
     m_alignedLines.clear();
     m_aligner.max = 0;
     if (!m_options.AlignEquals)
@@ -318,6 +323,7 @@ void JTVaruZodivoRenderer::collectAlignedEquations()
         if (JTAEEquationString* run = m_lines[i].alignedRun()) {
             m_aligner.equations.append(&run->equation());
             m_aligner.memories.append(&run->alignmentMemory());
+            m_aligner.previousIndices.append(m_lastAlignIndices[i]);
             m_alignedLines.append(i);
         }
     }
@@ -340,17 +346,26 @@ void JTVaruZodivoRenderer::alignEquations(QPainter* painter)
     if (m_options.AlignEquals && m_lines.size() >= 2 && m_aligner.equations.size() >= 2) {
         m_aligner.align();
         m_spacersPlaced = true;
-        for (const int respaced : qAsConst(m_aligner.respaced))
+        // A line given new spacers is measured again, and its equation read
+        // again by the next alignment.
+        for (int i = 0; i < m_alignedLines.size(); ++i)
+            m_lastAlignIndices[m_alignedLines.at(i)] = i;
+        for (const int respaced : qAsConst(m_aligner.respaced)) {
             m_lines[m_alignedLines.at(respaced)].remeasure();
-    } else if (m_spacersPlaced) {
-        // A line kept from the last rebuild may hold spacers of an alignment
-        // that no longer applies.
-        for (JTVaruZodivoParagraph& line : m_lines) {
-            JTAEEquationString* run = line.alignedRun();
-            if (run && run->clearAlignment())
-                line.remeasure();
+            m_lastAlignIndices[m_alignedLines.at(respaced)] = -1;
         }
-        m_spacersPlaced = false;
+    } else {
+        std::fill(m_lastAlignIndices.begin(), m_lastAlignIndices.end(), -1);
+        if (m_spacersPlaced) {
+            // A line kept from the last rebuild may hold spacers of an
+            // alignment that no longer applies.
+            for (JTVaruZodivoParagraph& line : m_lines) {
+                JTAEEquationString* run = line.alignedRun();
+                if (run && run->clearAlignment())
+                    line.remeasure();
+            }
+            m_spacersPlaced = false;
+        }
     }
     measureLines(painter);
 }

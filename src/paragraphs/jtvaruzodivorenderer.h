@@ -145,6 +145,9 @@ private:
     JTEquationAligner m_aligner;
     // The line of each of the aligner's equations.
     QVector<int> m_alignedLines;
+    // For each line, the index of its equation in the last alignment, or -1
+    // when the line was built, measured or given spacers since.
+    std::vector<int> m_lastAlignIndices;
     JTEOptions m_options;
     JTEOptions m_zoomedOptions;
     // The zoomed options that the equation runs built since the last `set`

@@ -929,6 +929,19 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     QTest::newRow("aligned lines added and removed")
         << EditedBox(lines).equations(equations).after("y=10").newLine().type("q").backspace().backspace().steps()
         << false << true;
+    QTest::newRow("aligned lines moved by lines above them")
+        << EditedBox(lines).equations(equations).after("first").newLine().type("plain").after("10").type("0")
+               .after("plain").backspace(5).backspace().steps()
+        << false << true;
+    QTest::newRow("every line aligned, edited line by line")
+        << EditedBox(QStringLiteral("a=1\nbb=2\nccc=3\ndddd=4")).equations({"a=1", "bb=2", "ccc=3", "dddd=4"})
+               .after("ccc=3").type("3").after("bb=2").type("2").after("a=1").type("1").after("a").type("aaaaa")
+               .after("bb=22").type("2").steps()
+        << false << true;
+    QTest::newRow("aligned continuation lines")
+        << EditedBox(QStringLiteral("x+1=2\n=3\n=4+y\nend")).equations({"x+1=2", "=3", "=4+y"}).after("=3")
+               .type("333").after("x+1").backspace(3).type("x+1+1").after("end").newLine().type("=5").steps()
+        << false << true;
 
     const QString prose = QStringLiteral("Let the cat\n\nbe I A\nand so on");
     QTest::newRow("prose: a word becomes mathematics")
