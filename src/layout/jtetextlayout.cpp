@@ -3,6 +3,7 @@
 // sign, inverse trigonometric functions and the alignment spacers.
 
 #include "layout/jtelayoutfonts.h"
+#include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "model/jtetokenfactory.h"
 #include "options/jteoptions.h"
@@ -117,15 +118,15 @@ void JTEToken::_drawNumber(QPainter* painter, const JTEOptions& options, int x, 
             text[point] = MiddleDot;
     }
     if (!text.startsWith(QLatin1Char('-'))) {
-        painter->drawText(x, y, text);
+        JTETextShapeCache::drawText(painter, QPointF(x, y), text);
         return;
     }
     switch (options.NegativeNumberStyle) {
     case 0:
-        painter->drawText(x, y, text);
+        JTETextShapeCache::drawText(painter, QPointF(x, y), text);
         break;
     case 1:
-        painter->drawText(x, y, EnDash + text.mid(1));
+        JTETextShapeCache::drawText(painter, QPointF(x, y), EnDash + text.mid(1));
         break;
     case 2: {
         // The minus stands raised by the font's descent before the digits.

@@ -3,6 +3,7 @@
 
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
+#include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -440,7 +441,7 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
     const NestingLevel level;
     SelectGUI(painter, options, formats);
     if (isPlainText(type) || type == TK_QUOTED)
-        painter->drawText(x, y, text);
+        JTETextShapeCache::drawText(painter, QPointF(x, y), text);
     switch (type) {
     case TK_NUMBER:
         _drawNumber(painter, options, x, y);

@@ -141,6 +141,33 @@ inline JTESize boxOf(int height, int align, int width = 0)
 
 // A transparent image of the size, prepared for equation drawing; the painter
 // is begun on it at the scale.
+// How a painter stands when text is drawn on it: as begun, scaled, or moved
+// and turned.
+enum class PainterStance { Plain, Scaled, Rotated };
+
+inline void applyStance(QPainter& painter, PainterStance stance)
+{
+    if (stance == PainterStance::Scaled)
+        painter.scale(1.75, 1.75);
+    if (stance == PainterStance::Rotated) {
+        painter.translate(120, 10);
+        painter.rotate(17);
+    }
+}
+
+// Each text the device recorded: its text, the start of its baseline and its font.
+inline QStringList recordedTexts(const RecordingDevice& device)
+{
+    QStringList texts;
+    for (const DrawnText& drawn : qAsConst(device.engine.texts))
+        texts << QStringLiteral("%1 at %2,%3 in %4")
+                     .arg(drawn.text)
+                     .arg(drawn.position.x())
+                     .arg(drawn.position.y())
+                     .arg(drawn.font.toString());
+    return texts;
+}
+
 inline QImage blankImage(QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -16,19 +16,6 @@ using namespace LayoutTest;
 
 namespace {
 
-// How the painter stands when the text is drawn.
-enum class Stance { Plain, Scaled, Rotated };
-
-void prepare(QPainter& painter, Stance stance)
-{
-    if (stance == Stance::Scaled)
-        painter.scale(1.75, 1.75);
-    if (stance == Stance::Rotated) {
-        painter.translate(150, 20);
-        painter.rotate(17);
-    }
-}
-
 QTextOption unwrapped()
 {
     QTextOption option;
@@ -37,12 +24,12 @@ QTextOption unwrapped()
 }
 
 // `text` drawn by the painter's box drawing, or from its shapes, onto a 72 dpi image.
-QImage drawnImage(const QString& text, const QFont& font, const QRectF& box, Stance stance, bool shaped)
+QImage drawnImage(const QString& text, const QFont& font, const QRectF& box, PainterStance stance, bool shaped)
 {
     QImage image = blankImage(QSize(500, 200));
     QPainter painter;
     JTEPaintSetup::begin(&painter, &image);
-    prepare(painter, stance);
+    applyStance(painter, stance);
     painter.setFont(font);
     painter.setPen(QColor(20, 40, 200));
     if (shaped) {
@@ -54,22 +41,18 @@ QImage drawnImage(const QString& text, const QFont& font, const QRectF& box, Sta
 }
 
 // The text items the same drawings hand to the paint engine, with their places.
-QStringList drawnItems(const QString& text, const QFont& font, const QRectF& box, Stance stance, bool shaped)
+QStringList drawnItems(const QString& text, const QFont& font, const QRectF& box, PainterStance stance, bool shaped)
 {
     RecordingDevice device;
     QPainter painter(&device);
-    prepare(painter, stance);
+    applyStance(painter, stance);
     painter.setFont(font);
     if (shaped)
         JTShapedText(text, painter.font(), device.logicalDpiY(), unwrapped(), box.size()).draw(&painter, box.topLeft());
     else
         painter.drawText(box, text, unwrapped());
     painter.end();
-    QStringList items;
-    for (const DrawnText& drawn : qAsConst(device.engine.texts))
-        items << QStringLiteral("%1 at %2,%3 in %4").arg(drawn.text).arg(drawn.position.x()).arg(drawn.position.y())
-                     .arg(drawn.font.toString());
-    return items;
+    return recordedTexts(device);
 }
 
 QFont styled(bool bold, bool italic, bool strikeOut, bool overline)
@@ -104,7 +87,7 @@ void TestShapedText::drawsAsTheBoxDrawing_data()
 
     const QFont plain = styled(false, false, false, false);
     const QRectF box(10.3, 30.6, 10000, 100);
-    const int flat = int(Stance::Plain);
+    const int flat = int(PainterStance::Plain);
     QTest::newRow("words") << "Let x hold, so the sine of x is sin x" << plain << box << flat;
     QTest::newRow("blanks at both ends") << "  two  blanks  " << plain << box << flat;
     QTest::newRow("bold italic") << "Bold and italic" << styled(true, true, false, false) << box << flat;
@@ -122,9 +105,9 @@ void TestShapedText::drawsAsTheBoxDrawing_data()
                                                           << flat;
     QTest::newRow("clipped by a narrow box") << "wider than its box" << plain << QRectF(5, 30, 40, 40) << flat;
     QTest::newRow("empty") << QString() << plain << box << flat;
-    QTest::newRow("scaled painter") << "Let x hold" << plain << box << int(Stance::Scaled);
+    QTest::newRow("scaled painter") << "Let x hold" << plain << box << int(PainterStance::Scaled);
     QTest::newRow("rotated painter") << "Let x hold" << styled(false, true, true, false) << box
-                                     << int(Stance::Rotated);
+                                     << int(PainterStance::Rotated);
 }
 
 void TestShapedText::drawsAsTheBoxDrawing()
@@ -134,9 +117,9 @@ void TestShapedText::drawsAsTheBoxDrawing()
     QFETCH(QRectF, box);
     QFETCH(int, stance);
 
-    const QImage expected = drawnImage(text, font, box, Stance(stance), false);
-    QCOMPARE(drawnImage(text, font, box, Stance(stance), true), expected);
-    QCOMPARE(drawnItems(text, font, box, Stance(stance), true), drawnItems(text, font, box, Stance(stance), false));
+    const QImage expected = drawnImage(text, font, box, PainterStance(stance), false);
+    QCOMPARE(drawnImage(text, font, box, PainterStance(stance), true), expected);
+    QCOMPARE(drawnItems(text, font, box, PainterStance(stance), true), drawnItems(text, font, box, PainterStance(stance), false));
 }
 
 // A run keeps its shapes from one drawing to the next; drawn on a device of

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+// Draws a text at a point, as QPainter::drawText(QPointF, QString) draws it,
+// from a layout shaped once per text, font, device resolution and layout
+// direction: an equation drawn again draws its tokens' texts without
+// splitting them into items and shaping every glyph again. Texts with line
+// or tab characters, and fonts with lines (underline, overline, strike-out),
+// are drawn by the painter itself. The cache belongs to the calling thread
+// and is emptied when it grows past a bound.
+namespace JTETextShapeCache {
+
+void drawText(QPainter* painter, const QPointF& baselineStart, const QString& text);
+
+} // namespace JTETextShapeCache
