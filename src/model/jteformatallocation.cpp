@@ -74,7 +74,8 @@ void JTETokenList::allocateFormats(JTEFormatClaims& claims, int& last,
 {
     if (depth > JTE_MAX_NESTING_DEPTH)
         return;
-    for (JTEToken* token : tokens)
+    // Read without detaching: an empty row stays without storage of its own.
+    for (JTEToken* token : qAsConst(tokens))
         if (token)
             token->allocateFormats(claims, last, depth);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class JTFontPool;
 class QPainter;
 struct JTFontColor;
 
@@ -24,6 +25,8 @@ public:
     // editor's HTML or the text between two of them. `base` is the font and
     // colour the piece starts from.
     virtual void set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options) = 0;
+    // Takes the pool's copies of the run's fonts that it holds alike.
+    virtual void shareFonts(JTFontPool& pool) = 0;
     // Draws the run with its baseline at y from x, and advances x by the
     // width measured by the last `size`.
     virtual void drawText(QPainter* painter, double& x, double y) = 0;

@@ -1,5 +1,6 @@
 #include "paragraphs/jtaeequationstring.h"
 
+#include "paragraphs/jtfontpool.h"
 #include "paragraphs/jtrichtexttags.h"
 
 #include <QLoggingCategory>
@@ -14,13 +15,6 @@ namespace {
 QString withParserTabs(QString text)
 {
     return text.replace(QLatin1Char('\t'), QChar(0x00BB));
-}
-
-// Whether the fonts are alike in every respect that a run's options may
-// change, down to which of their properties were set.
-bool identicalFonts(const QFont& a, const QFont& b)
-{
-    return a == b && a.resolve() == b.resolve() && a.family() == b.family() && a.pointSizeF() == b.pointSizeF();
 }
 
 } // namespace
@@ -68,7 +62,7 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
         font.setFamily(format.font.family());
     if (!(options.useStandardFontSize && options.useStandardFont))
         font.setPointSizeF(format.font.pointSizeF());
-    if (!identicalFonts(font, options.Font))
+    if (!JTFontPool::identical(font, options.Font))
         m_equation.options.edit().Font = font;
     qCDebug(lcEquationRun) << "m_opt.Font" << font.family() << font.pointSizeF();
 
@@ -77,10 +71,17 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
     m_linearText += text;
 }
 
+void JTAEEquationString::shareFonts(JTFontPool& pool)
+{
+    m_font = pool.shared(m_font);
+    for (JTFontColor& format : m_formats)
+        format.font = pool.shared(format.font);
+}
+
 void JTAEEquationString::parse()
 {
     if (m_equation.Set(m_linearText, m_spanTexts, m_formats, m_equation.options))
-        m_alignmentMemory = JTEAlignmentMemory();
+        forgetAlignment();
 }
 
 JTESize JTAEEquationString::size(QPainter* painter)
@@ -127,9 +128,23 @@ bool JTAEEquationString::sameSource(const JTAEEquationString& other) const
                       sameFormat);
 }
 
+// Emptied in place: the aligner may hold the memory's address.
+void JTAEEquationString::forgetAlignment()
+{
+    if (m_alignmentMemory)
+        *m_alignmentMemory = JTEAlignmentMemory();
+}
+
+JTEAlignmentMemory& JTAEEquationString::alignmentMemory()
+{
+    if (!m_alignmentMemory)
+        m_alignmentMemory = std::make_unique<JTEAlignmentMemory>();
+    return *m_alignmentMemory;
+}
+
 bool JTAEEquationString::clearAlignment()
 {
-    m_alignmentMemory = JTEAlignmentMemory();
+    forgetAlignment();
     const QList<JTEToken*>& tokens = m_equation.root.tokens;
     const bool hasSpacers = std::any_of(tokens.cbegin(), tokens.cend(),
                                         [](const JTEToken* token) { return token && token->type == TK_DELTA; });

@@ -27,6 +27,7 @@ public:
     // Adds the next underlined piece of the line.
     void append(const QString& piece, const JTFontColor& base, const JTESharedOptions& options);
 
+    void shareFonts(JTFontPool& pool) override;
     // Draws the equation with its left edge at x and its baseline at y.
     void drawText(QPainter* painter, double& x, double y) override;
     JTESize size(QPainter* painter) override;
@@ -54,11 +55,13 @@ public:
     // there were any (the equation is then measured again).
     bool clearAlignment();
     // What the aligner keeps of this equation between alignments; emptied
-    // when the equation is parsed again or loses its spacers.
-    JTEAlignmentMemory& alignmentMemory() { return m_alignmentMemory; }
+    // when the equation is parsed again or loses its spacers. Made when the
+    // aligner first asks: most runs never take part in an alignment.
+    JTEAlignmentMemory& alignmentMemory();
 
 private:
     void parse();
+    void forgetAlignment();
 
     QList<QString> m_spanTexts;
     QList<JTFontColor> m_formats;
@@ -70,7 +73,7 @@ private:
     // parse (a pooled run is only taken for the same options), so the
     // equation keeps the one copy.
     JTEquation6 m_equation;
-    JTEAlignmentMemory m_alignmentMemory;
+    std::unique_ptr<JTEAlignmentMemory> m_alignmentMemory;
 };
 
 // The equation runs of the lines that a rebuild replaces. A line built in

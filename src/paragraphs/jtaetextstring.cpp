@@ -4,6 +4,7 @@
 #include "foundation/jtlatexescape.h"
 #include "foundation/jtmarkup.h"
 #include "options/jtesharedoptions.h"
+#include "paragraphs/jtfontpool.h"
 #include "paragraphs/jtrichtexttags.h"
 
 #include <QFontMetrics>
@@ -28,6 +29,11 @@ void JTAETextString::set(const QString& piece, const JTFontColor& base, const JT
         m_color = base.color;
         m_text = _decodeEntities(piece);
     }
+}
+
+void JTAETextString::shareFonts(JTFontPool& pool)
+{
+    m_font = pool.shared(m_font);
 }
 
 namespace {

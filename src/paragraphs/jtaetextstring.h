@@ -20,6 +20,7 @@ public:
     // Takes the text, font and colour of a span element (its style applied
     // to `base`), or of plain text in `base`. The text is decoded here, once.
     void set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options) override;
+    void shareFonts(JTFontPool& pool) override;
     void drawText(QPainter* painter, double& x, double y) override;
     JTESize size(QPainter* painter) override;
     void releaseShapedText() override { m_shaped.clear(); }

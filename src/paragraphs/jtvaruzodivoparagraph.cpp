@@ -24,7 +24,7 @@ JTVaruZodivoParagraph::JTVaruZodivoParagraph(JTVaruZodivoParagraph&&) noexcept =
 JTVaruZodivoParagraph& JTVaruZodivoParagraph::operator=(JTVaruZodivoParagraph&&) noexcept = default;
 
 bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
-                                JTEquationRunPool* pool)
+                                JTEquationRunPool* pool, JTFontPool* fonts)
 {
     m_runs.clear();
     m_alignedRun = nullptr;
@@ -47,6 +47,8 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     bool openBeginsLine = false;
     bool firstEquationClosed = false;
     auto closeEquation = [&]() {
+        if (fonts)
+            open->shareFonts(*fonts);
         if (pool) {
             if (std::unique_ptr<JTAEEquationString> pooled = pool->take(*open))
                 open = std::move(pooled);
@@ -72,6 +74,8 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
         }
         if (open)
             closeEquation();
+        if (fonts)
+            text->shareFonts(*fonts);
         m_runs.push_back(std::move(text));
     }
     if (open)

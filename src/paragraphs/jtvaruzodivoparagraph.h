@@ -12,6 +12,7 @@
 class JTAEEquationString;
 class JTESharedOptions;
 class JTEquationRunPool;
+class JTFontPool;
 class QPainter;
 
 // One line of a paragraph: the runs of one "p" element of the editor's HTML,
@@ -27,9 +28,10 @@ public:
 
     // Builds the runs of `piece` (a "p" element) and reads its alignment. A
     // piece with no content gets one text run of a blank. An equation run
-    // made from the same spans as one in `pool` takes over the pooled run.
+    // made from the same spans as one in `pool` takes over the pooled run;
+    // the runs take their fonts from `fonts` where it holds them alike.
     bool set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
-             JTEquationRunPool* pool = nullptr);
+             JTEquationRunPool* pool = nullptr, JTFontPool* fonts = nullptr);
     // Measures every run: the width is their sum, the height and the depth
     // below the baseline the largest of the runs'.
     JTESize size(QPainter* painter);

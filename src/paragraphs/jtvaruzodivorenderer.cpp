@@ -300,7 +300,7 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
             madeAlignIndices[i] = m_lastAlignIndices[from + keptLine.at(i)];
         } else {
             JTVaruZodivoParagraph line;
-            line.set(pieces.at(i), m_base, m_runOptions, &pool);
+            line.set(pieces.at(i), m_base, m_runOptions, &pool, &m_fontPool);
             made.push_back(std::move(line));
         }
     }

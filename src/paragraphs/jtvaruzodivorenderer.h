@@ -6,6 +6,7 @@
 #include "options/jteoptions.h"
 #include "options/jtesharedoptions.h"
 #include "paragraphs/jtautoquate1.h"
+#include "paragraphs/jtfontpool.h"
 #include "paragraphs/jthtmlblocks.h"
 #include "paragraphs/jtprosescores.h"
 #include "paragraphs/jtvaruzodivoparagraph.h"
@@ -153,6 +154,8 @@ private:
     // The zoomed options that the equation runs built since the last `set`
     // share.
     JTESharedOptions m_runOptions;
+    // The fonts of the runs, kept once for all runs alike.
+    JTFontPool m_fontPool;
     bool m_detect = false;
     // Whether the equals signs of the current lines have been lined up.
     bool m_aligned = false;
