@@ -3,6 +3,9 @@
 
 #include "model/jteparsehelpers.h"
 #include "model/jtequation6.h"
+#include "model/jterowtree.h"
+
+#include <algorithm>
 
 using namespace JTEParse;
 
@@ -63,36 +66,37 @@ void findNegativeNumbers(JTETokenList& row, int depth)
 }
 
 // Brackets the function at i with its argument; returns whether it did.
-bool bracketFunction(JTETokenList& row, int i, JTETokenFactory* factory)
+bool bracketFunction(JTERowTree& row, int i, JTETokenFactory* factory)
 {
+    const auto insert = [&](int pos, JTETokenTypes type) { row.InsertAt(pos, newToken(factory, type)); };
     const FunctionArgument argument = functionArgument(row, i);
     switch (argument.form) {
     case FunctionArgument::None:
         return false;
     case FunctionArgument::Plain:
         // (fn (arg)); the run may be empty: "sin +x".
-        row.InsertCopyAt(argument.end, TK_CLOSE, factory);
-        row.InsertCopyAt(argument.end, TK_CLOSE, factory);
-        row.InsertCopyAt(argument.start, TK_OPEN, factory);
+        insert(argument.end, TK_CLOSE);
+        insert(argument.end, TK_CLOSE);
+        insert(argument.start, TK_OPEN);
         break;
     case FunctionArgument::Bracketed:
         // The user's brackets hold the argument; an unclosed one leaves the
         // outer bracket unclosed as well.
         if (argument.closed)
-            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+            insert(argument.end, TK_CLOSE);
         break;
     case FunctionArgument::Powered:
         // "sin^2(x)" or "sin^2 x".
         if (argument.bracketed) {
-            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
+            insert(argument.end, TK_CLOSE);
         } else {
-            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
-            row.InsertCopyAt(argument.end, TK_CLOSE, factory);
-            row.InsertCopyAt(argument.start, TK_OPEN, factory);
+            insert(argument.end, TK_CLOSE);
+            insert(argument.end, TK_CLOSE);
+            insert(argument.start, TK_OPEN);
         }
         break;
     }
-    row.InsertCopyAt(i, TK_OPEN, factory);
+    insert(i, TK_OPEN);
     return true;
 }
 
@@ -217,8 +221,17 @@ void JTEquation6::AddImpliedPowers()
 
 void JTEquation6::AddFunctionAndSqrtLogicalBrackets()
 {
-    for (int i = 0; i < root.Count();)
-        i += bracketFunction(root, i, &factory) ? 2 : 1;
+    const int words = int(std::count_if(root.tokens.cbegin(), root.tokens.cend(),
+                                        [](const JTEToken* token) { return token && isFunctionLike(token->type); }));
+    if (words == 0)
+        return;
+    // The words are bracketed left to right, each seeing the brackets of the
+    // words before it, in a working copy that takes the insertions; the row
+    // is written back once. Each word inserts at most four blank brackets.
+    JTERowTree row(root.tokens, 4 * words);
+    for (int i = 0; i < row.Count();)
+        i += bracketFunction(row, i, &factory) ? 2 : 1;
+    root.tokens = row.tokens();
 }
 
 void JTEquation6::AddMidfixLogicalBrackets()

@@ -48,11 +48,6 @@ int leftGroupStart(const JTETokenList& row, int q)
 
 namespace {
 
-bool isFunctionLike(JTETokenTypes type)
-{
-    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
-}
-
 bool isArgumentToken(JTETokenTypes type)
 {
     return isOperandToken(type) || type == TK_POWER || type == TK_OPEN;
@@ -69,25 +64,6 @@ int nextNonSpace(const Row& row, int pos)
     return h;
 }
 
-// The position after the argument run from h: argument tokens and, when
-// depth is counted, anything while a bracket taken in the run is open.
-template <typename Row>
-int argumentRunEnd(const Row& row, int h, bool countDepth)
-{
-    int depth = 0;
-    int p = h;
-    for (; p < row.Count(); ++p) {
-        const JTETokenTypes type = row.TokenAt(p);
-        if (!isArgumentToken(type) && !(countDepth && depth > 0))
-            break;
-        if (type == TK_OPEN)
-            ++depth;
-        else if (type == TK_CLOSE)
-            --depth;
-    }
-    return p;
-}
-
 // The position after the bracket group that opens at p, or the row's size
 // when it is left open.
 template <typename Row>
@@ -95,6 +71,22 @@ int groupEnd(const Row& row, int p)
 {
     const int close = row.FindClosingBracket(p);
     return close >= 0 ? close + 1 : row.Count();
+}
+
+// The position after the argument run from h: argument tokens and, when
+// depth is counted, each bracket group the run takes whole (to the row's
+// end when it is left open).
+template <typename Row>
+int argumentRunEnd(const Row& row, int h, bool countDepth)
+{
+    int p = h;
+    while (p < row.Count()) {
+        const JTETokenTypes type = row.TokenAt(p);
+        if (!isArgumentToken(type))
+            break;
+        p = countDepth && type == TK_OPEN ? groupEnd(row, p) : p + 1;
+    }
+    return p;
 }
 
 } // namespace

@@ -69,6 +69,13 @@ int argumentGroupEnd(const JTETokenList& row, int p);
 // bracket at q, or -1 when q holds no closing bracket with a partner.
 int leftGroupStart(const JTETokenList& row, int q);
 
+// The function words, inverse functions, square roots and arcs: the tokens
+// that may take an argument.
+inline bool isFunctionLike(JTETokenTypes type)
+{
+    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
+}
+
 // Where the function word, inverse function, square root or arc at a
 // position finds its argument, as AddFunctionAndSqrtLogicalBrackets brackets
 // it. A number written right after a function word is its power still to be

@@ -76,6 +76,12 @@ void TestParseNegatives::trees_data()
         << "sin cos x" << ""
         << "BRACKETS','{1: FUNCTION'sin' SPACE' ' BRACKETS','{1: SPACE' '}} "
            "BRACKETS','{1: FUNCTION'cos' SPACE' ' BRACKETS','{1: VARIABLE'x'}}";
+    // The word inside an unclosed argument finds its closing bracket among
+    // the blank ones of the word before it.
+    QTest::newRow("argument closed by an outer word's bracket")
+        << "sin x(cos(b" << ""
+        << "BRACKETS','{1: FUNCTION'sin' SPACE' ' BRACKETS','{1: VARIABLE'x' "
+           "BRACKETS'(,'{1: BRACKETS','{1: FUNCTION'cos' BRACKETS'(,'{1: VARIABLE'b'}}}}}";
 
     // Operands of midfix words.
     QTest::newRow("root of numbers")
