@@ -66,7 +66,8 @@ void findNegativeNumbers(JTETokenList& row, int depth)
 }
 
 // Brackets the function at i with its argument; returns whether it did.
-bool bracketFunction(JTERowTree& row, int i, JTETokenFactory* factory)
+template <typename Row>
+bool bracketFunction(Row& row, int i, JTETokenFactory* factory)
 {
     const auto insert = [&](int pos, JTETokenTypes type) { row.InsertAt(pos, newToken(factory, type)); };
     const FunctionArgument argument = functionArgument(row, i);
@@ -221,16 +222,25 @@ void JTEquation6::AddImpliedPowers()
 
 void JTEquation6::AddFunctionAndSqrtLogicalBrackets()
 {
-    const int words = int(std::count_if(root.tokens.cbegin(), root.tokens.cend(),
-                                        [](const JTEToken* token) { return token && isFunctionLike(token->type); }));
-    if (words == 0)
-        return;
     // The words are bracketed left to right, each seeing the brackets of the
-    // words before it, in a working copy that takes the insertions; the row
-    // is written back once. Each word inserts at most four blank brackets.
+    // words before it.
+    const auto bracketWords = [this](auto& row) {
+        for (int i = 0; i < row.Count();)
+            i += bracketFunction(row, i, &factory) ? 2 : 1;
+    };
+    const int words = root.Count() < JTERowTree::LongRow
+                          ? 0
+                          : int(std::count_if(root.tokens.cbegin(), root.tokens.cend(), [](const JTEToken* token) {
+                                return token && isFunctionLike(token->type);
+                            }));
+    if (words == 0) {
+        bracketWords(root);
+        return;
+    }
+    // A long row takes the insertions in a working copy and is written back
+    // once. Each word inserts at most four blank brackets.
     JTERowTree row(root.tokens, 4 * words);
-    for (int i = 0; i < row.Count();)
-        i += bracketFunction(row, i, &factory) ? 2 : 1;
+    bracketWords(row);
     root.tokens = row.tokens();
 }
 

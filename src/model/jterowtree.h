@@ -19,6 +19,10 @@ class JTEToken;
 class JTERowTree
 {
 public:
+    // Rows shorter than this are better edited in place: a tree would cost
+    // more than the insertions it saves.
+    static constexpr int LongRow = 256;
+
     // Room is made for as many insertions as expected, at once.
     JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions);
 

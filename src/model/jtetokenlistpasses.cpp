@@ -316,10 +316,6 @@ void markOperands(Row& row, JTETokenTypes k, JTETokenFactory* factory, Descend d
     }
 }
 
-// Rows shorter than this are marked in place: a JTERowTree would cost more
-// than the insertions it saves.
-constexpr int kLongRow = 256;
-
 } // namespace
 
 void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory)
@@ -336,7 +332,7 @@ void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth)
         token->list2.FindFC(k, factory, depth + 1);
         token->list3.FindFC(k, factory, depth + 1);
     };
-    const int operators = tokens.size() < kLongRow ? 0 : int(std::count_if(tokens.cbegin(), tokens.cend(), [k](const JTEToken* token) {
+    const int operators = tokens.size() < JTERowTree::LongRow ? 0 : int(std::count_if(tokens.cbegin(), tokens.cend(), [k](const JTEToken* token) {
         return token && token->type == k;
     }));
     if (operators == 0) {
