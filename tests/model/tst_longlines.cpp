@@ -31,6 +31,11 @@ void TestLongLines::paddedLineKeepsItsTree_data()
     QTest::newRow("groups with postfixes and bars") << QStringLiteral("(a)/(b)^2/(c)!/|d|/(e)") << 600;
     QTest::newRow("nested fractions") << QStringLiteral("1/(2/(3/(4/x)))") << 600;
     QTest::newRow("cells with scripts and groups") << QStringLiteral("[(1&2)^2&x^2&(3)!&|4|&-5]") << 600;
+    // Function words and roots of rows this long are bracketed in a working
+    // copy; words inside an exponent see the brackets of the word before.
+    QTest::newRow("function words and roots")
+        << QStringLiteral("sin^2 x+sqrt(a+b)-log2 y+sr x/tan-1(x)+arc(AB)") << 600;
+    QTest::newRow("words in a word's exponent") << QStringLiteral("tan x^(sin^(cos y)z)") << 600;
 }
 
 void TestLongLines::paddedLineKeepsItsTree()
