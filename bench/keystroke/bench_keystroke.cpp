@@ -131,8 +131,8 @@ void BM_KeystrokeAtScale(benchmark::State& state)
     keystrokeInWindow(state, scaledLine(int(state.range(0)), int(state.range(1))), kinds[state.range(0)]);
 }
 
-// Hostile lines of `size` characters: the patterns whose passes once took
-// time growing with the square of the line's length.
+// Hostile lines of `size` characters: patterns whose passes took, or still
+// take, time growing with the square of the line's length.
 QString hostileLine(int kind, int size)
 {
     const auto nest = [size](const QString& opening) {
@@ -146,14 +146,19 @@ QString hostileLine(int kind, int size)
         return QStringLiteral("(1&").repeated(size / 3);
     case 2:
         return nest(QStringLiteral("sr("));
-    default:
+    case 3:
         return nest(QStringLiteral("1/("));
+    case 4:
+        return QStringLiteral("5C").repeated(size / 2);
+    default:
+        return QStringLiteral("6div").repeated(size / 4);
     }
 }
 
 void BM_KeystrokeHostile(benchmark::State& state)
 {
-    static const char* const kinds[] = {"(a)/(b)^ repeated", "(1& repeated", "nested sr(", "nested 1/("};
+    static const char* const kinds[] = {"(a)/(b)^ repeated", "(1& repeated", "nested sr(", "nested 1/(",
+                                        "5C repeated",       "6div repeated"};
     keystrokeInWindow(state, hostileLine(int(state.range(0)), int(state.range(1))), kinds[state.range(0)]);
 }
 
@@ -166,7 +171,7 @@ BENCHMARK(BM_KeystrokeAtScale)
     ->ArgsProduct({{0, 1}, {1000, 10000, 100000}})
     ->ArgsProduct({{2, 3, 4}, {10, 100}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeystrokeHostile)->ArgsProduct({{0, 1, 2, 3}, {10000, 100000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeHostile)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10000, 100000}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
