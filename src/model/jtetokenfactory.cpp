@@ -41,12 +41,16 @@ void JTETokenFactory::FreeAll()
         for (int i = 0; i < made; ++i)
             blocks[b].tokens[i].~JTEToken();
     }
+    // A long equation is parsed again at every keystroke into about as many
+    // tokens: it keeps the blocks its last parse filled, rather than giving
+    // them back and touching fresh memory for each parse.
+    const int keep = count > KeptTokens ? count + MaxBlockTokens : KeptTokens;
     count = 0;
     current = 0;
     usedInCurrent = 0;
     int kept = 0;
     int capacity = 0;
-    while (kept < int(blocks.size()) && capacity + blocks[kept].capacity <= KeptTokens)
+    while (kept < int(blocks.size()) && capacity + blocks[kept].capacity <= keep)
         capacity += blocks[kept++].capacity;
     for (int b = kept; b < int(blocks.size()); ++b)
         ::operator delete(blocks[b].tokens);

@@ -26,7 +26,8 @@ public:
     // A fresh token of the same kind as the given one; nothing else copied.
     JTEToken* Copy(JTEToken* token);
     // Frees every token. The blocks stay for the next parse, as long as
-    // together they hold at most KeptTokens tokens; the rest are given back.
+    // together they hold at most KeptTokens tokens, or about as many as the
+    // last parse made when that was more; the rest are given back.
     void FreeAll();
 
     int Count() const { return count; }
