@@ -91,15 +91,12 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
 
 QString JTVaruZodivoParagraph::source() const
 {
-    return QString::fromUtf8(qUncompress(m_packedSource));
+    return QString::fromUtf8(m_packedSource);
 }
 
 QByteArray JTVaruZodivoParagraph::packedSource(const QString& piece)
 {
-    QByteArray packed = qCompress(piece.toUtf8());
-    // qCompress leaves room for the worst case.
-    packed.squeeze();
-    return packed;
+    return piece.toUtf8();
 }
 
 JTESize JTVaruZodivoParagraph::size(QPainter* painter)

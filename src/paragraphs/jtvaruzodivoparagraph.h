@@ -76,8 +76,9 @@ private:
     JTESize m_extent;
     std::vector<std::unique_ptr<JTAEBase>> m_runs;
     int m_alignment = 1;
-    // Compressed: a paragraph's HTML repeats the style of every span, and
-    // the line needs it only to tell whether a new paragraph is its own.
+    // In UTF-8, half the size of the QString for HTML's mostly ASCII text;
+    // not compressed, as packing every line of a paragraph on a rebuild
+    // would cost more time than a keystroke has.
     QByteArray m_packedSource;
     // The aligned run, owned by m_runs, or null.
     JTAEEquationString* m_alignedRun = nullptr;
