@@ -305,7 +305,7 @@ JTEquationAligner::~JTEquationAligner() = default;
 
 void JTETokenList::SetxOffsets()
 {
-    int x = inkLead;
+    int x = inkLead();
     for (JTEToken* token : qAsConst(tokens)) {
         token->xOffset = x;
         x += token->size.width;
@@ -406,7 +406,7 @@ void JTEquationAligner::align()
         }
         restart(entry);
         entry.empty = e->Empty();
-        entry.inkLead = e->root.inkLead;
+        entry.inkLead = e->root.inkLead();
     }
     alignEntries(entries);
     for (int i = 0; i < equations.size(); ++i) {

@@ -146,7 +146,7 @@ void JTEToken::_extentBrackets(QPainter* painter, const JTEOptions& options, JTE
 void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats, list1.size);
+    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats, list1.extent());
 
     // A piecewise definition aligns its cells to the left. The caller's
     // options stay as they are: the contents are drawn with a copy.
@@ -170,7 +170,7 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
     drawBracket(layout.opening, x);
     const int contentsX = x + layout.opening.box.width;
     list1.Draw(painter, contentsX, y, 0, contentOptions, factory, formats, strikeOut);
-    const int closingX = contentsX + list1.size.width;
+    const int closingX = contentsX + list1.extent().width;
     drawBracket(layout.closing, closingX);
 
     const int boundsX = closingX + layout.closing.box.width;

@@ -159,8 +159,8 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
     const QFontMetrics mT = _currentFontMetrics(painter);
-    const JTESize l1 = list1.size;
-    const JTESize l2 = list2.size;
+    const JTESize l1 = list1.extent();
+    const JTESize l2 = list2.extent();
     const QSize two = currentTextSize(painter, QStringLiteral("2"));
     // A lower row with its bottom on the token box's bottom, an upper row with
     // its top on the box's top.

@@ -202,8 +202,8 @@ void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x
 {
     const QString letter = type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P");
     const int letterWidth = currentTextSize(painter, letter).width();
-    const JTESize r = list1.size;
-    const JTESize n = list2.size;
+    const JTESize r = list1.extent();
+    const JTESize n = list2.extent();
     // n is placed with the height and depth of r's box.
     const int raised = y + size.align - size.height + r.height - r.align;
     const int lowered = y + size.align - r.align;
@@ -222,11 +222,11 @@ void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x
 void JTEToken::_drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize dividend = list1.size;
+    const JTESize dividend = list1.extent();
     const int h = dividend.height ? dividend.height : _currentFontMetrics(painter).height();
     list2.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
     SelectGUI(painter, options, formats);
-    const int b = x + list2.size.width;
+    const int b = x + list2.extent().width;
     const int top = y + dividend.align - h;
     // The arc's ink ends on the bottom of the box.
     painter->drawArc(QRectF(b - int(0.25 * h), top, int(0.5 * h), h - JTEInkLines::halfPen(painter)), -90 * 16,

@@ -77,11 +77,12 @@ void drawMarked(JTEToken& token, QPainter* painter, const JTEOptions& options, i
 JTESize JTETokenList::GetExtentForModifier(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
                                            const QList<JTFontColor>& formats)
 {
-    if (!dirty)
-        return size;
-    size = JTESize();
+    if (!dirty())
+        return extent();
     if (tokens.size() > 1 || (tokens.size() == 1 && tokens.first()->type != TK_VARIABLE))
         return GetExtent(painter, options, factory, formats);
+    JTESize size;
+    int lead = inkLead();
     if (tokens.size() == 1) {
         JTEToken* letter = tokens.first();
         size = letter->GetExtent(painter, 0, JTESize(), options, factory, formats);
@@ -89,10 +90,10 @@ JTESize JTETokenList::GetExtentForModifier(QPainter* painter, const JTEOptions& 
         if (in(first, ShortLetters))
             size.height = int(0.75 * size.height);
         // The letter's ink stays inside the box, as in a row.
-        inkLead = leadingInk(painter, options, formats);
-        size.width += inkLead + trailingInk(painter, options, formats);
+        lead = leadingInk(painter, options, formats);
+        size.width += lead + trailingInk(painter, options, formats);
     }
-    dirty = false;
+    setMeasured(size, lead);
     return size;
 }
 
@@ -120,7 +121,7 @@ void JTEToken::_extentArc(QPainter* painter, const JTEOptions& options, JTESize&
 void JTEToken::_drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                         const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("arc"), list1.size, factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("arc"), list1.extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -133,19 +134,19 @@ void JTEToken::_extentIndicatedVector(QPainter* painter, const JTEOptions& optio
 void JTEToken::_drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), list1.size, factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), list1.extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), list1.size, factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), list1.extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), list1.size, factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), list1.extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size)

@@ -114,8 +114,8 @@ void JTEToken::_drawFraction(QPainter* painter, const JTEOptions& options, JTETo
                              int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
     _drawColumn(painter, options, factory, x, y, formats, strikeOut);
-    const JTESize numerator = list1.size;
-    const JTESize denominator = list2.size.height ? list2.size : numerator;
+    const JTESize numerator = list1.extent();
+    const JTESize denominator = list2.extent().height ? list2.extent() : numerator;
     SelectGUI(painter, options, formats);
     const int barY = y + size.align - denominator.height - DrawnBarGap;
     painter->drawLine(x, barY, x + size.width, barY);
@@ -124,8 +124,8 @@ void JTEToken::_drawFraction(QPainter* painter, const JTEOptions& options, JTETo
 void JTEToken::_drawColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
                            int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize numerator = list1.size;
-    const JTESize denominator = list2.size.height ? list2.size : numerator;
+    const JTESize numerator = list1.extent();
+    const JTESize denominator = list2.extent().height ? list2.extent() : numerator;
     list1.Draw(painter, x + (size.width - numerator.width) / 2,
                y + size.align - denominator.height - numerator.align - 2 * DrawnBarGap, 0, options, factory,
                formats, strikeOut);
@@ -137,8 +137,8 @@ void JTEToken::_drawSmallFraction(QPainter* painter, const JTEOptions& options, 
                                   JTETokenFactory* factory, const QList<JTFontColor>& formats,
                                   JTStrikeOutInfo& strikeOut)
 {
-    const JTESize numerator = list1.size;
-    const JTESize denominator = list2.size.height ? list2.size : numerator;
+    const JTESize numerator = list1.extent();
+    const JTESize denominator = list2.extent().height ? list2.extent() : numerator;
     list1.Draw(painter, x + (size.width - numerator.width) / 2,
                int(size.align + (-0.3 * options.FractionGap + (y - denominator.height)) - numerator.align), 0,
                options, factory, formats, strikeOut);
@@ -182,7 +182,7 @@ void JTEToken::_extentRoot(QPainter* painter, JTESize& size, const JTEOptions& o
 void JTEToken::_drawSqrt(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
                          const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    JTESize radicand = list1.size;
+    JTESize radicand = list1.extent();
     if (radicand.width == 0) {
         const QFontMetrics fm = _currentFontMetrics(painter);
         radicand.width = fm.averageCharWidth();
@@ -195,8 +195,8 @@ void JTEToken::_drawSqrt(QPainter* painter, int x, int y, const JTEOptions& opti
 void JTEToken::_drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
                          const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize radicand = list1.size;
-    const JTESize index = list2.size;
+    const JTESize radicand = list1.extent();
+    const JTESize index = list2.extent();
     list2.Draw(painter, x, y - radicand.height / 3, 0, options, factory, formats, strikeOut);
     SelectGUI(painter, options, formats);
     const int left = x + int(index.width - 0.75 * int(index.height * 0.46799365));

@@ -188,7 +188,7 @@ void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options,
         inverse->formatIndex = formatIndex;
         inverse->powerLevel = powerLevel + 1;
         inverse->dirty = true;
-        list1.dirty = true;
+        list1.markDirty();
     }
     size.width += list1.GetExtent(painter, options, factory, formats).width;
 

@@ -180,7 +180,7 @@ void setInternalLevels(JTETokenList& row, const JTEOptions& options, int depth)
         const JTEToken* group = row.tokens.at(i - 1);
         JTEToken* power = row.tokens.at(i);
         if (group->type == TK_BRACKETS && power->type == TK_POWER && power->size.height < group->size.height)
-            power->size.adjust = int(row.size.align + group->size.height - 0.8 * power->size.height - group->size.align);
+            power->size.adjust = int(row.extent().align + group->size.height - 0.8 * power->size.height - group->size.align);
     }
 }
 
@@ -528,29 +528,29 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
 JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
                                 const QList<JTFontColor>& formats)
 {
-    if (!dirty)
-        return size;
+    if (!dirty())
+        return extent();
     if (pastNestingBound())
         return JTESize();
     const QFont base = measuredAs(options.Font);
     const int descent = metrics(painter, base).descent();
 
-    size = JTESize();
+    JTESize size;
     size.align = descent;
     // Greatest height above the baseline and greatest depth below it.
     int maxAscent = -descent;
     int maxDescent = 0;
     JTESize previous;
     bool measured = false;
-    inkLead = 0;
+    int lead = 0;
     for (JTEToken* token : qAsConst(tokens)) {
         measured = measured || token->dirty;
         const JTESize extent = token->GetExtent(painter, size.width, previous, options, factory, formats);
         if (token == tokens.first()) {
             // Room for the first glyph's ink left of its box; the tokens after
             // it are measured where they are drawn.
-            inkLead = leadingInk(painter, options, formats);
-            size.width = inkLead;
+            lead = leadingInk(painter, options, formats);
+            size.width = lead;
         }
         size.width = jteClampExtent(qint64(size.width) + extent.width);
         maxAscent = qMax(maxAscent, extent.height - extent.align);
@@ -567,7 +567,7 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     // the base font is set only when no token was measured.
     if (!measured)
         setFont(painter, base);
-    dirty = false;
+    setMeasured(size, lead);
     return size;
 }
 
@@ -598,7 +598,7 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
     // drawn, so a deep nest, whose boxes grow far past any screen, draws in
     // the time of what is seen.
     const QRectF reachable = JTEPaintSetup::reachableArea(painter);
-    int offset = inkLead;
+    int offset = inkLead();
     JTESize previous;
     for (int i = 0; i < tokens.size(); ++i) {
         JTEToken* token = tokens.at(i);

@@ -70,6 +70,27 @@ JTETokenList& JTETokenList::operator=(const JTETokenList& other)
     return *this;
 }
 
+JTETokenList::Measure& JTETokenList::measure()
+{
+    if (!m_measure)
+        m_measure = std::make_unique<Measure>();
+    return *m_measure;
+}
+
+void JTETokenList::markDirty()
+{
+    if (m_measure)
+        m_measure->dirty = true;
+}
+
+void JTETokenList::setMeasured(const JTESize& extent, int inkLead)
+{
+    Measure& kept = measure();
+    kept.size = extent;
+    kept.inkLead = inkLead;
+    kept.dirty = false;
+}
+
 int JTETokenList::Add(JTEToken* token)
 {
     tokens.append(token);
@@ -269,5 +290,5 @@ void JTETokenList::RecalcExtent(int depth)
             token->list3.RecalcExtent(depth + 1);
         }
     }
-    dirty = true;
+    markDirty();
 }

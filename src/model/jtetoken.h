@@ -140,15 +140,31 @@ public:
     QString GetLatex(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
     QString GetLibreOffice(const QString& prefix, const QString& suffix, const JTEOptions& options) const;
 
+    // What the row's last measure gave: its extent (an empty box before
+    // the first measure), and the room kept before the first token for the
+    // ink its glyphs draw left of their box (an italic letter's tail); the
+    // row's width holds that room, and as much for the last token's ink
+    // right of its box. A row is dirty until measured, and again once marked.
+    JTESize extent() const { return m_measure ? m_measure->size : JTESize(); }
+    int inkLead() const { return m_measure ? m_measure->inkLead : 0; }
+    bool dirty() const { return !m_measure || m_measure->dirty; }
+    // Marks this row alone for re-measurement.
+    void markDirty();
+    // Keeps extent as the row's measure until the row is marked dirty.
+    void setMeasured(const JTESize& extent, int inkLead = 0);
+
     QList<JTEToken*> tokens;
-    JTESize size;
-    // Room kept before the first token for the ink its glyphs draw left of
-    // their box (an italic letter's tail); the row's width holds it, and as
-    // much for the last token's ink right of its box.
-    int inkLead = 0;
-    bool dirty = true;
 
 private:
+    // Most rows are empty and never measured (a plain character's child
+    // rows), so the measure is made only when the row is first measured.
+    struct Measure {
+        JTESize size;
+        int inkLead = 0;
+        bool dirty = true;
+    };
+    std::unique_ptr<Measure> m_measure;
+    Measure& measure();
     // The ink the first token draws left of its box and the last one right
     // of it, when they are drawn as their text.
     int leadingInk(const QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats) const;

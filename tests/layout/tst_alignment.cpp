@@ -148,7 +148,7 @@ void TestAlignment::leadingRelationsLineUpTheirRightSides()
     QCOMPARE(p.xOf(2, TK_VARIABLE), after0);
     // (less the room its row keeps for the italic letter's ink).
     QCOMPARE(p[2].leadWidthPad,
-             qMax(p[0].leadingRelation.width, p[1].leadingRelation.width) - p[2].root.inkLead);
+             qMax(p[0].leadingRelation.width, p[1].leadingRelation.width) - p[2].root.inkLead());
 }
 
 void TestAlignment::relationKinds_data()

@@ -221,7 +221,7 @@ void TestBrackets::groupWithoutClosingBracket()
     Group both("(,)");
     const JTESize openSize = open.measure();
     const JTESize bothSize = both.measure();
-    const int contents = open.group->list1.size.width;
+    const int contents = open.group->list1.extent().width;
     QCOMPARE(openSize.width, contents + open.recorder.metrics(open.options.Font).size(0, "(").width());
     QVERIFY(bothSize.width > openSize.width);
     open.draw();
@@ -264,7 +264,7 @@ void TestBrackets::tallGroupHoldsItsBrackets()
         (contents->list1.IsEmpty() ? contents->list1 : contents->list2).Add(row);
     }
     const JTESize size = group.measure();
-    const JTESize inside = group.group->list1.size;
+    const JTESize inside = group.group->list1.extent();
     QVERIFY(inside.height > 3 * group.recorder.metrics(group.options.Font).height());
     const JTESize bracket = JTEBracketsRender::GetExtent(&group.recorder.painter, opening, inside, group.options.Font);
     QVERIFY(bracket.height > inside.height);
@@ -277,7 +277,7 @@ void TestBrackets::boundsMakeBracketsTaller()
     Group group("[,]");
     group.addBounds("1", "0");
     const JTESize size = group.measure();
-    QVERIFY(size.width > group.group->list1.size.width);
+    QVERIFY(size.width > group.group->list1.extent().width);
     group.draw(0, 60);
     const QString drawn = group.recorder.drawnCharacters();
     // Both brackets are built from pieces for 1.5 times the contents' height.
@@ -382,7 +382,7 @@ void TestBrackets::groupWithoutTextIsItsContents()
 {
     Group group("");
     const JTESize size = group.measure();
-    const JTESize contents = group.group->list1.size;
+    const JTESize contents = group.group->list1.extent();
     QCOMPARE(size.width, contents.width);
     QCOMPARE(size.height, contents.height);
     QCOMPARE(size.align, contents.align);

@@ -21,11 +21,12 @@ struct FixedBox {
     FixedBox()
     {
         options.WipeBackground = true;
-        equation.root.size.width = 101;
-        equation.root.size.height = 20;
-        equation.root.size.align = 5;
-        equation.root.dirty = false;
-        equation.extent = equation.root.size;
+        JTESize box;
+        box.width = 101;
+        box.height = 20;
+        box.align = 5;
+        equation.root.setMeasured(box);
+        equation.extent = box;
     }
     QRectF drawnBox(int x, int y)
     {

@@ -165,7 +165,7 @@ void TestLayout2::barSitsOnTheLettersBox()
     JTEToken* variable = s.b.var(letter);
     JTEToken* bar = s.root({s.b.token(TK_MODIFIER, "_", {variable})});
     s.draw(20, 200);
-    const JTESize box = bar->list1.size;
+    const JTESize box = bar->list1.extent();
     QCOMPARE(box.height, lowered ? int(0.75 * variable->size.height) : variable->size.height);
     QCOMPARE(bar->size.height, box.height + s.metricsOf(bar).descent());
     QCOMPARE(bar->size.align, box.align);
@@ -200,7 +200,7 @@ void TestLayout2::modifierWithoutLetter()
     JTEToken* digit = s.b.num("2");
     mark = s.root({s.b.token(TK_MODIFIER, code, {digit})});
     s.measure();
-    QCOMPARE(mark->list1.size.height, digit->size.height);
+    QCOMPARE(mark->list1.extent().height, digit->size.height);
 }
 
 void TestLayout2::twoDotsAroundTheCentre()
@@ -212,10 +212,10 @@ void TestLayout2::twoDotsAroundTheCentre()
     QCOMPARE(dots.size(), 2);
     const QFontMetrics fm = s.metricsOf(mark);
     const int third = fm.averageCharWidth() / 3;
-    const int centre = 20 + mark->list1.size.width / 2 - fm.horizontalAdvance(".") / 2;
+    const int centre = 20 + mark->list1.extent().width / 2 - fm.horizontalAdvance(".") / 2;
     QCOMPARE(dots.at(0).position.x(), qreal(centre - third));
     QCOMPARE(dots.at(1).position.x(), qreal(centre + third));
-    const JTESize box = mark->list1.size;
+    const JTESize box = mark->list1.extent();
     QCOMPARE(dots.at(0).position.y(), qreal(200 + box.align - box.height));
 }
 
@@ -225,7 +225,7 @@ void TestLayout2::hatAddsHalfAnAscent()
     JTEToken* hat = s.root({s.b.token(TK_MODIFIER, "^^", {s.b.var("a")})});
     s.draw(20, 200);
     const QFontMetrics fm = s.metricsOf(hat);
-    const JTESize box = hat->list1.size;
+    const JTESize box = hat->list1.extent();
     QCOMPARE(hat->size.height, box.height + fm.descent() + fm.ascent() / 2);
     const QList<DrawnText> carets = s.textsOf("^");
     QCOMPARE(carets.size(), 1);
@@ -413,8 +413,8 @@ void TestLayout2::integralStyleOneCentres()
     s.options.IntegralStyle = 1;
     JTEToken* integral = s.root({s.b.token(TK_CODEDRAW2, "int", {s.b.num("1000")}, {s.b.num("1")}, {s.b.var("x")})});
     s.draw(20, 200);
-    const JTESize l1 = integral->list1.size;
-    const JTESize l2 = integral->list2.size;
+    const JTESize l1 = integral->list1.extent();
+    const JTESize l2 = integral->list2.extent();
     JTESize tall;
     tall.height = 2 * s.baseMetrics().height();
     const int signWidth = JTEBracketsRender::GetExtent(&s.painter, IntegralSign, tall, s.options.Font).width;
@@ -428,7 +428,7 @@ void TestLayout2::integralStyleOneCentres()
              qreal(200 + integral->size.align - integral->size.height + l2.height - l2.align));
     // The body follows the operator (after the room its row keeps for the
     // italic letter's ink).
-    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->measures().operatorSize.width + integral->list3.inkLead));
+    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->measures().operatorSize.width + integral->list3.inkLead()));
     QCOMPARE(integral->measures().operatorSize.width, w);
 }
 
@@ -450,11 +450,11 @@ void TestLayout2::sumSignAndLimits()
     s.draw(20, 200);
     const QFontMetrics fm = s.metricsOf(product);
     const QSize pi = fm.size(0, QString(QChar(0x03A0)));
-    const JTESize l1 = product->list1.size;
-    const JTESize l2 = product->list2.size;
+    const JTESize l1 = product->list1.extent();
+    const JTESize l2 = product->list2.extent();
     QCOMPARE(product->measures().operatorSize.height, int(pi.height() + l1.height + l2.height - 1.5 * fm.descent()));
     QCOMPARE(product->size.align, fm.descent() + l1.height);
-    QCOMPARE(product->size.width, product->measures().operatorSize.width + product->list3.size.width);
+    QCOMPARE(product->size.width, product->measures().operatorSize.width + product->list3.extent().width);
     QCOMPARE(s.textsOf("n").first().position.y(), qreal(int(200 - pi.height() + 2.5 * fm.descent())));
 }
 
@@ -515,8 +515,8 @@ void TestLayout2::boxAroundExpression()
     const double half = box->lineWidth / 2;
     QCOMPARE(frame.left(), 20 + half);
     QCOMPARE(frame.right(), 20 + 2 * gap + two.width() - half);
-    QCOMPARE(frame.bottom(), int(200 + box->list1.size.align + 0.5 * gap) - half);
-    QCOMPARE(frame.top(), int(200 + box->list1.size.align - two.height() - 1.5 * gap) + half);
+    QCOMPARE(frame.bottom(), int(200 + box->list1.extent().align + 0.5 * gap) - half);
+    QCOMPARE(frame.top(), int(200 + box->list1.extent().align - two.height() - 1.5 * gap) + half);
 }
 
 void TestLayout2::strokeAndEvaluationBar()
@@ -525,7 +525,7 @@ void TestLayout2::strokeAndEvaluationBar()
     JTEToken* stroke = s.root({s.b.token(TK_CODEDRAW2, "so", {s.b.var("x"), s.b.token(TK_ADD, "+"), s.b.num("1")})});
     s.draw(20, 200);
     QCOMPARE(s.device.engine.lines.size(), 1);
-    const JTESize l1 = stroke->list1.size;
+    const JTESize l1 = stroke->list1.extent();
     // From the baseline at the right to the box's top at the left, half a
     // pen's width inside the box.
     const double half = stroke->lineWidth / 2;
@@ -687,8 +687,8 @@ void TestLayout2::combinationStyles()
     s.draw(20, 200);
     const QFontMetrics fm = s.metricsOf(token);
     QVERIFY(token->_fontColor(s.options, {}, true).font.bold());
-    const int r = token->list1.size.width;
-    const int n = token->list2.size.width;
+    const int r = token->list1.extent().width;
+    const int n = token->list2.extent().width;
     const QSize l = fm.size(0, letter);
     QCOMPARE(token->size.width, style == 0 ? qMax(r, n) + l.width() : r + n + l.width());
     QCOMPARE(token->size.height, l.height() + (style == 0 ? 2 : 1) * fm.descent());
@@ -698,7 +698,7 @@ void TestLayout2::combinationStyles()
     const DrawnText drawnN = s.textsOf("10").first();
     const DrawnText drawnR = s.textsOf("2").first();
     QCOMPARE(drawnLetter.position.y(), 200.0);
-    const qreal bottom = 200 + token->size.align - token->list1.size.align;
+    const qreal bottom = 200 + token->size.align - token->list1.extent().align;
     QCOMPARE(drawnR.position.y(), bottom);
     if (style == 0) {
         QCOMPARE(drawnLetter.position.x(), 20.0);
@@ -722,10 +722,10 @@ void TestLayout2::longDivisionWithoutDividend()
     const QFontMetrics fm = s.metricsOf(division);
     const int h = fm.height();
     QCOMPARE(division->size.height, fm.descent() + h);
-    QCOMPARE(division->size.width, int(h * 0.5) + division->list2.size.width);
+    QCOMPARE(division->size.width, int(h * 0.5) + division->list2.extent().width);
     QCOMPARE(s.device.engine.lines.size(), 1);
-    const int b = 20 + division->list2.size.width;
-    const int top = 200 + division->list1.size.align - h;
+    const int b = 20 + division->list2.extent().width;
+    const int top = 200 + division->list1.extent().align - h;
     QCOMPARE(s.device.engine.lines.first(), QLineF(b, top, int(b + 0.33 * h), top));
     QCOMPARE(s.textsOf("4").first().position.x(), 20.0);
 }

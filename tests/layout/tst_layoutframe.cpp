@@ -89,7 +89,7 @@ void TestLayoutFrame::tabAfterFirstToken()
     const JTESize size = row.GetExtent(&canvas.painter, options, &factory, {});
     // The tab reaches the stop counted from the row's start, the room kept
     // for the italic letter's ink included.
-    const int first = row.inkLead + row.GetAt(0)->size.width;
+    const int first = row.inkLead() + row.GetAt(0)->size.width;
     QVERIFY(first > 0);
     QCOMPARE(row.GetAt(1)->size.width, options.TabWidth - first);
     QCOMPARE(size.width, options.TabWidth);
@@ -131,7 +131,7 @@ void TestLayoutFrame::rowReachesTallestAndDeepest()
     row.Add(makeToken(factory, TK_DEGREE, "`"));
     row.Add(makeToken(factory, TK_NUMBER, "2"));
     const JTESize size = row.GetExtent(&canvas.painter, options, &factory, {});
-    int ascent = 0, depth = 0, width = row.inkLead;
+    int ascent = 0, depth = 0, width = row.inkLead();
     for (JTEToken* token : qAsConst(row.tokens)) {
         ascent = qMax(ascent, token->size.height - token->size.align);
         depth = qMax(depth, token->size.align);
@@ -141,7 +141,7 @@ void TestLayoutFrame::rowReachesTallestAndDeepest()
     QCOMPARE(size.width, width);
     QCOMPARE(size.align, depth);
     QCOMPARE(size.height, ascent + depth);
-    QVERIFY(!row.dirty);
+    QVERIFY(!row.dirty());
 }
 
 void TestLayoutFrame::levelScaling_data()
@@ -391,7 +391,9 @@ void TestLayoutFrame::powerAfterTallerBracketGroup()
     row.Add(power);
     row.Add(base);
     row.Add(otherPower);
-    row.size.align = 6;
+    JTESize measured;
+    measured.align = 6;
+    row.setMeasured(measured);
     row.SetInternalLevels(options);
     QCOMPARE(power->size.adjust, int(6 + 40 - 0.8 * 20 - 10));
     QCOMPARE(otherPower->size.adjust, 0);

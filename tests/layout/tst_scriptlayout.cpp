@@ -63,8 +63,7 @@ struct Builder {
 // A script row whose cached box is fixed: it is not measured again.
 void fixRow(JTETokenList& row, int height, int align)
 {
-    row.size = boxOf(height, align);
-    row.dirty = false;
+    row.setMeasured(boxOf(height, align));
 }
 
 } // namespace
@@ -149,8 +148,8 @@ void TestScriptLayout::fractionGap()
     b.options.FractionGap = gap;
     JTEToken* fraction = b.construct(TK_FRACTION, "1", "2");
     b.draw(fraction, 10, 60);
-    const JTESize numerator = fraction->list1.size;
-    const JTESize denominator = fraction->list2.size;
+    const JTESize numerator = fraction->list1.extent();
+    const JTESize denominator = fraction->list2.extent();
     QCOMPARE(fraction->size.height, numerator.height + denominator.height + reserved);
     QCOMPARE(fraction->size.align, int(denominator.height * 0.8));
     QCOMPARE(b.options.FractionGap, gap);
@@ -171,7 +170,7 @@ void TestScriptLayout::fractionWithEmptyDenominator()
     JTEToken* fraction = b.construct(TK_FRACTION, "12345");
     const JTESize size = b.measure(fraction);
     const QFontMetrics fm = b.metrics(fraction);
-    const JTESize numerator = fraction->list1.size;
+    const JTESize numerator = fraction->list1.extent();
     QCOMPARE(size.height, numerator.height + fm.height() + 4);
     QCOMPARE(size.align, int(fm.height() * 0.8));
     b.draw(fraction, 0, 50);
@@ -185,8 +184,8 @@ void TestScriptLayout::smallFraction()
     b.options.FractionGap = 5;
     JTEToken* fraction = b.construct(TK_SMALLFRACTION, "3", "4");
     b.draw(fraction, 0, 50);
-    const JTESize n = fraction->list1.size;
-    const JTESize d = fraction->list2.size;
+    const JTESize n = fraction->list1.extent();
+    const JTESize d = fraction->list2.extent();
     QCOMPARE(fraction->size.height, int(5 * 2 * 0.3 + (n.height + d.height)));
     QCOMPARE(fraction->size.align, int(d.height * 0.8));
     QCOMPARE(b.baselineOf("3"), double(int(fraction->size.align + (-0.3 * 5 + (50 - d.height)) - n.align)));
@@ -202,7 +201,7 @@ void TestScriptLayout::columnHasNoBar()
     QVERIFY(b.device.engine.lines.isEmpty());
     QCOMPARE(b.device.engine.texts.size(), 2);
     const QFontMetrics fm = b.metrics(column);
-    QCOMPARE(column->size.align, int(fm.descent() + column->list2.size.height * 0.5));
+    QCOMPARE(column->size.align, int(fm.descent() + column->list2.extent().height * 0.5));
 }
 
 void TestScriptLayout::squareRoot()
@@ -210,7 +209,7 @@ void TestScriptLayout::squareRoot()
     Builder b;
     JTEToken* root = b.construct(TK_SQRT, "2");
     b.draw(root, 5, 50);
-    const JTESize radicand = root->list1.size;
+    const JTESize radicand = root->list1.extent();
     const QFontMetrics fm = b.metrics(root);
     QCOMPARE(root->size.width, int(radicand.height * 0.46799365 + radicand.width));
     QCOMPARE(root->size.height, fm.descent() + radicand.height);
@@ -256,8 +255,8 @@ void TestScriptLayout::nthRoot()
     JTEToken* root = b.construct(TK_ROOT, "x", "3");
     root->list2.GetAt(0)->powerLevel = 1;
     b.draw(root, 0, 50);
-    const JTESize radicand = root->list1.size;
-    const JTESize index = root->list2.size;
+    const JTESize radicand = root->list1.extent();
+    const JTESize index = root->list2.extent();
     const JTESize radical = JTERootRender::GetExtent(&b.painter, radicand, b.options);
     QCOMPARE(root->size.width, radical.width + index.width);
     QCOMPARE(root->size.height, qMax(radical.height, index.height + radical.height / 3));

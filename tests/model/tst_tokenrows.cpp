@@ -39,7 +39,7 @@ void TestTokenRows::factoryCreatesFreshTokens()
     QCOMPARE(token->type, TK_NUMBER);
     QVERIFY(token->text.isEmpty() && token->text2.isEmpty());
     QVERIFY(token->list1.IsEmpty() && token->list2.IsEmpty() && token->list3.IsEmpty());
-    QVERIFY(token->dirty && token->list1.dirty);
+    QVERIFY(token->dirty && token->list1.dirty());
     QCOMPARE(token->formatIndex, -1);
     QCOMPARE(token->modifier, 0);
     QCOMPARE(token->powerLevel, 0.0);
