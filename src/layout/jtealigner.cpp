@@ -346,7 +346,7 @@ void JTEquation6::AddDelta(int position, int width)
 JTEToken* JTEquation6::newSpacer(int width)
 {
     JTEToken* spacer = spareSpacers.isEmpty() ? factory.Create(TK_DELTA) : spareSpacers.takeLast();
-    spacer->delta = width;
+    spacer->setDelta(width);
     spacer->dirty = true;
     return spacer;
 }
@@ -356,7 +356,7 @@ int JTEquation6::TotalDeltas() const
     int total = 0;
     for (const JTEToken* token : root.tokens) {
         if (token->type == TK_DELTA)
-            total += token->delta;
+            total += token->delta();
     }
     return total;
 }

@@ -26,9 +26,9 @@ QString sharedForm(const JTEToken& t, bool useText, QChar operandSeparator, cons
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
     case TK_EQUATIONNUMBER:
-        return t.text2;
+        return t.text2();
     case TK_SPACEDSYMBOL:
-        return useText ? t.text : t.text2;
+        return useText ? t.text : t.text2();
     case TK_ARCSINCOSTAN:
         return QLatin1String("arc") + t.text.left(3);
     case TK_ROOT: {

@@ -211,7 +211,7 @@ void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, i
 void JTEToken::_extentDelta(QPainter* painter, const JTEOptions& options, JTESize& size,
                             const QList<JTFontColor>&)
 {
-    size.width = delta;
+    size.width = delta();
     size.height = currentTextSize(painter, QStringLiteral("1")).height();
     size.align = baseDescent(painter, options);
 }

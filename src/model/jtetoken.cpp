@@ -4,24 +4,51 @@
 
 // ---------------------------------------------------------------- JTEToken
 
+JTEToken::Rare& JTEToken::rare()
+{
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
 JTETokenMeasures& JTEToken::measures()
 {
-    if (!m_measures)
-        m_measures = std::make_unique<JTETokenMeasures>();
-    return *m_measures;
+    return rare().measures;
 }
 
 const JTETokenMeasures& JTEToken::measures() const
 {
     static const JTETokenMeasures none;
-    return m_measures ? *m_measures : none;
+    return m_rare ? m_rare->measures : none;
+}
+
+QString JTEToken::text2() const
+{
+    return m_rare ? m_rare->text2 : QString();
+}
+
+void JTEToken::setText2(const QString& second)
+{
+    if (m_rare || !second.isEmpty())
+        rare().text2 = second;
+}
+
+int JTEToken::delta() const
+{
+    return m_rare ? m_rare->delta : 0;
+}
+
+void JTEToken::setDelta(int width)
+{
+    if (m_rare || width != 0)
+        rare().delta = width;
 }
 
 void JTEToken::Retype(JTETokenTypes newType, const QString& newText, const QString& newText2)
 {
     type = newType;
     text = newText;
-    text2 = newText2;
+    setText2(newText2);
     modifier = 0;
     dirty = true;
 }

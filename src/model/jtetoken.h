@@ -392,6 +392,14 @@ public:
     JTETokenMeasures& measures();
     const JTETokenMeasures& measures() const;
 
+    // The second text of a symbol: the keyword as typed, where text holds
+    // the character drawn. Empty for most tokens.
+    QString text2() const;
+    void setText2(const QString& second);
+    // Width of a TK_DELTA spacer; 0 for every other token.
+    int delta() const;
+    void setDelta(int width);
+
     // The fields are ordered so that the token packs tightly: a long line
     // holds a token per character.
     JTETokenList list1;
@@ -399,25 +407,30 @@ public:
     JTETokenList list3;
     JTESize size;
     JTETokenTypes type = TK_ERROR;
-    // Over-mark: 0 none, 4 a bar over a bracket group.
-    int modifier = 0;
-    // Width of a TK_DELTA spacer; also a gap kept by some measuring.
-    int delta = 0;
     // Horizontal position within the row, set by the alignment code.
     int xOffset = 0;
     int fractionLevel = 0;
     // Index into the equation's format list; -1 for none.
     int formatIndex = -1;
+    // Over-mark: 0 none, 4 a bar over a bracket group.
+    qint8 modifier = 0;
     bool dirty = true;
     QString text;
-    QString text2;
     double powerLevel = 0.0;
     // The width, in points, of the lines the token draws (a fraction's rule,
     // a root's stroke, a bar), as its style last gave it.
     double lineWidth = 1.0;
 
 private:
-    std::unique_ptr<JTETokenMeasures> m_measures;
+    // What few tokens hold (operators with limits, matrices, symbols,
+    // spacers), made when first set.
+    struct Rare {
+        JTETokenMeasures measures;
+        QString text2;
+        int delta = 0;
+    };
+    std::unique_ptr<Rare> m_rare;
+    Rare& rare();
     void ChangeToken(JTETokenTypes from, JTETokenTypes to, int depth);
     void allocateFormats(JTEFormatClaims& claims, int& last, int depth);
     void Report(QString& out, const QString& prefix, int depth) const;

@@ -70,8 +70,8 @@ void JTEToken::Report(QString& out, const QString& prefix, int depth) const
     out += QStringLiteral(" align = %1, adjust = %2").arg(size.align).arg(size.adjust);
     if (!text.isEmpty())
         out += QLatin1String(" \"") + text + overMark(modifier) + QLatin1Char('"');
-    if (delta != 0)
-        out += QLatin1Char(' ') + QString::number(delta) + QLatin1Char(' ');
+    if (delta() != 0)
+        out += QLatin1Char(' ') + QString::number(delta()) + QLatin1Char(' ');
     out += QLatin1String("\r\n");
     if (depth >= JTE_MAX_NESTING_DEPTH)
         return;

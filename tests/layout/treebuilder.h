@@ -36,7 +36,7 @@ public:
     JTEToken* keyword(JTETokenTypes type, const QString& text, const QString& typed)
     {
         JTEToken* t = token(type, text);
-        t->text2 = typed;
+        t->setText2(typed);
         return t;
     }
 

@@ -142,6 +142,13 @@ void TestLayoutFrame::rowReachesTallestAndDeepest()
     QCOMPARE(size.align, depth);
     QCOMPARE(size.height, ascent + depth);
     QVERIFY(!row.dirty());
+
+    // The row answers its kept measure until it is marked for measuring.
+    row.Add(makeToken(factory, TK_NUMBER, "3"));
+    QCOMPARE(row.GetExtent(&canvas.painter, options, &factory, {}).width, size.width);
+    row.RecalcExtent();
+    QVERIFY(row.dirty());
+    QVERIFY(row.GetExtent(&canvas.painter, options, &factory, {}).width > size.width);
 }
 
 void TestLayoutFrame::levelScaling_data()

@@ -256,7 +256,7 @@ void TestTextLayout::spacerHasHeightButNoWidth()
     const JTESize size = spacer.measure();
     QCOMPARE(size.width, 0);
     QCOMPARE(size.height, spacer.metrics().height());
-    spacer.token->delta = 17;
+    spacer.token->setDelta(17);
     spacer.token->dirty = true;
     QCOMPARE(spacer.measure().width, 17);
 }

@@ -120,10 +120,10 @@ void TestParseBrackets::barOverGroup()
 {
     JTEquation6 equation;
     QCOMPARE(ParseTree::parse(equation, "(a+b)_"), QStringLiteral("BRACKETS{1: VARIABLE'a' ADD'+' VARIABLE'b'}"));
-    QCOMPARE(equation.root.GetAt(0)->modifier, 4);
+    QCOMPARE(int(equation.root.GetAt(0)->modifier), 4);
     QCOMPARE(ParseTree::parse(equation, "(a+b)::"),
              QStringLiteral("BRACKETS'(,)'{1: VARIABLE'a' ADD'+' VARIABLE'b'} MODIFIER'::'"));
-    QCOMPARE(equation.root.GetAt(0)->modifier, 0);
+    QCOMPARE(int(equation.root.GetAt(0)->modifier), 0);
 }
 
 void TestParseBrackets::columnRows()

@@ -37,11 +37,11 @@ void TestTokenRows::factoryCreatesFreshTokens()
 {
     JTEToken* token = factory.Create(TK_NUMBER);
     QCOMPARE(token->type, TK_NUMBER);
-    QVERIFY(token->text.isEmpty() && token->text2.isEmpty());
+    QVERIFY(token->text.isEmpty() && token->text2().isEmpty());
     QVERIFY(token->list1.IsEmpty() && token->list2.IsEmpty() && token->list3.IsEmpty());
     QVERIFY(token->dirty && token->list1.dirty());
     QCOMPARE(token->formatIndex, -1);
-    QCOMPARE(token->modifier, 0);
+    QCOMPARE(int(token->modifier), 0);
     QCOMPARE(token->powerLevel, 0.0);
 
     token->text = QStringLiteral("42");
@@ -91,7 +91,7 @@ void TestTokenRows::factoryReusesItsStorageForFreshTokens()
         const JTEToken* token = own.Create(TK_NUMBER);
         QVERIFY(token->text.isEmpty() && token->list1.IsEmpty() && token->dirty);
         QCOMPARE(token->formatIndex, -1);
-        QCOMPARE(token->modifier, 0);
+        QCOMPARE(int(token->modifier), 0);
         QVERIFY(token->measures().columnWidths.isEmpty());
     }
 }
@@ -158,9 +158,11 @@ void TestTokenRows::mechanicalOperations()
     split.Add(raw);
     split.SplitAt(0, 1, 2, TK_FUNCTION, &factory, QString(), QStringLiteral("ignored"));
     QCOMPARE(ModelDump::dump(split), ModelDump::row({"RAW a", "FUNCTION bc", "RAW de"}));
-    QVERIFY(split.GetAt(1)->text2.isEmpty());
+    QVERIFY(split.GetAt(1)->text2().isEmpty());
     split.SplitAt(2, 0, 1, TK_SYMBOL, &factory, QStringLiteral("*"), QStringLiteral("de"));
-    QCOMPARE(split.GetAt(3)->text2, QStringLiteral("de"));
+    QCOMPARE(split.GetAt(3)->text2(), QStringLiteral("de"));
+    split.GetAt(3)->Retype(TK_VARIABLE, QStringLiteral("d"));
+    QVERIFY(split.GetAt(3)->text2().isEmpty());
     split.SplitAt(7, 0, 0, TK_SYMBOL, &factory, QString(), QString());
     split.SplitAt(0, 0, 0, TK_SYMBOL, nullptr, QString(), QString());
     QCOMPARE(split.Count(), 5);
@@ -333,7 +335,7 @@ void TestTokenRows::dumpEdgeCases()
     JTEToken* cleared = make(TK_BRACKETS);
     cleared->modifier = 4;
     JTEToken* spacer = make(TK_DELTA);
-    spacer->delta = 12;
+    spacer->setDelta(12);
     JTEToken* cells = make(TK_CELLSEPARATOR, QStringLiteral("&"));
     JTEToken* literal = make(TK_LITERAL);
     literal->list3.Add(make(TK_NUMBER, QStringLiteral("1")));
