@@ -106,27 +106,35 @@ bool isMidfixOperator(JTETokenTypes type)
     return type == TK_ROOT || type == TK_LONGDIV || type == TK_COMBINATION || type == TK_PERMUTATION;
 }
 
+// Inserts a blank bracket of the given kind before position pos.
+template <typename Row>
+void insertBracket(Row& row, int pos, JTETokenTypes type, JTETokenFactory* factory)
+{
+    row.InsertAt(pos, newToken(factory, type));
+}
+
 // Brackets the left operand of the operator at o; returns the start of the
 // whole construct and moves o to the operator's new position.
-int bracketMidfixLeft(JTETokenList& row, int& o, JTETokenFactory* factory)
+template <typename Row>
+int bracketMidfixLeft(Row& row, int& o, JTETokenFactory* factory)
 {
     if (o == 0) {
-        row.InsertCopyAt(0, TK_CLOSE, factory);
-        row.InsertCopyAt(0, TK_OPEN, factory);
+        insertBracket(row, 0, TK_CLOSE, factory);
+        insertBracket(row, 0, TK_OPEN, factory);
         o += 2;
         return 0;
     }
     const JTETokenTypes before = row.TokenAt(o - 1);
     if (isOperandToken(before)) {
         // Only the one token before the operator: "23root8" takes "23".
-        row.InsertCopyAt(o, TK_CLOSE, factory);
-        row.InsertCopyAt(o - 1, TK_OPEN, factory);
+        insertBracket(row, o, TK_CLOSE, factory);
+        insertBracket(row, o - 1, TK_OPEN, factory);
         o += 2;
         return o - 3;
     }
     if (before == TK_DIVIDE) {
-        row.InsertCopyAt(o, TK_CLOSE, factory);
-        row.InsertCopyAt(o, TK_OPEN, factory);
+        insertBracket(row, o, TK_CLOSE, factory);
+        insertBracket(row, o, TK_OPEN, factory);
         o += 2;
         return o - 2;
     }
@@ -137,7 +145,8 @@ int bracketMidfixLeft(JTETokenList& row, int& o, JTETokenFactory* factory)
 
 // Brackets the operator at o with its operands; returns the operator's
 // final position.
-int bracketMidfix(JTETokenList& row, int o, JTETokenFactory* factory)
+template <typename Row>
+int bracketMidfix(Row& row, int o, JTETokenFactory* factory)
 {
     const int s = bracketMidfixLeft(row, o, factory);
     const int r = o + 1;
@@ -147,15 +156,36 @@ int bracketMidfix(JTETokenList& row, int o, JTETokenFactory* factory)
     if (right == TK_OPEN) {
         const int close = row.FindClosingBracket(r);
         if (close >= 0)
-            row.InsertCopyAt(close + 1, TK_CLOSE, factory);
+            insertBracket(row, close + 1, TK_CLOSE, factory);
     } else {
         const int end = midfixOperandEnd(row, o);
-        row.InsertCopyAt(end, TK_CLOSE, factory);
-        row.InsertCopyAt(end, TK_CLOSE, factory);
-        row.InsertCopyAt(r, TK_OPEN, factory);
+        insertBracket(row, end, TK_CLOSE, factory);
+        insertBracket(row, end, TK_CLOSE, factory);
+        insertBracket(row, r, TK_OPEN, factory);
     }
-    row.InsertCopyAt(s, TK_OPEN, factory);
+    insertBracket(row, s, TK_OPEN, factory);
     return o + 1;
+}
+
+// Runs a bracketing pass over row. A long row holding tokens that the pass
+// brackets takes the insertions in a working copy, written back once; a
+// short row, or one without such tokens, is bracketed in place. Each such
+// token inserts at most insertionsEach blank brackets.
+template <typename Pass>
+void bracketRow(JTETokenList& row, bool (*bracketed)(JTETokenTypes), int insertionsEach, Pass pass)
+{
+    const int count = row.Count() < JTERowTree::LongRow
+                          ? 0
+                          : int(std::count_if(row.tokens.cbegin(), row.tokens.cend(), [bracketed](const JTEToken* token) {
+                                return token && bracketed(token->type);
+                            }));
+    if (count == 0) {
+        pass(row);
+        return;
+    }
+    JTERowTree copy(row.tokens, insertionsEach * count);
+    pass(copy);
+    row.tokens = copy.tokens();
 }
 
 // A variable with a subscript and nothing but further scripts after it.
@@ -223,32 +253,23 @@ void JTEquation6::AddImpliedPowers()
 void JTEquation6::AddFunctionAndSqrtLogicalBrackets()
 {
     // The words are bracketed left to right, each seeing the brackets of the
-    // words before it.
-    const auto bracketWords = [this](auto& row) {
+    // words before it. Each word inserts at most four blank brackets.
+    bracketRow(root, isFunctionLike, 4, [this](auto& row) {
         for (int i = 0; i < row.Count();)
             i += bracketFunction(row, i, &factory) ? 2 : 1;
-    };
-    const int words = root.Count() < JTERowTree::LongRow
-                          ? 0
-                          : int(std::count_if(root.tokens.cbegin(), root.tokens.cend(), [](const JTEToken* token) {
-                                return token && isFunctionLike(token->type);
-                            }));
-    if (words == 0) {
-        bracketWords(root);
-        return;
-    }
-    // A long row takes the insertions in a working copy and is written back
-    // once. Each word inserts at most four blank brackets.
-    JTERowTree row(root.tokens, 4 * words);
-    bracketWords(row);
-    root.tokens = row.tokens();
+    });
 }
 
 void JTEquation6::AddMidfixLogicalBrackets()
 {
-    for (int o = root.Count() - 1; o >= 0; --o)
-        if (isMidfixOperator(root.TokenAt(o)))
-            o = bracketMidfix(root, o, &factory);
+    // The operators are bracketed right to left, so that an operator whose
+    // right operand is the next one's left operand takes that operator's
+    // whole construct. Each operator inserts at most six blank brackets.
+    bracketRow(root, isMidfixOperator, 6, [this](auto& row) {
+        for (int o = row.Count() - 1; o >= 0; --o)
+            if (isMidfixOperator(row.TokenAt(o)))
+                o = bracketMidfix(row, o, &factory);
+    });
 }
 
 void JTEquation6::FindLogicalBracketsAroundIndexedVariables()

@@ -36,6 +36,13 @@ void TestLongLines::paddedLineKeepsItsTree_data()
     QTest::newRow("function words and roots")
         << QStringLiteral("sin^2 x+sqrt(a+b)-log2 y+sr x/tan-1(x)+arc(AB)") << 600;
     QTest::newRow("words in a word's exponent") << QStringLiteral("tan x^(sin^(cos y)z)") << 600;
+    // Roots, long divisions, combinations and permutations of rows this long
+    // are bracketed in a working copy, each operator taking the bracketed
+    // operators after it as its right operand.
+    QTest::newRow("combinations and permutations")
+        << QStringLiteral("5C2+nCk-(n+1)P(k)/2+2C3^2-10P3 2+(a)C(b)C(c)+1/nC2") << 600;
+    QTest::newRow("roots and long divisions")
+        << QStringLiteral("root 8+(3)root(x+1)-12div3div 4+(x+1)div(x^2+2x+1)+2^(3root 27)+a/div 4") << 600;
 }
 
 void TestLongLines::paddedLineKeepsItsTree()
