@@ -7,6 +7,7 @@
 #include "model/jterowsweep.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace JTEParse;
 
@@ -82,23 +83,57 @@ void findScientificNotation(JTETokenList& row, JTETokenFactory* factory, int dep
 {
     if (row.Count() < 3)
         return;
-    // Every change happens after e, so the positions before it stay put.
-    for (int e = row.Count() - 2; e >= 1; --e) {
-        JTEToken* letter = row.tokens.at(e);
-        const bool negative = row.TokenAt(e + 1) == TK_SUBTRACT && row.TokenAt(e + 2) == TK_NUMBER;
-        if (isCapitalE(letter) && row.TokenAt(e - 1) == TK_NUMBER
-            && (row.TokenAt(e + 1) == TK_NUMBER || negative)) {
+    // The first and the last token are never read as the letter, nor
+    // descended.
+    const auto descend = [&](JTEToken* token) {
+        if (canDescend(depth))
+            forEachChildList(token, [&](JTETokenList& list) { findScientificNotation(list, factory, depth + 1); });
+    };
+    const QList<JTEToken*>& tokens = row.tokens;
+    const int count = tokens.size();
+    if (std::none_of(tokens.cbegin(), tokens.cend(), isCapitalE)) {
+        for (int e = count - 2; e >= 1; --e)
+            descend(tokens.at(e));
+        return;
+    }
+    // Every change happens after e, so the row is rebuilt in one sweep from
+    // its end: the swept part, kept reversed (its front last), is what
+    // follows e, with the insertions made so far.
+    std::vector<JTEToken*> swept;
+    swept.reserve(count + count / 2);
+    const auto sweptType = [&](int fromFront) {
+        return fromFront < int(swept.size()) ? swept[swept.size() - 1 - fromFront]->type : TK_ERROR;
+    };
+    swept.push_back(tokens.at(count - 1));
+    for (int e = count - 2; e >= 1; --e) {
+        JTEToken* letter = tokens.at(e);
+        const bool negative = sweptType(0) == TK_SUBTRACT && sweptType(1) == TK_NUMBER;
+        if (isCapitalE(letter) && tokens.at(e - 1)->type == TK_NUMBER && (sweptType(0) == TK_NUMBER || negative)) {
             // mantissa E exponent -> mantissa * 10 ^ (exponent)
-            row.InsertCopyAt(qMin(e + (negative ? 3 : 2), row.Count()), TK_CLOSE, factory);
-            row.InsertCopyAt(e + 1, TK_OPEN, factory);
-            row.InsertCopyAt(e + 1, TK_POWER, factory);
-            row.InsertAt(e + 1, newToken(factory, TK_NUMBER, QStringLiteral("10")));
+            JTEToken* close = newToken(factory, TK_CLOSE);
+            JTEToken* open = newToken(factory, TK_OPEN);
+            JTEToken* power = newToken(factory, TK_POWER, QStringLiteral("^"));
+            JTEToken* ten = newToken(factory, TK_NUMBER, QStringLiteral("10"));
+            // The exponent (a number, or a minus and a number) goes into
+            // the bracket pair.
+            JTEToken* lead = swept.back();
+            swept.pop_back();
+            JTEToken* digits = nullptr;
+            if (negative) {
+                digits = swept.back();
+                swept.pop_back();
+            }
+            swept.push_back(close);
+            if (digits)
+                swept.push_back(digits);
+            swept.insert(swept.end(), {lead, open, power, ten});
             letter->Retype(TK_MULTIPLY, QStringLiteral("*"));
         }
-        if (canDescend(depth))
-            forEachChildList(row.tokens.at(e),
-                             [&](JTETokenList& list) { findScientificNotation(list, factory, depth + 1); });
+        descend(letter);
+        swept.push_back(letter);
     }
+    swept.push_back(tokens.at(0));
+    row.tokens = QList<JTEToken*>(swept.crbegin(), swept.crend());
 }
 
 bool isLowerCaseVariable(JTETokenTypes type, const QString& text)

@@ -11,12 +11,12 @@ using namespace JTEParse;
 
 namespace {
 
-// The minus at pos becomes the sign of the number after it.
-void mergeSign(JTETokenList& row, int pos)
+// The minus at pos becomes the sign of the number after it; the caller
+// takes the minus out of the row.
+void signNumber(JTETokenList& row, int pos)
 {
     JTEToken* number = row.tokens.at(pos + 1);
     number->Retype(TK_NUMBER, QLatin1Char('-') + number->text);
-    row.RemoveAt(pos);
 }
 
 // The kind of the nearest token before pos that is not a space; the kind of
@@ -52,13 +52,31 @@ void findNegativeNumbers(JTETokenList& row, int depth)
         const JTEToken* first = row.tokens.at(0);
         const bool minus = first->type == TK_SUBTRACT
                            || (first->type == TK_RAW && first->text == QLatin1String("-"));
-        if (minus && row.TokenAt(1) == TK_NUMBER)
-            mergeSign(row, 0);
+        if (minus && row.TokenAt(1) == TK_NUMBER) {
+            signNumber(row, 0);
+            row.RemoveAt(0);
+        }
     }
+    // Right to left; a minus that becomes a sign leaves the row at the end,
+    // all in one pass. Until then it stands before its number, where the
+    // signs further left find what they would find without it: a number
+    // that is no longer unsigned or a minus that is no number.
+    QVector<bool> signs;
     for (int i = row.Count() - 2; i >= 1; --i) {
         if (row.TokenAt(i) == TK_SUBTRACT && row.TokenAt(i + 1) == TK_NUMBER
-            && !row.InfoAt(i + 1).startsWith(QLatin1Char('-')) && signMayFollow(kindBefore(row, i)))
-            mergeSign(row, i);
+            && !row.InfoAt(i + 1).startsWith(QLatin1Char('-')) && signMayFollow(kindBefore(row, i))) {
+            signNumber(row, i);
+            if (signs.isEmpty())
+                signs.resize(row.Count());
+            signs[i] = true;
+        }
+    }
+    if (!signs.isEmpty()) {
+        int kept = 0;
+        for (int i = 0; i < row.Count(); ++i)
+            if (!signs.at(i))
+                row.tokens[kept++] = row.tokens.at(i);
+        row.tokens.erase(row.tokens.begin() + kept, row.tokens.end());
     }
     if (canDescend(depth))
         for (JTEToken* token : row.tokens)

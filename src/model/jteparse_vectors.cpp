@@ -83,16 +83,27 @@ void selectLowerCaseVectors(JTETokenList& row, const JTEOptions& options, int de
 
 void JTEquation6::FindABVectors()
 {
-    for (int p = 0; p < root.Count() - 1; ++p) {
-        JTEToken* first = root.tokens.at(p);
-        const JTEToken* second = root.tokens.at(p + 1);
+    // The row is compacted in one pass: the second letter of a pair leaves
+    // it, and the pair, no longer a capital, is the token before the next.
+    QList<JTEToken*>& tokens = root.tokens;
+    const int count = tokens.size();
+    const auto at = [&](int p) { return p < count ? tokens.at(p) : nullptr; };
+    int kept = 0;
+    for (int p = 0; p < count; ++p) {
+        JTEToken* first = tokens.at(p);
+        const JTEToken* before = kept > 0 ? tokens.at(kept - 1) : nullptr;
+        const JTEToken* second = at(p + 1);
         // Exactly two capitals side by side: "ABC" stays three letters.
-        if (isCapital(first) && isCapital(second) && !isCapital(root.GetAt(p + 2))
-            && !isCapital(root.GetAt(p - 1))) {
+        const bool pair = isCapital(first) && isCapital(second) && !isCapital(at(p + 2)) && !isCapital(before);
+        if (pair)
             first->Retype(TK_ABVECTOR, first->text + second->text);
-            root.RemoveAt(p + 1);
-        }
+        if (kept != p)
+            tokens[kept] = first;
+        ++kept;
+        if (pair)
+            ++p;
     }
+    tokens.erase(tokens.begin() + kept, tokens.end());
 }
 
 void JTETokenList::FindLowerCaseVectors(JTEOptions& options)

@@ -42,6 +42,10 @@ void TestParseModifiers::trees_data()
     QTest::newRow("lower-case e") << "2e3" << "" << "NUMBER'2' VARIABLE'e' POWER{1: BRACKETS','{1: NUMBER'3'}}";
     QTest::newRow("E at the start") << "E3" << "" << "VARIABLE'E' POWER{1: BRACKETS','{1: NUMBER'3'}}";
     QTest::newRow("E at the end") << "2E" << "" << "NUMBER'2' VARIABLE'E'";
+    QTest::newRow("several in a row, chained")
+        << "1E2+3E-4E5" << ""
+        << "NUMBER'1' MULTIPLY'*' NUMBER'10' POWER{1: BRACKETS','{1: NUMBER'2'}} ADD'+' NUMBER'3' MULTIPLY'*' "
+           "NUMBER'10' POWER{1: BRACKETS','{1: NUMBER'-4'}} MULTIPLY'*' NUMBER'10' POWER{1: BRACKETS','{1: NUMBER'5'}}";
 
     // Combination and permutation letters.
     QTest::newRow("combination of numbers")

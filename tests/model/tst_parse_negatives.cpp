@@ -35,6 +35,9 @@ void TestParseNegatives::trees_data()
     QTest::newRow("after spaces only") << " -5" << "" << "SPACE' ' SUBTRACT'-' NUMBER'5'";
     QTest::newRow("after a relation") << "x>-5" << "" << "VARIABLE'x' GREATER'>' SUBTRACT'-' NUMBER'5'";
     QTest::newRow("two minus signs") << "--5" << "" << "SUBTRACT'-' NUMBER'-5'";
+    QTest::newRow("several signs in a row")
+        << "-1=-2*--3-4" << ""
+        << "NUMBER'-1' EQUAL'=' NUMBER'-2' MULTIPLY'*' SUBTRACT'-' NUMBER'-3' SUBTRACT'-' NUMBER'4'";
 
     // Implied powers.
     QTest::newRow("letter and digit") << "x2" << "" << "VARIABLE'x' POWER{1: BRACKETS','{1: NUMBER'2'}}";

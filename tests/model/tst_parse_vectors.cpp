@@ -21,6 +21,10 @@ void TestParseVectors::trees_data()
     QTest::newRow("two pairs") << "AB+CD" << "" << "ABVECTOR'AB' ADD'+' ABVECTOR'CD'";
     QTest::newRow("three capitals") << "ABC" << "" << "VARIABLE'A' VARIABLE'B' VARIABLE'C'";
     QTest::newRow("small letter before") << "xAB" << "" << "VARIABLE'x' ABVECTOR'AB'";
+    QTest::newRow("pairs among other capitals")
+        << "AB-CD EFG-HI(JK)" << ""
+        << "ABVECTOR'AB' SUBTRACT'-' ABVECTOR'CD' SPACE' ' VARIABLE'E' VARIABLE'F' VARIABLE'G' SUBTRACT'-' "
+           "ABVECTOR'HI' BRACKETS'(,)'{1: ABVECTOR'JK'}";
     QTest::newRow("small letter after") << "ABc" << "" << "ABVECTOR'AB' VARIABLE'c'";
     QTest::newRow("space between") << "A B" << "" << "VARIABLE'A' SPACE' ' VARIABLE'B'";
     QTest::newRow("automatic vectors off") << "AB" << "noVectors" << "VARIABLE'A' VARIABLE'B'";
