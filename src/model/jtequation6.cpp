@@ -15,8 +15,7 @@ bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
     if (!forceReparse && newText == text && newOptions == *options)
         return false;
     SetLexical(newText, newOptions);
-    if (newText.size() <= JTE_MAX_STRUCTURED_LENGTH)
-        structurePasses(newOptions);
+    structurePasses(newOptions);
     forceReparse = false;
     extentDirty = true;
     root.RecalcExtent();

@@ -72,9 +72,3 @@ enum JTETokenTypes : int {
 // nested brackets or chained fractions) comes near this; the walks stop
 // descending there instead of overflowing the stack.
 constexpr int JTE_MAX_NESTING_DEPTH = 1000;
-
-// The longest line that is built into constructs. Lines of typical content
-// take time in proportion to their length, but some construction passes
-// still take time that grows with the square of the number of brackets or
-// operators in hostile text; a longer line is only cut into its tokens.
-constexpr int JTE_MAX_STRUCTURED_LENGTH = 20000;

@@ -24,6 +24,7 @@ void TestLongLines::paddedLineKeepsItsTree_data()
     const QString quadratic = QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)");
     QTest::newRow("quadratic formula, 3,001 characters") << quadratic << 3001;
     QTest::newRow("quadratic formula, 20,000 characters") << quadratic << 20000;
+    QTest::newRow("quadratic formula, 100,000 characters") << quadratic << 100000;
     QTest::newRow("fraction in a power, 5,000 characters") << QStringLiteral("e^(-x^2/2)/sr(2pi)") << 5000;
     // Rows this long have their operands marked in a working copy that
     // takes the inserted brackets.

@@ -166,7 +166,6 @@ void TestParserRobustness::randomFormattedTexts()
 void TestParserRobustness::pathologicalTexts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("built");
     const QList<QPair<const char*, QString>> patterns = {
         {"opening brackets", QStringLiteral("(")},
         {"closing brackets", QStringLiteral(")")},
@@ -194,22 +193,19 @@ void TestParserRobustness::pathologicalTexts_data()
         {"quadratic formulas", QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a) ")},
     };
     // Each pattern repeated 10,000 times (10,000 levels of the constructs
-    // that open a group), built into constructs when the line is not too
-    // long, and lines of 100,000 characters, which are only cut into tokens.
+    // that open a group) and to 100,000 characters.
     for (const auto& pattern : patterns) {
-        const QString nest = pattern.second.repeated(10000);
-        QTest::addRow("%s, 10000 times", pattern.first) << nest << (nest.size() <= JTE_MAX_STRUCTURED_LENGTH);
-        QTest::addRow("%s, 100k characters", pattern.first)
-            << pattern.second.repeated(100000 / pattern.second.size()) << false;
+        QTest::addRow("%s, 10000 times", pattern.first) << pattern.second.repeated(10000);
+        QTest::addRow("%s, 100k characters", pattern.first) << pattern.second.repeated(100000 / pattern.second.size());
     }
-    QTest::newRow("nested groups") << QString(1500, QLatin1Char('(')) + QString(1500, QLatin1Char(')')) << true;
+    QTest::newRow("nested groups") << QString(1500, QLatin1Char('(')) + QString(1500, QLatin1Char(')'));
     QTest::newRow("roots in indices")
-        << QString(333, QLatin1Char('(')) + QStringLiteral("2") + QStringLiteral(")root(2)").repeated(333) << true;
+        << QString(333, QLatin1Char('(')) + QStringLiteral("2") + QStringLiteral(")root(2)").repeated(333);
     QTest::newRow("powered groups")
-        << QString(700, QLatin1Char('(')) + QStringLiteral("a") + QStringLiteral(")^2").repeated(700) << true;
-    QTest::newRow("60 by 60 matrix") << matrixText(60, 60, QStringLiteral("1")) << true;
-    QTest::newRow("matrix of matrices") << matrixText(5, 5, matrixText(3, 3, QStringLiteral("x"))) << true;
-    QTest::newRow("ragged matrix") << matrixText(60, 1, QStringLiteral("1")).chopped(1) + QStringLiteral("  (1)&(2)]") << true;
+        << QString(700, QLatin1Char('(')) + QStringLiteral("a") + QStringLiteral(")^2").repeated(700);
+    QTest::newRow("60 by 60 matrix") << matrixText(60, 60, QStringLiteral("1"));
+    QTest::newRow("matrix of matrices") << matrixText(5, 5, matrixText(3, 3, QStringLiteral("x")));
+    QTest::newRow("ragged matrix") << matrixText(60, 1, QStringLiteral("1")).chopped(1) + QStringLiteral("  (1)&(2)]");
 }
 
 // "[(cell)&(cell)...  (cell)&...]": a matrix written column by column.
@@ -222,7 +218,6 @@ QString TestParserRobustness::matrixText(int rows, int columns, const QString& c
 void TestParserRobustness::pathologicalTexts()
 {
     QFETCH(QString, text);
-    QFETCH(bool, built);
     JTEOptions options;
     JTEquation6 equation;
     QElapsedTimer timer;
@@ -231,10 +226,6 @@ void TestParserRobustness::pathologicalTexts()
     QVERIFY2(timer.elapsed() < 30000, "parsing took more than half a minute");
     QString problem;
     QVERIFY2(eachTokenOnce(equation.root, problem), qPrintable(problem));
-    if (!built) {
-        for (const JTEToken* token : equation.root.tokens)
-            QVERIFY(token->list1.IsEmpty() && token->list2.IsEmpty() && token->list3.IsEmpty());
-    }
     QString dump;
     equation.root.Report(dump, QString());
     QVERIFY(!dump.isEmpty());
