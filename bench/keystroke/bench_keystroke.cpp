@@ -169,7 +169,7 @@ BENCHMARK(BM_LayoutTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeAtScale)
     ->ArgsProduct({{0, 1}, {1000, 10000, 100000}})
-    ->ArgsProduct({{2, 3, 4}, {10, 100}})
+    ->ArgsProduct({{2, 3, 4}, {10, 100, 1000}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeHostile)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10000, 100000}})->Unit(benchmark::kMillisecond);
 

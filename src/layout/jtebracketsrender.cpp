@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QtMath>
 
+#include <cmath>
 #include <optional>
 
 using namespace JTELayoutFonts;
@@ -246,8 +247,14 @@ TallBracket layOutTall(const QPainter* painter, const QString& kind, const JTESi
         box.width = tall.lineWidth + 2 * gap;
     } else if (hasPieces) {
         tall.bottomBaseline = box.align - sized.descent();
+        // The extension pieces are one glyph stacked at even steps, so the
+        // lowest and highest of them bound the ink of all: the ends, the
+        // middle and the pieces next to them hold every piece's extreme.
+        const int middle = qCeil(tall.count * 0.5);
         QRect ink;
-        for (int piece = 1; piece <= tall.count; ++piece) {
+        for (int piece : {1, 2, 3, middle, tall.count - 2, tall.count - 1, tall.count}) {
+            if (piece < 1 || piece > tall.count)
+                continue;
             const int baseline = tall.bottomBaseline - (piece - 1) * tall.pieceHeight;
             ink |= inkRect(painter, tall.font, QString(pieceAt(pieces, piece, tall.count))).translated(0, baseline);
         }
@@ -343,7 +350,18 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
     // about that height).
     const QRectF reachable = JTEPaintSetup::reachableArea(painter);
     const double reach = 2.0 * qMax(tall.pieceHeight, qCeil(tall.font.pointSizeF()));
-    for (int piece = 1; piece <= tall.count; ++piece) {
+    // The pieces from first to last are those that may reach it: a tall
+    // bracket is not walked piece by piece to find them.
+    int first = 1;
+    int last = tall.count;
+    if (tall.pieceHeight > 0) {
+        const double bottomBaseline = double(y) + tall.bottomBaseline;
+        const double below = (bottomBaseline - reach - reachable.bottom()) / tall.pieceHeight;
+        const double above = (bottomBaseline + reach - reachable.top()) / tall.pieceHeight;
+        first = 1 + int(qBound(0.0, std::floor(below), double(tall.count)));
+        last = 1 + int(qBound(-1.0, std::ceil(above), double(tall.count - 1)));
+    }
+    for (int piece = first; piece <= last; ++piece) {
         const int baseline = y + tall.bottomBaseline - (piece - 1) * tall.pieceHeight;
         if (baseline + reach < reachable.top() || baseline - reach > reachable.bottom())
             continue;

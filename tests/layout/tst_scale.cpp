@@ -7,6 +7,8 @@
 #include "layout/jtepaintsetup.h"
 #include "model/jtesize.h"
 
+#include <algorithm>
+
 class TestScale : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ private slots:
     void deepNestsMeasureBounded_data();
     void deepNestsMeasureBounded();
     void drawingSkipsWhatIsNotShown();
+    void tallBracketsDrawThePiecesInView();
     void tinySizesDrawAtOnePoint();
 };
 
@@ -72,6 +75,38 @@ void TestScale::drawingSkipsWhatIsNotShown()
     QVERIFY(clipped.engine.texts.size() < 1000);
     for (const DrawnText& text : qAsConst(clipped.engine.texts))
         QVERIFY(text.position.x() < 2000);
+}
+
+void TestScale::tallBracketsDrawThePiecesInView()
+{
+    // Brackets around a column of 150 cells stack many pieces; clipped to a
+    // band across their middle, every piece whose baseline lies in the band
+    // is drawn where the whole drawing draws it, and few others.
+    JTEOptions options;
+    auto equation = parse(QStringLiteral("([") + QStringLiteral("(1)&").repeated(150).chopped(1) + QStringLiteral("])"),
+                          options);
+    RecordingDevice clipped, whole;
+    QRectF band;
+    for (RecordingDevice* device : {&whole, &clipped}) {
+        QPainter painter(device);
+        const JTESize box = equation->GetExtent(&painter, options);
+        if (device == &whole)
+            band = QRectF(0, 100 + box.align - box.height / 2, 2000, 60);
+        else
+            painter.setClipRect(band);
+        equation->Draw(&painter, 0, 100, options);
+    }
+    int inBand = 0;
+    for (const DrawnText& piece : qAsConst(whole.engine.texts)) {
+        if (!band.contains(band.left(), piece.position.y()))
+            continue;
+        ++inBand;
+        QVERIFY(std::any_of(clipped.engine.texts.cbegin(), clipped.engine.texts.cend(), [&](const DrawnText& drawn) {
+            return drawn.text == piece.text && drawn.position == piece.position;
+        }));
+    }
+    QVERIFY(inBand > 2);
+    QVERIFY(clipped.engine.texts.size() < whole.engine.texts.size() / 4);
 }
 
 void TestScale::tinySizesDrawAtOnePoint()
