@@ -66,6 +66,8 @@ QList<JTEToken*> FCRowBuilder::build(int from, int to, int depth) const
             const int start = opening.at(k - 1);
             left = start >= from ? start : k - 1;
         }
+        // The operator leaves the tree: the new token is made in its place.
+        factory->Recycle(token);
         JTEToken* result = fraction ? newToken(factory, TK_FRACTION, QStringLiteral("/"))
                                     : newToken(factory, TK_COLUMN);
         built.takeGroup(result->list2);
@@ -79,8 +81,10 @@ QList<JTEToken*> FCRowBuilder::build(int from, int to, int depth) const
         // The blank pair that FindFC put around both operands gives way to
         // the new token.
         const bool outerPair = left - 1 >= from && row.at(left - 1)->type == TK_OPEN && built.front() == TK_CLOSE;
-        if (outerPair)
-            built.takeFront();
+        if (outerPair) {
+            factory->Recycle(row.at(left - 1));
+            factory->Recycle(built.takeFront());
+        }
         if (fraction)
             built.push(newToken(factory, TK_CLOSE));
         built.push(result);
@@ -105,13 +109,16 @@ void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int
 
 // The bracket group of the opening bracket `opening` that holds `contents`
 // and is closed by `closing` (none when it is left open). A group with
-// nothing inside holds one space.
-JTEToken* bracketGroup(const JTEToken* opening, const JTEToken* closing, const QList<JTEToken*>& contents,
+// nothing inside holds one space. The brackets leave the tree: the factory
+// makes the group in their place.
+JTEToken* bracketGroup(JTEToken* opening, JTEToken* closing, const QList<JTEToken*>& contents,
                        JTETokenFactory* factory)
 {
     QString text = opening->text + QLatin1Char(',');
     if (closing)
         text += closing->text;
+    factory->Recycle(opening);
+    factory->Recycle(closing);
     JTEToken* group = newToken(factory, TK_BRACKETS, text);
     if (contents.isEmpty())
         group->list1.Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
@@ -128,7 +135,7 @@ void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
     // one, so innermost pairs come first; a closing bracket with none open
     // stays as it is.
     struct Open {
-        const JTEToken* bracket;
+        JTEToken* bracket;
         QList<JTEToken*> contents;
     };
     QList<JTEToken*> result;

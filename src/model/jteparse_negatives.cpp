@@ -201,7 +201,9 @@ void bracketRow(JTETokenList& row, bool (*bracketed)(JTETokenTypes), int inserti
         pass(row);
         return;
     }
+    // The row's own list is let go while the copy holds its tokens.
     JTERowTree copy(row.tokens, insertionsEach * count);
+    row.tokens = QList<JTEToken*>();
     pass(copy);
     row.tokens = copy.tokens();
 }

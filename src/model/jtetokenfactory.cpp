@@ -15,6 +15,12 @@ JTETokenFactory::~JTETokenFactory()
 
 JTEToken* JTETokenFactory::Create(JTETokenTypes type)
 {
+    if (!recycled.empty()) {
+        JTEToken* token = recycled.back();
+        recycled.pop_back();
+        token->~JTEToken();
+        return new (token) JTEToken(type);
+    }
     if (current < int(blocks.size()) && usedInCurrent == blocks[current].capacity) {
         ++current;
         usedInCurrent = 0;
@@ -34,8 +40,15 @@ JTEToken* JTETokenFactory::Copy(JTEToken* token)
     return Create(token ? token->type : TK_ERROR);
 }
 
+void JTETokenFactory::Recycle(JTEToken* token)
+{
+    if (token)
+        recycled.push_back(token);
+}
+
 void JTETokenFactory::FreeAll()
 {
+    recycled.clear();
     for (int b = 0; b <= current && b < int(blocks.size()); ++b) {
         const int made = b < current ? blocks[b].capacity : usedInCurrent;
         for (int i = 0; i < made; ++i)

@@ -25,11 +25,17 @@ public:
     JTEToken* Create(JTETokenTypes type);
     // A fresh token of the same kind as the given one; nothing else copied.
     JTEToken* Copy(JTEToken* token);
+    // Takes back a token that a pass has taken out of the tree for good: the
+    // next Create makes its fresh token there. A long line drops about as
+    // many tokens (the brackets a group or a fraction replaces) as its
+    // constructs make.
+    void Recycle(JTEToken* token);
     // Frees every token. The blocks stay for the next parse, as long as
     // together they hold at most KeptTokens tokens, or about as many as the
     // last parse made when that was more; the rest are given back.
     void FreeAll();
 
+    // The tokens made since the last FreeAll, recycled ones counted once.
     int Count() const { return count; }
 
     // A paragraph holds thousands of equations of a few tokens each, so the
@@ -49,4 +55,7 @@ private:
     // The block being filled and the tokens made in it.
     int current = 0;
     int usedInCurrent = 0;
+    // Tokens given back since the last FreeAll, still alive: FreeAll frees
+    // them with the others.
+    std::vector<JTEToken*> recycled;
 };

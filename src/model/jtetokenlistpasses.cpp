@@ -339,8 +339,10 @@ void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth)
         markOperands(*this, k, factory, descend);
         return;
     }
-    // Each operator inserts at most three blank brackets.
+    // Each operator inserts at most three blank brackets. The row's own
+    // list is let go while the tree holds its tokens.
     JTERowTree tree(tokens, 3 * operators);
+    tokens = QList<JTEToken*>();
     markOperands(tree, k, factory, descend);
     tokens = tree.tokens();
 }

@@ -11,6 +11,7 @@ private slots:
     void factoryCreatesFreshTokens();
     void factoryFreesAllAtOnce();
     void factoryReusesItsStorageForFreshTokens();
+    void factoryMakesFreshTokensInRecycledOnes();
     void changeTokenConvertsWholeSubtree();
     void columnDepth();
     void mechanicalOperations();
@@ -94,6 +95,34 @@ void TestTokenRows::factoryReusesItsStorageForFreshTokens()
         QCOMPARE(int(token->modifier), 0);
         QVERIFY(token->measures().columnWidths.isEmpty());
     }
+}
+
+void TestTokenRows::factoryMakesFreshTokensInRecycledOnes()
+{
+    JTETokenFactory own;
+    JTEToken* dropped = own.Create(TK_OPEN);
+    dropped->text = QStringLiteral("(");
+    dropped->formatIndex = 3;
+    dropped->setText2(QStringLiteral("kept"));
+    dropped->list1.Add(own.Create(TK_VARIABLE));
+    own.Recycle(dropped);
+    own.Recycle(nullptr);
+
+    JTEToken* fresh = own.Create(TK_BRACKETS);
+    QCOMPARE(fresh, dropped);
+    QCOMPARE(fresh->type, TK_BRACKETS);
+    QVERIFY(fresh->text.isEmpty() && fresh->text2().isEmpty() && fresh->list1.IsEmpty() && fresh->dirty);
+    QCOMPARE(fresh->formatIndex, -1);
+    // Recycled tokens are counted once; the next is a new one.
+    QCOMPARE(own.Count(), 2);
+    QVERIFY(own.Create(TK_NUMBER) != fresh);
+    QCOMPARE(own.Count(), 3);
+
+    // Freeing all forgets what was recycled.
+    own.Recycle(fresh);
+    own.FreeAll();
+    own.Create(TK_NUMBER);
+    QCOMPARE(own.Count(), 1);
 }
 
 void TestTokenRows::changeTokenConvertsWholeSubtree()
