@@ -173,72 +173,85 @@ QString JTERowTree::InfoAt(int pos) const
     return token ? token->text : QString();
 }
 
+int JTERowTree::prefixThrough(int pos) const
+{
+    int total = 0;
+    int n = root;
+    while (n >= 0) {
+        const Node& node = nodes[n];
+        const int before = size(node.left);
+        if (pos < before) {
+            n = node.left;
+            continue;
+        }
+        total += sum(node.left) + node.step;
+        if (pos == before)
+            break;
+        pos -= before + 1;
+        n = node.right;
+    }
+    return total;
+}
+
+int JTERowTree::firstAtOrBelow(int n, int start, int base, int from, int target) const
+{
+    if (n < 0 || start + nodes[n].size <= from)
+        return -1;
+    const Node& node = nodes[n];
+    // A subtree wholly in the range whose sums stay above the target holds
+    // no answer.
+    if (start >= from && base + node.lowest > target)
+        return -1;
+    const int found = firstAtOrBelow(node.left, start, base, from, target);
+    if (found >= 0)
+        return found;
+    const int pos = start + size(node.left);
+    const int through = base + sum(node.left) + node.step;
+    if (pos >= from && through <= target)
+        return pos;
+    return firstAtOrBelow(node.right, pos + 1, through, from, target);
+}
+
+int JTERowTree::lastAtOrBelow(int n, int start, int base, int to, int target) const
+{
+    if (n < 0 || start > to)
+        return -1;
+    const Node& node = nodes[n];
+    if (start + node.size - 1 <= to && base + node.lowest > target)
+        return -1;
+    const int pos = start + size(node.left);
+    const int through = base + sum(node.left) + node.step;
+    const int found = lastAtOrBelow(node.right, pos + 1, through, to, target);
+    if (found >= 0)
+        return found;
+    if (pos <= to && through <= target)
+        return pos;
+    return lastAtOrBelow(node.left, start, base, to, target);
+}
+
 int JTERowTree::FindClosingBracket(int pos) const
 {
     if (pos < 0 || pos >= Count())
         return -1;
     if (TokenAt(pos) != TK_OPEN)
         return pos;
-    // In the steps after pos, the first position at which their sum
-    // reaches -1.
-    int before, after;
-    split(root, pos + 1, before, after);
-    int found = -1;
-    if (after >= 0 && nodes[after].lowest <= -1) {
-        int target = -1;
-        int position = pos + 1;
-        int n = after;
-        while (found < 0) {
-            const Node& node = nodes[n];
-            if (node.left >= 0 && nodes[node.left].lowest <= target) {
-                n = node.left;
-                continue;
-            }
-            const int throughNode = sum(node.left) + node.step;
-            if (throughNode <= target) {
-                found = position + size(node.left);
-            } else {
-                target -= throughNode;
-                position += size(node.left) + 1;
-                n = node.right;
-            }
-        }
-    }
-    root = merge(before, after);
-    return found;
+    // The first position after pos at which the steps from pos's partner
+    // on sum to -1: where the running sum first falls below pos's.
+    return firstAtOrBelow(root, 0, 0, pos + 1, prefixThrough(pos) - 1);
 }
 
 int JTERowTree::FindOpeningBracket(int pos) const
 {
-    if (pos < 0 || TokenAt(pos) != TK_CLOSE)
+    if (pos <= 0 || TokenAt(pos) != TK_CLOSE)
         return -1;
-    // In the steps before pos, the last position from which their sum up
-    // to pos reaches +1.
-    int before, after;
-    split(root, pos, before, after);
-    int found = -1;
-    if (before >= 0 && nodes[before].highest >= 1) {
-        int target = 1;
-        int end = pos;
-        int n = before;
-        while (found < 0) {
-            const Node& node = nodes[n];
-            if (node.right >= 0 && nodes[node.right].highest >= target) {
-                n = node.right;
-                continue;
-            }
-            const int throughNode = node.step + sum(node.right);
-            if (throughNode >= target) {
-                found = end - size(node.right) - 1;
-            } else {
-                target -= throughNode;
-                end -= size(node.right) + 1;
-                n = node.left;
-            }
-        }
-    }
-    root = merge(before, after);
-    return found;
+    // The last position q before pos from which the steps up to pos sum to
+    // +1: the running sum before q is at most the sum before pos less one.
+    // The sum before position 0 is 0.
+    const int target = prefixThrough(pos - 1) - 1;
+    const int before = lastAtOrBelow(root, 0, 0, pos - 2, target);
+    if (before >= 0)
+        return before + 1;
+    return target >= 0 ? 0 : -1;
 }
 
 bool JTERowTree::IsBalanced(int from, int to) const
@@ -253,6 +266,24 @@ bool JTERowTree::IsBalanced(int from, int to) const
     const bool balanced = nodes[range].sum == 0 && nodes[range].lowest >= 0;
     root = merge(merge(head, range), tail);
     return balanced;
+}
+
+int JTERowTree::insert(int n, int pos, int added)
+{
+    if (n < 0)
+        return added;
+    if (nodes[added].priority > nodes[n].priority) {
+        split(n, pos, nodes[added].left, nodes[added].right);
+        update(added);
+        return added;
+    }
+    const int before = size(nodes[n].left);
+    if (pos <= before)
+        nodes[n].left = insert(nodes[n].left, pos, added);
+    else
+        nodes[n].right = insert(nodes[n].right, pos - before - 1, added);
+    update(n);
+    return n;
 }
 
 void JTERowTree::InsertAt(int pos, JTEToken* token)
@@ -270,9 +301,7 @@ void JTERowTree::InsertAt(int pos, JTEToken* token)
         first = n;
     if (next >= 0)
         nodes[next].previous = n;
-    int before, after;
-    split(root, pos, before, after);
-    root = merge(merge(before, n), after);
+    root = insert(root, pos, n);
     if (cursor >= 0 && cursorPos >= pos)
         ++cursorPos;
 }

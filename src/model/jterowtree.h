@@ -70,11 +70,22 @@ private:
     // Splits the sequence of n into its first `count` nodes and the rest.
     void split(int n, int count, int& first, int& rest) const;
     int merge(int a, int b) const;
+    // Hangs the node `added` into the subtree n before its position pos,
+    // below the nodes of higher priority; returns the subtree's root.
+    int insert(int n, int pos, int added);
     int node(int pos) const;
+    // The sum of the steps of positions 0..pos.
+    int prefixThrough(int pos) const;
+    // The first position at or after `from`, and the last at or before
+    // `to`, of the subtree n at which the sum of the steps up to it is at
+    // most target; -1 when there is none. The subtree begins at position
+    // start, after steps summing to base.
+    int firstAtOrBelow(int n, int start, int base, int from, int target) const;
+    int lastAtOrBelow(int n, int start, int base, int to, int target) const;
 
     // Splitting and merging again leaves the same tree (a treap's shape
-    // follows from its order and priorities): the searches for partners
-    // split it and so change it only while they run.
+    // follows from its order and priorities): the balance check splits it
+    // and so changes it only while it runs.
     mutable std::vector<Node> nodes;
     mutable int root = -1;
     std::minstd_rand random;
