@@ -150,15 +150,21 @@ QString hostileLine(int kind, int size)
         return nest(QStringLiteral("1/("));
     case 4:
         return QStringLiteral("5C").repeated(size / 2);
-    default:
+    case 5:
         return QStringLiteral("6div").repeated(size / 4);
+    case 6:
+        return QStringLiteral("2E3 ").repeated(size / 4);
+    case 7:
+        return QStringLiteral("AB+").repeated(size / 3);
+    default:
+        return QStringLiteral("=-1").repeated(size / 3);
     }
 }
 
 void BM_KeystrokeHostile(benchmark::State& state)
 {
-    static const char* const kinds[] = {"(a)/(b)^ repeated", "(1& repeated", "nested sr(", "nested 1/(",
-                                        "5C repeated",       "6div repeated"};
+    static const char* const kinds[] = {"(a)/(b)^ repeated", "(1& repeated", "nested sr(",   "nested 1/(", "5C repeated",
+                                        "6div repeated",     "2E3 repeated", "AB+ repeated", "=-1 repeated"};
     keystrokeInWindow(state, hostileLine(int(state.range(0)), int(state.range(1))), kinds[state.range(0)]);
 }
 
@@ -171,7 +177,8 @@ BENCHMARK(BM_KeystrokeAtScale)
     ->ArgsProduct({{0, 1}, {1000, 10000, 100000}})
     ->ArgsProduct({{2, 3, 4}, {10, 100, 1000}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeystrokeHostile)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10000, 100000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeHostile)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {10000, 100000}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
