@@ -65,11 +65,11 @@ JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
 int JTERowTree::make(JTEToken* token)
 {
     const int step = bracketStep(token);
-    nodes.push_back({token, step, step, step, step, 1, unsigned(random()), -1, -1, -1, -1});
+    nodes.push_back({token, step, step, step, 1, unsigned(random()), -1, -1, -1, -1});
     return int(nodes.size()) - 1;
 }
 
-void JTERowTree::update(int n) const
+void JTERowTree::update(int n)
 {
     Node& node = nodes[n];
     const int l = node.left;
@@ -81,14 +81,9 @@ void JTERowTree::update(int n) const
         node.lowest = qMin(node.lowest, nodes[l].lowest);
     if (r >= 0)
         node.lowest = qMin(node.lowest, sum(l) + node.step + nodes[r].lowest);
-    node.highest = node.step + sum(r);
-    if (r >= 0)
-        node.highest = qMax(node.highest, nodes[r].highest);
-    if (l >= 0)
-        node.highest = qMax(node.highest, nodes[l].highest + node.step + sum(r));
 }
 
-void JTERowTree::split(int n, int count, int& first, int& rest) const
+void JTERowTree::split(int n, int count, int& first, int& rest)
 {
     if (n < 0) {
         first = rest = -1;
@@ -108,22 +103,6 @@ void JTERowTree::split(int n, int count, int& first, int& rest) const
         rest = n;
     }
     update(n);
-}
-
-int JTERowTree::merge(int a, int b) const
-{
-    if (a < 0)
-        return b;
-    if (b < 0)
-        return a;
-    if (nodes[a].priority > nodes[b].priority) {
-        nodes[a].right = merge(nodes[a].right, b);
-        update(a);
-        return a;
-    }
-    nodes[b].left = merge(a, nodes[b].left);
-    update(b);
-    return b;
 }
 
 int JTERowTree::node(int pos) const
@@ -260,12 +239,13 @@ bool JTERowTree::IsBalanced(int from, int to) const
     to = qMin(to, Count());
     if (from >= to)
         return true;
-    int head, range, tail;
-    split(root, to, head, tail);
-    split(head, from, head, range);
-    const bool balanced = nodes[range].sum == 0 && nodes[range].lowest >= 0;
-    root = merge(merge(head, range), tail);
-    return balanced;
+    // The running sum ends where it began and does not fall below it
+    // within the range.
+    const int before = from > 0 ? prefixThrough(from - 1) : 0;
+    if (prefixThrough(to - 1) != before)
+        return false;
+    const int dip = firstAtOrBelow(root, 0, 0, from, before - 1);
+    return dip < 0 || dip >= to;
 }
 
 int JTERowTree::insert(int n, int pos, int added)

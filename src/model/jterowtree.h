@@ -50,10 +50,8 @@ private:
         // +1 for an opening bracket, -1 for a closing one, 0 otherwise.
         int step;
         int sum;
-        // The smallest sum of a non-empty prefix and the largest sum of a
-        // non-empty suffix of the subtree's steps.
+        // The smallest sum of a non-empty prefix of the subtree's steps.
         int lowest;
-        int highest;
         int size;
         unsigned priority;
         int left;
@@ -64,12 +62,11 @@ private:
     };
 
     int make(JTEToken* token);
-    void update(int n) const;
+    void update(int n);
     int size(int n) const { return n < 0 ? 0 : nodes[n].size; }
     int sum(int n) const { return n < 0 ? 0 : nodes[n].sum; }
     // Splits the sequence of n into its first `count` nodes and the rest.
-    void split(int n, int count, int& first, int& rest) const;
-    int merge(int a, int b) const;
+    void split(int n, int count, int& first, int& rest);
     // Hangs the node `added` into the subtree n before its position pos,
     // below the nodes of higher priority; returns the subtree's root.
     int insert(int n, int pos, int added);
@@ -83,11 +80,8 @@ private:
     int firstAtOrBelow(int n, int start, int base, int from, int target) const;
     int lastAtOrBelow(int n, int start, int base, int to, int target) const;
 
-    // Splitting and merging again leaves the same tree (a treap's shape
-    // follows from its order and priorities): the balance check splits it
-    // and so changes it only while it runs.
-    mutable std::vector<Node> nodes;
-    mutable int root = -1;
+    std::vector<Node> nodes;
+    int root = -1;
     std::minstd_rand random;
     int first = -1;
     // The node read last and its position: reading the row near it follows
