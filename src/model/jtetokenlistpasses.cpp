@@ -398,13 +398,20 @@ void JTETokenList::CheckColumnAfterBrackets(int depth)
 {
     if (depth > JTE_MAX_NESTING_DEPTH)
         return;
-    for (int i = 0; i < tokens.size(); ++i) {
+    // The row is compacted in one pass: a column that becomes a group's
+    // bounds leaves it, and the walk goes on after it.
+    const int count = tokens.size();
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
         JTEToken* group = tokens.at(i);
+        if (kept != i)
+            tokens[kept] = group;
+        ++kept;
         if (!group)
             continue;
         if (!group->list1.IsEmpty())
             group->list1.CheckColumnAfterBrackets(depth + 1);
-        JTEToken* column = GetAt(i + 1);
+        JTEToken* column = i + 1 < count ? tokens.at(i + 1) : nullptr;
         if (group->type != TK_BRACKETS || !column || column->type != TK_COLUMN
             || column->ColumnDepth() != 2)
             continue;
@@ -416,6 +423,8 @@ void JTETokenList::CheckColumnAfterBrackets(int depth)
         group->list2.Add(secondCell);
         if (firstCell)
             group->list2.Add(firstCell);
-        tokens.removeAt(i + 1);
+        ++i;
     }
+    if (kept != count)
+        tokens.erase(tokens.begin() + kept, tokens.end());
 }

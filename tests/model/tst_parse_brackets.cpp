@@ -43,6 +43,10 @@ void TestParseBrackets::trees_data()
         << "COLUMN{1: BRACKETS','{1: VARIABLE'a'} | 2: COLUMN{1: BRACKETS','{1: VARIABLE'b'} | 2: "
            "BRACKETS','{1: VARIABLE'c'}}}";
     QTest::newRow("empty brackets") << "()" << "" << "BRACKETS'(,)'{1: SPACE' '}";
+    QTest::newRow("columns after groups, one after another")
+        << "(a)1,2(b)3,4" << ""
+        << "BRACKETS'(,)'{1: VARIABLE'a' | 2: BRACKETS','{1: NUMBER'2'} BRACKETS','{1: NUMBER'1'}} "
+           "BRACKETS'(,)'{1: VARIABLE'b' | 2: BRACKETS','{1: NUMBER'4'} BRACKETS','{1: NUMBER'3'}}";
     QTest::newRow("column vector")
         << "(a,b)" << ""
         << "BRACKETS'(,)'{1: COLUMN{1: BRACKETS','{1: VARIABLE'a'} | 2: BRACKETS','{1: VARIABLE'b'}}}";
