@@ -18,7 +18,7 @@ bool holdsList(const JTETokenList& row, int depth)
     for (const JTEToken* token : row.tokens) {
         if (token->type == TK_COLUMN || token->type == TK_MATRIX)
             return true;
-        for (const JTETokenList* list : {&token->list1, &token->list2, &token->list3})
+        for (const JTETokenList* list : token->childLists())
             if (holdsList(*list, depth + 1))
                 return true;
     }

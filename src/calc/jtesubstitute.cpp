@@ -37,8 +37,8 @@ void substitute(JTETokenList& row, JTConstantSet* constants, JTETokenFactory* fa
             }
         }
         if (depth < JTE_MAX_NESTING_DEPTH)
-            for (JTETokenList* child : {&token->list1, &token->list2, &token->list3})
-                if (!child->IsEmpty())
+            for (JTETokenList* child : {&token->list1, &token->list2, token->existingList3()})
+                if (child && !child->IsEmpty())
                     substitute(*child, constants, factory, depth + 1);
     }
 }

@@ -82,7 +82,7 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
 {
     const JTESize e1 = list1.GetExtent(painter, options, factory, formats);
     const JTESize e2 = list2.GetExtent(painter, options, factory, formats);
-    const JTESize e3 = list3.GetExtent(painter, options, factory, formats);
+    const JTESize e3 = editList3().GetExtent(painter, options, factory, formats);
     // The child rows chose their own fonts; the operator is measured in its own.
     SelectGUI(painter, options, formats);
     const QFontMetrics mT = _currentFontMetrics(painter);
@@ -183,7 +183,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
             list1.Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats, strikeOut);
             list2.Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats, strikeOut);
         }
-        list3.Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        editList3().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Sum:
@@ -197,7 +197,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
                    strikeOut);
         list2.Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options, factory,
                    formats, strikeOut);
-        list3.Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        editList3().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Limit: {

@@ -57,8 +57,8 @@ public:
                     out += locale.listSeparator + child(t.list2);
                 out += QLatin1String(") ");
             }
-            if (!t.list3.IsEmpty())
-                out += child(t.list3);
+            if (!t.list3().IsEmpty())
+                out += child(t.list3());
             return out;
         }
         case TK_QUOTED:

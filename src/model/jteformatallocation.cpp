@@ -59,7 +59,8 @@ void JTEToken::allocateFormats(JTEFormatClaims& claims, int& last, int depth)
         _allocateFormatHelper(claims, last);
         list1.allocateFormats(claims, last, below);
         list2.allocateFormats(claims, last, below);
-        list3.allocateFormats(claims, last, below);
+        if (JTETokenList* third = existingList3())
+            third->allocateFormats(claims, last, below);
         break;
     }
 }

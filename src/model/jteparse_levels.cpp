@@ -101,7 +101,7 @@ void setPowerParamLevel(JTEToken* token, double level, int depth)
         return;
     const ChildLevels offsets = childPowerLevels(token);
     const QPair<const JTETokenList*, double> lists[] = {
-        {&token->list1, offsets.list1}, {&token->list2, offsets.list2}, {&token->list3, offsets.list3}};
+        {&token->list1, offsets.list1}, {&token->list2, offsets.list2}, {&token->list3(), offsets.list3}};
     for (const auto& list : lists)
         if (list.second >= 0)
             for (JTEToken* child : list.first->tokens)

@@ -221,14 +221,14 @@ void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
 {
     op->list1.RemoveAll();
     op->list2.RemoveAll();
-    op->list3.RemoveAll();
+    op->editList3().RemoveAll();
     // The bracket group leaves the row; its tokens before the last
     // separator are the lower limit, those after it the upper limit.
     const bool closed = swept.frontGroupClosed();
     JTETokenList group;
     swept.takeGroup(group);
     if (closed && takesBody(op->text))
-        takeRunAfterSpace(swept, op->list3, [](JTETokenTypes type) { return type != TK_SPACE; });
+        takeRunAfterSpace(swept, op->editList3(), [](JTETokenTypes type) { return type != TK_SPACE; });
     int lastInGroup = closed ? group.Count() - 2 : group.Count() - 1;
     int separator = -1;
     for (int p = 0; p <= lastInGroup; ++p)
@@ -267,7 +267,7 @@ void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
 void takeBody(JTEToken* op, JTERowSweep& swept)
 {
     int depth = 0;
-    takeRunAfterSpace(swept, op->list3, [&depth](JTETokenTypes type) {
+    takeRunAfterSpace(swept, op->editList3(), [&depth](JTETokenTypes type) {
         if (depth <= 0 && (type == TK_SPACE || type == TK_CLOSE))
             return false;
         if (type == TK_OPEN)

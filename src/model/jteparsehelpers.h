@@ -115,8 +115,8 @@ int midfixOperandEnd(const Row& row, int o);
 template <typename Pass>
 void forEachChildList(JTEToken* token, Pass pass)
 {
-    for (JTETokenList* list : {&token->list1, &token->list2, &token->list3})
-        if (!list->IsEmpty())
+    for (JTETokenList* list : {&token->list1, &token->list2, token->existingList3()})
+        if (list && !list->IsEmpty())
             pass(*list);
 }
 

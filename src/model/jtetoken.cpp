@@ -22,6 +22,22 @@ const JTETokenMeasures& JTEToken::measures() const
     return m_rare ? m_rare->measures : none;
 }
 
+const JTETokenList& JTEToken::list3() const
+{
+    static const JTETokenList none;
+    return m_rare ? m_rare->list3 : none;
+}
+
+JTETokenList& JTEToken::editList3()
+{
+    return rare().list3;
+}
+
+JTETokenList* JTEToken::existingList3()
+{
+    return m_rare ? &m_rare->list3 : nullptr;
+}
+
 QString JTEToken::text2() const
 {
     return m_rare ? m_rare->text2 : QString();
@@ -64,7 +80,7 @@ void JTEToken::ChangeToken(JTETokenTypes from, JTETokenTypes to, int depth)
         return;
     if (type == from)
         type = to;
-    for (const JTETokenList* list : {&list1, &list2, &list3})
+    for (const JTETokenList* list : childLists())
         for (JTEToken* child : list->tokens)
             if (child)
                 child->ChangeToken(from, to, depth + 1);
@@ -293,7 +309,7 @@ bool JTETokenList::Numeric(int depth) const
         if (!token || (token->type != TK_NUMBER && token->type != TK_BRACKETS))
             return false;
         if (!token->list1.Numeric(depth + 1) || !token->list2.Numeric(depth + 1)
-            || !token->list3.Numeric(depth + 1))
+            || !token->list3().Numeric(depth + 1))
             return false;
     }
     return true;
@@ -314,7 +330,8 @@ void JTETokenList::RecalcExtent(int depth)
             token->dirty = true;
             token->list1.RecalcExtent(depth + 1);
             token->list2.RecalcExtent(depth + 1);
-            token->list3.RecalcExtent(depth + 1);
+            if (JTETokenList* third = token->existingList3())
+                third->RecalcExtent(depth + 1);
         }
     }
     markDirty();

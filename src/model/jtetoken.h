@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 class JTConstantSet;
@@ -370,7 +371,7 @@ public:
     // keep their contents in the lower-limit row.
     const JTETokenList& lowerLimit() const { return list1; }
     const JTETokenList& upperLimit() const { return list2; }
-    const JTETokenList& body() const { return list3; }
+    const JTETokenList& body() const { return list3(); }
     // Bracket group: what the brackets enclose, and its scripts when this
     // row holds exactly two tokens: the superscript, then the subscript.
     const JTETokenList& contents() const { return list1; }
@@ -392,6 +393,15 @@ public:
     JTETokenMeasures& measures();
     const JTETokenMeasures& measures() const;
 
+    // The third child row: an operator's body, a code drawing's last part.
+    // Few tokens have one, so it is made when first edited; the const form
+    // answers an empty row for a token without one, existingList3 none.
+    const JTETokenList& list3() const;
+    JTETokenList& editList3();
+    JTETokenList* existingList3();
+    // The three child rows, in order, for reading.
+    std::array<const JTETokenList*, 3> childLists() const { return {&list1, &list2, &list3()}; }
+
     // The second text of a symbol: the keyword as typed, where text holds
     // the character drawn. Empty for most tokens.
     QString text2() const;
@@ -404,7 +414,6 @@ public:
     // holds a token per character.
     JTETokenList list1;
     JTETokenList list2;
-    JTETokenList list3;
     JTESize size;
     JTETokenTypes type = TK_ERROR;
     // Horizontal position within the row, set by the alignment code.
@@ -423,9 +432,10 @@ public:
 
 private:
     // What few tokens hold (operators with limits, matrices, symbols,
-    // spacers), made when first set.
+    // spacers, code drawings), made when first set.
     struct Rare {
         JTETokenMeasures measures;
+        JTETokenList list3;
         QString text2;
         int delta = 0;
     };

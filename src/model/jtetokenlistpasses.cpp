@@ -330,7 +330,8 @@ void JTETokenList::FindFC(JTETokenTypes k, JTETokenFactory* factory, int depth)
     const auto descend = [&](JTEToken* token) {
         token->list1.FindFC(k, factory, depth + 1);
         token->list2.FindFC(k, factory, depth + 1);
-        token->list3.FindFC(k, factory, depth + 1);
+        if (JTETokenList* third = token->existingList3())
+            third->FindFC(k, factory, depth + 1);
     };
     const int operators = tokens.size() < JTERowTree::LongRow ? 0 : int(std::count_if(tokens.cbegin(), tokens.cend(), [k](const JTEToken* token) {
         return token && token->type == k;

@@ -75,7 +75,7 @@ void JTEToken::Report(QString& out, const QString& prefix, int depth) const
     out += QLatin1String("\r\n");
     if (depth >= JTE_MAX_NESTING_DEPTH)
         return;
-    const JTETokenList* lists[] = {&list1, &list2, &list3};
+    const std::array<const JTETokenList*, 3> lists = childLists();
     for (int n = 0; n < 3; ++n)
         if (!lists[n]->tokens.isEmpty())
             lists[n]->Report(out, prefix + QStringLiteral(" %1 ").arg(n + 1), depth + 1);

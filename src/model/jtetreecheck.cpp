@@ -15,7 +15,7 @@ bool jteTreeHoldsEachTokenOnce(const JTETokenList& root)
             if (!token || seen.contains(token))
                 return false;
             seen.insert(token);
-            pending << &token->list1 << &token->list2 << &token->list3;
+            pending << &token->list1 << &token->list2 << &token->list3();
         }
     }
     return true;

@@ -53,7 +53,7 @@ const JTEToken* findToken(const JTETokenList& tokens, const QString& text)
         const JTEToken* token = tokens.GetAt(i);
         if (token->text == text)
             return token;
-        for (const JTETokenList* children : {&token->list1, &token->list2, &token->list3}) {
+        for (const JTETokenList* children : token->childLists()) {
             if (const JTEToken* found = findToken(*children, text))
                 return found;
         }

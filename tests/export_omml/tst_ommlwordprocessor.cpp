@@ -74,7 +74,7 @@ void countKept(const JTETokenList& row, QMap<QChar, int>& kept)
         }
         countKept(token->list1, kept);
         countKept(token->list2, kept);
-        countKept(token->list3, kept);
+        countKept(token->list3(), kept);
     }
 }
 

@@ -54,7 +54,7 @@ void countOwnCharacters(const JTETokenList& row, Counts& counts)
             countDigitsAndLetters(t->text, counts);
         countOwnCharacters(t->list1, counts);
         countOwnCharacters(t->list2, counts);
-        countOwnCharacters(t->list3, counts);
+        countOwnCharacters(t->list3(), counts);
     }
 }
 

@@ -53,7 +53,7 @@ QString structure(const JTETokenList& row)
         if (token->type == TK_SPACE || token->type == TK_NOSPACE)
             continue;
         out += QString::number(token->type) + " " + token->text + structure(token->list1) + structure(token->list2)
-            + structure(token->list3) + ";";
+            + structure(token->list3()) + ";";
     }
     return out + "]";
 }

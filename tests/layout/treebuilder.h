@@ -27,7 +27,7 @@ public:
         for (JTEToken* child : list2)
             t->list2.Add(child);
         for (JTEToken* child : list3)
-            t->list3.Add(child);
+            t->editList3().Add(child);
         return t;
     }
 

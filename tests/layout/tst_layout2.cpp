@@ -428,7 +428,7 @@ void TestLayout2::integralStyleOneCentres()
              qreal(200 + integral->size.align - integral->size.height + l2.height - l2.align));
     // The body follows the operator (after the room its row keeps for the
     // italic letter's ink).
-    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->measures().operatorSize.width + integral->list3.inkLead()));
+    QCOMPARE(s.textsOf("x").first().position.x(), qreal(20 + integral->measures().operatorSize.width + integral->list3().inkLead()));
     QCOMPARE(integral->measures().operatorSize.width, w);
 }
 
@@ -454,7 +454,7 @@ void TestLayout2::sumSignAndLimits()
     const JTESize l2 = product->list2.extent();
     QCOMPARE(product->measures().operatorSize.height, int(pi.height() + l1.height + l2.height - 1.5 * fm.descent()));
     QCOMPARE(product->size.align, fm.descent() + l1.height);
-    QCOMPARE(product->size.width, product->measures().operatorSize.width + product->list3.extent().width);
+    QCOMPARE(product->size.width, product->measures().operatorSize.width + product->list3().extent().width);
     QCOMPARE(s.textsOf("n").first().position.y(), qreal(int(200 - pi.height() + 2.5 * fm.descent())));
 }
 

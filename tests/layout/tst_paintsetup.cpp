@@ -29,7 +29,7 @@ QList<int> geometry(QPaintDevice* device, double scale, const QString& text)
             values << token->size.width << token->size.height << token->size.align << token->size.raise;
             collect(token->list1);
             collect(token->list2);
-            collect(token->list3);
+            collect(token->list3());
         }
     };
     collect(equation->root);

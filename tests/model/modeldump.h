@@ -42,7 +42,7 @@ inline void collect(const JTETokenList& row, QList<JTEToken*>& into)
         if (token) {
             collect(token->list1, into);
             collect(token->list2, into);
-            collect(token->list3, into);
+            collect(token->list3(), into);
         }
     }
 }

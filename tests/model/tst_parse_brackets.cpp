@@ -247,7 +247,7 @@ static int countVariables(const JTETokenList& row)
     int count = 0;
     for (const JTEToken* token : row.tokens) {
         count += token->type == TK_VARIABLE ? 1 : 0;
-        for (const JTETokenList* list : {&token->list1, &token->list2, &token->list3})
+        for (const JTETokenList* list : token->childLists())
             count += countVariables(*list);
     }
     return count;

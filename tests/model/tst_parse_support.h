@@ -93,7 +93,7 @@ inline void collectLevels(const JTETokenList& row, bool power, QStringList& out)
         if (!token->text.trimmed().isEmpty() && token->text != QLatin1String(","))
             out << token->text + QLatin1Char(':')
                        + (power ? QString::number(token->powerLevel) : QString::number(token->fractionLevel));
-        for (const JTETokenList* list : {&token->list1, &token->list2, &token->list3})
+        for (const JTETokenList* list : token->childLists())
             collectLevels(*list, power, out);
     }
 }

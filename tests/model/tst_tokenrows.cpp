@@ -39,7 +39,7 @@ void TestTokenRows::factoryCreatesFreshTokens()
     JTEToken* token = factory.Create(TK_NUMBER);
     QCOMPARE(token->type, TK_NUMBER);
     QVERIFY(token->text.isEmpty() && token->text2().isEmpty());
-    QVERIFY(token->list1.IsEmpty() && token->list2.IsEmpty() && token->list3.IsEmpty());
+    QVERIFY(token->list1.IsEmpty() && token->list2.IsEmpty() && token->list3().IsEmpty());
     QVERIFY(token->dirty && token->list1.dirty());
     QCOMPARE(token->formatIndex, -1);
     QCOMPARE(int(token->modifier), 0);
@@ -133,7 +133,7 @@ void TestTokenRows::changeTokenConvertsWholeSubtree()
     JTEToken* third = make(TK_FRACTION);
     top->list2.Add(inner);
     inner->list1.Add(deep);
-    top->list3.Add(third);
+    top->editList3().Add(third);
 
     top->ChangeToken(TK_ERROR, TK_FRACTION);
     QCOMPARE(top->type, TK_BRACKETS);
@@ -367,7 +367,7 @@ void TestTokenRows::dumpEdgeCases()
     spacer->setDelta(12);
     JTEToken* cells = make(TK_CELLSEPARATOR, QStringLiteral("&"));
     JTEToken* literal = make(TK_LITERAL);
-    literal->list3.Add(make(TK_NUMBER, QStringLiteral("1")));
+    literal->editList3().Add(make(TK_NUMBER, QStringLiteral("1")));
     JTEToken* outside = make(JTETokenTypes(77), QStringLiteral("?"));
     for (JTEToken* token : {barred, cleared, spacer, cells, literal, outside})
         row.Add(token);

@@ -109,7 +109,7 @@ bool TestParserRobustness::eachTokenOnce(const JTETokenList& root, QString& prob
                 return false;
             }
             seen.insert(token);
-            rows << &token->list1 << &token->list2 << &token->list3;
+            rows << &token->list1 << &token->list2 << &token->list3();
         }
     }
     return true;
