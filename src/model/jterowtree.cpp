@@ -13,7 +13,7 @@ int bracketStep(const JTEToken* token)
     return token->type == TK_OPEN ? 1 : token->type == TK_CLOSE ? -1 : 0;
 }
 
-// Reading this far from the last position read walks the neighbour links.
+// Reading this far from the last position read steps from it.
 constexpr int kNearby = 32;
 
 } // namespace
@@ -24,15 +24,10 @@ JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
     // last node of higher priority on the right spine.
     nodes.reserve(size_t(tokens.size()) + size_t(qMax(0, expectedInsertions)));
     std::vector<int> spine;
-    int previous = -1;
     for (JTEToken* token : tokens) {
         const int n = make(token);
-        nodes[n].previous = previous;
-        if (previous >= 0)
-            nodes[previous].next = n;
-        previous = n;
         int below = -1;
-        while (!spine.empty() && nodes[spine.back()].priority < nodes[n].priority) {
+        while (!spine.empty() && priority(spine.back()) < priority(n)) {
             below = spine.back();
             spine.pop_back();
         }
@@ -41,7 +36,6 @@ JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
             nodes[spine.back()].right = n;
         spine.push_back(n);
     }
-    first = tokens.isEmpty() ? -1 : 0;
     root = spine.empty() ? -1 : spine.front();
     // The sums, children first, by a walk of the tree.
     std::vector<std::pair<int, bool>> pending;
@@ -65,8 +59,19 @@ JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
 int JTERowTree::make(JTEToken* token)
 {
     const int step = bracketStep(token);
-    nodes.push_back({token, step, step, step, 1, unsigned(random()), -1, -1, -1, -1});
+    nodes.push_back({token, step, step, 1, -1, -1, qint8(step)});
     return int(nodes.size()) - 1;
+}
+
+unsigned JTERowTree::priority(int n)
+{
+    // A fixed mix of the index: the treap stays balanced without storing
+    // a random number per node.
+    unsigned x = unsigned(n) * 0x9E3779B1u;
+    x ^= x >> 15;
+    x *= 0x85EBCA77u;
+    x ^= x >> 13;
+    return x;
 }
 
 void JTERowTree::update(int n)
@@ -109,16 +114,18 @@ int JTERowTree::node(int pos) const
 {
     if (pos < 0 || pos >= Count())
         return -1;
-    if (cursor >= 0 && qAbs(pos - cursorPos) <= kNearby) {
+    if (!cursorPath.empty() && qAbs(pos - cursorPos) <= kNearby) {
         for (; cursorPos < pos; ++cursorPos)
-            cursor = nodes[cursor].next;
+            stepForward();
         for (; cursorPos > pos; --cursorPos)
-            cursor = nodes[cursor].previous;
-        return cursor;
+            stepBack();
+        return cursorPath.back();
     }
+    cursorPath.clear();
     int n = root;
     int skipped = 0;
     while (true) {
+        cursorPath.push_back(n);
         const int before = skipped + size(nodes[n].left);
         if (pos < before) {
             n = nodes[n].left;
@@ -129,9 +136,42 @@ int JTERowTree::node(int pos) const
             n = nodes[n].right;
         }
     }
-    cursor = n;
     cursorPos = pos;
     return n;
+}
+
+void JTERowTree::stepForward() const
+{
+    // Down the right subtree to its first node, or up to the first
+    // ancestor reached from its left.
+    int n = nodes[cursorPath.back()].right;
+    if (n >= 0) {
+        for (; n >= 0; n = nodes[n].left)
+            cursorPath.push_back(n);
+        return;
+    }
+    int child = cursorPath.back();
+    cursorPath.pop_back();
+    while (nodes[cursorPath.back()].left != child) {
+        child = cursorPath.back();
+        cursorPath.pop_back();
+    }
+}
+
+void JTERowTree::stepBack() const
+{
+    int n = nodes[cursorPath.back()].left;
+    if (n >= 0) {
+        for (; n >= 0; n = nodes[n].right)
+            cursorPath.push_back(n);
+        return;
+    }
+    int child = cursorPath.back();
+    cursorPath.pop_back();
+    while (nodes[cursorPath.back()].right != child) {
+        child = cursorPath.back();
+        cursorPath.pop_back();
+    }
 }
 
 JTEToken* JTERowTree::GetAt(int pos) const
@@ -252,7 +292,7 @@ int JTERowTree::insert(int n, int pos, int added)
 {
     if (n < 0)
         return added;
-    if (nodes[added].priority > nodes[n].priority) {
+    if (priority(added) > priority(n)) {
         split(n, pos, nodes[added].left, nodes[added].right);
         update(added);
         return added;
@@ -270,27 +310,22 @@ void JTERowTree::InsertAt(int pos, JTEToken* token)
 {
     if (pos < 0 || pos > Count())
         return;
-    const int previous = node(pos - 1);
-    const int next = node(pos);
-    const int n = make(token);
-    nodes[n].previous = previous;
-    nodes[n].next = next;
-    if (previous >= 0)
-        nodes[previous].next = n;
-    else
-        first = n;
-    if (next >= 0)
-        nodes[next].previous = n;
-    root = insert(root, pos, n);
-    if (cursor >= 0 && cursorPos >= pos)
-        ++cursorPos;
+    root = insert(root, pos, make(token));
+    cursorPath.clear();
 }
 
 QList<JTEToken*> JTERowTree::tokens() const
 {
     QList<JTEToken*> row;
     row.reserve(Count());
-    for (int n = first; n >= 0; n = nodes[n].next)
+    std::vector<int> pending;
+    for (int n = root; n >= 0 || !pending.empty();) {
+        for (; n >= 0; n = nodes[n].left)
+            pending.push_back(n);
+        n = pending.back();
+        pending.pop_back();
         row.append(nodes[n].token);
+        n = nodes[n].right;
+    }
     return row;
 }

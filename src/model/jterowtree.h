@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-#include <random>
 #include <vector>
 
 class JTEToken;
@@ -45,23 +44,23 @@ public:
     QList<JTEToken*> tokens() const;
 
 private:
+    // A long line holds a node per token: 32 bytes. A node's priority is
+    // a hash of its index, and the row is read step by step along the path
+    // to the node read last, not by links between neighbours.
     struct Node {
         JTEToken* token;
-        // +1 for an opening bracket, -1 for a closing one, 0 otherwise.
-        int step;
         int sum;
         // The smallest sum of a non-empty prefix of the subtree's steps.
         int lowest;
         int size;
-        unsigned priority;
         int left;
         int right;
-        // The neighbours in the row, for reading it step by step.
-        int previous;
-        int next;
+        // +1 for an opening bracket, -1 for a closing one, 0 otherwise.
+        qint8 step;
     };
 
     int make(JTEToken* token);
+    static unsigned priority(int n);
     void update(int n);
     int size(int n) const { return n < 0 ? 0 : nodes[n].size; }
     int sum(int n) const { return n < 0 ? 0 : nodes[n].sum; }
@@ -71,6 +70,9 @@ private:
     // below the nodes of higher priority; returns the subtree's root.
     int insert(int n, int pos, int added);
     int node(int pos) const;
+    // Moves the cursor to the next or the previous node of the row.
+    void stepForward() const;
+    void stepBack() const;
     // The sum of the steps of positions 0..pos.
     int prefixThrough(int pos) const;
     // The first position at or after `from`, and the last at or before
@@ -82,10 +84,9 @@ private:
 
     std::vector<Node> nodes;
     int root = -1;
-    std::minstd_rand random;
-    int first = -1;
-    // The node read last and its position: reading the row near it follows
-    // the neighbour links instead of descending from the root.
-    mutable int cursor = -1;
+    // The path from the root to the node read last, and that node's
+    // position: reading the row near it steps along the path instead of
+    // descending from the root. An insertion empties it.
+    mutable std::vector<int> cursorPath;
     mutable int cursorPos = -1;
 };
