@@ -202,8 +202,8 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
     const bool hasFormat = formatIndex != -1;
 
     if (scaleByLevel) {
-        scale(font, 1.0 - qMin(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
-        scale(font, 1.0 - qMin(powerLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+        scale(font, 1.0 - qMin(int(fractionLevel), options.FracLevelMax) * options.FracLevelRatio);
+        scale(font, 1.0 - qMin(double(powerLevel), double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
     // Nothing is drawn smaller than one point: the font engine takes ever
     // longer over ever smaller sizes.

@@ -52,7 +52,7 @@ void findMixedNumerals(JTETokenList& row, bool alternate, int depth)
 
 void setFractionLevel(JTEToken* token, int level, int depth)
 {
-    token->fractionLevel = level;
+    token->fractionLevel = qint16(level);
     if (!canDescend(depth))
         return;
     // Only the small fraction of a mixed numeral shrinks what it holds; a
@@ -96,7 +96,7 @@ ChildLevels childPowerLevels(const JTEToken* token)
 
 void setPowerParamLevel(JTEToken* token, double level, int depth)
 {
-    token->powerLevel = level;
+    token->powerLevel = float(level);
     if (!canDescend(depth))
         return;
     const ChildLevels offsets = childPowerLevels(token);

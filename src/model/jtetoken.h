@@ -416,16 +416,20 @@ public:
     JTETokenList list2;
     JTESize size;
     JTETokenTypes type = TK_ERROR;
-    // Horizontal position within the row, set by the alignment code.
-    int xOffset = 0;
-    int fractionLevel = 0;
-    // Index into the equation's format list; -1 for none.
-    int formatIndex = -1;
+    // How many small fractions hold the token; the walks that set it stop
+    // at the nesting bound, far below the type's range.
+    qint16 fractionLevel = 0;
     // Over-mark: 0 none, 4 a bar over a bracket group.
     qint8 modifier = 0;
     bool dirty = true;
+    // Horizontal position within the row, set by the alignment code.
+    int xOffset = 0;
+    // Index into the equation's format list; -1 for none.
+    int formatIndex = -1;
+    // The script level: a sum of whole, half and quarter steps, one per
+    // level of nesting, which a float holds exactly.
+    float powerLevel = 0.0f;
     QString text;
-    double powerLevel = 0.0;
     // The width, in points, of the lines the token draws (a fraction's rule,
     // a root's stroke, a bar), as its style last gave it.
     double lineWidth = 1.0;

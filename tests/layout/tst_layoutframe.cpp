@@ -174,8 +174,8 @@ void TestLayoutFrame::levelScaling()
     JTEOptions options;
     JTETokenFactory factory;
     JTEToken* token = makeToken(factory, TK_NUMBER, "2");
-    token->fractionLevel = fractionLevel;
-    token->powerLevel = powerLevel;
+    token->fractionLevel = qint16(fractionLevel);
+    token->powerLevel = float(powerLevel);
     QCOMPARE(token->_fontColor(options, {}, true).font.pointSizeF(), options.Font.pointSizeF() * factor);
     QCOMPARE(token->_fontColor(options, {}, false).font.pointSizeF(), options.Font.pointSizeF());
 }

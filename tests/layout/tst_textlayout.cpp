@@ -228,7 +228,7 @@ void TestTextLayout::inverseFunctionKeepsOneChild()
     QCOMPARE(inverse->list1.Count(), 1);
     JTEToken* power = inverse->list1.GetAt(0);
     QCOMPARE(power->text, QString("-1"));
-    QCOMPARE(power->powerLevel, 1.0);
+    QCOMPARE(double(power->powerLevel), 1.0);
 
     const QFont font = inverse->_fontColor(drawn.options, {}, true).font;
     const QFont powerFont = power->_fontColor(drawn.options, {}, true).font;

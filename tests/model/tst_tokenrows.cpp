@@ -43,7 +43,7 @@ void TestTokenRows::factoryCreatesFreshTokens()
     QVERIFY(token->dirty && token->list1.dirty());
     QCOMPARE(token->formatIndex, -1);
     QCOMPARE(int(token->modifier), 0);
-    QCOMPARE(token->powerLevel, 0.0);
+    QCOMPARE(double(token->powerLevel), 0.0);
 
     token->text = QStringLiteral("42");
     JTEToken* copy = factory.Copy(token);
