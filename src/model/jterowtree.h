@@ -12,7 +12,8 @@ class JTEToken;
 // A working copy of a long row for a pass that inserts tokens into its
 // middle: insertions anywhere and the partner of a bracket take time
 // logarithmic in the row's length, and reading the row position by position
-// takes constant time per step. It reads like a JTETokenList, so that the
+// takes constant time per step on average (the first read after an
+// insertion descends from the root). It reads like a JTETokenList, so that the
 // same pass code runs over either; the pass writes the result back with
 // tokens().
 class JTERowTree
