@@ -116,7 +116,6 @@ QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& 
     case TK_UNIT:
     case TK_SYMBOL:
     case TK_SPACEDSYMBOL:
-    case TK_MULTIPLY:
     case TK_RAW:
     case TK_VARIABLE:
     case TK_WHOLENUMBER:
@@ -125,6 +124,10 @@ QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& 
     case TK_LITERAL:
     case TK_EQUATIONNUMBER:
         return plainRun(text());
+    case TK_MULTIPLY:
+        // Chosen here, not read from the token, whose text changes only
+        // when the equation is measured.
+        return plainRun(options.multiplySign());
     case TK_QUOTED:
         // Measuring takes the quotation marks out of the text; the export
         // does not depend on whether the equation was drawn first.

@@ -66,17 +66,7 @@ void JTEToken::_drawSpacedSymbol(const JTEOptions& options, bool first, QPainter
 void JTEToken::_extentMultiply(QPainter* painter, const JTEOptions& options, JTESize& size,
                                const QList<JTFontColor>&)
 {
-    switch (options.MultiplyStyle) {
-    case 0:
-        text = QString(QChar(0x00D7));
-        break;
-    case 1:
-        text = QString(MiddleDot);
-        break;
-    default:
-        text = QStringLiteral("*");
-        break;
-    }
+    text = options.multiplySign();
     size.width = 2 * currentTextSize(painter, text).width();
     size.height = textSize(painter, measuredAs(currentFont(painter)), text).height();
     size.align = baseDescent(painter, options);

@@ -82,6 +82,18 @@ QString JTEOptions::logicList() const
         + QLatin1String(",_nor,") + logicNor;
 }
 
+QString JTEOptions::multiplySign() const
+{
+    switch (MultiplyStyle) {
+    case 0:
+        return QString(QChar(0x00D7));
+    case 1:
+        return QString(QChar(0x00B7));
+    default:
+        return QStringLiteral("*");
+    }
+}
+
 QStringList JTEOptions::macrosList() const
 {
     return MacroList.split(QLatin1Char('%'), Qt::KeepEmptyParts, Qt::CaseSensitive);

@@ -207,6 +207,9 @@ public:
     QString logicList() const;
     // MacroList split at "%": name, expansion, name, expansion, ..., "".
     QStringList macrosList() const;
+    // The sign a multiplication is drawn and exported with, after
+    // MultiplyStyle: the times sign, the middle dot or "*".
+    QString multiplySign() const;
 };
 
 // The current (version 9) options block of documents.

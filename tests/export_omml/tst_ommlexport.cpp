@@ -587,6 +587,9 @@ void TestOmmlExport::parsedEquations_data()
         << "[(1)&(2)(3)&(4)]" << QStringList{"<m:count m:val=\"1\"/>", "<m:r>1</m:r>", "<m:r>4</m:r>"};
     QTest::newRow("4div128") << "4div128"
                              << QStringList{"4</m:r></m:r><mml:menclose notation=\"longdiv\">", "128"};
+    // Exported before any drawing: the sign comes from the options.
+    QTest::newRow("2*3 undrawn") << "2*3" << QStringList{"<m:r>2</m:r><m:r>\u00d7</m:r><m:r>3</m:r>"};
+    QTest::newRow("6.02E23 undrawn") << "6.02E23" << QStringList{"<m:r>\u00d7</m:r>"};
     QTest::newRow("script l, minus-plus, text to escape")
         << "el -+ a<b \"x&y\"" << QStringList{"<m:scr m:val=\"script\"/>", "<m:r>∓</m:r>", "&lt;", "<m:r>x&amp;y</m:r>"};
 }
