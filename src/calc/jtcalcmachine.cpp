@@ -1,6 +1,7 @@
 // The stack machine: runs a program in postfix order on a stack of extended
 // numbers. A failing operation pushes an undefined value (NaN); any value
-// that is not finite, a missing operand or a full stack fails the run.
+// that is not a finite double (an overflow, a number too large to read), a
+// missing operand or a full stack fails the run.
 
 #include "calc/jtcalcstack.h"
 #include "calc/jtcalculator.h"
@@ -23,28 +24,20 @@ bool isOdd(double whole)
     return std::fmod(whole, 2.0) != 0;
 }
 
-// 1/c, undefined for 0.
-double reciprocal(double c)
-{
-    return c == 0 ? Undefined : 1 / c;
-}
-
-// base^exponent through e and ln (the square by multiplication). A negative
-// base takes a whole exponent, or a fractional one with an odd denominator
-// up to 31 (the cube root of -8 is -2); any other power of it is undefined.
+// base^exponent by std::pow: a whole exponent gives the exact power wherever
+// a double holds it (10^15 is 1000000000000000), any other the nearest
+// double. 0 to the power 0 or more is 0, to a negative power undefined. A
+// negative base takes a whole exponent, or a fractional one with an odd
+// denominator up to 31 (the cube root of -8 is -2) while the power's
+// logarithm stays at most 20; any other power of it is undefined. A power
+// beyond the largest double is infinite and fails the run.
 double power(double base, double exponent)
 {
     const double magnitude = std::fabs(exponent);
-    double c;
-    if (magnitude == 2)
-        c = base * base;
-    else if (base == 0)
-        c = 0;
-    else
-        c = std::exp(std::log(std::fabs(base)) * magnitude);
-    if (exponent < 0)
-        c = reciprocal(c);
-    if (base >= 0)
+    if (base == 0)
+        return exponent < 0 ? Undefined : 0;
+    const double c = std::pow(std::fabs(base), exponent);
+    if (base > 0)
         return c;
 
     if (magnitude == 0.5)
@@ -55,13 +48,9 @@ double power(double base, double exponent)
         const double numerator = std::round(denominator * magnitude);
         if (std::fabs(denominator * magnitude - numerator) > 1e-8)
             continue;
-        const double logarithm = magnitude * std::log(std::fabs(base));
-        if (logarithm > 20)
+        if (magnitude * std::log(std::fabs(base)) > 20)
             return Undefined;
-        c = std::exp(logarithm);
-        if (isOdd(numerator))
-            c = -c;
-        return exponent < 0 ? reciprocal(c) : c;
+        return isOdd(numerator) ? -c : c;
     }
     return Undefined;
 }
@@ -91,9 +80,11 @@ private:
         return stack.Pop();
     }
 
+    // A value that does not fit a double fails the run, though the stack
+    // holds extended numbers.
     void push(long double value)
     {
-        if (!std::isfinite(value) || !stack.Push(value))
+        if (!std::isfinite(double(value)) || !stack.Push(value))
             failed = true;
     }
 

@@ -2,6 +2,8 @@
 
 #include "calc/jtconstantset.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -11,7 +13,8 @@ constexpr char ConstantLetters[] = "abcdm";
 constexpr int ConstantLetterCount = sizeof ConstantLetters - 1;
 
 // The decimal number at the start of text, read with "." as the decimal
-// point; 0 when it starts with no digits.
+// point; 0 when it starts with no digits, an infinity when it is too large
+// for a double (a number too small for one reads as 0).
 double leadingDecimal(const QString& text)
 {
     int end = 0;
@@ -27,7 +30,7 @@ double leadingDecimal(const QString& text)
     }
     bool ok = false;
     const double value = text.leftRef(end).toDouble(&ok);
-    return ok ? value : 0;
+    return ok || std::isinf(value) ? value : 0;
 }
 
 } // namespace

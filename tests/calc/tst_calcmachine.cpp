@@ -25,6 +25,8 @@ class TestCalcMachine : public QObject
 private slots:
     void run_data();
     void run();
+    void exactPowers_data();
+    void exactPowers();
     void factorial_data();
     void factorial();
     void valueStackIsBounded();
@@ -119,6 +121,42 @@ void TestCalcMachine::run()
     QVERIFY(ok);
     QVERIFY2(std::fabs(result - value) <= 1e-12 * std::max(1.0, std::fabs(value)),
              qPrintable(QString::number(result, 'g', 17)));
+}
+
+// A power is the double nearest to its value: exact wherever a double holds
+// it. Beyond the largest double it fails; below the smallest it is 0.
+void TestCalcMachine::exactPowers_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<double>("value"); // NaN: the run fails
+    QTest::newRow("10^12") << "10 12 ^" << 1e12;
+    QTest::newRow("10^15+1") << "10 15 ^ 1 +" << 1000000000000001.0;
+    QTest::newRow("10^20") << "10 20 ^" << 1e20;
+    QTest::newRow("10^22") << "10 22 ^" << 1e22;
+    QTest::newRow("10^-3") << "10 -3 ^" << 0.001;
+    QTest::newRow("2^1000") << "2 1000 ^" << std::ldexp(1.0, 1000);
+    QTest::newRow("2^1023") << "2 1023 ^" << std::ldexp(1.0, 1023);
+    QTest::newRow("(-2)^63") << "-2 63 ^" << -std::ldexp(1.0, 63);
+    QTest::newRow("(-2)^-3") << "-2 -3 ^" << -0.125;
+    QTest::newRow("cube root of -8") << "-8 1 3 / ^" << -2.0;
+    QTest::newRow("0.5^1075") << "0.5 1075 ^" << 0.0;
+    QTest::newRow("2^1024") << "2 1024 ^" << Failed;
+    QTest::newRow("(-2)^1025") << "-2 1025 ^" << Failed;
+    QTest::newRow("2^1023*2") << "2 1023 ^ 2 *" << Failed;
+    QTest::newRow("(-1e30)^(1/3): its logarithm is above 20") << "-1000000000000000000000000000000 1 3 / ^" << Failed;
+}
+
+void TestCalcMachine::exactPowers()
+{
+    QFETCH(QString, program);
+    QFETCH(double, value);
+    JTCalculator calculator;
+    calculator.program = programOf(program);
+    bool ok = true;
+    const double result = calculator.Fox(0, &ok);
+    QCOMPARE(ok, !std::isnan(value));
+    if (ok)
+        QVERIFY2(result == value, qPrintable(QString::number(result, 'g', 17)));
 }
 
 void TestCalcMachine::factorial_data()

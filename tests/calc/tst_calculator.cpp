@@ -88,6 +88,11 @@ void TestCalculator::failures_data()
     // The parser knows no function "exp": the text is e times x times p.
     QTest::newRow("exp") << "exp(1000)";
     QTest::newRow("power too large") << "10^400";
+    QTest::newRow("2^1024") << "2^1024";
+    QTest::newRow("overflowing product") << "10^308*10";
+    QTest::newRow("310 digits") << QString(310, '1');
+    QTest::newRow("310 digits plus 5") << QString(310, '1') + "+5";
+    QTest::newRow("310 digits negated") << "-" + QString(310, '1');
     QTest::newRow("negative factorial") << "(-3)!";
     QTest::newRow("factorial above 170") << "171!";
     QTest::newRow("division by zero") << "1/0";
