@@ -19,6 +19,17 @@ QString JTC(double value, int precision)
     return text;
 }
 
+QString JTCShortest(double value, int precision)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString shortest = locale.toString(value, 'f', QLocale::FloatingPointShortest);
+    const int point = shortest.indexOf(locale.decimalPoint());
+    if (point >= 0 && shortest.size() - point - 1 > precision)
+        return JTC(value, precision);
+    return shortest;
+}
+
 QString JTCssNumber(double value)
 {
     QString text = QString::number(value, 'f', 6);

@@ -11,6 +11,14 @@ constexpr double JTErrorValue = 1000000000001.2;
 // and a trailing decimal point cut, "-0" written "0", no group separators.
 QString JTC(double value, int precision = -1);
 
+// The number in fixed notation, as JTC writes it with `precision` decimals,
+// but never with a digit beyond the 17th significant one: a number is
+// written with the shortest digits that read back as the same double, the
+// rest of a whole number filled with zeros (2^70 is
+// "1180591620717411300000"), and rounded as JTC rounds only when those
+// digits reach beyond `precision` decimals.
+QString JTCShortest(double value, int precision);
+
 // The number as CSS and XML read it, whatever the locale: "." as the
 // decimal point, at most six decimals, trailing zeros and a trailing point
 // cut, "-0" written "0", no group separators.

@@ -1,8 +1,10 @@
 // Evaluates linear texts for the cross-check against Python's math module:
 // each line of standard input is "deg" or "rad", a tab and the text; each
-// line of output is the value with 17 significant digits, or "error".
+// line of output is the value with 17 significant digits, a tab and the text
+// that "Evaluate Selection" puts on the clipboard, or "error".
 
 #include "calc/jtcalculator.h"
+#include "foundation/jtc.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -19,7 +21,10 @@ int main(int argc, char* argv[])
         calculator.degreeMode = line.leftRef(tab) == QLatin1String("deg");
         bool ok = false;
         const double value = calculator.evaluate(line.mid(tab + 1), &ok);
-        out << (ok ? QString::number(value, 'g', 17) : QStringLiteral("error")) << '\n';
+        if (ok)
+            out << QString::number(value, 'g', 17) << '\t' << JTCShortest(value, 8) << '\n';
+        else
+            out << "error\n";
     }
     return 0;
 }

@@ -2,8 +2,13 @@
 """Cross-checks the calculator against Python's math module.
 
 Every row pairs a linear text, evaluated by the calculator in degrees or
-radians, with the same expression written for Python. One evaluator process
-runs the whole table; each value must agree to 12 significant digits.
+radians, with the same expression written for Python (None where the text
+has no value and the calculator must fail). One evaluator process runs the
+whole table; each value must agree to 12 significant digits, and the text
+that "Evaluate Selection" prints must be the text of Python's value under
+the same rule: the shortest digits that read back as the same double, in
+fixed notation, rounded to 8 decimals when they reach further. Where a row
+gives a fourth field, the printed text must be exactly that.
 Usage: crosscheck.py <calc_eval executable>
 """
 
@@ -12,11 +17,12 @@ import os
 import subprocess
 import sys
 import tempfile
+from decimal import Decimal
 
 d = math.radians  # an angle in degrees, for Python's functions
 deg = math.degrees  # an angle from Python's inverse functions, in degrees
 
-# (mode, linear text, the value by Python's math module)
+# (mode, linear text, the value by Python's math module[, printed text])
 TABLE = [
     # Arithmetic and nested brackets.
     ("rad", "2+3*4", 2 + 3 * 4),
@@ -83,12 +89,56 @@ TABLE = [
     ("deg", "atan(2)", deg(math.atan(2))),
     ("deg", "sec(60)", 1 / math.cos(d(60))),
     ("rad", "sin(90`)", 1),
+    # Powers with a whole exponent are exact wherever a double holds them.
+    ("rad", "10^15+1", 10 ** 15 + 1, "1000000000000001"),
+    ("rad", "10^12", 10 ** 12, "1000000000000"),
+    ("rad", "10^20", 10 ** 20, "100000000000000000000"),
+    ("rad", "10^21", 10 ** 21, "1000000000000000000000"),
+    ("rad", "2^70", 2 ** 70, "1180591620717411300000"),
+    ("rad", "2^1000", float(2 ** 1000)),
+    ("rad", "2^1023", float(2 ** 1023)),
+    ("rad", "(-2)^63", float((-2) ** 63), "-9223372036854776000"),
+    ("rad", "3^40", float(3 ** 40)),
+    ("rad", "10^(-3)", 10 ** -3, "0.001"),
+    ("rad", "10^(-20)", 1e-20, "0"),
+    ("rad", "1E-20", 1e-20, "0"),  # 8 decimals round it to 0
+    ("rad", "10^(-400)", 0.0, "0"),
+    # Large inexact results show no digit beyond the 17th significant one.
+    ("rad", "123456789*987654321", float(123456789 * 987654321), "121932631112635260"),
+    ("rad", "10^15+0.3", 1e15 + 0.3, "1000000000000000.2"),
+    ("rad", "10000000000/3", 1e10 / 3, "3333333333.3333335"),
+    ("rad", "1" * 309, float("1" * 309)),
+    # Overflow, and numbers that do not fit a double, are errors.
+    ("rad", "2^1024", None),
+    ("rad", "2^1023*2", None),
+    ("rad", "(-2)^1025", None),
+    ("rad", "10^308*10", None),
+    ("rad", "e^710", None),
+    ("rad", "1" * 310, None),
+    ("rad", "1" * 310 + "+5", None),
+    ("rad", "-" + "1" * 310 + "+5", None),
+    # The default function list has no "exp" and no "normal": the parser
+    # reads them as letters, which have no value.
+    ("rad", "exp(1)", None),
+    ("rad", "normal(0)", None),
 ]
+
+
+def printed(value):
+    """The text of a value as "Evaluate Selection" prints it."""
+    shortest = format(Decimal(repr(value)), "f")
+    if "." in shortest and len(shortest.split(".")[1]) > 8:
+        text = f"{value:.8f}"
+    else:
+        text = shortest
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
 
 
 def main():
     evaluator = sys.argv[1]
-    lines = "".join(f"{mode}\t{text}\n" for mode, text, _ in TABLE)
+    lines = "".join(f"{row[0]}\t{row[1]}\n" for row in TABLE)
     with tempfile.TemporaryDirectory() as settings:
         env = dict(os.environ, LC_ALL="C", XDG_CONFIG_HOME=settings, HOME=settings,
                    QT_QPA_PLATFORM="offscreen")
@@ -100,12 +150,27 @@ def main():
         return 1
 
     failures = 0
-    for (mode, text, expected), answer in zip(TABLE, answers):
-        value = None if answer == "error" else float(answer)
-        if value is None or not math.isclose(value, expected, rel_tol=1e-12, abs_tol=1e-15):
+    for row, answer in zip(TABLE, answers):
+        mode, text, expected = row[:3]
+        if expected is None:
+            wanted = "error"
+        else:
+            expected = float(expected)
+            wanted = printed(expected)
+            if len(row) > 3 and row[3] != wanted:
+                print(f"TABLE {text!r}: Python's value {expected!r} prints {wanted}, not {row[3]}")
+                return 1
+        if answer == "error" or expected is None:
+            agrees = answer == wanted
+        else:
+            value, text_printed = answer.split("\t")
+            agrees = (math.isclose(float(value), expected, rel_tol=1e-12, abs_tol=1e-15)
+                      and text_printed == wanted)
+        if not agrees:
             failures += 1
-            print(f"FAIL {mode} {text!r}: calculator {answer}, Python {expected!r}")
-    print(f"{len(TABLE) - failures} of {len(TABLE)} expressions agree to 12 significant digits")
+            print(f"FAIL {mode} {text[:40]!r}: calculator {answer[:60]}, Python {wanted[:60]}")
+    print(f"{len(TABLE) - failures} of {len(TABLE)} expressions agree to 12 significant digits"
+          " and print the same text")
     return 1 if failures else 0
 
 

@@ -23,7 +23,7 @@ void TestCalculator::evaluate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("degrees");
-    QTest::addColumn<QString>("value"); // written with JTC and 8 decimals
+    QTest::addColumn<QString>("value"); // as "Evaluate Selection" writes it
 
     auto row = [](const char* text, bool degrees, const char* value) {
         QTest::addRow("%s%s", text, degrees ? " (degrees)" : "") << QString::fromUtf8(text) << degrees << value;
@@ -58,6 +58,12 @@ void TestCalculator::evaluate_data()
     row("acos(-1)", true, "180");
     row("asin(1)", true, "90");
     row("sin^2 30 + cos^2 30", true, "1");
+    row("10^15+1", false, "1000000000000001");
+    row("10^20", false, "100000000000000000000");
+    row("2^70", false, "1180591620717411300000");
+    row("(-2)^3", false, "-8");
+    const QString largestDouble = "17976931348623157" + QString(292, '0');
+    QTest::newRow("the largest double") << largestDouble << false << largestDouble;
     // The error value's text is a number like any other.
     row("1000000000001.2*10", false, "10000000000012");
 }
@@ -73,7 +79,7 @@ void TestCalculator::evaluate()
     bool ok = false;
     const double result = calculator.evaluate(text, &ok);
     QVERIFY2(ok, qPrintable(calculator.executeText + " : " + calculator.program.Report()));
-    QCOMPARE(JTC(result, 8), value);
+    QCOMPARE(JTCShortest(result, 8), value);
 }
 
 void TestCalculator::failures_data()

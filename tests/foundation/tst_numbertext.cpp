@@ -49,37 +49,54 @@ void TestNumberText::localeInfo()
 }
 
 // The expected texts are written with '.', which stands for the locale's
-// decimal point; every row runs in each test locale.
+// decimal point; every row runs in each test locale. JTCShortest never
+// writes a digit beyond the 17th significant one.
 void TestNumberText::numberToText_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("precision");
+    QTest::addColumn<bool>("shortest"); // written with JTCShortest, else JTC
     QTest::addColumn<QString>("expected");
     struct Row
     {
         const char* name;
         double value;
         int precision;
-        const char* expected;
+        bool shortest;
+        QString expected;
     };
     const Row rows[] = {
-        {"whole number", 3.0, -1, "3"},
-        {"tenth", 0.1, -1, "0.1"},
-        {"tiny negative is zero", -0.0000004, -1, "0"},
-        {"zeros kept without decimals", 100.0, 0, "100"},
-        {"two thirds", 2.0 / 3.0, 2, "0.67"},
-        {"default six digits", 16 / 1.5, -1, "10.666667"},
-        {"negative", -2.5, -1, "-2.5"},
-        {"no group separators", 12345.5, -1, "12345.5"},
-        {"no group separators, whole", 1234567.0, 2, "1234567"},
-        {"large", 1e20, -1, "100000000000000000000"},
-        {"negative zero", -0.0, -1, "0"},
+        {"whole number", 3.0, -1, false, "3"},
+        {"tenth", 0.1, -1, false, "0.1"},
+        {"tiny negative is zero", -0.0000004, -1, false, "0"},
+        {"zeros kept without decimals", 100.0, 0, false, "100"},
+        {"two thirds", 2.0 / 3.0, 2, false, "0.67"},
+        {"default six digits", 16 / 1.5, -1, false, "10.666667"},
+        {"negative", -2.5, -1, false, "-2.5"},
+        {"no group separators", 12345.5, -1, false, "12345.5"},
+        {"no group separators, whole", 1234567.0, 2, false, "1234567"},
+        {"large", 1e20, -1, false, "100000000000000000000"},
+        {"negative zero", -0.0, -1, false, "0"},
+        {"shortest: 2^70 filled with zeros", std::ldexp(1.0, 70), 8, true, "1180591620717411300000"},
+        {"shortest: exact large whole number", 1e20, 8, true, "100000000000000000000"},
+        {"shortest: exact 16 digits", 1e15 + 1, 8, true, "1000000000000001"},
+        {"shortest: 17 digits with a fraction", 1e15 + 0.25, 8, true, "1000000000000000.2"},
+        {"shortest: large with decimals", 1e10 / 3, 8, true, "3333333333.3333335"},
+        {"shortest: rounded to 8 decimals", 1.0 / 3, 8, true, "0.33333333"},
+        {"shortest: rounded up to 8 decimals", 2.0 / 3, 8, true, "0.66666667"},
+        {"shortest: one half", 0.5, 8, true, "0.5"},
+        {"shortest: negative", -2.75, 8, true, "-2.75"},
+        {"shortest: tiny rounds to 0", 1e-20, 8, true, "0"},
+        {"shortest: tiny negative rounds to 0", -1e-20, 8, true, "0"},
+        {"shortest: negative zero", -0.0, 8, true, "0"},
+        {"shortest: largest double", std::numeric_limits<double>::max(), 8, true,
+         "17976931348623157" + QString(292, '0')},
     };
     for (const QString& locale : JTTest::testLocales()) {
         for (const Row& row : rows) {
             QTest::addRow("%s %s", qPrintable(locale), row.name)
-                << locale << row.value << row.precision << QString::fromLatin1(row.expected);
+                << locale << row.value << row.precision << row.shortest << row.expected;
         }
     }
 }
@@ -89,11 +106,12 @@ void TestNumberText::numberToText()
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(int, precision);
+    QFETCH(bool, shortest);
     QFETCH(QString, expected);
     JTTest::ScopedLocale scoped(locale);
     expected.replace(QLatin1Char('.'), QLocale().decimalPoint());
 
-    const QString text = JTC(value, precision);
+    const QString text = shortest ? JTCShortest(value, precision) : JTC(value, precision);
     QCOMPARE(text, expected);
 
     // What JTC writes reads back as the written value.

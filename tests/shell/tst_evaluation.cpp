@@ -81,6 +81,8 @@ private slots:
         QTest::newRow("sine of 90 in degrees") << "sin(90)" << false << "1";
         QTest::newRow("sine of 90 in radians") << "sin(90)" << true << "0.89399666";
         QTest::newRow("the degree mark forces degrees") << "sin(90`)" << true << "1";
+        QTest::newRow("exact power") << "10^15+1" << false << "1000000000000001";
+        QTest::newRow("no digit beyond the 17th") << "2^70" << false << "1180591620717411300000";
     }
 
     void theSelectionIsEvaluated()
@@ -179,6 +181,8 @@ private slots:
         QTest::newRow("exponential too large") << "e^1000";
         QTest::newRow("a variable") << "exp(1000)";
         QTest::newRow("power too large") << "10^400";
+        QTest::newRow("overflow") << "2^1024";
+        QTest::newRow("a number too large for a double") << QString(310, '1') + "+5";
         QTest::newRow("division by zero") << "1/0";
     }
 
