@@ -2,6 +2,7 @@
 
 #include "foundation/jtc.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,12 +10,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 extern "C" {
 #include <mathomatic.h>
-// Forgets every equation and variable; the library's header does not declare it.
+// Not declared by the library's header: clear_all forgets every equation
+// and variable; gfp and default_out are the streams the library writes to.
 void clear_all(void);
+extern FILE* gfp;
+extern FILE* default_out;
 }
 
 namespace {
@@ -45,6 +48,51 @@ void initialiseLibraryOnce()
     matho_init();
     sigaction(SIGFPE, &previous, nullptr);
 }
+
+// While it lives, what the library writes goes to memory instead of
+// standard output. Commands that list their results ("roots", "variables")
+// write them there and return no answer text.
+class LibraryOutput
+{
+public:
+    LibraryOutput() : stream(open_memstream(&written, &size)), previousOutput(gfp), previousDefault(default_out)
+    {
+        if (stream)
+            gfp = default_out = stream;
+    }
+    ~LibraryOutput()
+    {
+        close();
+        std::free(written);
+    }
+    LibraryOutput(const LibraryOutput&) = delete;
+    LibraryOutput& operator=(const LibraryOutput&) = delete;
+
+    // Ends the capture and gives what was written, without the white space
+    // around it.
+    QByteArray take()
+    {
+        close();
+        return QByteArray(written, int(size)).trimmed();
+    }
+
+private:
+    void close()
+    {
+        if (!stream)
+            return;
+        gfp = previousOutput;
+        default_out = previousDefault;
+        std::fclose(stream);
+        stream = nullptr;
+    }
+
+    char* written = nullptr;
+    size_t size = 0;
+    FILE* stream;
+    FILE* const previousOutput;
+    FILE* const previousDefault;
+};
 
 QString refused()
 {
@@ -95,17 +143,18 @@ bool JTAlgebraSystem1::call(bool asCommand, const QString& text, QString& answer
     commandBuffer[length] = '\0';
 
     char* output = nullptr;
+    LibraryOutput listing;
     const int result = asCommand ? matho_process(commandBuffer, &output) : matho_parse(commandBuffer, &output);
-    answer = output ? QString::fromUtf8(output) : QString();
-    if (result && output) {
-        // A successful call hands over an answer the library allocated.
-        std::strncpy(answerBuffer, output, bufferSize - 1);
-        answerBuffer[bufferSize - 1] = '\0';
-        std::free(output);
-        answerText = answerBuffer;
-    } else {
+    const QByteArray reply = output ? QByteArray(output) : listing.take();
+    answer = QString::fromUtf8(reply);
+    if (!result && output) {
         // A failed call points at one of the library's constant messages.
-        answerText = output ? output : answerBuffer;
+        answerText = output;
+    } else {
+        // A successful call hands over the answer it allocated, if any.
+        std::free(output);
+        qstrncpy(answerBuffer, reply.constData(), bufferSize);
+        answerText = answerBuffer;
     }
     if (removeSpaces)
         answer = withoutBlanks(answer);

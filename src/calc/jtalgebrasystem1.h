@@ -7,7 +7,9 @@
 // complex roots, real and imaginary parts, a complex modulus as a circle)
 // becomes command texts for the library, and its answers are read with a
 // few text operations of our own. The library keeps one global state that
-// every request empties first.
+// every request empties first. An answer is the text the library returns,
+// or, for a command that lists its results instead, the text it writes
+// (which then never reaches standard output).
 //
 // Equations and expressions are entered as expressions only (never run as
 // library commands), and only when shorter than the command buffer and
@@ -28,7 +30,11 @@ public:
     bool Process(const QString& command, QString& answer, bool removeSpaces);
 
     bool Solve(const QString& equation, const QString& variable, QString& answer);
+    // The library's listing of the roots, blanks removed: the polar form of
+    // the number, then one root to a line.
     bool Roots(int degree, double realPart, double imaginaryPart, QString& answer);
+    // The library's C declarations of the variables, one to a line, blanks
+    // removed ("double\t\ta;").
     bool FindVariables(const QString& expression, QString& answer);
     bool FindDenominator(const QString& expression, QString& answer);
     bool Simplify(const QString& expression, QString& answer);

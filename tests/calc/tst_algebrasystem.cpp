@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +30,7 @@ private slots:
     void findDenominator();
     void modulusAsCircle();
     void modulusWithoutItsShapeChangesNothing();
-    void listsAndRootsSucceed();
+    void rootsAndVariablesAreAnswered();
     void hostileRequestsAreRefused_data();
     void hostileRequestsAreRefused();
     void integerDivisionByZeroStillStopsTheProgram();
@@ -163,12 +165,30 @@ void TestAlgebraSystem::modulusWithoutItsShapeChangesNothing()
     QCOMPARE(result, QStringLiteral("kept"));
 }
 
-void TestAlgebraSystem::listsAndRootsSucceed()
+// The library lists roots and variables instead of returning them: the
+// answer is the listing, and nothing reaches standard output.
+void TestAlgebraSystem::rootsAndVariablesAreAnswered()
 {
-    // This library build prints these results to standard output.
-    QString answer;
-    QVERIFY(CAS.FindVariables("x+y", answer));
-    QVERIFY(CAS.Roots(2, 4, 0, answer));
+    QTemporaryFile standardOutput;
+    QVERIFY(standardOutput.open());
+    std::fflush(stdout);
+    const int savedOutput = dup(STDOUT_FILENO);
+    dup2(standardOutput.handle(), STDOUT_FILENO);
+
+    QString roots;
+    QString variables;
+    const bool rootsFound = CAS.Roots(3, 8, 0, roots);
+    const bool variablesFound = CAS.FindVariables("a*x+b*y", variables);
+
+    std::fflush(stdout);
+    dup2(savedOutput, STDOUT_FILENO);
+    close(savedOutput);
+    QVERIFY(rootsFound);
+    QCOMPARE(roots, QStringLiteral("Thepolarcoordinatesare:\n8amplitudeand\n0radians(0degrees).\n\n"
+                                   "The3rootsof(8)^(1/3)are:\n\n2\n-1+1.73205080757*i\n-1-1.73205080757*i"));
+    QVERIFY(variablesFound);
+    QCOMPARE(variables, QStringLiteral("double\t\ta;\ndouble\t\tx;\ndouble\t\tb;\ndouble\t\ty;"));
+    QCOMPARE(standardOutput.readAll(), QByteArray());
 }
 
 void TestAlgebraSystem::hostileRequestsAreRefused_data()
