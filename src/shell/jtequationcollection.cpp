@@ -240,16 +240,16 @@ void JTEquationCollection::wheelEvent(QWheelEvent* event)
     update();
 }
 
-bool JTEquationCollection::exportFile(QString name, QString format, bool white, bool crop)
+bool JTEquationCollection::exportFile(QString name, QString format, bool white, bool crop, QString* failure)
 {
     if (JTEquationWidget* equation = selectedEquation())
         equation->forceLayoutOnce = true;
-    return JTGraphicCollection::exportFile(name, format, white, crop);
+    return JTGraphicCollection::exportFile(name, format, white, crop, failure);
 }
 
-bool JTEquationCollection::saveSvg(QString name)
+bool JTEquationCollection::saveSvg(QString name, QString* failure)
 {
     if (JTEquationWidget* equation = selectedEquation())
         equation->forceLayoutOnce = true;
-    return JTGraphicCollection::saveSvg(name);
+    return JTGraphicCollection::saveSvg(name, failure);
 }

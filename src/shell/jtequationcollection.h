@@ -34,8 +34,8 @@ public:
     // Also lets go of the equation the entry toolbar was editing.
     void deleteAll() override;
     // Both lay the selected equation out afresh before they draw it.
-    bool exportFile(QString name, QString format, bool white, bool crop) override;
-    bool saveSvg(QString name) override;
+    bool exportFile(QString name, QString format, bool white, bool crop, QString* failure = nullptr) override;
+    bool saveSvg(QString name, QString* failure = nullptr) override;
     // Fills the entry toolbar and text box from the equation.
     void loadTextEditor(JTEquationWidget* equation);
     JTEquationWidget* selectedEquation() const;

@@ -101,9 +101,8 @@ bool JTFileCommands::fileSave()
 
 bool JTFileCommands::fileSaveAs()
 {
-    const QString name = dialogs->saveFileName(window, tr("Save File"),
-                                               lastDirectory(),
-                                               documentFilter());
+    const QString name = dialogs->fileToSave(window, tr("Save File"), lastDirectory(), documentFilter(),
+                                             QStringLiteral("jte"));
     if (name.isEmpty())
         return false;
     rememberFolder(name);
@@ -137,12 +136,17 @@ bool JTFileCommands::saveFile(const QString& path)
         }
     }
     if (!failure.isEmpty()) {
-        QMessageBox::warning(window, JTMainWindow::productName(),
-                             tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), failure));
+        reportWriteFailure(window, path, failure);
         return false;
     }
     setCurrentFile(path);
     return true;
+}
+
+void JTFileCommands::reportWriteFailure(QWidget* parent, const QString& path, const QString& reason)
+{
+    QMessageBox::warning(parent, JTMainWindow::productName(),
+                         tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void JTFileCommands::setCurrentFile(const QString& fileName)

@@ -56,6 +56,10 @@ public:
     // The dialogs through which the window's commands ask for files.
     JTFileDialogs& fileDialogs() { return *dialogs; }
 
+    // Tells the user in a warning box that the file could not be written,
+    // and why.
+    static void reportWriteFailure(QWidget* parent, const QString& path, const QString& reason);
+
     // The file name part of a path.
     static QString strippedName(const QString& path);
 

@@ -4,11 +4,44 @@
 #include "layout/jtepaintsetup.h"
 #include "shell/jtgraphicbase.h"
 
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
+#include <functional>
 #include <memory>
+
+namespace {
+
+bool failedWith(QString* failure, const QString& reason)
+{
+    if (failure)
+        *failure = reason;
+    return false;
+}
+
+// Writes the file through `write`, which names what went wrong in its
+// second argument; an existing file is replaced only by a complete one.
+bool writeWhole(const QString& name, QString* failure, const std::function<void(QSaveFile&, QString&)>& write)
+{
+    QSaveFile file(name);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else {
+        write(file, reason);
+        if (!reason.isEmpty())
+            file.cancelWriting();
+        else if (!file.commit())
+            reason = file.errorString();
+    }
+    return reason.isEmpty() || failedWith(failure, reason);
+}
+
+} // namespace
 
 JTGraphicCollection::JTGraphicCollection(QWidget* parent)
     : QWidget(parent)
@@ -121,33 +154,46 @@ QImage* JTGraphicCollection::getSelectedQImage(int resolution, bool white, bool 
     return getQImage(selectedIndex, resolution, white, crop, unused);
 }
 
-bool JTGraphicCollection::exportFile(QString name, QString, bool white, bool crop)
+bool JTGraphicCollection::exportFile(QString name, QString, bool white, bool crop, QString* failure)
 {
     if (name.isEmpty())
-        return false;
+        return failedWith(failure, tr("No file name was given"));
     const std::unique_ptr<QImage> picture(getSelectedQImage(exportResolution, white, crop, false));
-    return picture && picture->save(name);
+    if (!picture)
+        return failedWith(failure, tr("No equation is selected"));
+    // The name's extension chooses the format, as Qt's image writer does for
+    // a file name.
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    return writeWhole(name, failure, [&](QSaveFile& file, QString& reason) {
+        QImageWriter writer(&file, format);
+        if (!writer.write(*picture))
+            reason = writer.errorString();
+    });
 }
 
-bool JTGraphicCollection::saveSvg(QString name)
+bool JTGraphicCollection::saveSvg(QString name, QString* failure)
 {
     if (name.isEmpty())
-        return false;
-    QSvgGenerator generator;
-    generator.setFileName(name);
-    generator.setTitle(QStringLiteral("Tarvik"));
-    JTGraphicBase* graphic = selected();
-    const QRect drawing = graphic ? graphic->layOutInPoints() : QRect();
-    if (graphic) {
-        generator.setSize(drawing.size());
-        generator.setViewBox(drawing);
-    }
-    QPainter painter;
-    if (!JTEPaintSetup::begin(&painter, &generator))
-        return false;
-    if (graphic)
-        graphic->paint(&painter, drawing);
-    return painter.end();
+        return failedWith(failure, tr("No file name was given"));
+    return writeWhole(name, failure, [&](QSaveFile& file, QString& reason) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setTitle(QStringLiteral("Tarvik"));
+        JTGraphicBase* graphic = selected();
+        const QRect drawing = graphic ? graphic->layOutInPoints() : QRect();
+        if (graphic) {
+            generator.setSize(drawing.size());
+            generator.setViewBox(drawing);
+        }
+        QPainter painter;
+        if (!JTEPaintSetup::begin(&painter, &generator)) {
+            reason = tr("The drawing could not be started");
+            return;
+        }
+        if (graphic)
+            graphic->paint(&painter, drawing);
+        painter.end();
+    });
 }
 
 void JTGraphicCollection::setSavedClip(const QImage& picture)

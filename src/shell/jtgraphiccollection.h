@@ -45,12 +45,14 @@ public:
     QImage* getSelectedQImage(int resolution, bool white, bool crop, bool unused);
     // Writes the selected graphic's picture at exportResolution; the name's
     // extension chooses the file format. False without a name, without a
-    // selection or when the file cannot be written.
-    virtual bool exportFile(QString name, QString format, bool white, bool crop);
+    // selection or when the file cannot be written; `failure` then says why.
+    // A file that exists is replaced only by a complete picture.
+    virtual bool exportFile(QString name, QString format, bool white, bool crop, QString* failure = nullptr);
     // Writes the selected graphic as SVG, titled "Tarvik", its view box the
     // drawing rectangle in points; an empty drawing when none is selected.
-    // False only without a name or when the file cannot be written.
-    virtual bool saveSvg(QString name);
+    // False only without a name or when the file cannot be written; `failure`
+    // then says why.
+    virtual bool saveSvg(QString name, QString* failure = nullptr);
 
     void setSavedClip(const QImage& picture);
     bool sameAsSavedClip(const QImage& picture) const;

@@ -24,13 +24,15 @@ void JTPictureExport::connectCommands(QWidget* window, JTEquationCollection* doc
 
 bool JTPictureExport::fileSaveAsSVG()
 {
-    const QString name = files->fileDialogs().saveFileName(window, tr("Save as SVG"), JTFileCommands::lastDirectory(),
-                                                           tr("Scalable Vector Graphics File(*.svg)"));
+    const QString name = files->fileDialogs().fileToSave(window, tr("Save as SVG"), JTFileCommands::lastDirectory(),
+                                                         tr("Scalable Vector Graphics File(*.svg)"),
+                                                         QStringLiteral("svg"));
     if (name.isEmpty())
         return false;
     files->saveWhenAutomatic();
     JTFileCommands::rememberFolder(name);
-    return document->saveSvg(name);
+    QString failure;
+    return document->saveSvg(name, &failure) || reportFailure(name, failure);
 }
 
 bool JTPictureExport::fileExport()
@@ -41,19 +43,26 @@ bool JTPictureExport::fileExport()
 
 bool JTPictureExport::exportAs(const QString& format)
 {
-    const QString name = files->fileDialogs().saveFileName(window, tr("Save as %1").arg(format),
-                                                           JTFileCommands::lastDirectory(),
-                                                           supportedImageFormatFilter(format));
+    const QString name = files->fileDialogs().fileToSave(window, tr("Save as %1").arg(format),
+                                                         JTFileCommands::lastDirectory(),
+                                                         supportedImageFormatFilter(format), format.toLower());
     if (name.isEmpty())
         return false;
     JTFileCommands::rememberFolder(name);
     files->saveWhenAutomatic();
     const bool white = format != QLatin1String("PNG") || !document->transparentPNG;
-    return document->exportFile(name, format, white, true);
+    QString failure;
+    return document->exportFile(name, format, white, true, &failure) || reportFailure(name, failure);
 }
 
 bool JTPictureExport::writeBitmap(const QString& name)
 {
     document->setDisplayFactor(2540.0 / GLOBAL_ReportedDPI);
     return document->exportFile(name, QStringLiteral("bmp"), true, true);
+}
+
+bool JTPictureExport::reportFailure(const QString& name, const QString& reason) const
+{
+    JTFileCommands::reportWriteFailure(window, name, reason);
+    return false;
 }

@@ -21,7 +21,9 @@ public:
                          JTStandardActions& actions);
 
 public slots:
-    // False when no file was chosen or it could not be written.
+    // The chosen name gets the format's suffix when it has none. False when
+    // no file was chosen or it could not be written; the user is told which
+    // file could not be written and why.
     bool fileSaveAsSVG();
     // The sender is one of the four picture entries; its data names the
     // format.
@@ -33,6 +35,9 @@ public slots:
     bool writeBitmap(const QString& name);
 
 private:
+    // Tells the user; false.
+    bool reportFailure(const QString& name, const QString& reason) const;
+
     QWidget* window = nullptr;
     JTEquationCollection* document = nullptr;
     JTFileCommands* files = nullptr;

@@ -17,7 +17,8 @@ public:
         asked << title + QLatin1Char('|') + filter;
         return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
     }
-    QString saveFileName(QWidget*, const QString& title, const QString&, const QString& filter) override
+    QString saveFileName(QWidget*, const QString& title, const QString&, const QString& filter,
+                         const QString&) override
     {
         asked << title + QLatin1Char('|') + filter;
         return toSave.isEmpty() ? QString() : toSave.takeFirst();

@@ -2,6 +2,7 @@
 // the Copy As default that the Copy As entry repeats, the picture exports and
 // printing, and the commands that act on the entry text box.
 
+#include "documenthelpers.h"
 #include "jttest.h"
 #include "scriptedwindow.h"
 
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -72,6 +74,8 @@ private slots:
     void exportPicture_data();
     void exportPicture();
     void exportSvg();
+    void failedExportIsReported_data();
+    void failedExportIsReported();
     void print();
 };
 
@@ -258,12 +262,14 @@ void TestCopyCommands::exportPicture_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("transparentPNG");
     QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
 
-    QTest::newRow("PNG") << "PNG" << true << true;
-    QTest::newRow("PNG on white") << "PNG" << false << false;
-    QTest::newRow("BMP") << "BMP" << true << false;
-    QTest::newRow("JPG") << "JPG" << true << false;
-    QTest::newRow("TIF") << "TIF" << true << false;
+    QTest::newRow("PNG") << "PNG" << true << true << "equation" << "equation.png";
+    QTest::newRow("PNG on white") << "PNG" << false << false << "equation.png" << "equation.png";
+    QTest::newRow("BMP") << "BMP" << true << false << "equation" << "equation.bmp";
+    QTest::newRow("JPG") << "JPG" << true << false << "equation.JPG" << "equation.JPG";
+    QTest::newRow("TIF") << "TIF" << true << false << "equation." << "equation.tif";
 }
 
 void TestCopyCommands::exportPicture()
@@ -271,12 +277,13 @@ void TestCopyCommands::exportPicture()
     QFETCH(QString, format);
     QFETCH(bool, transparentPNG);
     QFETCH(bool, transparent);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
     QTemporaryDir folder;
-    const QString name = folder.filePath(QStringLiteral("equation.") + format.toLower());
     TypedWindow window(QStringLiteral("x^2"));
     window.document()->transparentPNG = transparentPNG;
     window.document()->exportResolution = 144;
-    window.dialogs->toSave << name;
+    window.dialogs->toSave << folder.filePath(typed);
     const QAction* command = window.saveAsActions.at(QStringList{ "JTE", "SVG", "BMP", "JPG", "PNG", "TIF" }
                                                          .indexOf(format));
     QCOMPARE(command->data().toString(), format);
@@ -285,14 +292,15 @@ void TestCopyCommands::exportPicture()
     QCOMPARE(window.dialogs->asked.size(), 1);
     QVERIFY(window.dialogs->asked.first().startsWith(QStringLiteral("Save as ") + format + QLatin1Char('|')));
     QCOMPARE(QSettings().value(QStringLiteral("lastDirectory")).toString(), folder.path());
-    QImage written(name);
-    QVERIFY(!written.isNull());
-    const QRgb corner = written.pixel(0, 0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ written });
+    QImage picture(folder.filePath(written));
+    QVERIFY(!picture.isNull());
+    const QRgb corner = picture.pixel(0, 0);
     if (transparent)
         QCOMPARE(qAlpha(corner), 0);
     else
         QVERIFY(qAlpha(corner) == 255 && qGray(corner) > 245);
-    QVERIFY(written.width() > 20 && written.height() > 20);
+    QVERIFY(picture.width() > 20 && picture.height() > 20);
 
     // Cancelled: nothing written.
     QVERIFY(!window.pictureExport.exportAs(format));
@@ -303,7 +311,7 @@ void TestCopyCommands::exportSvg()
     QTemporaryDir folder;
     const QString name = folder.filePath(QStringLiteral("equation.svg"));
     TypedWindow window(QStringLiteral("x^2"));
-    window.dialogs->toSave << name;
+    window.dialogs->toSave << folder.filePath(QStringLiteral("equation"));
     window.actions.saveAsSVG->trigger();
     QCOMPARE(window.dialogs->asked,
              QStringList{ QStringLiteral("Save as SVG|Scalable Vector Graphics File(*.svg)") });
@@ -317,6 +325,38 @@ void TestCopyCommands::exportSvg()
     window.document()->repaint();
     window.actions.editCopy->trigger();
     QCOMPARE(QApplication::clipboard()->image().size(), afterSvg.size());
+}
+
+void TestCopyCommands::failedExportIsReported_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("PNG, no folder") << "PNG" << "missing/equation" << "missing/equation.png"
+                                    << "No such file or directory";
+    QTest::newRow("SVG, no folder") << "SVG" << "missing/equation" << "missing/equation.svg"
+                                    << "No such file or directory";
+    QTest::newRow("unknown format") << "BMP" << "equation.xyz" << "equation.xyz" << "Unsupported image format";
+}
+
+// The user learns which file could not be written and why; the command
+// fails and leaves no file behind.
+void TestCopyCommands::failedExportIsReported()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    TypedWindow window(QStringLiteral("x^2"));
+    window.dialogs->toSave << folder.filePath(typed);
+    const auto box = answerNextBox(QMessageBox::Ok);
+    QVERIFY(format == QLatin1String("SVG") ? !window.pictureExport.fileSaveAsSVG()
+                                            : !window.pictureExport.exportAs(format));
+    QCOMPARE(*box, QStringLiteral("Cannot write file %1:\n%2.").arg(folder.filePath(written), reason));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 void TestCopyCommands::print()

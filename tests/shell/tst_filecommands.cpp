@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -76,6 +77,35 @@ private slots:
         QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("x^2 + 1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5 - ") + path);
         QVERIFY(!window.document()->isModified());
+    }
+
+    // A name without a suffix is saved as a document that the Open dialog
+    // lists; a name with a suffix is kept.
+    void saveAsAddsTheDocumentSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "first" << "first.jte";
+        QTest::newRow("trailing dot") << "first." << "first.jte";
+        QTest::newRow("suffix") << "first.jte" << "first.jte";
+        QTest::newRow("other suffix") << "first.txt" << "first.txt";
+        QTest::newRow("dotted folder") << "a.b/first" << "a.b/first.jte";
+    }
+
+    void saveAsAddsTheDocumentSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir into;
+        QVERIFY(QDir(into.path()).mkpath(QStringLiteral("a.b")));
+        Window window;
+        window.type(QStringLiteral("x"));
+        window.dialogs->toSave << into.filePath(typed);
+        QVERIFY(window.fileCommands.fileSaveAs());
+        const QString path = into.filePath(written);
+        QCOMPARE(window.fileCommands.currentFile(), path);
+        QCOMPARE(equationTexts(path), QStringList{ QStringLiteral("x") });
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{ QFileInfo(path).fileName() });
     }
 
     // The text box holds the stored selection, and typing changes that

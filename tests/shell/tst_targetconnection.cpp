@@ -29,7 +29,10 @@ public:
         asked = title + QLatin1Char('|') + filter;
         return answer;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    {
+        return QString();
+    }
 
     QString answer;
     QString asked;
