@@ -120,13 +120,7 @@ QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool cr
     const int roomPixels = int(room * factor);
     auto picture = new QImage(width + 2 * roomPixels, height + 2 * roomPixels, QImage::Format_ARGB32_Premultiplied);
     picture->fill(white ? JTWhitePixel : JTTransparentPixel);
-    {
-        QPainter painter;
-        if (JTEPaintSetup::begin(&painter, picture, factor)) {
-            painter.translate(double(roomPixels) / factor - drawing.left(), double(roomPixels) / factor - drawing.top());
-            paint(&painter, drawing);
-        }
-    }
+    paintPicture(*picture, drawing, factor, QPoint(roomPixels, roomPixels));
     setResolution(picture, resolution);
     if (crop) {
         const unsigned background2 = white ? JTWhitePixel : JTMarkerPixel;
@@ -134,6 +128,37 @@ QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool cr
         cropRect = kept.translated(drawing.left() - roomPixels, drawing.top() - roomPixels);
     }
     return picture;
+}
+
+QSize JTGraphicBase::pictureSize(int resolution)
+{
+    const QRect drawing = layOutInPoints();
+    const double factor = double(resolution) / JTEPaintSetup::LayoutDpi;
+    return QSize(std::max(int(drawing.width() * factor), 0), std::max(int(drawing.height() * factor), 0));
+}
+
+QImage JTGraphicBase::pictureBand(int resolution, int top, int rows)
+{
+    const QRect drawing = layOutInPoints();
+    const double factor = double(resolution) / JTEPaintSetup::LayoutDpi;
+    QImage band(std::max(int(drawing.width() * factor), 0), std::max(rows, 0), QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull())
+        return band;
+    band.fill(JTWhitePixel);
+    paintPicture(band, drawing, factor, QPoint(0, -top));
+    setResolution(&band, resolution);
+    return band;
+}
+
+void JTGraphicBase::paintPicture(QImage& picture, const QRect& drawing, double factor, QPoint offset)
+{
+    QPainter painter;
+    if (JTEPaintSetup::begin(&painter, &picture, factor)) {
+        // Whole pixels of offset: every part of the picture is painted on
+        // the same pixel grid, wherever it is placed.
+        painter.translate(offset.x() / factor - drawing.left(), offset.y() / factor - drawing.top());
+        paint(&painter, drawing);
+    }
 }
 
 QString JTGraphicBase::name() const

@@ -47,6 +47,11 @@ public:
     // (72 dots per inch) and scaled, so it has the same geometry on every
     // machine. The last flag changes nothing.
     QImage* getQImage(int resolution, int margin, bool white, bool crop, bool);
+    // The size of the uncropped picture at `resolution`, and `rows` of its
+    // rows from `top` on, on white: the same pixels as those rows of the
+    // whole picture, which a printer gets in bands of bounded memory.
+    QSize pictureSize(int resolution);
+    QImage pictureBand(int resolution, int top, int rows);
     // Lays the graphic out in points, as pictures, SVG and print draw it, and
     // returns its drawing rectangle (graphicRect).
     QRect layOutInPoints();
@@ -89,6 +94,9 @@ protected:
     // rectangle, leaving what its next paint is set to do untouched. Draws
     // nothing the caller keeps.
     virtual void measure(QPainter* painter);
+    // Paints the drawing into the picture at `factor` pixels per point, its
+    // top-left corner `offset` pixels from the picture's.
+    void paintPicture(QImage& picture, const QRect& drawing, double factor, QPoint offset);
 
     bool modifiedState = false;
     bool undoEnabled = false;

@@ -9,8 +9,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The picture goes to the printer in bands of at most this many pixels
+// (4 MB each), however large the page and its resolution.
+constexpr int BandPixels = 1 << 20;
 
 bool runPrintDialog(QPrinter& printer, QWidget* parent)
 {
@@ -32,32 +37,51 @@ void JTPrinting::connectCommand(QWidget* window, JTEquationCollection* document,
 
 void JTPrinting::filePrint()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
+    // The printer's own resolution, which the picture is made at.
+    QPrinter printer(QPrinter::HighResolution);
     if (askToPrint(printer, window))
         printDocument(printer);
 }
 
+JTPrinting::Placement JTPrinting::placement(const QPrinter& printer) const
+{
+    JTEquationWidget* equation = document->selectedEquation();
+    if (!equation)
+        return {};
+    const QRect drawing = equation->layOutInPoints();
+    // The display's area in points, with the drawing where the display
+    // shows it.
+    const double pointsPerPixel = double(JTEPaintSetup::LayoutDpi) / document->logicalDpiX();
+    const QRectF area = QRectF(QPointF(0, 0), QSizeF(document->size()) * pointsPerPixel).united(drawing);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const double scale = std::min(page.width() / area.width(), page.height() / area.height());
+    // Whole dots per inch, so that the picture's pixels are the printer's.
+    const int resolution = int(std::floor(JTEPaintSetup::LayoutDpi * scale));
+    if (resolution <= 0)
+        return {};
+    const double pixelsPerPoint = double(resolution) / JTEPaintSetup::LayoutDpi;
+    const QPointF areaCorner((page.width() - area.width() * pixelsPerPoint) / 2,
+                             (page.height() - area.height() * pixelsPerPoint) / 2);
+    const QPointF corner = areaCorner + (QPointF(drawing.topLeft()) - area.topLeft()) * pixelsPerPoint;
+    return { resolution, QRect(corner.toPoint(), equation->pictureSize(resolution)) };
+}
+
 void JTPrinting::printDocument(QPrinter& printer) const
 {
-    printer.setResolution(JTEPaintSetup::LayoutDpi);
     JTEquationWidget* equation = document->selectedEquation();
-    const QRect drawing = equation ? equation->layOutInPoints() : QRect();
-
-    // The display's area in points.
-    const double pointsPerPixel = double(JTEPaintSetup::LayoutDpi) / document->logicalDpiX();
-    const QSizeF area = QSizeF(document->size()) * pointsPerPixel;
-    if (area.isEmpty())
-        return;
-    QPainter painter;
-    if (!JTEPaintSetup::begin(&painter, &printer))
-        return;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    painter.translate(int(paper.left() + page.width() / 2), int(paper.top() + page.height() / 2));
-    const double scale = std::min(page.width() / area.width(), page.height() / area.height());
-    painter.scale(scale, scale);
-    painter.translate(-int(area.width() / 2), -int(area.height() / 2));
-    painter.fillRect(QRectF(QPointF(0, 0), area), document->backgroundColor);
+    // A picture laid out afresh, as an exported one.
     if (equation)
-        equation->paint(&painter, drawing);
+        equation->forceLayoutOnce = true;
+    const Placement place = placement(printer);
+    QPainter painter;
+    if (!painter.begin(&printer) || place.resolution <= 0)
+        return;
+    // Compressed without loss, so that no artefacts blur the strokes.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QRect& picture = place.picture;
+    const int bandRows = std::max(1, BandPixels / std::max(1, picture.width()));
+    for (int top = 0; top < picture.height(); top += bandRows) {
+        const int rows = std::min(bandRows, picture.height() - top);
+        painter.drawImage(picture.topLeft() + QPoint(0, top), equation->pictureBand(place.resolution, top, rows));
+    }
 }

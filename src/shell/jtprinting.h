@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <functional>
 
 class JTEquationCollection;
@@ -8,9 +9,11 @@ class QAction;
 class QPrinter;
 class QWidget;
 
-// "Print": the display as it stands (its background and the selected
-// equation), scaled to fit the page and centred on it. The drawing is laid
-// out in points, as pictures are, so the page does not depend on the screen.
+// "Print": the selected equation as the picture export draws it, on white,
+// at the printer's resolution, in the place the display gives it; the
+// display's area is scaled to fit the page and centred on it. The drawing
+// is laid out in points, as pictures are, so the page does not depend on
+// the screen.
 class JTPrinting : public QObject
 {
     Q_OBJECT
@@ -20,11 +23,23 @@ public:
     // dialog titled "Print Document"; tests put their own in its place.
     using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
+    // Where the equation's picture goes on the page: its resolution in dots
+    // per inch, and the rectangle it covers in the printer's pixels, from
+    // the top-left corner of the printable area.
+    struct Placement
+    {
+        int resolution = 0;
+        QRect picture;
+    };
+
     void connectCommand(QWidget* window, JTEquationCollection* document, QAction* print);
     void setPrintDialog(PrintDialog dialog) { askToPrint = std::move(dialog); }
 
-    // Draws the display on a printer that the dialog has set up.
+    // Prints on a printer that the dialog has set up.
     void printDocument(QPrinter& printer) const;
+    // The place of the selected equation on the printer's page; a zero
+    // resolution without an equation or without room.
+    Placement placement(const QPrinter& printer) const;
 
 public slots:
     void filePrint();

@@ -375,7 +375,11 @@ void TestCopyCommands::print()
     QVERIFY(asked);
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().startsWith("%PDF"));
+    const QByteArray printed = file.readAll();
+    QVERIFY(printed.startsWith("%PDF"));
+    // The equation goes as its picture, not as text in fonts.
+    QCOMPARE(printed.count("/Subtype /Image"), 1);
+    QVERIFY(!printed.contains("/FontFile"));
     file.close();
     QVERIFY(file.remove());
 
