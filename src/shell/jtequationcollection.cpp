@@ -141,6 +141,12 @@ void JTEquationCollection::buildScrollConnections()
                 &JTEquationCollection::scrollValueChanged);
     }
     connect(textEdit(), &QTextEdit::textChanged, this, &JTEquationCollection::textEditChanged);
+    // The line being edited is found in the display's next drawing, which
+    // lays it out.
+    connect(textEdit(), &QTextEdit::cursorPositionChanged, this, [this] {
+        caretLineToShow = true;
+        QWidget::update();
+    });
     connect(textEdit()->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &JTEquationCollection::textEditScrollValueChanged);
 }
@@ -238,6 +244,38 @@ void JTEquationCollection::wheelEvent(QWheelEvent* event)
     const int step = wheelStep(bar->maximum());
     bar->setValue(delta > 0 ? bar->value() - step : bar->value() + step);
     update();
+}
+
+void JTEquationCollection::paintEvent(QPaintEvent* event)
+{
+    JTGraphicCollection::paintEvent(event);
+    // Not while painting: scrolling repaints.
+    if (caretLineToShow) {
+        caretLineToShow = false;
+        QMetaObject::invokeMethod(this, &JTEquationCollection::showCaretLine, Qt::QueuedConnection);
+    }
+}
+
+void JTEquationCollection::showCaretLine()
+{
+    JTEquationWidget* equation = selectedEquation();
+    if (!equation || !scrollArea)
+        return;
+    const QVector<int> boundaries = equation->lineBoundaries();
+    const int block = textEdit()->textCursor().blockNumber();
+    if (block < 0 || block + 1 >= boundaries.size())
+        return;
+    // The first line comes with the margin above the drawing.
+    const double scale = zoom > 0 ? zoom : 1.0;
+    const int top = block == 0 ? 0 : int(std::floor((boundaries.at(block) + equation->margin) * scale));
+    const int bottom = int(std::ceil((boundaries.at(block + 1) + equation->margin) * scale));
+    QScrollBar* display = scrollArea->verticalScrollBar();
+    int value = display->value();
+    if (bottom > value + scrollArea->viewport()->height())
+        value = bottom - scrollArea->viewport()->height();
+    value = std::min(value, top);
+    const QScopedValueRollback<bool> textBoxStays(scrollEntry, false);
+    display->setValue(value);
 }
 
 bool JTEquationCollection::exportFile(QString name, QString format, bool white, bool crop, QString* failure)

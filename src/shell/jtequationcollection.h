@@ -75,8 +75,13 @@ public slots:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Scrolls the display so that the line with the text cursor is in view
+    // whole, without moving the text box.
+    void showCaretLine();
+
     // Reloads the text box when the selection moved to an equation other
     // than the one it holds, so that typing never writes one equation's
     // text into another.
@@ -91,6 +96,9 @@ private:
     // For each line of the text box, the row at which it begins when the
     // box is scrolled to its top.
     QVector<int> scrollPositions;
+    // The text cursor moved: once the display has been drawn, its line is
+    // brought into view.
+    bool caretLineToShow = false;
     // The equation whose text the text box holds.
     QPointer<JTEquationWidget> loadedEquation;
     // Set while an equation is loaded into the text box: the box's changes

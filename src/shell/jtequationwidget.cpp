@@ -93,7 +93,9 @@ void JTEquationWidget::paint(QPainter* painter, QRect)
     forceLayoutOnce = false;
     qCDebug(lcShell) << "Returned renderer size" << lastSize.width << lastSize.height;
 
-    if (owner && owner->scrollArea) {
+    // Only the display's own drawing sizes it: a picture or the printed page
+    // leaves it, and where it is scrolled to, as it is.
+    if (owner && owner->scrollArea && painter->device() == owner) {
         const QSize viewport = owner->scrollArea->viewport()->size();
         owner->setFixedSize(std::max(viewport.width(), lastSize.width + margin),
                             std::max(viewport.height(), lastSize.height + margin));

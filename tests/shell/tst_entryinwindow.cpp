@@ -1,10 +1,12 @@
 #include "jttest.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
+#include "shell/jtscrollarea.h"
 #include "startedwindow.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextCursor>
@@ -95,6 +97,49 @@ class TestEntryInWindow : public QObject
 
 private slots:
     void init() { QSettings().clear(); }
+
+    // Typing line after line, and moving back up, the line with the text
+    // cursor stays whole in the display.
+    void theDisplayKeepsTheEditedLineInView()
+    {
+        ActiveWindow active;
+        QVERIFY(active.start());
+        QScrollBar* display = active.window.scrollArea->verticalScrollBar();
+        QWidget* viewport = active.window.scrollArea->viewport();
+        JTEquationWidget* equation = active.document->selectedEquation();
+        // The rows of the display that the line with the text cursor covers.
+        auto editedLine = [&] {
+            const int block = active.box->textCursor().blockNumber();
+            const QVector<int> boundaries = equation->lineBoundaries();
+            if (block + 1 >= boundaries.size())
+                return QString();
+            return QStringLiteral("%1..%2").arg(boundaries.at(block) + equation->margin)
+                .arg(boundaries.at(block + 1) + equation->margin);
+        };
+        auto inView = [&] {
+            const QStringList rows = editedLine().split(QStringLiteral(".."));
+            return rows.size() == 2 && rows.at(0).toInt() >= display->value()
+                && rows.at(1).toInt() <= display->value() + viewport->height();
+        };
+        for (int line = 1; line <= 24; ++line) {
+            if (line > 1)
+                press(Qt::Key_Return);
+            type(QStringLiteral("x^%1 + y_%1").arg(line));
+            QTRY_VERIFY2(inView(), qPrintable(QStringLiteral("line %1: rows %2, display %3 to %4")
+                                                   .arg(line).arg(editedLine()).arg(display->value())
+                                                   .arg(display->value() + viewport->height())));
+        }
+        QVERIFY(display->value() > 0);
+        // Pictures and the printed page leave the display where it was.
+        const int scrolled = display->value();
+        active.window.actions.editCopy->trigger();
+        active.document->repaint();
+        QCOMPARE(display->value(), scrolled);
+        QVERIFY(inView());
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QTRY_VERIFY(inView());
+        QCOMPARE(display->value(), 0);
+    }
 
     void typedSizeAppliesOnEnter()
     {

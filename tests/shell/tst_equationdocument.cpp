@@ -53,13 +53,8 @@ struct Document
     JTEquationWidget* selected() const { return equations->selectedEquation(); }
     QTextEdit* box() const { return equations->textEdit(); }
 
-    // Paints the selected equation as the display does.
-    void paint()
-    {
-        QImage display(area.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&display);
-        selected()->paint(&painter, QRect());
-    }
+    // Paints the display.
+    void paint() { equations->grab(); }
 
     QScrollArea area;
     JTEquationCollection* equations = nullptr;
