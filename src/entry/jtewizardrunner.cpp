@@ -15,10 +15,28 @@
 
 #include "foundation/jtlocaleinfo.h"
 
+#include <QFontMetrics>
+
 namespace {
+
+// What a window manager's title bar takes besides the title: the window's
+// icon, its buttons and their spacing.
+constexpr int TitleBarRoom = 160;
+
+// A title bar draws the title in bold; a dialog narrower than the title and
+// the rest of the bar cuts the title short.
+void widenToShowTitle(QDialog& dialog)
+{
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + TitleBarRoom;
+    if (dialog.width() < needed)
+        dialog.resize(needed, dialog.height());
+}
 
 bool accepted(QDialog& dialog)
 {
+    widenToShowTitle(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,6 +4,7 @@
 #include "jttest.h"
 #include "../model/modeldump.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -31,7 +32,28 @@ struct WizardSeen
     QString title;
     bool hasParent = true;
     QString symbol;
+    // The dialog is wide enough for its title in a title bar's bold font
+    // beside the bar's icon and buttons.
+    bool titleFits = false;
 };
+
+bool titleFits(const QWidget* dialog)
+{
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    return dialog->width() >= QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 120;
+}
+
+// The widget that has the keyboard focus in the shown dialog, once the
+// dialog is the active window; null when the focus is elsewhere.
+QWidget* focusIn(QWidget* dialog)
+{
+    QApplication::setActiveWindow(dialog);
+    if (!QTest::qWaitForWindowActive(dialog))
+        return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    return focus && dialog->isAncestorOf(focus) ? focus : nullptr;
+}
 
 // Fills the named fields ("name=text") of the next wizard and presses OK,
 // or presses Escape in it.
@@ -40,6 +62,7 @@ void answerNextWizard(const QStringList& fields, bool accept, WizardSeen* seen)
     JTTest::onNextModal([=](QWidget* modal) {
         seen->title = modal->windowTitle();
         seen->hasParent = modal->parentWidget() != nullptr;
+        seen->titleFits = titleFits(modal);
         for (const char* symbolLabel : {"label", "combPerm"})
             if (auto* label = modal->findChild<QLabel*>(QLatin1String(symbolLabel)))
                 seen->symbol = label->text();
@@ -172,7 +195,7 @@ private slots:
         QTest::newRow("integral") << "Integral (int)" << QStringList{"lower=0", "upper=1"} << "Integral"
                                   << "int(0,1)";
         QTest::newRow("bounds") << "Bounds of Definite Integral"
-                                << QStringList{"subject=x^2", "lower=0", "upper=1"} << "JTEBoundsWizard"
+                                << QStringList{"subject=x^2", "lower=0", "upper=1"} << "Bounds of Definite Integral"
                                 << "[x^2]0,1";
         QTest::newRow("derivative") << "d/dx at a Point (d/dx|)" << QStringList{"function=x^2", "point=x=3"}
                                     << "Derivative at a Point" << "d/dx x^2 @(x=3)";
@@ -209,6 +232,7 @@ private slots:
 
         const WizardSeen seen = runWizard(f, menuEntry, fields, true);
         QCOMPARE(seen.title, title);
+        QVERIFY(seen.titleFits);
         QVERIFY(!seen.hasParent);
         QCOMPARE(f.box()->toPlainText(), QStringLiteral("x = ") + markup + QStringLiteral(";"));
         QCOMPARE(f.box()->textCursor().position(), 4 + markup.length());
@@ -234,6 +258,79 @@ private slots:
         reactivate(f);
         QVERIFY(f.bar->ui.varuzodivo->hasFocus());
         QCOMPARE(f.updates.count(), 0);
+    }
+
+    // Tab visits the fields in the order the notation is read (the index
+    // before the radicand, the lower limit before the upper, a grid row by
+    // row), starting where the dialog opens, and reaches the OK button last.
+    void tabVisitsTheFieldsInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("menuEntry");
+        QTest::addColumn<QStringList>("order");
+        QStringList matrix;
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 8; ++column)
+                matrix << QStringLiteral("c%1%2").arg(row).arg(column);
+        QStringList pieces;
+        for (int piece = 1; piece <= 5; ++piece)
+            pieces << QStringLiteral("f%1").arg(piece) << QStringLiteral("f%1_2").arg(piece);
+        QTest::newRow("root") << "nth Root (root)" << QStringList{ "root", "subject" };
+        QTest::newRow("limit") << "Limit (lim)" << QStringList{ "variable", "limit" };
+        QTest::newRow("integral") << "Integral (int)" << QStringList{ "lower", "upper" };
+        QTest::newRow("bounds") << "Bounds of Definite Integral" << QStringList{ "subject", "lower", "upper" };
+        QTest::newRow("derivative") << "d/dx at a Point (d/dx|)" << QStringList{ "function", "point" };
+        QTest::newRow("sum") << "Summation Notation (sigma)" << QStringList{ "lower", "upper" };
+        QTest::newRow("product") << "Product Notation (product)" << QStringList{ "lower", "upper" };
+        QTest::newRow("scientific") << "Scientific Notation (2.3E3)"
+                                    << QStringList{ "mantissa", "exponent", "decimal" };
+        QTest::newRow("combination") << "Combination (4C2)" << QStringList{ "first", "second" };
+        QTest::newRow("permutation") << "Permutation (4P2)" << QStringList{ "first", "second" };
+        QTest::newRow("matrix") << "Matrix" << matrix;
+        QTest::newRow("column vector") << "Column Vector"
+                                       << QStringList{ "c00", "c10", "c20", "c30", "c40", "c50", "c60" };
+        QTest::newRow("piecewise") << "Piecewise Defined Function" << pieces;
+    }
+
+    void tabVisitsTheFieldsInReadingOrder()
+    {
+        QFETCH(QString, menuEntry);
+        QFETCH(QStringList, order);
+        EntryFixture f;
+        prepareBox(f);
+        QStringList visited;
+        JTTest::onNextModal([&visited](QWidget* modal) {
+            for (int step = 0; step < 60; ++step) {
+                QWidget* focus = focusIn(modal);
+                if (!focus || qobject_cast<QAbstractButton*>(focus)) {
+                    visited << (focus ? QStringLiteral("OK") : QStringLiteral("outside"));
+                    break;
+                }
+                visited << focus->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            modal->close();
+        });
+        entry(f.bar, menuEntry)->trigger();
+        QCOMPARE(visited, order << QStringLiteral("OK"));
+    }
+
+    // Typed as a user types it: "3", Tab, "x", Enter.
+    void theRootWizardIsFilledFromTheKeyboard()
+    {
+        EntryFixture f;
+        prepareBox(f);
+        JTTest::onNextModal([](QWidget* modal) {
+            QWidget* index = focusIn(modal);
+            QVERIFY(index);
+            QTest::keyClicks(index, QStringLiteral("3"));
+            QTest::keyClick(index, Qt::Key_Tab);
+            QWidget* radicand = focusIn(modal);
+            QVERIFY(radicand);
+            QTest::keyClicks(radicand, QStringLiteral("x"));
+            QTest::keyClick(radicand, Qt::Key_Return);
+        });
+        entry(f.bar, QStringLiteral("nth Root (root)"))->trigger();
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("x = (3)root(x);"));
     }
 
     // The product and the permutation are the sum and combination dialogs
