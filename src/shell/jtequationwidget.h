@@ -27,7 +27,8 @@ public:
     ~JTEquationWidget() override;
 
     // Lays the text out and draws it `margin` pixels in from the top-left
-    // corner; sizes graphicRect and the document from the drawing.
+    // corner; sizes graphicRect from the drawing, and the document when it
+    // draws on the document.
     void paint(QPainter* painter, QRect rect) override;
     void drawThumb(QPainter* painter, QColor colour, int x, int y, int width, int height) override;
     // Equations keep no thumbnail: always null.
