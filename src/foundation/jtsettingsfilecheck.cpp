@@ -151,33 +151,122 @@ QStringList unescapedValue(const QByteArray& data, int from, int to, QTextCodec*
     return texts;
 }
 
-// Type numbers of the stream form Qt writes into settings files.
-constexpr quint32 StoredBrush = 66;
-constexpr quint32 StoredColor = 67;
-constexpr quint32 StoredPen = 77;
+// Type numbers of QVariant's stream form at the version Qt writes into
+// settings files (Qt 4.0's numbering), for the types the program stores:
+// numbers, texts and byte arrays (which reach this form inside a list or a
+// map), colours, fonts and pens, and lists and maps of them.
+enum StoredType : quint32 {
+    StoredInvalid = 0,
+    StoredBool = 1,
+    StoredInt = 2,
+    StoredUInt = 3,
+    StoredLongLong = 4,
+    StoredULongLong = 5,
+    StoredDouble = 6,
+    StoredMap = 8,
+    StoredList = 9,
+    StoredString = 10,
+    StoredStringList = 11,
+    StoredByteArray = 12,
+    StoredFont = 64,
+    StoredColor = 67,
+    StoredPen = 77,
+};
 
+// Lists and maps nest no deeper than this; Qt's reader recurses through them.
+constexpr int MaxNesting = 16;
+
+bool storedVariantFits(QDataStream& in, int depth);
+
+// A count of elements, each of at least `elementSize` bytes, that all fit.
+template<typename ElementFits>
+bool elementsFit(QDataStream& in, int elementSize, ElementFits fits)
+{
+    quint32 count = 0;
+    if (!countFitsStream(in, count, elementSize))
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        if (!fits())
+            return false;
+    }
+    return true;
+}
+
+bool storedVariantFits(QDataStream& in, int depth)
+{
+    quint32 type = 0;
+    in >> type;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    switch (type) {
+    case StoredInvalid: // followed by an empty text in this stream version
+    case StoredString:
+        return stringFitsStream(in);
+    case StoredBool:
+        return skipFitting(in, 1);
+    case StoredInt:
+    case StoredUInt:
+        return skipFitting(in, 4);
+    case StoredLongLong:
+    case StoredULongLong:
+    case StoredDouble:
+        return skipFitting(in, 8);
+    case StoredByteArray:
+        return bytesFitStream(in);
+    case StoredStringList:
+        return elementsFit(in, 4, [&in] { return stringFitsStream(in); });
+    case StoredList:
+        // Each element at least its type.
+        return depth < MaxNesting && elementsFit(in, 4, [&in, depth] { return storedVariantFits(in, depth + 1); });
+    case StoredMap:
+        // Each entry at least its key's length and its value's type.
+        return depth < MaxNesting && elementsFit(in, 8, [&in, depth] {
+                   return stringFitsStream(in) && storedVariantFits(in, depth + 1);
+               });
+    case StoredFont:
+        return fontFitsStream(in);
+    case StoredColor:
+        return colorFitsStream(in);
+    case StoredPen:
+        return penFitsStream(in);
+    }
+    return false;
+}
+
+// Whether a value text, as Qt unescaped it, is a variant that Qt's reader
+// must not see.
 bool isDamagedVariant(const QString& text)
 {
     static const QLatin1String prefix("@Variant(");
     if (!text.startsWith(prefix) || !text.endsWith(QLatin1Char(')')))
         return false;
+    // As Qt's reader takes it: every character as one byte, the closing
+    // parenthesis included.
     QByteArray payload = text.mid(prefix.size()).toLatin1();
     QDataStream in(&payload, QIODevice::ReadOnly);
     in.setVersion(QDataStream::Qt_4_0);
-    quint32 type = 0;
-    in >> type;
-    if (type == StoredPen)
-        return !penFitsStream(in);
-    if (type == StoredBrush)
-        return !brushFitsStream(in);
-    if (type == StoredColor)
-        return !colorFitsStream(in);
-    return false;
+    return !storedVariantFits(in, 0);
+}
+
+// The group that a section line "[name]" opens, as written.
+QByteArray sectionName(const QByteArray& ini, const IniLine& line)
+{
+    const int closing = ini.indexOf(']', line.start);
+    const int end = closing >= 0 && closing < line.end ? closing : line.end;
+    return ini.mid(line.start + 1, end - line.start - 1);
+}
+
+// The line break that ends a line, when there is one at `pos`.
+int lineBreakLength(const QByteArray& ini, int pos)
+{
+    if (ini.mid(pos, 2) == "\r\n")
+        return 2;
+    return pos < ini.size() && (ini.at(pos) == '\n' || ini.at(pos) == '\r') ? 1 : 0;
 }
 
 } // namespace
 
-QByteArray withDamagedValuesEmptied(const QByteArray& ini, QStringList* keys)
+QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys)
 {
     // A file that begins with the UTF-8 byte-order mark is read as UTF-8.
     QTextCodec* codec = nullptr;
@@ -187,20 +276,29 @@ QByteArray withDamagedValuesEmptied(const QByteArray& ini, QStringList* keys)
         pos = 3;
     }
     QByteArray repaired;
+    QByteArray group;
+    bool dropped = false;
     int copied = 0;
     IniLine line;
     while (readIniLine(ini, pos, line)) {
-        if (ini.at(line.start) == '[' || line.equals < 0)
+        if (ini.at(line.start) == '[') {
+            group = sectionName(ini, line);
+            continue;
+        }
+        if (line.equals < 0)
             continue;
         const QStringList texts = unescapedValue(ini, line.equals + 1, line.end, codec);
         if (std::none_of(texts.begin(), texts.end(), [](const QString& text) { return isDamagedVariant(text.trimmed()); }))
             continue;
-        repaired += ini.mid(copied, line.equals + 1 - copied);
-        copied = line.end;
-        if (keys)
-            keys->append(QString::fromLatin1(ini.mid(line.start, line.equals - line.start).trimmed()));
+        repaired += ini.mid(copied, line.start - copied);
+        copied = line.end + lineBreakLength(ini, line.end);
+        dropped = true;
+        if (keys) {
+            const QByteArray key = ini.mid(line.start, line.equals - line.start).trimmed();
+            keys->append(QString::fromLatin1(group.isEmpty() ? key : group + '/' + key));
+        }
     }
-    return copied == 0 ? ini : repaired + ini.mid(copied);
+    return dropped ? repaired + ini.mid(copied) : ini;
 }
 
 QStringList repairSettingsFile(const QString& path)
@@ -211,12 +309,12 @@ QStringList repairSettingsFile(const QString& path)
     const QByteArray ini = file.readAll();
     file.close();
     QStringList keys;
-    const QByteArray repaired = withDamagedValuesEmptied(ini, &keys);
+    const QByteArray repaired = withDamagedValuesDropped(ini, &keys);
     if (keys.isEmpty())
         return keys;
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(repaired) == repaired.size() && out.commit())
-        qWarning("Settings file %s: damaged values emptied: %s", qPrintable(path), qPrintable(keys.join(", ")));
+        qWarning("Settings file %s: damaged values dropped: %s", qPrintable(path), qPrintable(keys.join(", ")));
     else
         qWarning("Settings file %s holds damaged values (%s) and cannot be written", qPrintable(path),
                  qPrintable(keys.join(", ")));

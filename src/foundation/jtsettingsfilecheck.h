@@ -4,18 +4,23 @@
 #include <QStringList>
 
 // Qt decodes every value of a settings group as soon as the first key of the
-// group is read (and every group when the file is written back). A pen or a
-// brush stored in an INI file whose dash or gradient-stop count does not fit
-// its bytes crashes Qt's reader there, so the program would die at every
-// start until the file was deleted; a colour of an unknown type is
-// taken as it stands. These functions find such values before any QSettings
-// reads the file and empty them: an empty value reads as the default pen or
-// colour, as any value that cannot be converted does.
+// group is read, and every value of the file when it writes the file back.
+// Its readers trust the counts they find: a pen whose dash count, a list or
+// a string list whose element count does not fit its bytes crashes the
+// program there or makes it run out of memory, at every start until the
+// file is deleted. These functions check every value stored as
+// "@Variant(...)" before any QSettings reads the file, through lists and
+// maps to any depth, and drop the key of a value that is damaged, whose
+// counts exceed the bytes that follow, or whose type the program never
+// stores; the program then starts with the rest, and a dropped key reads as
+// its default.
 
-// The INI text with every damaged pen, brush or colour value emptied; `keys`, when
-// given, receives the keys of the emptied values as written in the file.
-QByteArray withDamagedValuesEmptied(const QByteArray& ini, QStringList* keys = nullptr);
+// The INI text without the keys of damaged values; `keys`, when given,
+// receives each dropped key as "group/key", both as written in the file
+// (a key before any group alone).
+QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys = nullptr);
 
-// Empties the damaged values of the INI file at `path` in place and answers
-// the keys emptied. A missing or unreadable file is left alone.
+// Drops the damaged values of the INI file at `path` in place, writes the
+// keys dropped to the log and answers them. A missing or unreadable file is
+// left alone.
 QStringList repairSettingsFile(const QString& path);

@@ -16,11 +16,6 @@ qint64 bytesLeft(QDataStream& in)
     return in.device() ? in.device()->bytesAvailable() : 0;
 }
 
-bool skip(QDataStream& in, qint64 count)
-{
-    return count <= bytesLeft(in) && in.skipRawData(int(count)) == count;
-}
-
 // Doubles take four bytes only where the stream writes single precision.
 int doubleSize(const QDataStream& in)
 {
@@ -30,7 +25,7 @@ int doubleSize(const QDataStream& in)
 
 bool skipDoubles(QDataStream& in, int count)
 {
-    return skip(in, qint64(count) * doubleSize(in));
+    return skipFitting(in, qint64(count) * doubleSize(in));
 }
 
 // A 32-bit count followed by that many elements of the given size.
@@ -38,7 +33,7 @@ bool skipCountedArray(QDataStream& in, int elementSize)
 {
     quint32 count = 0;
     in >> count;
-    return in.status() == QDataStream::Ok && skip(in, qint64(count) * elementSize);
+    return in.status() == QDataStream::Ok && skipFitting(in, qint64(count) * elementSize);
 }
 
 // Gradient stops: a count, then each stop's position and colour.
@@ -73,7 +68,7 @@ bool pngFits(QDataStream& in)
         if (!readRaw(in, reinterpret_cast<char*>(chunk), 8))
             return false;
         const quint32 length = quint32(chunk[0]) << 24 | quint32(chunk[1]) << 16 | quint32(chunk[2]) << 8 | chunk[3];
-        if (!skip(in, qint64(length) + 4)) // data and checksum
+        if (!skipFitting(in, qint64(length) + 4)) // data and checksum
             return false;
         if (std::equal(chunk + 4, chunk + 8, "IEND"))
             return true;
@@ -106,7 +101,7 @@ bool gradientFits(QDataStream& in)
         modes += 2; // spread and coordinate mode
     if (in.version() >= QDataStream::Qt_4_5)
         modes += 1; // interpolation mode
-    if (!skip(in, 4 * modes) || !stopsFit(in))
+    if (!skipFitting(in, 4 * modes) || !stopsFit(in))
         return false;
     switch (type) {
     case QGradient::LinearGradient:
@@ -120,14 +115,78 @@ bool gradientFits(QDataStream& in)
 
 } // namespace
 
+bool skipFitting(QDataStream& in, qint64 count)
+{
+    return count >= 0 && count <= bytesLeft(in) && in.skipRawData(int(count)) == count;
+}
+
+bool countFitsStream(QDataStream& in, quint32& count, int elementSize)
+{
+    in >> count;
+    return in.status() == QDataStream::Ok && qint64(count) * elementSize <= bytesLeft(in);
+}
+
+bool stringFitsStream(QDataStream& in)
+{
+    quint32 length = 0;
+    in >> length;
+    return in.status() == QDataStream::Ok && (length == 0xFFFFFFFFu || (length % 2 == 0 && skipFitting(in, length)));
+}
+
+bool bytesFitStream(QDataStream& in)
+{
+    quint32 length = 0;
+    in >> length;
+    return in.status() == QDataStream::Ok && (length == 0xFFFFFFFFu || skipFitting(in, length));
+}
+
+bool fontFitsStream(QDataStream& in)
+{
+    const int version = in.version();
+    if (version < QDataStream::Qt_4_0 || !stringFitsStream(in)) // family
+        return false;
+    if (version >= QDataStream::Qt_5_4 && !stringFitsStream(in)) // style name
+        return false;
+    double pointSize = 0;
+    in >> pointSize;
+    if (in.status() != QDataStream::Ok || !qIsFinite(pointSize))
+        return false;
+    // Pixel size, style hint, style strategy (two bytes from 5.4), character
+    // set, weight and the style bits.
+    qint64 rest = 4 + 1 + (version >= QDataStream::Qt_5_4 ? 2 : 1) + 3;
+    if (version >= QDataStream::Qt_4_3)
+        rest += 2; // stretch
+    if (version >= QDataStream::Qt_4_4)
+        rest += 1; // further style bits
+    if (version >= QDataStream::Qt_4_5)
+        rest += 8; // letter and word spacing
+    if (version >= QDataStream::Qt_5_4)
+        rest += 1; // hinting preference
+    if (version >= QDataStream::Qt_5_6)
+        rest += 1; // capitalisation
+    if (!skipFitting(in, rest))
+        return false;
+    if (version < QDataStream::Qt_5_13)
+        return true;
+    quint32 families = 0; // the family list, each at least a length
+    if (!countFitsStream(in, families, 4))
+        return false;
+    for (quint32 i = 0; i < families; ++i) {
+        if (!stringFitsStream(in))
+            return false;
+    }
+    return true;
+}
+
 bool colorFitsStream(QDataStream& in)
 {
     if (in.version() < QDataStream::Qt_4_0)
-        return skip(in, 4); // RGB value
+        return skipFitting(in, 4); // RGB value
     qint8 colorType = 0;
     in >> colorType;
     // Then alpha, the three components and padding, 16 bits each.
-    return in.status() == QDataStream::Ok && colorType >= QColor::Invalid && colorType <= QColor::ExtendedRgb && skip(in, 10);
+    return in.status() == QDataStream::Ok && colorType >= QColor::Invalid && colorType <= QColor::ExtendedRgb
+        && skipFitting(in, 10);
 }
 
 bool brushFitsStream(QDataStream& in)
@@ -150,17 +209,17 @@ bool brushFitsStream(QDataStream& in)
 bool penFitsStream(QDataStream& in)
 {
     const int version = in.version();
-    if (!skip(in, version < QDataStream::Qt_4_3 ? 1 : 3)) // style, cosmetic
+    if (!skipFitting(in, version < QDataStream::Qt_4_3 ? 1 : 3)) // style, cosmetic
         return false;
     if (version < QDataStream::Qt_4_0)
-        return skip(in, 1) && colorFitsStream(in); // width and colour
+        return skipFitting(in, 1) && colorFitsStream(in); // width and colour
     if (!skipDoubles(in, 1) || !brushFitsStream(in) || !skipDoubles(in, 1)) // width, brush, mitre limit
         return false;
     if (!skipCountedArray(in, doubleSize(in))) // dash pattern
         return false;
     if (version >= QDataStream::Qt_4_3 && !skipDoubles(in, 1)) // dash offset
         return false;
-    return version < QDataStream::Qt_5_0 || skip(in, 1); // default width
+    return version < QDataStream::Qt_5_0 || skipFitting(in, 1); // default width
 }
 
 namespace {

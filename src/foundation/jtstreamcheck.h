@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Qt's stream readers of QPen and QBrush reserve room for the dash pattern
 // and the gradient stops by the count they read, before they read the
 // values; a damaged count (0x20000000 dashes) makes that reservation fail
 // and the program crash. Qt's colour reader takes any byte as the colour's
 // type (RGB, HSV, CMYK...), which leaves a colour no code may look at.
-// These functions walk Qt's stream form of a pen, a brush or a colour, for the stream's
-// version, and check every count, every colour type and the picture
-// of a texture brush against the bytes that are left, before Qt reads it.
+// These functions walk Qt's stream form of a pen, a brush, a colour or a
+// font, for the stream's version, and check every count, every colour type
+// and the picture of a texture brush against the bytes that are left,
+// before Qt reads it.
 
 class QBrush;
 class QByteArray;
@@ -22,6 +25,18 @@ class QString;
 bool penFitsStream(QDataStream& in);
 bool brushFitsStream(QDataStream& in);
 bool colorFitsStream(QDataStream& in);
+// A font as Qt 4.0 and later write it; false for an older stream version
+// and for a point size that is not finite.
+bool fontFitsStream(QDataStream& in);
+// A text (byte array) whose length fits in the bytes left; a text takes an
+// even number of bytes.
+bool stringFitsStream(QDataStream& in);
+bool bytesFitStream(QDataStream& in);
+// Reads a 32-bit count into `count` and answers whether that many elements
+// of at least `elementSize` bytes each can follow.
+bool countFitsStream(QDataStream& in, quint32& count, int elementSize);
+// Skips `count` bytes when they are there.
+bool skipFitting(QDataStream& in, qint64 count);
 
 // Reads a pen (brush, colour) with Qt's reader when it fits. Otherwise, or
 // when the stream was not Ok, the value is left as it was; a value that does

@@ -5,44 +5,97 @@
 
 #include <QFile>
 #include <QFont>
+#include <QPolygon>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
-// Damaged pens and brushes in an INI settings file are found in every form
-// Qt's reader decodes and emptied before Qt reads them; everything Qt wrote
-// itself is left as it is.
+// Every "@Variant(...)" value of an INI settings file is checked before Qt
+// reads it, whatever its group and however deep it sits in lists and maps:
+// a damaged value, or one of a type the program never stores, loses its key
+// and Qt reads and rewrites the rest; everything the program stores itself
+// is left as it is.
 class TestSettingsFileCheck : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void damagedValuesAreEmptied_data();
-    void damagedValuesAreEmptied();
-    void valuesQtWroteAreKept();
+    void damagedValuesAreDropped_data();
+    void damagedValuesAreDropped();
+    void droppingKeepsTheFileForm_data();
+    void droppingKeepsTheFileForm();
+    void valuesTheProgramStoresAreKept();
     void missingFileIsLeftAlone();
 };
 
 namespace {
 
-QByteArray damagedPenValue()
+// A count no value of a few bytes can hold.
+QByteArray raisedCount()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << JTTest::RaisedCount;
+    return bytes;
+}
+
+// The variant as a settings file holds it.
+QByteArray written(const QVariant& value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << value;
+    return bytes;
+}
+
+// The variant as a settings file holds it, with the 32-bit count or length
+// that begins the value (after its type number) raised past the bytes that
+// follow.
+QByteArray withFirstCountRaised(const QVariant& value)
+{
+    QByteArray bytes = written(value);
+    bytes.replace(4, 4, raisedCount());
+    return bytes;
+}
+
+QByteArray damagedPen()
 {
     QByteArray bytes = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
     JTTest::raiseDashCount(bytes);
-    return JTTest::iniVariant(bytes);
+    return bytes;
 }
 
-QByteArray damagedBrushValue()
+QByteArray damagedBrush()
 {
     QByteArray bytes = JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush());
     JTTest::raiseStopCount(bytes);
-    return JTTest::iniVariant(bytes);
+    return bytes;
 }
 
-QByteArray damagedColorValue()
+QByteArray damagedColor()
 {
     QByteArray bytes = JTTest::settingsVariantBytes(JTTest::StoredColorType, QColor(Qt::darkRed));
     JTTest::spoilColorSpec(bytes, Qt::darkRed);
-    return JTTest::iniVariant(bytes);
+    return bytes;
+}
+
+// A list holding a map whose value is a list holding a pen whose dash
+// count is raised.
+QByteArray damagedNestedPen()
+{
+    const QVariantMap map{ { QStringLiteral("k"), QVariantList{ QVariant::fromValue(JTTest::dashedPen()) } } };
+    QByteArray bytes = written(QVariantList{ map });
+    JTTest::raiseDashCount(bytes);
+    return bytes;
+}
+
+QVariant nestedLists(int depth)
+{
+    QVariant value(1);
+    for (int i = 0; i < depth; ++i)
+        value = QVariantList{ value };
+    return value;
 }
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& text)
@@ -54,56 +107,106 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& text)
     return path;
 }
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
-void TestSettingsFileCheck::damagedValuesAreEmptied_data()
+void TestSettingsFileCheck::damagedValuesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QByteArray>("value");
+
+    const QList<QPair<const char*, QByteArray>> values = {
+        { "pen", damagedPen() },
+        { "brush", damagedBrush() },
+        { "colour", damagedColor() },
+        { "font", withFirstCountRaised(QFont(QStringLiteral("Times New Roman"), 12)) }, // the family's length
+        { "polygon", withFirstCountRaised(QPolygon(QVector<QPoint>{ QPoint(1, 2) })) },
+        { "string list", withFirstCountRaised(QStringList{ QStringLiteral("a") }) },
+        { "byte array", withFirstCountRaised(QByteArray("abc")) },
+        { "list", withFirstCountRaised(QVariantList{ 1, 2 }) },
+        { "map", withFirstCountRaised(QVariantMap{ { QStringLiteral("k"), 1 } }) },
+        { "nested", damagedNestedPen() },
+        { "nested too deep", written(nestedLists(40)) },
+        // Whole, but of types the program never stores.
+        { "whole brush", JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush()) },
+        { "whole polygon", written(QPolygon(QVector<QPoint>{ QPoint(1, 2) })) },
+        { "user type", written(QPolygonF(QVector<QPointF>{ QPointF(1, 2) })) },
+        { "list holding a brush", written(QVariantList{ QBrush(Qt::red) }) },
+        { "cut short", JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen()).left(20) },
+    };
+    const QList<QPair<const char*, QByteArray>> groups = {
+        { "read by the program", "Default%20Equation%20Options" }, { "never read", "Elsewhere" } };
+    for (const auto& value : values) {
+        for (const auto& group : groups)
+            QTest::addRow("%s, group %s", value.first, group.first) << group.second << value.second;
+    }
+}
+
+void TestSettingsFileCheck::damagedValuesAreDropped()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(QByteArray, value);
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "[" + group + "]\nBefore=1\nValue=" + JTTest::iniVariant(value)
+                                            + "\nAfter=2\n\n[Other]\nText=t\n");
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(repairSettingsFile(path), QStringList{ group + "/Value" });
+    QCOMPARE(contentsOf(path), "[" + group + "]\nBefore=1\nAfter=2\n\n[Other]\nText=t\n");
+
+    // Qt reads every value of the repaired file and writes it back whole.
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    for (const QString& key : keys)
+        settings.value(key);
+    QCOMPARE(settings.value(QStringLiteral("Other/Text")).toString(), QStringLiteral("t"));
+    settings.setValue(QStringLiteral("Other/Written"), 3);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QSettings reread(path, QSettings::IniFormat);
+    reread.beginGroup(QUrl::fromPercentEncoding(group));
+    QCOMPARE(reread.childKeys(), (QStringList{ QStringLiteral("After"), QStringLiteral("Before") }));
+}
+
+void TestSettingsFileCheck::droppingKeepsTheFileForm_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QByteArray>("repaired");
     QTest::addColumn<QString>("key");
 
-    const QByteArray pen = damagedPenValue();
-    QTest::newRow("plain") << "[G]\nPen=" + pen + "\nOther=5\n" << QByteArray("[G]\nPen=\nOther=5\n") << "Pen";
-    QTest::newRow("quoted") << "[G]\nPen=\"" + pen + "\"\nOther=5\n" << QByteArray("[G]\nPen=\nOther=5\n")
-                            << "Pen";
-    QTest::newRow("spaces around") << "[G]\nPen =  " + pen + "  \nOther=5\n"
-                                   << QByteArray("[G]\nPen =\nOther=5\n") << "Pen";
-    QTest::newRow("in a list") << "[G]\nPen=a, " + pen + "\nOther=5\n" << QByteArray("[G]\nPen=\nOther=5\n")
-                               << "Pen";
-    QTest::newRow("line ends CRLF") << "[G]\r\nPen=" + pen + "\r\nOther=5\r\n"
-                                    << QByteArray("[G]\r\nPen=\r\nOther=5\r\n") << "Pen";
+    const QByteArray pen = JTTest::iniVariant(damagedPen());
+    QTest::newRow("quoted") << "[G]\nPen=\"" + pen + "\"\nOther=5\n" << QByteArray("[G]\nOther=5\n") << "G/Pen";
+    QTest::newRow("spaces around") << "[G]\n  Pen =  " + pen + "  \nOther=5\n" << QByteArray("[G]\n  Other=5\n")
+                                   << "G/Pen";
+    QTest::newRow("in a list") << "[G]\nPen=a, " + pen + "\nOther=5\n" << QByteArray("[G]\nOther=5\n") << "G/Pen";
+    QTest::newRow("line ends CRLF") << "[G]\r\nPen=" + pen + "\r\nOther=5\r\n" << QByteArray("[G]\r\nOther=5\r\n")
+                                    << "G/Pen";
     QTest::newRow("byte-order mark") << "\xef\xbb\xbf[G]\nPen=" + pen + "\nOther=5\n"
-                                     << QByteArray("\xef\xbb\xbf[G]\nPen=\nOther=5\n") << "Pen";
-    QTest::newRow("after a comment") << "; note\n[G]\nOther=5\nPen=" + pen
-                                     << QByteArray("; note\n[G]\nOther=5\nPen=") << "Pen";
-    QTest::newRow("brush") << "[G]\nOther=5\nFill=" + damagedBrushValue() + "\n"
-                           << QByteArray("[G]\nOther=5\nFill=\n") << "Fill";
-    QTest::newRow("colour") << "[G]\nOther=5\nInk=" + damagedColorValue() + "\n"
-                            << QByteArray("[G]\nOther=5\nInk=\n") << "Ink";
+                                     << QByteArray("\xef\xbb\xbf[G]\nOther=5\n") << "G/Pen";
+    QTest::newRow("last line, after a comment") << "; note\n[G]\nOther=5\nPen=" + pen
+                                                << QByteArray("; note\n[G]\nOther=5\n") << "G/Pen";
+    QTest::newRow("comment after the value") << "[G]\nPen=" + pen + " ; note\nOther=5\n"
+                                             << QByteArray("[G]\n; note\nOther=5\n") << "G/Pen";
+    QTest::newRow("before any group") << "Pen=" + pen + "\n[G]\nOther=5\n" << QByteArray("[G]\nOther=5\n") << "Pen";
 }
 
-void TestSettingsFileCheck::damagedValuesAreEmptied()
+void TestSettingsFileCheck::droppingKeepsTheFileForm()
 {
     QFETCH(QByteArray, ini);
     QFETCH(QByteArray, repaired);
     QFETCH(QString, key);
 
-    QTemporaryDir dir;
-    const QString path = writeFile(dir, ini);
-    QVERIFY(!path.isEmpty());
-    QCOMPARE(repairSettingsFile(path), QStringList{ key });
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), repaired);
-
-    // Qt reads the whole repaired file; the emptied value reads as the
-    // default pen.
-    QSettings settings(path, QSettings::IniFormat);
-    QCOMPARE(settings.value("G/Other").toInt(), 5);
-    QCOMPARE(settings.value("G/" + key).value<QPen>(), QPen());
+    QStringList keys;
+    QCOMPARE(withDamagedValuesDropped(ini, &keys), repaired);
+    QCOMPARE(keys, QStringList{ key });
 }
 
-void TestSettingsFileCheck::valuesQtWroteAreKept()
+void TestSettingsFileCheck::valuesTheProgramStoresAreKept()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("written.ini"));
@@ -111,22 +214,26 @@ void TestSettingsFileCheck::valuesQtWroteAreKept()
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue("G/Pen", QPen(Qt::red, 0.75));
         settings.setValue("G/Dashed", JTTest::dashedPen());
-        settings.setValue("G/Gradient", JTTest::gradientBrush());
         settings.setValue("G/GradientPen", QPen(JTTest::gradientBrush(), 2));
         settings.setValue("G/Colours", QVariantList{ QColor(Qt::red), QColor(), QColor::fromHsl(10, 20, 30) });
         settings.setValue("G/Colour", QColor::fromCmyk(1, 2, 3, 4));
         settings.setValue("G/Font", QFont(QStringLiteral("Times New Roman"), 12));
         settings.setValue("G/List", QStringList{ "a, b", "@Variant(x)", "\"q\"", "back\\slash" });
         settings.setValue("G/Mixed", QVariantList{ QPen(Qt::blue), 3, QStringLiteral("t") });
+        settings.setValue("G/OneColour", QVariantList{ QColor(Qt::green) });
+        settings.setValue("G/Nested",
+                          QVariantList{ QVariantMap{ { "k", QVariantList{ QFont(), 2.5, true } } }, QVariant() });
+        settings.setValue("G/Everything", QVariantList{ QVariantList{ 1u, qint64(2), quint64(3), QByteArray("\0b", 2),
+                                                                      QStringList{ "s" }, QString() } });
+        settings.setValue("G/Deep", nestedLists(12));
         settings.setValue("Other/Text", QStringLiteral("  @Variant( with spaces ) ; and more"));
         settings.setValue("Other/Bytes", QByteArray("\0\x01\xff,\"", 5));
     }
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray ini = file.readAll();
+    const QByteArray ini = contentsOf(path);
+    QVERIFY(ini.contains("@Variant("));
     QStringList keys;
-    QCOMPARE(withDamagedValuesEmptied(ini, &keys), ini);
-    QVERIFY(keys.isEmpty());
+    QCOMPARE(withDamagedValuesDropped(ini, &keys), ini);
+    QVERIFY2(keys.isEmpty(), qPrintable(keys.join(QLatin1Char(' '))));
 }
 
 void TestSettingsFileCheck::missingFileIsLeftAlone()

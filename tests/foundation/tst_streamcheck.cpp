@@ -5,6 +5,7 @@
 #include "foundation/jtstreamcheck.h"
 
 #include <QConicalGradient>
+#include <QFont>
 #include <QPixmap>
 #include <QRadialGradient>
 
@@ -21,6 +22,8 @@ private slots:
     void damagedCountsAreRefused_data();
     void damagedCountsAreRefused();
     void damagedJTPenLeavesThePen();
+    void fontWalkEndsWhereQtEnds_data();
+    void fontWalkEndsWhereQtEnds();
 };
 
 namespace {
@@ -169,6 +172,36 @@ void TestStreamCheck::damagedJTPenLeavesThePen()
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(static_cast<const QPen&>(pen), static_cast<const QPen&>(JTPen()));
     QCOMPARE(pen.widthText(), QStringLiteral("1pt"));
+}
+
+void TestStreamCheck::fontWalkEndsWhereQtEnds_data()
+{
+    QTest::addColumn<int>("version");
+    for (const int version : { QDataStream::Qt_4_0, QDataStream::Qt_4_3, QDataStream::Qt_4_4, QDataStream::Qt_4_5,
+                               QDataStream::Qt_5_4, QDataStream::Qt_5_6, QDataStream::Qt_5_13,
+                               QDataStream::Qt_DefaultCompiledVersion })
+        QTest::addRow("version %d", version) << version;
+}
+
+// Every field that a version adds is walked; a font cut anywhere is refused.
+void TestStreamCheck::fontWalkEndsWhereQtEnds()
+{
+    QFETCH(int, version);
+    QFont font(QStringLiteral("Times New Roman"), 12, QFont::Bold, true);
+    font.setStyleName(QStringLiteral("Bold Italic"));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    font.setFamilies({ QStringLiteral("Times New Roman"), QStringLiteral("Cambria") });
+    const QByteArray bytes = written(font, version) + "tail";
+
+    QDataStream walk(bytes);
+    walk.setVersion(version);
+    QVERIFY(fontFitsStream(walk));
+    QCOMPARE(walk.device()->pos(), qint64(bytes.size() - 4));
+    for (int length = 0; length < bytes.size() - 4; ++length) {
+        QDataStream prefix(bytes.left(length));
+        prefix.setVersion(version);
+        QVERIFY2(!fontFitsStream(prefix), qPrintable(QString::number(length)));
+    }
 }
 
 JT_TEST_MAIN(TestStreamCheck)

@@ -238,8 +238,8 @@ void TestOptionsSettings::hostileValues()
 }
 
 // A pen written by the program with its dash count raised crashed Qt's
-// settings reader at every start; the start-up check empties it, and it
-// reads as the default pen.
+// settings reader at every start; the start-up check drops it, and the pen
+// reads as the default of a missing key: solid black, 0.75 points.
 void TestOptionsSettings::damagedPenReadsAsTheDefaultPen()
 {
     const QString path = QSettings().fileName();
@@ -247,12 +247,13 @@ void TestOptionsSettings::damagedPenReadsAsTheDefaultPen()
     JTTest::raiseDashCount(pen);
     writeIni("[Default%20Equation%20Options]\nFractionGap=4\nGeneralPen=" + JTTest::iniVariant(pen) + "\n");
 
-    QCOMPARE(repairSettingsFile(path), QStringList{ QStringLiteral("GeneralPen") });
+    QCOMPARE(repairSettingsFile(path), QStringList{ QStringLiteral("Default%20Equation%20Options/GeneralPen") });
     JTEOptions read;
     read.readSettings(Group);
     QCOMPARE(read.FractionGap, 4);
-    QCOMPARE(static_cast<const QPen&>(read.GeneralPen), static_cast<const QPen&>(JTPen(QPen())));
-    QCOMPARE(read.GeneralPen.widthF(), 1.0);
+    QCOMPARE(read.GeneralPen.style(), Qt::SolidLine);
+    QCOMPARE(read.GeneralPen.color(), QColor(Qt::black));
+    QCOMPARE(read.GeneralPen.widthF(), 0.75);
 }
 
 JT_TEST_MAIN(TestOptionsSettings)

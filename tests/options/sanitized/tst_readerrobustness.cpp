@@ -104,10 +104,10 @@ void TestReaderRobustness::damagedSettingsPen()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[Default%20Equation%20Options]\nGeneralPen=" + JTTest::iniVariant(pen) + "\n");
     }
-    QCOMPARE(repairSettingsFile(path), QStringList{ QStringLiteral("GeneralPen") });
+    QCOMPARE(repairSettingsFile(path), QStringList{ QStringLiteral("Default%20Equation%20Options/GeneralPen") });
     JTEOptions read;
     read.readSettings(Group);
-    QCOMPARE(read.GeneralPen.widthF(), 1.0);
+    QCOMPARE(read.GeneralPen.widthF(), 0.75);
 }
 
 void TestReaderRobustness::truncatedAndMutatedBlocks()

@@ -1,0 +1,64 @@
+// Fuzzes the start-up check of the settings file: the input is an INI
+// file. Once the check has dropped what it finds, Qt must decode every value
+// of the file without crashing or running out of memory, and the check must
+// find nothing more in what it left.
+
+#include "foundation/jtsettingsfilecheck.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <sanitizer/lsan_interface.h>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Fonts, pens and colours are read by QtGui. The platform start-up and
+    // the font database, which the first font read fills, keep memory for
+    // the life of the process, which is no leak.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    __lsan_disable();
+    static QGuiApplication application(*argc, *argv);
+    QFontInfo(QFont(QStringLiteral("Times New Roman"))).family();
+    static QTemporaryDir settingsFolder;
+    __lsan_enable();
+    folder = &settingsFolder;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray ini(reinterpret_cast<const char*>(data), int(size));
+    const QByteArray repaired = withDamagedValuesDropped(ini);
+    if (withDamagedValuesDropped(repaired) != repaired)
+        std::abort();
+
+    // A new name each time: Qt keeps the files it has read, and would take a
+    // file of the same name, size and time for the one it holds.
+    static int run = 0;
+    const QString path = folder->filePath(QStringLiteral("settings%1.ini").arg(++run));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(repaired) != repaired.size())
+            std::abort();
+    }
+    {
+        // Listing the keys decodes every group, as writing the file does.
+        QSettings settings(path, QSettings::IniFormat);
+        const QStringList keys = settings.allKeys();
+        for (const QString& key : keys)
+            settings.value(key);
+    }
+    QFile::remove(path);
+    return 0;
+}
