@@ -1,5 +1,7 @@
 #include "shell/jtcommandline.h"
 
+#include <cstdio>
+
 JTCommandLine JTCommandLine::read(const QStringList& arguments)
 {
     JTCommandLine line;
@@ -28,6 +30,7 @@ JTCommandLine JTCommandLine::read(const QStringList& arguments)
     }
     if (line.oleMode != NoObject && line.oleName.isEmpty()) {
         line.objectNameRefused = true;
+        line.refusedMode = line.oleMode;
         line.oleMode = NoObject;
         line.argumentCount = 1;
     }
@@ -38,4 +41,10 @@ bool JTCommandLine::isPlainFileName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QLatin1String(".."));
+}
+
+void JTCommandLine::reportUpdateFailure(const QString& reason)
+{
+    std::fprintf(stderr, "OLEUPDATE: %s\n", qUtf8Printable(reason.simplified()));
+    std::fflush(stderr);
 }

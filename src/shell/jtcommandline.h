@@ -20,6 +20,10 @@ struct JTCommandLine
     // folder.
     static bool isPlainFileName(const QString& name);
 
+    // Why "OLEUPDATE" failed, written to standard error: the host runs the
+    // update in the background, where nobody sees a window.
+    static void reportUpdateFailure(const QString& reason);
+
     // Arguments beyond the program. A refused object mode counts as none.
     bool hasParameters() const { return argumentCount > 1; }
 
@@ -29,8 +33,10 @@ struct JTCommandLine
     // argv[1] when it is no keyword: a document or host document.
     QString documentPath;
     bool wordTemplatesRequested = false;
-    // An object mode was asked for with a name that is not a plain file
-    // name; the editor starts as without arguments.
+    // An object mode was asked for without a name or with one that is not a
+    // plain file name; the editor starts as without arguments, but for
+    // "OLEUPDATE", which ends at once.
     bool objectNameRefused = false;
+    int refusedMode = NoObject;
     QString refusedName;
 };

@@ -278,11 +278,11 @@ void JTEquationCollection::showCaretLine()
     display->setValue(value);
 }
 
-bool JTEquationCollection::exportFile(QString name, QString format, bool white, bool crop, QString* failure)
+QImage* JTEquationCollection::exportPicture(bool white, bool crop)
 {
     if (JTEquationWidget* equation = selectedEquation())
         equation->forceLayoutOnce = true;
-    return JTGraphicCollection::exportFile(name, format, white, crop, failure);
+    return JTGraphicCollection::exportPicture(white, crop);
 }
 
 bool JTEquationCollection::saveSvg(QString name, QString* failure)

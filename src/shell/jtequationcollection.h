@@ -34,7 +34,7 @@ public:
     // Also lets go of the equation the entry toolbar was editing.
     void deleteAll() override;
     // Both lay the selected equation out afresh before they draw it.
-    bool exportFile(QString name, QString format, bool white, bool crop, QString* failure = nullptr) override;
+    QImage* exportPicture(bool white, bool crop) override;
     bool saveSvg(QString name, QString* failure = nullptr) override;
     // Fills the entry toolbar and text box from the equation.
     void loadTextEditor(JTEquationWidget* equation);

@@ -24,7 +24,9 @@ JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
 
 JTEquationWindow::~JTEquationWindow()
 {
-    entryToolbars.saveAreas();
+    // A run that ended at start never showed its toolbars.
+    if (!finishedAtStart)
+        entryToolbars.saveAreas();
 }
 
 JTEquationCollection* JTEquationWindow::equationDocument() const
@@ -35,7 +37,8 @@ JTEquationCollection* JTEquationWindow::equationDocument() const
 void JTEquationWindow::create()
 {
     JTMainWindow::create();
-    if (commandLine.wordTemplatesRequested)
+    // "WORD" and a refused "OLEUPDATE" end before the window is built.
+    if (!document)
         return;
     // Outside the object modes the editor connects to the saved target by
     // running its command (no target, a file and unknown codes have none).

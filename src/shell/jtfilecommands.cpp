@@ -1,5 +1,6 @@
 #include "shell/jtfilecommands.h"
 
+#include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingclamp.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +44,34 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// Writes the document so that the old file stays whole until the new one is
+// complete; answers why it failed, or nothing.
+QString writeDocumentFile(const QString& path, const JTEDocumentContents& contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!JTEDocumentFile::write(file, contents)) {
+        const QString failure = file.errorString();
+        file.cancelWriting();
+        return failure;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+// The same for a document in the temporary folder, which host programs
+// share (an embedded object's): never written through a link there.
+QString replaceSharedDocument(const QString& path, const JTEDocumentContents& contents)
+{
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    if (!JTEDocumentFile::write(written, contents))
+        return written.errorString();
+    QString failure;
+    JTExchangeFile::replace(path, written.data(), &failure);
+    return failure;
+}
 
 } // namespace
 
@@ -121,19 +151,11 @@ bool JTFileCommands::saveFile(const QString& path)
     contents.geometry = window->saveGeometry();
     contents.state = window->saveState(0);
 
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(path);
     QString failure;
     {
         WaitCursor wait;
-        if (!file.open(QIODevice::WriteOnly)) {
-            failure = file.errorString();
-        } else if (!JTEDocumentFile::write(file, contents)) {
-            failure = file.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            failure = file.errorString();
-        }
+        failure = JTExchangeFile::isInTempFolder(path) ? replaceSharedDocument(path, contents)
+                                                       : writeDocumentFile(path, contents);
     }
     if (!failure.isEmpty()) {
         reportWriteFailure(window, path, failure);
@@ -330,10 +352,14 @@ void JTFileCommands::mergeFile(const QString& path, bool report)
 
 bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& contents)
 {
-    QFile file(path);
+    // Never waits on a FIFO; a document in the temporary folder, which host
+    // programs share, is never read through a link there.
+    QFile file;
     QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), file.errorString());
+    const auto links = JTExchangeFile::isInTempFolder(path) ? JTExchangeFile::Links::Refuse
+                                                            : JTExchangeFile::Links::Follow;
+    if (!JTExchangeFile::openForReading(file, path, links, JTExchangeFile::Owner::Anyone, &problem)) {
+        problem = tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), problem);
     } else {
         if (window->oleMode == JTCommandLine::ObjectEdit) {
             readHostFont();
@@ -362,8 +388,10 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     }
     // The update of an object runs without a window, started by the host in
     // the background: nobody would answer the box, and the host learns the
-    // failure from the exit status.
-    if (window->oleMode != JTCommandLine::ObjectUpdate)
+    // failure from the exit status and standard error.
+    if (window->oleMode == JTCommandLine::ObjectUpdate)
+        JTCommandLine::reportUpdateFailure(problem);
+    else
         QMessageBox::warning(window, JTMainWindow::productName(), problem);
     return false;
 }

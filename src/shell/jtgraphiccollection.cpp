@@ -154,11 +154,16 @@ QImage* JTGraphicCollection::getSelectedQImage(int resolution, bool white, bool 
     return getQImage(selectedIndex, resolution, white, crop, unused);
 }
 
+QImage* JTGraphicCollection::exportPicture(bool white, bool crop)
+{
+    return getSelectedQImage(exportResolution, white, crop, false);
+}
+
 bool JTGraphicCollection::exportFile(QString name, QString, bool white, bool crop, QString* failure)
 {
     if (name.isEmpty())
         return failedWith(failure, tr("No file name was given"));
-    const std::unique_ptr<QImage> picture(getSelectedQImage(exportResolution, white, crop, false));
+    const std::unique_ptr<QImage> picture(exportPicture(white, crop));
     if (!picture)
         return failedWith(failure, tr("No equation is selected"));
     // The name's extension chooses the format, as Qt's image writer does for

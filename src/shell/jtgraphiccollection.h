@@ -43,11 +43,14 @@ public:
     // there is no such graphic. The caller owns it.
     QImage* getQImage(int index, int resolution, bool white, bool crop, bool unused);
     QImage* getSelectedQImage(int resolution, bool white, bool crop, bool unused);
-    // Writes the selected graphic's picture at exportResolution; the name's
-    // extension chooses the file format. False without a name, without a
-    // selection or when the file cannot be written; `failure` then says why.
-    // A file that exists is replaced only by a complete picture.
-    virtual bool exportFile(QString name, QString format, bool white, bool crop, QString* failure = nullptr);
+    // The selected graphic's picture at exportResolution; null without a
+    // selection. The caller owns it.
+    virtual QImage* exportPicture(bool white, bool crop);
+    // Writes that picture; the name's extension chooses the file format.
+    // False without a name, without a selection or when the file cannot be
+    // written; `failure` then says why. A file that exists is replaced only
+    // by a complete picture.
+    bool exportFile(QString name, QString format, bool white, bool crop, QString* failure = nullptr);
     // Writes the selected graphic as SVG, titled "Tarvik", its view box the
     // drawing rectangle in points; an empty drawing when none is selected.
     // False only without a name or when the file cannot be written; `failure`

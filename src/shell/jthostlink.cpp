@@ -1,5 +1,6 @@
 #include "shell/jthostlink.h"
 
+#include "foundation/jtexchangefile.h"
 #include "foundation/jtfolders.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -16,17 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
 
 #include <cstdlib>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -50,25 +46,21 @@ QImage onWhite(const QImage& picture)
 }
 
 // The first line of the instruction file, when the file is a regular file
-// (not a link) of the user's own; empty otherwise. The file is opened
-// without following a link and checked on the open descriptor.
+// (not a link, not a FIFO) of the user's own; empty otherwise. The file is
+// opened without following a link and without blocking, and checked on the
+// open descriptor before it is read.
 QByteArray readInstructionLine(const QString& path)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return QByteArray();
-    struct stat status;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()) {
-        qWarning() << "instruction file refused:" << path;
-        ::close(descriptor);
+    QFile file;
+    QString problem;
+    if (!JTExchangeFile::openForReading(file, path, JTExchangeFile::Links::Refuse, JTExchangeFile::Owner::User,
+                                        &problem, QIODevice::Text)) {
+        const QFileInfo place(path);
+        if (place.exists() || place.isSymLink())
+            qWarning() << "instruction file refused:" << path << problem;
         return QByteArray();
     }
-    QFile file;
-    QByteArray line;
-    if (file.open(descriptor, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
-        line = file.readLine();
-    else
-        ::close(descriptor);
+    QByteArray line = file.readLine();
     const int zero = line.indexOf('\0');
     if (zero >= 0)
         line.truncate(zero);
@@ -117,28 +109,22 @@ QString JTHostLink::convertFilePath(const QString& hostPath, int number)
 
 void JTHostLink::writeOLEStatus(bool updated)
 {
-    QFile status(statusPath());
-    if (status.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        status.write(updated ? "UP" : "NO");
+    QString problem;
+    if (!JTExchangeFile::replace(statusPath(), updated ? "UP" : "NO", &problem))
+        qWarning() << "status file not written:" << statusPath() << problem;
 }
 
 void JTHostLink::openOLEFile()
 {
     JTFileCommands& files = window->fileCommands;
     const QString path = objectPath(window->oleName);
-    const bool exists = QFileInfo::exists(path);
-    if (exists && window->oleMode == JTCommandLine::ObjectEdit) {
+    if (window->oleMode == JTCommandLine::ObjectUpdate) {
+        updateObject(path);
+        return;
+    }
+    if (QFileInfo::exists(path) && window->oleMode == JTCommandLine::ObjectEdit) {
         files.loadFile(path);
         window->show();
-    } else if (exists && window->oleMode == JTCommandLine::ObjectUpdate) {
-        // An object that cannot be read leaves no picture, and the host
-        // learns it from the exit status.
-        if (files.loadFile(path))
-            window->pictureExport.writeBitmap(picturePath(window->oleName));
-        else
-            window->exitStatusAtStart = EXIT_FAILURE;
-        window->finishedAtStart = true;
-        return;
     } else {
         files.fileNew();
         files.setCurrentFile(path);
@@ -146,6 +132,25 @@ void JTHostLink::openOLEFile()
         window->restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
     }
     files.autoSave = true;
+}
+
+void JTHostLink::updateObject(const QString& path)
+{
+    // The host runs the update in the background and waits for it to end:
+    // nobody would answer a window or a message box. An object that is
+    // missing or cannot be read leaves no picture and ends with a failure
+    // status; the reason goes to standard error.
+    window->finishedAtStart = true;
+    window->exitStatusAtStart = EXIT_FAILURE;
+    if (!window->fileCommands.loadFile(path))
+        return;
+    const QString picture = picturePath(window->oleName);
+    QString problem;
+    if (!window->pictureExport.writeBitmap(picture, &problem)) {
+        JTCommandLine::reportUpdateFailure(tr("The picture %1 cannot be written: %2.").arg(picture, problem));
+        return;
+    }
+    window->exitStatusAtStart = EXIT_SUCCESS;
 }
 
 bool JTHostLink::writeReturnPicture()
@@ -161,9 +166,11 @@ bool JTHostLink::writeReturnPicture()
     if (!picture || picture->isNull())
         return false;
     const int lowering = loweringPoints(*picture, ReturnResolution).first;
-    QImageWriter writer(picturePath(window->oleName));
-    if (!writer.write(onWhite(*picture)))
+    QString problem;
+    if (!JTExchangeFile::replacePicture(picturePath(window->oleName), onWhite(*picture), "bmp", &problem)) {
+        qWarning() << "object picture not written:" << picturePath(window->oleName) << problem;
         return false;
+    }
     window->adjustSettings.setValue(QStringLiteral("Lowering/Amount"), lowering);
     return true;
 }

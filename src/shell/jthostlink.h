@@ -33,10 +33,11 @@ public:
     // that cannot be written is not reported.
     static void writeOLEStatus(bool updated);
 
-    // Opens the embedded object of the command line: loads its document
-    // (for "OLEUPDATE" then writes its picture, and the program ends), or
-    // makes a new one and saves it as the object. From then on every change
-    // saves the object.
+    // Opens the embedded object of the command line: loads its document, or
+    // makes a new one and saves it as the object; from then on every change
+    // saves the object. For "OLEUPDATE" writes the picture of the object
+    // instead, and the program ends; without an object that can be read it
+    // ends with a failure status and writes nothing.
     void openOLEFile();
     // Writes the selected equation's picture for the host at 720 dots per
     // inch, its part below the baseline padded to whole points, and the
@@ -61,6 +62,7 @@ public:
     bool mergeOLEConvertFiles(const QString& fileName);
 
 private:
+    void updateObject(const QString& path);
     enum class Merge { NoConvertFiles, Merged, SaveFailed };
     Merge mergeConvertFiles(const QString& hostPath);
     void refuse(const QString& hostPath, const QString& companion);

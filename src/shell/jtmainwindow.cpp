@@ -26,6 +26,8 @@
 #include <QSettings>
 #include <QToolBar>
 
+#include <cstdlib>
+
 JTMainWindow::JTMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea)
     : QMainWindow(parent, flags)
     , useScrollArea(useScrollArea)
@@ -69,6 +71,9 @@ void JTMainWindow::create()
         finishedAtStart = true;
         return;
     }
+    // A refused "OLEUPDATE" has ended too.
+    if (finishedAtStart)
+        return;
     createGraphics();
     createActions();
     createShortCuts();
@@ -90,7 +95,14 @@ void JTMainWindow::readCommandLine()
     commandLine = JTCommandLine::read(commandLineArguments());
     oleMode = commandLine.oleMode;
     oleName = commandLine.oleName;
-    if (commandLine.objectNameRefused) {
+    if (commandLine.objectNameRefused && commandLine.refusedMode == JTCommandLine::ObjectUpdate) {
+        JTCommandLine::reportUpdateFailure(
+            commandLine.refusedName.isEmpty()
+                ? tr("no object name was given.")
+                : tr("the object name \"%1\" is not a plain file name.").arg(commandLine.refusedName));
+        finishedAtStart = true;
+        exitStatusAtStart = EXIT_FAILURE;
+    } else if (commandLine.objectNameRefused) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              tr("The embedded object cannot be opened: its name \"%1\" is not a plain file name. "
                                 "The editor starts without it.")

@@ -73,7 +73,7 @@ public:
     // "OLEUPDATE"): the program ends without showing the window.
     bool finishedAtStart = false;
     // The program's exit status when it ends there: not 0 when "OLEUPDATE"
-    // could not read the object.
+    // had no plain object name, or no object it could read and picture.
     int exitStatusAtStart = 0;
 
     JTStandardActions actions;

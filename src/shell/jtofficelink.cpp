@@ -1,9 +1,9 @@
 #include "shell/jtofficelink.h"
 
+#include "foundation/jtexchangefile.h"
 #include "foundation/jtfolders.h"
 #include "shell/jtscriptrunner.h"
 
-#include <QFile>
 
 QString runAppleScript(const QString& script)
 {
@@ -39,10 +39,9 @@ void returnOneNotePasteOnly() {}
 
 QString runVBScript(const QString& script)
 {
-    // The script file keeps the name the Windows script host is given.
-    QFile file(tempDirectory() + QStringLiteral("\\temp.vbs"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(script.toLatin1());
+    // The script file keeps the name the Windows script host is given; it
+    // lies in the temporary folder, so it is never written through a link.
+    JTExchangeFile::replace(tempDirectory() + QStringLiteral("\\temp.vbs"), script.toLatin1());
     return JTScriptRunner::instance().run(script);
 }
 

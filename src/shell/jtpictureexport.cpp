@@ -1,5 +1,6 @@
 #include "shell/jtpictureexport.h"
 
+#include "foundation/jtexchangefile.h"
 #include "foundation/jtglobals.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtfilecommands.h"
@@ -7,6 +8,8 @@
 #include "shell/jtstandardactions.h"
 
 #include <QAction>
+
+#include <memory>
 
 void JTPictureExport::connectCommands(QWidget* window, JTEquationCollection* document, JTFileCommands* files,
                                       JTStandardActions& actions)
@@ -55,10 +58,15 @@ bool JTPictureExport::exportAs(const QString& format)
     return document->exportFile(name, format, white, true, &failure) || reportFailure(name, failure);
 }
 
-bool JTPictureExport::writeBitmap(const QString& name)
+bool JTPictureExport::writeBitmap(const QString& name, QString* problem)
 {
     document->setDisplayFactor(2540.0 / GLOBAL_ReportedDPI);
-    return document->exportFile(name, QStringLiteral("bmp"), true, true);
+    const std::unique_ptr<QImage> picture(document->exportPicture(true, true));
+    if (!picture || picture->isNull()) {
+        *problem = tr("no equation to draw");
+        return false;
+    }
+    return JTExchangeFile::replacePicture(name, *picture, "bmp", problem);
 }
 
 bool JTPictureExport::reportFailure(const QString& name, const QString& reason) const

@@ -31,8 +31,9 @@ public slots:
     bool exportAs(const QString& format);
     // Writes the selected equation as a BMP picture named `name` at the
     // export resolution, on white and cropped: the picture of an embedded
-    // object that the host shows.
-    bool writeBitmap(const QString& name);
+    // object that the host shows, in the temporary folder, so never written
+    // through a link there. False with the reason in `problem`.
+    bool writeBitmap(const QString& name, QString* problem);
 
 private:
     // Tells the user; false.

@@ -4,14 +4,18 @@
 // folder. The window is tested in this process and the built program as the
 // host starts it.
 
+#include "documenthelpers.h"
 #include "exchangefolder.h"
 #include "jttest.h"
+#include "plantedfiles.h"
 #include "scriptedwindow.h"
 
 #include "shell/jthostlink.h"
 #include "shell/jtpicturecrop.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -45,9 +49,44 @@ bool rowIsWhite(const QImage& picture, int y)
     return true;
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 QStringList objectArguments(const QString& mode, const QString& name)
 {
     return { QStringLiteral("jtequation5"), mode, name };
+}
+
+// Every entry below `folder`, hidden ones included, with what it holds: a
+// file's bytes, a link's target, or its kind.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator entry(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (entry.hasNext()) {
+        const QString path = entry.next();
+        const QFileInfo info = entry.fileInfo();
+        QByteArray held = "folder";
+        if (info.isSymLink())
+            held = "link to " + QFile::encodeName(info.symLinkTarget());
+        else if (JTTest::isFifo(path))
+            held = "FIFO";
+        else if (info.isFile())
+            held = contentsOf(path);
+        entries.insert(QDir(folder).relativeFilePath(path), held);
+    }
+    return entries;
+}
+
+// A folder template away from the exchange folder, where the test's
+// temporary folders would otherwise go.
+QString outsideTheExchange()
+{
+    return JTTest::settingsRoot() + QStringLiteral("/outside-XXXXXX");
 }
 
 // Makes the object `name` as a host's "OLENEW" does, with an equation in it.
@@ -72,16 +111,20 @@ private slots:
         exchangeFolder = std::make_unique<ExchangeFolder>();
         exchange = exchangeFolder->path();
     }
-    void cleanup() { exchangeFolder.reset(); }
+    void cleanup()
+    {
+        exchangeFolder.reset();
+        // The returns end the program's event loop, which no test runs.
+        JTTest::clearExitRequest();
+    }
 
-    // Every mode makes a new object when the host has none yet; the object
-    // saves itself from then on.
+    // Both editing modes make a new object when the host has none yet; the
+    // object saves itself from then on. ("OLEUPDATE" does not: see below.)
     void missingObjectIsMadeNew_data()
     {
         QTest::addColumn<QString>("mode");
         QTest::newRow("OLENEW") << "OLENEW";
         QTest::newRow("OLEEDIT") << "oleedit";
-        QTest::newRow("OLEUPDATE") << "OLEUPDATE";
     }
     void missingObjectIsMadeNew()
     {
@@ -192,43 +235,133 @@ private slots:
         QVERIFY(!QFileInfo::exists(JTHostLink::statusPath()));
     }
 
-    // The host updates objects in the background, where nobody could answer
-    // a message box: an object that cannot be read ends the update at once
-    // with a failure status, leaving no picture and no status file.
-    void programUpdateOfUnreadableObjectFails_data()
+    // The host runs "OLEUPDATE" in the background and waits for it to end,
+    // where nobody could answer a window or a message box: without a plain
+    // name, or without an object that can be read, the update ends at once
+    // with a failure status and its reason on standard error, and writes
+    // nothing: no object, picture, status file or settings.
+    void programUpdateWithoutReadableObjectFails_data()
     {
-        QTest::addColumn<bool>("cutShort");
-        QTest::newRow("not a document") << false;
-        QTest::newRow("document cut short") << true;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("object");
+        const QStringList update{ QStringLiteral("OLEUPDATE"), QStringLiteral("obj6") };
+        QTest::newRow("missing object") << update << "none";
+        QTest::newRow("refused name") << QStringList{ "OLEUPDATE", "../x" } << "none";
+        QTest::newRow("no name") << QStringList{ "OLEUPDATE" } << "none";
+        QTest::newRow("not a document") << update << "text";
+        QTest::newRow("document cut short") << update << "cut short";
+        QTest::newRow("object is a link") << update << "link";
+        QTest::newRow("object is a FIFO") << update << "FIFO";
     }
-    void programUpdateOfUnreadableObjectFails()
+    void programUpdateWithoutReadableObjectFails()
     {
-        QFETCH(bool, cutShort);
-        const QString object = exchange + QStringLiteral("obj6.temp");
-        QByteArray damaged("not a document of the editor");
-        if (cutShort) {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, object);
+        const QString objectPath = exchange + QStringLiteral("obj6.temp");
+        QTemporaryDir elsewhere(outsideTheExchange());
+        const QString pointedTo = elsewhere.filePath(QStringLiteral("object.jte"));
+        if (object == QLatin1String("text")) {
+            QVERIFY(writeFile(objectPath, "not a document of the editor"));
+        } else if (object == QLatin1String("cut short")) {
             QVERIFY(makeObjectHoldingAnEquation(QStringLiteral("obj6")));
-            const QByteArray whole = contentsOf(object);
-            damaged = whole.left(whole.size() / 2);
+            const QByteArray whole = contentsOf(objectPath);
+            QVERIFY(writeFile(objectPath, whole.left(whole.size() / 2)));
+        } else if (object == QLatin1String("link")) {
+            QVERIFY(writeDocument(pointedTo, { QStringLiteral("x") }));
+            QVERIFY(QFile::link(pointedTo, objectPath));
+        } else if (object == QLatin1String("FIFO")) {
+            QVERIFY(JTTest::makeFifo(objectPath));
         }
-        QFile file(object);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(damaged);
-        file.close();
+        QTemporaryDir profile(outsideTheExchange());
+        for (const char* folder : { "config", "home", "runtime" })
+            QVERIFY(QDir(profile.path()).mkpath(QLatin1String(folder)));
+        QVERIFY(QFile::setPermissions(profile.filePath(QStringLiteral("runtime")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const auto profileBefore = snapshot(profile.path());
+        const auto exchangeBefore = snapshot(exchange);
+        const auto elsewhereBefore = snapshot(elsewhere.path());
 
         QProcess updateRun;
-        startProgram(updateRun, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj6") });
-        if (!updateRun.waitForFinished(10000)) {
+        QElapsedTimer ran;
+        ran.start();
+        startProgram(updateRun, arguments, profile.path());
+        if (!updateRun.waitForFinished(5000)) {
             updateRun.kill();
             updateRun.waitForFinished();
-            QFAIL("the update of an unreadable object kept running");
+            QFAIL("the update kept running");
         }
+        qInfo("The update ended after %lld ms.", ran.elapsed());
         QCOMPARE(updateRun.exitStatus(), QProcess::NormalExit);
         QVERIFY(updateRun.exitCode() != 0);
-        QVERIFY(!QFileInfo::exists(exchange + QStringLiteral("\\obj6.bmp")));
-        QVERIFY(!QFileInfo::exists(JTHostLink::statusPath()));
-        // The host's object is left as it was.
-        QCOMPARE(contentsOf(object), damaged);
+        QVERIFY(!updateRun.readAllStandardError().trimmed().isEmpty());
+        QCOMPARE(snapshot(exchange), exchangeBefore);
+        QCOMPARE(snapshot(elsewhere.path()), elsewhereBefore);
+        QCOMPARE(snapshot(profile.path()), profileBefore);
+    }
+
+    // Links and FIFOs that another program planted under the names of the
+    // object's files are neither written through nor replaced: the pointed-to
+    // file keeps its bytes, nothing waits on a FIFO, and a return that could
+    // not write the object or its picture tells the host "NO".
+    void plantedFilesAreNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fifo");
+        const QList<QPair<const char*, QString>> files = {
+            { "object", QStringLiteral("obj7.temp") },
+            { "picture", QStringLiteral("\\obj7.bmp") },
+            { "status file", QStringLiteral("jteolestatus.txt") },
+        };
+        for (const auto& file : files) {
+            QTest::addRow("%s, link", file.first) << file.second << false;
+            QTest::addRow("%s, FIFO", file.first) << file.second << true;
+        }
+    }
+    void plantedFilesAreNotWrittenThrough()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fifo);
+        const QString planted = exchange + name;
+        QTemporaryDir elsewhere(outsideTheExchange());
+        const QString pointedTo = elsewhere.filePath(QStringLiteral("user's own"));
+        QVERIFY(writeFile(pointedTo, "the user's own"));
+        QVERIFY(fifo ? JTTest::makeFifo(planted) : QFile::link(pointedTo, planted));
+        const bool objectRefused = name.endsWith(QLatin1String(".temp"));
+        {
+            JTTest::HangGuard guard("an object file planted as a FIFO");
+            // The new object cannot be saved at the start, nor at the return.
+            const auto boxAtStart = objectRefused ? answerNextBox(QMessageBox::Ok) : nullptr;
+            Window window(objectArguments(QStringLiteral("OLENEW"), QStringLiteral("obj7")));
+            if (objectRefused)
+                QVERIFY(boxAtStart->startsWith(QLatin1String("Cannot write file")));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.type(QStringLiteral("z"));
+            const auto boxAtReturn = objectRefused ? answerNextBox(QMessageBox::Ok) : nullptr;
+            QVERIFY(!window.close());
+            if (objectRefused)
+                QVERIFY(boxAtReturn->startsWith(QLatin1String("Cannot write file")));
+        }
+        QCOMPARE(contentsOf(pointedTo), QByteArray("the user's own"));
+        QCOMPARE(QFileInfo(planted).isSymLink(), !fifo);
+        QCOMPARE(JTTest::isFifo(planted), fifo);
+        if (!name.endsWith(QLatin1String(".txt")))
+            QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("NO"));
+    }
+
+    // An object is not read through a link either: the editor starts with
+    // an empty equation, after telling the user.
+    void objectIsNotReadThroughALink()
+    {
+        QTemporaryDir elsewhere(outsideTheExchange());
+        const QString pointedTo = elsewhere.filePath(QStringLiteral("object.jte"));
+        QVERIFY(writeDocument(pointedTo, { QStringLiteral("x_1") }));
+        QVERIFY(QFile::link(pointedTo, exchange + QStringLiteral("obj8.temp")));
+        const auto box = answerNextBox(QMessageBox::Ok);
+        Window window(objectArguments(QStringLiteral("OLEEDIT"), QStringLiteral("obj8")));
+        QVERIFY(box->contains(QLatin1String("it is a link")));
+        QCOMPARE(window.document()->graphics.size(), 1);
+        QVERIFY(!window.equation(0)->html.contains(QStringLiteral("x_1")));
     }
 
     // In this process: the update loads the object and leaves the window
@@ -267,11 +400,18 @@ private slots:
 private:
     // The program started offscreen with this test's settings and temporary
     // folder.
-    void startProgram(QProcess& process, const QStringList& arguments)
+    // With a `profile` folder the program's settings, home and run-time
+    // folder are its folders "config", "home" and "runtime".
+    void startProgram(QProcess& process, const QStringList& arguments, const QString& profile = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("TMPDIR"), exchange);
+        if (!profile.isEmpty()) {
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
+            env.insert(QStringLiteral("HOME"), profile + QStringLiteral("/home"));
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), profile + QStringLiteral("/runtime"));
+        }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(JT_EXECUTABLE), arguments);
         QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));

@@ -1,5 +1,6 @@
 #include "jttest.h"
 #include "documenthelpers.h"
+#include "plantedfiles.h"
 #include "startedwindow.h"
 
 #include "shell/jtequationcollection.h"
@@ -171,11 +172,12 @@ private slots:
     }
 
     // Refused instruction files are removed (a link itself, not what it
-    // points to) and not acted on.
+    // points to) and not acted on; a FIFO is not waited on.
     void instructionFileIsRefused_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("link") << "link";
+        QTest::newRow("FIFO") << "FIFO";
         QTest::newRow("relative path") << "relative";
         QTest::newRow("another user's") << "foreign";
         QTest::newRow("in an object mode") << "object";
@@ -195,13 +197,18 @@ private slots:
         if (kind == QLatin1String("link")) {
             writeText(pointedTo, QFile::encodeName(host));
             QVERIFY(QFile::link(pointedTo, instruction));
+        } else if (kind == QLatin1String("FIFO")) {
+            QVERIFY(JTTest::makeFifo(instruction));
         } else {
             writeText(instruction, kind == QLatin1String("relative") ? QByteArray("report0000.docx") : QFile::encodeName(host));
         }
         if (kind == QLatin1String("foreign"))
             QCOMPARE(::chown(QFile::encodeName(instruction).constData(), 65534, 65534), 0);
 
-        QVERIFY(!window.hostLink.checkForFileInstructions());
+        {
+            JTTest::HangGuard guard("an instruction file planted as a FIFO");
+            QVERIFY(!window.hostLink.checkForFileInstructions());
+        }
         QVERIFY(!QFileInfo(instruction).exists() && !QFileInfo(instruction).isSymLink());
         QVERIFY(!QFileInfo::exists(host + QStringLiteral(".jte")));
         QCOMPARE(window.fileCommands.currentFile(), current);

@@ -114,4 +114,10 @@ void onNextModal(std::function<void(QWidget*)> action, int timeoutMs)
     timer->start();
 }
 
+void clearExitRequest()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 } // namespace JTTest

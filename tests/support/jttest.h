@@ -56,6 +56,12 @@ private:
 // rejects a QDialog and closes any other widget.
 void onNextModal(std::function<void(QWidget*)> action = {}, int timeoutMs = 5000);
 
+// QCoreApplication::exit() called while no event loop runs (as the return
+// of an embedded object does in a test) makes every later event loop, a
+// message box's included, return at once. Running the application's loop
+// once clears that.
+void clearExitRequest();
+
 } // namespace JTTest
 
 #define JT_TEST_MAIN(TestObject)                                    \
