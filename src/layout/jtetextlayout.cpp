@@ -102,27 +102,30 @@ void JTEToken::_extentNumber(QPainter* painter, const JTEOptions& options, JTESi
 
 void JTEToken::_drawNumber(QPainter* painter, const JTEOptions& options, int x, int y)
 {
+    // The raised point is drawn only: the token keeps its text, which the
+    // exports write.
+    QString drawn = text;
     if (options.RaiseDecimal) {
-        const int point = text.indexOf(QLatin1Char('.'));
+        const int point = drawn.indexOf(QLatin1Char('.'));
         if (point >= 0)
-            text[point] = MiddleDot;
+            drawn[point] = MiddleDot;
     }
-    if (!text.startsWith(QLatin1Char('-'))) {
-        JTETextShapeCache::drawText(painter, QPointF(x, y), text);
+    if (!drawn.startsWith(QLatin1Char('-'))) {
+        JTETextShapeCache::drawText(painter, QPointF(x, y), drawn);
         return;
     }
     switch (options.NegativeNumberStyle) {
     case 0:
-        JTETextShapeCache::drawText(painter, QPointF(x, y), text);
+        JTETextShapeCache::drawText(painter, QPointF(x, y), drawn);
         break;
     case 1:
-        JTETextShapeCache::drawText(painter, QPointF(x, y), EnDash + text.mid(1));
+        JTETextShapeCache::drawText(painter, QPointF(x, y), EnDash + drawn.mid(1));
         break;
     case 2: {
         // The minus stands raised by the font's descent before the digits.
         const QSize minus = currentTextSize(painter, QStringLiteral("-"));
         painter->drawText(x, y + _currentFontMetrics(painter).ascent() - minus.height(), QStringLiteral("-"));
-        painter->drawText(x + minus.width(), y, text.mid(1));
+        painter->drawText(x + minus.width(), y, drawn.mid(1));
         break;
     }
     default:

@@ -6,6 +6,7 @@
 
 #include "jttest.h"
 #include "layouttestsupport.h"
+#include "rendercorpus.h"
 
 #include "layout/jtelayoutfonts.h"
 
@@ -18,70 +19,10 @@
 #include <limits>
 
 using namespace LayoutTest;
+using RenderCorpus::Corpus;
+using RenderCorpus::CorpusEntry;
 
 namespace {
-
-struct CorpusEntry {
-    const char* sheet;
-    const char* text;
-};
-
-// Linear texts grouped by the sheet they are drawn on.
-const CorpusEntry Corpus[] = {
-    {"rows", "x+1=2"},
-    {"rows", "a-b*c"},
-    {"rows", "y = -2.5x + 3"},
-    {"rows", "sin x + cos(2x)"},
-    {"rows", "sin-1 x"},
-    {"rows", "30` + al <= be"},
-    {"rows", "\"speed\" = 5 km"},
-    {"rows", "a<=>b -> c"},
-    {"rows", "x\u00BBy"},
-    {"scripts", "x^2"},
-    {"scripts", "e^(i pi)+1=0"},
-    {"scripts", "x^(y^2)"},
-    {"scripts", "a\\1+a\\2"},
-    {"scripts", "2.5E3"},
-    {"scripts", "x^-2"},
-    {"scripts", "sin^2(x)"},
-    {"fractions", "1/2"},
-    {"fractions", "(a+b)/(c-d)"},
-    {"fractions", "1/(1+1/x)"},
-    {"fractions", "y = 2 3/4"},
-    {"fractions", "x=(-b+-sr(b^2-4ac))/2a"},
-    {"fractions", "(a,b)"},
-    {"roots", "sr(x)"},
-    {"roots", "sr(x^2+y^2)"},
-    {"roots", "sr()"},
-    {"roots", "(3)root(x)"},
-    {"roots", "sr(1/2)"},
-    {"brackets", "(a+b)"},
-    {"brackets", "(a/b)"},
-    {"brackets", "[1/(2/3)]"},
-    {"brackets", "{x/y}"},
-    {"brackets", "|x/2|"},
-    {"brackets", "[|a/b|]"},
-    {"brackets", "(a+b)_"},
-    {"brackets", "(a+b)^2"},
-    {"brackets", "(x/2)^2"},
-    {"brackets", "(x^2+1)"},
-    {"brackets", "(x\\1)"},
-    {"brackets", "(a]"},
-    {"brackets", "[x](1,0)"},
-    {"brackets", "(x^(y^2))"},
-    {"brackets", "{(a,b)&(c,d)#"},
-    {"brackets", "((((x))))"},
-    {"brackets", ")("},
-    {"brackets", "((x/2)/2)"},
-    {"brackets", "(x/2"},
-    {"brackets", "[x^2]0,1"},
-    {"brackets", "||x||"},
-    {"marks", "AB + CD"},
-    {"marks", "arc(AB)"},
-    {"marks", "e^(int x)"},
-    {"marks", "so(y) + box(x)"},
-    {"marks", "y = -f"},
-};
 
 // The characters of brackets, as text and as pieces.
 bool isBracketCharacter(QChar c)
