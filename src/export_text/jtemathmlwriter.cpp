@@ -10,10 +10,6 @@
 
 namespace {
 
-// MathML marks multiplication by adjacency: a multiplication sign writes
-// nothing. Two numbers that stand next to each other are parted by "*".
-const JTEExportRow::Style RowStyle{QStringLiteral("<mml:mo>*</mml:mo>"), true};
-
 const QString EmptyRow = QStringLiteral("<mml:mrow></mml:mrow>");
 const QString Confused = QStringLiteral("<mml:mtext>Confused</mml:mtext>");
 
@@ -64,13 +60,21 @@ QString fence(const QString& side)
 
 } // namespace
 
-JTEMathMLWriter::JTEMathMLWriter(const JTEOptions& options) : options(options) {}
+// MathML marks multiplication by adjacency: a multiplication sign writes
+// nothing, unless numbers on both sides of it would run together; there it
+// writes the sign that the display draws. Two numbers that stand next to
+// each other with no sign are parted by "*".
+JTEMathMLWriter::JTEMathMLWriter(const JTEOptions& options)
+    : options(options),
+      rowStyle{QStringLiteral("<mml:mo>*</mml:mo>"), true, JTEExportRow::appendPlain, mo(options.multiplySign())}
+{
+}
 
 QString JTEMathMLWriter::row(const JTETokenList& list, const QString& prefix, const QString& suffix, int depth) const
 {
     if (depth > JTE_MAX_NESTING_DEPTH)
         return prefix + suffix;
-    return JTEExportRow::walk(list, prefix, suffix, RowStyle,
+    return JTEExportRow::walk(list, prefix, suffix, rowStyle,
                               [&](const JTEToken& t, const QString& previous, bool& consumed) {
                                   return token(t, previous, consumed, depth);
                               });
@@ -90,7 +94,7 @@ QString JTEMathMLWriter::script(const JTETokenList& list, int depth) const
     int elements = 0;
     bool single = true;
     const QString inner = JTEExportRow::walk(
-        list, QString(), QString(), RowStyle, [&](const JTEToken& t, const QString& previous, bool& consumed) {
+        list, QString(), QString(), rowStyle, [&](const JTEToken& t, const QString& previous, bool& consumed) {
             QString out = token(t, previous, consumed, depth + 1);
             if (consumed && !previous.isEmpty())
                 --elements;
@@ -180,7 +184,7 @@ QString JTEMathMLWriter::token(const JTEToken& t, const QString& previous, bool&
     case TK_DIVIDE:
         return QStringLiteral("<mml:mo>/</mml:mo>");
     case TK_MULTIPLY:
-        return QStringLiteral("<mml:mo>*</mml:mo>");
+        return mo(options.multiplySign());
     case TK_SPACE:
         return mi(QString(QChar(0x00A0)));
     case TK_ABVECTOR:
@@ -303,8 +307,26 @@ QString JTEMathMLWriter::brackets(const JTEToken& t, int depth) const
         group = fenced(fence(kinds.left(1)), fence(kinds.right(1)), t.contents(), depth);
     // A bar over the group (its text is then empty).
     if (t.modifier == 4)
-        return over(group, QStringLiteral("-"));
+        group = over(group, QStringLiteral("-"));
+    // The bounds of an evaluation bracket: the upper value, then the lower.
+    const JTETokenList& bounds = t.groupScripts();
+    if (bounds.Count() == 2)
+        return QLatin1String("<mml:msubsup>") + group + bound(*bounds.GetAt(1), depth)
+            + bound(*bounds.GetAt(0), depth) + QLatin1String("</mml:msubsup>");
     return group;
+}
+
+QString JTEMathMLWriter::bound(const JTEToken& value, int depth) const
+{
+    // A bound is written without a row walk, which would check the nesting.
+    if (depth + 1 > JTE_MAX_NESTING_DEPTH)
+        return EmptyRow;
+    bool consumed = false;
+    const QString written = token(value, QString(), consumed, depth + 1);
+    // A bracket group is one element; the parser puts each value in one.
+    if (value.type == TK_BRACKETS)
+        return written;
+    return QLatin1String("<mml:mrow>") + written + QLatin1String("</mml:mrow>");
 }
 
 QString JTEMathMLWriter::fenced(const QString& open, const QString& close, const JTETokenList& contents,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/jtlocaleinfo.h"
+#include "model/jteexportrow.h"
 
 #include <QString>
 
@@ -43,6 +44,8 @@ private:
     QString operatorWithLimits(const JTEToken& token, const QString& sign, bool underOver, int depth) const;
     QString bareOperator(const JTEToken& token, const QString& sign, int depth) const;
     QString brackets(const JTEToken& token, int depth) const;
+    // One value of an evaluation bracket's bounds, as one element.
+    QString bound(const JTEToken& value, int depth) const;
     QString fenced(const QString& open, const QString& close, const JTETokenList& contents, int depth) const;
     QString column(const JTEToken& token, int depth) const;
     QString matrix(const JTEToken& token, int depth) const;
@@ -53,5 +56,6 @@ private:
     QString selection(const JTEToken& token, const QString& letter, int depth) const;
 
     const JTEOptions& options;
+    const JTEExportRow::Style rowStyle;
     JTLocaleInfo locale;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/jtenumberedges.h"
 #include "model/jtetoken.h"
 
 #include <QString>
@@ -30,6 +31,60 @@ struct Style {
     // multiplication by adjacency); it still parts two numbers.
     bool skipMultiply = false;
     Append append = appendPlain;
+    // What a skipped multiplication sign writes where it stands between two
+    // numbers that would otherwise run together (JTENumberEdges).
+    QString numbersMultiply = QString();
+};
+
+// Whether a token stands between the two factors of a multiplication
+// without being one: a blank, a no-break blank or another sign.
+inline bool betweenFactors(const JTEToken& token)
+{
+    return token.type == TK_SPACE || token.type == TK_NOSPACE || token.type == TK_MULTIPLY;
+}
+
+// Tells, for the multiplication signs of a row read left to right, whether
+// a sign stands between two numbers: the factor before it ends in one and
+// the factor after it (past blanks and further signs) starts with one. Each
+// factor is examined once, however many signs stand around it.
+class NumberFactors
+{
+public:
+    explicit NumberFactors(const JTETokenList& row) : row(row) {}
+
+    // Every token that is not betweenFactors, in the order of the row.
+    void factor(const JTEToken& token)
+    {
+        before = &token;
+        beforeChecked = false;
+    }
+
+    bool multiplied(int signAt)
+    {
+        if (!before)
+            return false;
+        if (!beforeChecked) {
+            beforeIsNumber = JTENumberEdges::endsWithNumber(*before);
+            beforeChecked = true;
+        }
+        if (!beforeIsNumber)
+            return false;
+        if (afterAt <= signAt) {
+            afterAt = signAt + 1;
+            while (afterAt < row.Count() && betweenFactors(*row.tokens.at(afterAt)))
+                ++afterAt;
+            afterIsNumber = afterAt < row.Count() && JTENumberEdges::startsWithNumber(*row.tokens.at(afterAt));
+        }
+        return afterIsNumber;
+    }
+
+private:
+    const JTETokenList& row;
+    const JTEToken* before = nullptr;
+    bool beforeChecked = false;
+    bool beforeIsNumber = false;
+    int afterAt = -1;
+    bool afterIsNumber = false;
 };
 
 // The pieces one after the other, each written with the style's append.
@@ -50,7 +105,9 @@ QString walk(const JTETokenList& row, const QString& prefix, const QString& suff
     QString out = prefix;
     QString pending;
     JTETokenTypes previous = TK_ERROR;
-    for (const JTEToken* token : row.tokens) {
+    NumberFactors factors(row);
+    for (int at = 0; at < row.Count(); ++at) {
+        const JTEToken* token = row.tokens.at(at);
         if (token->type == TK_NOSPACE)
             continue;
         if (previous == TK_NUMBER && token->type == TK_NUMBER) {
@@ -62,8 +119,12 @@ QString walk(const JTETokenList& row, const QString& prefix, const QString& suff
         if (style.skipMultiply && token->type == TK_MULTIPLY) {
             style.append(out, pending);
             pending.clear();
+            if (!style.numbersMultiply.isEmpty() && factors.multiplied(at))
+                style.append(out, style.numbersMultiply);
             continue;
         }
+        if (!betweenFactors(*token))
+            factors.factor(*token);
         bool consumed = false;
         QString current = writeToken(*token, pending, consumed);
         if (consumed) {

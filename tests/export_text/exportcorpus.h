@@ -22,6 +22,8 @@ inline QStringList lines()
         // Scripts.
         "x^2", "e^(i pi)+1=0", "x^(y^2)", "a\\1+a\\2", "2.5E3", "x^-2", "sin^2(x)", "x^", "\\1", "^2", "x\\1^2",
         "x^x^x^x", "x^(a\\1)", "(x^(y^2))", "x^(int x)",
+        // Products of numbers, which keep a visible sign.
+        "6.02E23", "3*4=12", "2*3^2", "2 * 3", "x^2*3", "2*3/4", "sr(2)*3",
         // Fractions and roots.
         "1/2", "(a+b)/(c-d)", "1/(1+1/x)", "y = 2 3/4", "x=(-b+-sr(b^2-4ac))/2a", "(a,b)", "/2", "1/", "sr(x)",
         "sr(x^2+y^2)", "sr()", "(3)root(x)", "root(8)", "sr(1/2)",

@@ -22,6 +22,7 @@ const QString Integral(QChar(0x222B));
 const QString Sum(QChar(0x2211));
 const QString Product(QChar(0x220F));
 const QString Arrow(QChar(0x2192));
+const QString Times(QChar(0x00D7));
 
 QString row(const QString& inner)
 {
@@ -93,6 +94,8 @@ private slots:
     void deepNestingStopsAtTheBound();
     void parsedLines_data();
     void parsedLines();
+    void productsOfNumbers_data();
+    void productsOfNumbers();
     void parsedCorpusHasValidArity();
 };
 
@@ -108,10 +111,22 @@ void TestMathML::rows_data()
     QTest::newRow("a blank between numbers is the no-break space") << Build([](Builder& b, JTEOptions&) {
         b.root({b.num("2"), b.token(TK_SPACE, " "), b.num("3")});
     }) << row(mn("2") + mi(Nbsp) + mn("3"));
-    QTest::newRow("multiplication writes nothing and parts numbers") << Build([](Builder& b, JTEOptions&) {
+    QTest::newRow("multiplication writes its sign between numbers only") << Build([](Builder& b, JTEOptions&) {
         b.root({b.num("2"), b.token(TK_MULTIPLY, "*"), b.num("3"), b.var("a"), b.token(TK_MULTIPLY, "*"),
                 b.var("b")});
-    }) << row(mn("2") + mn("3") + mi("a") + mi("b"));
+    }) << row(mn("2") + mo(Times) + mn("3") + mi("a") + mi("b"));
+    QTest::newRow("multiplication between a number and a letter writes nothing") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.num("2"), b.token(TK_MULTIPLY, "*"), b.var("a"), b.token(TK_MULTIPLY, "*"), b.num("3")});
+    }) << row(mn("2") + mi("a") + mn("3"));
+    QTest::newRow("the measured text of a multiplication is not read") << Build([](Builder& b, JTEOptions& o) {
+        o.MultiplyStyle = 2;
+        b.root({b.num("2"), b.token(TK_MULTIPLY, QString(QChar(0x00D7))), b.num("3")});
+    }) << row(mn("2") + mo("*") + mn("3"));
+    QTest::newRow("numbers in bounds of an evaluation bracket") << Build([](Builder& b, JTEOptions&) {
+        JTEToken* group = b.token(TK_BRACKETS, "[,]", {b.var("x")}, {b.num("1"), b.group({b.num("0")})});
+        b.root({group, b.token(TK_MULTIPLY, "*"), b.num("3")});
+    }) << row("<mml:msubsup>" + row(mo("[") + row(mi("x")) + mo("]")) + row(mn("0")) + row(mn("1"))
+              + "</mml:msubsup>" + mo(Times) + mn("3"));
     QTest::newRow("x^2") << Build([](Builder& b, JTEOptions&) {
         b.root({b.var("x"), b.token(TK_POWER, "^", {b.num("2")})});
     }) << row("<mml:msup>" + row(mi("x")) + mn("2") + "</mml:msup>");
@@ -389,7 +404,7 @@ void TestMathML::tokenLevel()
     Builder b(equation);
     const JTEOptions options;
     bool consumed = true;
-    QCOMPARE(b.token(TK_MULTIPLY, "*")->GetMathML(mi("a"), consumed, options), mo("*"));
+    QCOMPARE(b.token(TK_MULTIPLY, "*")->GetMathML(mi("a"), consumed, options), mo(Times));
     QVERIFY(!consumed);
     QCOMPARE(b.var("y")->GetMathML(mi("a"), consumed, options), mi("y"));
     QVERIFY(!consumed);
@@ -467,6 +482,10 @@ void TestMathML::parsedLines_data()
                                    << QStringList{mo("["), mo("]"), "<mml:mtr><mml:mtd>" + row(mn("1")),
                                                   "<mml:mtd>" + row(mn("4")) + "</mml:mtd></mml:mtr></mml:mtable>"};
     QTest::newRow("unclosed bracket") << "(a" << QStringList{row(mo("(") + row(mi("a")) + "</mml:mrow>")};
+    QTest::newRow("evaluation bracket with its bounds")
+        << "[x^2]0,1"
+        << QStringList{"<mml:msubsup><mml:mrow>" + mo("["), mo("]") + "</mml:mrow>" + row(mn("0")) + row(mn("1"))
+                       + "</mml:msubsup>"};
 }
 
 void TestMathML::parsedLines()
@@ -480,8 +499,50 @@ void TestMathML::parsedLines()
     for (const QString& piece : pieces)
         QVERIFY2(out.contains(piece), qPrintable(out + "\nlacks " + piece));
     QVERIFY(MathMLCheck::wellFormed(out));
-    if (text.startsWith('['))
+    if (text.startsWith("[("))
         QCOMPARE(out.count("<mml:mtable>"), 1);
+}
+
+void TestMathML::productsOfNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("fragment");
+    const QString msup3 = "<mml:msup>" + row(mn("3"));
+    QTest::newRow("2*3") << "2*3" << 0 << mn("2") + mo(Times) + mn("3");
+    QTest::newRow("middle dot") << "2*3" << 1 << mn("2") + mo(QString(QChar(0x00B7))) + mn("3");
+    QTest::newRow("asterisk") << "2*3" << 2 << mn("2") + mo("*") + mn("3");
+    QTest::newRow("6.02E23") << "6.02E23" << 0 << mn("6.02") + mo(Times) + "<mml:msup>" + row(mn("10"));
+    QTest::newRow("3*4=12") << "3*4=12" << 0 << mn("3") + mo(Times) + mn("4") + mo("=");
+    QTest::newRow("a power after the sign") << "2*3^2" << 0 << mn("2") + mo(Times) + msup3;
+    QTest::newRow("a power before the sign") << "x^2*3" << 0 << row(mn("2")) + "</mml:msup>" + mo(Times) + mn("3");
+    QTest::newRow("a subscript before the sign")
+        << "x\\1*3" << 0 << row(mn("1")) + "</mml:mrow></mml:msub>" + mo(Times);
+    QTest::newRow("a fraction after the sign") << "2*3/4" << 0 << mn("2") + mo(Times) + "<mml:mrow><mml:mfrac>";
+    QTest::newRow("a fraction before the sign") << "3/4*2" << 0 << "</mml:mfrac></mml:mrow>" + mo(Times) + mn("2");
+    QTest::newRow("blanks around the sign") << "2 * 3" << 0 << mn("2") + mi(Nbsp) + mo(Times) + mi(Nbsp) + mn("3");
+    QTest::newRow("two signs") << "2**3" << 0 << mn("2") + mo(Times) + mo(Times) + mn("3");
+    QTest::newRow("a negative number") << "2*-3" << 0 << mn("2") + mo(Times) + mn("-3");
+    QTest::newRow("inside an exponent") << "x^(2*3)" << 0 << mn("2") + mo(Times) + mn("3");
+    QTest::newRow("a root before the sign") << "sr(2)*3" << 0 << "</mml:msqrt></mml:mrow>" + mo(Times) + mn("3");
+    QTest::newRow("a marked number after the sign") << "2*(3)_" << 0 << mn("2") + mo(Times) + "<mml:mover";
+    QTest::newRow("a bracket is drawn between") << "2*(3)" << 0 << mn("2") + "<mml:mrow>" + mo("(");
+    QTest::newRow("a letter after the sign") << "2*b" << 0 << mn("2") + mi("b");
+    QTest::newRow("between letters") << "a*b" << 0 << mi("a") + mi("b");
+}
+
+void TestMathML::productsOfNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(QString, fragment);
+    JTEOptions options;
+    options.MultiplyStyle = style;
+    JTEquation6 equation;
+    equation.Set(text, options);
+    const QString out = equation.GetMathML();
+    QVERIFY2(out.contains(fragment), qPrintable(out + "\nlacks " + fragment));
+    QVERIFY(MathMLCheck::wellFormed(out));
 }
 
 void TestMathML::parsedCorpusHasValidArity()
