@@ -500,10 +500,19 @@ QString JTVaruZodivoRenderer::getOMML() const
 
 QString JTVaruZodivoRenderer::getMathML() const
 {
-    QStringList lines;
-    for (const JTVaruZodivoParagraph& line : m_lines)
-        lines << line.toMathML();
-    return lines.join(QLatin1String("<mml:mspace linebreak=\"newline\"/>"));
+    if (m_lines.empty())
+        return QString();
+    if (m_lines.size() == 1)
+        return m_lines.front().toMathML();
+    // Several lines are the rows of a table, which every reader draws as
+    // lines (a line-break element is ignored by many).
+    QString out = QStringLiteral("<mml:mtable>");
+    for (const JTVaruZodivoParagraph& line : m_lines) {
+        const char* side = line.alignment() == 2 ? "right" : line.alignment() == 4 ? "center" : "left";
+        out += QLatin1String("<mml:mtr><mml:mtd columnalign=\"") + QLatin1String(side) + QLatin1String("\">")
+               + line.toMathML() + QLatin1String("</mml:mtd></mml:mtr>");
+    }
+    return out + QLatin1String("</mml:mtable>");
 }
 
 JTVaruZodivoType JTVaruZodivoRenderer::type() const

@@ -67,8 +67,8 @@ public:
     // then the marker tag "<tarvik>" by which the program knows its own
     // clipboard HTML.
     QString getOMML() const;
-    // MathML: the lines with a line-break element between two of them; no
-    // math element around them.
+    // MathML: a single line as it is, several lines as the rows of a table,
+    // each aligned as its paragraph; no math element around them.
     QString getMathML() const;
     // LaTeX: the lines joined by " \\ " in an equation environment; for
     // Moodle between "$$ " and " $$", with "\operatorname" written

@@ -14,8 +14,6 @@ using namespace ParagraphTest;
 
 namespace {
 
-const QString MathMLBreak = QStringLiteral("<mml:mspace linebreak=\"newline\"/>");
-
 // A renderer set from the HTML and measured, as a paint leaves it.
 struct Measured {
     JTVaruZodivoRenderer renderer;
@@ -63,6 +61,8 @@ private slots:
     void emptyRenderer();
     void oneEquationLine();
     void twoLines();
+    void mathMLLines_data();
+    void mathMLLines();
     void textRunOfficeMath_data();
     void textRunOfficeMath();
     void textRunMathML_data();
@@ -106,8 +106,38 @@ void TestParagraphExport::twoLines()
                                               + QStringLiteral("<m:r><br></m:r></m:oMath><m:oMath>") + second
                                               + QStringLiteral("</m:oMath></m:oMathPara><tarvik>"));
     QCOMPARE(measured.renderer.getMathML(),
-             measured.equation(0, 0).GetMathML() + MathMLBreak
-                 + QStringLiteral("<mml:mtext>so\u00A0</mml:mtext>") + measured.equation(1, 1).GetMathML());
+             QStringLiteral("<mml:mtable><mml:mtr><mml:mtd columnalign=\"left\">") + measured.equation(0, 0).GetMathML()
+                 + QStringLiteral("</mml:mtd></mml:mtr><mml:mtr><mml:mtd columnalign=\"left\">"
+                                  "<mml:mtext>so\u00A0</mml:mtext>")
+                 + measured.equation(1, 1).GetMathML() + QStringLiteral("</mml:mtd></mml:mtr></mml:mtable>"));
+}
+
+void TestParagraphExport::mathMLLines_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+
+    auto line = [](const QString& side, const QString& inner) {
+        return "<mml:mtr><mml:mtd columnalign=\"" + side + "\"><mml:mrow>" + inner + "</mml:mrow></mml:mtd></mml:mtr>";
+    };
+    const QString x = QStringLiteral("<mml:mi>x</mml:mi>");
+    const QString two = QStringLiteral("<mml:mn>2</mml:mn>");
+    QTest::newRow("one line stays a row") << TextBox().equation("x").html() << "<mml:mrow>" + x + "</mml:mrow>";
+    QTest::newRow("three lines, three table rows")
+        << TextBox().equation("x").paragraph().equation("2").paragraph().equation("x").html()
+        << "<mml:mtable>" + line("left", x) + line("left", two) + line("left", x) + "</mml:mtable>";
+    QTest::newRow("each row aligned as its line")
+        << TextBox().equation("x").paragraph(Qt::AlignRight).equation("2").paragraph(Qt::AlignHCenter)
+               .equation("x").html()
+        << "<mml:mtable>" + line("left", x) + line("right", two) + line("center", x) + "</mml:mtable>";
+}
+
+void TestParagraphExport::mathMLLines()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    const Measured measured(html);
+    QCOMPARE(measured.renderer.getMathML(), expected);
 }
 
 void TestParagraphExport::textRunOfficeMath_data()
