@@ -52,6 +52,15 @@ inline QStringList lines()
     };
 }
 
+// Equations copied together, one a line.
+inline QList<QStringList> lineGroups()
+{
+    return {
+        {"2x+3=7", "2x=4", "x=2"},
+        {"2*3=6", "[x^2]0,1 = 1"},
+    };
+}
+
 // Option sets that between them give every value of each option that
 // changes an export, each value within the option's range; with `damaged`,
 // also one set with a value outside every range, which only a damaged

@@ -1,8 +1,10 @@
-// The MathML of every corpus line, in every option set that changes it,
-// validated against the MathML 3 DTD by xmllint: one document per option set
-// (each equation in a table row of its own line), one xmllint run for all.
+// The MathML of every corpus line, in every option set that changes it, and
+// of equations copied together, validated against the MathML 3 DTD by
+// xmllint: one document per option set and one for the copies (each
+// formula in a table row of its own line), one xmllint run for all.
 
 #include "jttest.h"
+#include "copiedlines.h"
 #include "exportcorpus.h"
 #include "mathmlcheck.h"
 
@@ -46,9 +48,10 @@ void TestMathMLDtd::corpusValidates()
     QStringList files;
     // (file, line) -> the line of linear text written there.
     QMap<QPair<QString, int>, QString> origins;
-    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true);
-    for (int s = 0; s < sets.size(); ++s) {
-        const QString path = folder.filePath(QStringLiteral("set%1.xml").arg(s));
+    // One document of formulas, each in a table row of its own line; each
+    // formula is written with the text it came from.
+    const auto writeDocument = [&](const QString& name, const QVector<QPair<QString, QString>>& formulas) {
+        const QString path = folder.filePath(name);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QTextStream out(&file);
@@ -56,16 +59,28 @@ void TestMathMLDtd::corpusValidates()
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<math xmlns=\"" << MathMLCheck::namespaceUri()
             << "\"><mtable>\n";
         int line = 2;
+        for (const auto& formula : formulas) {
+            out << "<mtr><mtd>" << MathMLCheck::unprefixed(formula.second) << "</mtd></mtr>\n";
+            origins[{path, line++}] = formula.first;
+        }
+        out << "</mtable></math>\n";
+        files << path;
+    };
+    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true);
+    for (int s = 0; s < sets.size(); ++s) {
+        QVector<QPair<QString, QString>> formulas;
         for (const QString& text : ExportCorpus::lines()) {
             JTEOptions options = sets.at(s);
             JTEquation6 equation;
             equation.Set(text, options);
-            out << "<mtr><mtd>" << MathMLCheck::unprefixed(equation.GetMathML()) << "</mtd></mtr>\n";
-            origins[{path, line++}] = text;
+            formulas.append({text, equation.GetMathML()});
         }
-        out << "</mtable></math>\n";
-        files << path;
+        writeDocument(QStringLiteral("set%1.xml").arg(s), formulas);
     }
+    QVector<QPair<QString, QString>> groups;
+    for (const QStringList& lines : ExportCorpus::lineGroups())
+        groups.append({lines.join(" | "), CopiedLines::mathML(lines)});
+    writeDocument(QStringLiteral("lines.xml"), groups);
 
     QProcess xmllint;
     xmllint.start("xmllint", QStringList{"--noout", "--nonet", "--dtdvalid", Dtd} + files);
