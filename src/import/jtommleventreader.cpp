@@ -42,15 +42,26 @@ void JTOMMLEventReader::reset()
     lineQ.clear();
     textStack.clear();
     lastElement.clear();
+    depth = 0;
     degreeHidden = false;
     inRadical = false;
 }
 
-void JTOMMLEventReader::add(const QXmlStreamReader& reader)
+void JTOMMLEventReader::add(QXmlStreamReader& reader)
 {
     qCDebug(lcImport) << "Add" << reader.tokenString() << reader.name() << reader.text();
     JTDispatchXmlEvent(
-        reader, [&] { startElement(reader); }, [&] { endElement(reader.name().toString()); },
+        reader,
+        [&] {
+            if (++depth > MaxDepth)
+                reader.raiseError(QStringLiteral("Elements nested more than %1 deep").arg(MaxDepth));
+            else
+                startElement(reader);
+        },
+        [&] {
+            --depth;
+            endElement(reader.name().toString());
+        },
         [&] {
             qCDebug(lcImport) << "Adding" << reader.text() << "from" << lastElement;
             characters += reader.text();

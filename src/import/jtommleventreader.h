@@ -30,13 +30,17 @@ struct JTOMMLExtendedElement
 class JTOMMLEventReader
 {
 public:
+    // Elements nested deeper than this make the input count as ill-formed:
+    // the reader raises an error and the reading stops there.
+    static constexpr int MaxDepth = 256;
+
     JTOMMLEventReader();
 
     // Back to the state of a new reader.
     void reset();
     // Handles the reader's current event; call it once after each token the
-    // reader reads.
-    void add(const QXmlStreamReader& reader);
+    // reader reads, until the reader is at its end.
+    void add(QXmlStreamReader& reader);
     // The text of every finished oMathPara, one after the other.
     const QString& workingText() const { return working; }
 
@@ -74,6 +78,7 @@ private:
     QStringList lineQ;
     QStringList textStack;
     QString lastElement;
+    int depth = 0;
     bool degreeHidden = false;
     bool inRadical = false;
 };

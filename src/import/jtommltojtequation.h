@@ -60,7 +60,7 @@ public:
     // The event-driven reader, which no import uses: it reads Office Math
     // one event of an XML reader at a time, without element tree and format
     // runs. Feed it each event the reader reads; convert starts it afresh.
-    void add(const QXmlStreamReader& reader) { events.add(reader); }
+    void add(QXmlStreamReader& reader) { events.add(reader); }
     // The text of the paragraphs the event-driven reader has finished.
     const QString& eventText() const { return events.workingText(); }
 

@@ -64,6 +64,8 @@ private slots:
     void constructs_data();
     void constructs();
     void convertStartsAfresh();
+    void nestingIsBounded_data();
+    void nestingIsBounded();
 };
 
 void TestOMMLEventReader::constructs_data()
@@ -125,6 +127,38 @@ void TestOMMLEventReader::convertStartsAfresh()
     importer.convert(QString());
     QCOMPARE(importer.eventText(), QString());
     QCOMPARE(read(importer, paragraph(m("oMath", run("y")))), QString("y"));
+}
+
+void TestOMMLEventReader::nestingIsBounded_data()
+{
+    QTest::addColumn<int>("fractions");
+    QTest::addColumn<bool>("read");
+    // Each fraction is two levels (f, num); oMathPara, oMath and the
+    // innermost run with its text are four more.
+    const int atLimit = (JTOMMLEventReader::MaxDepth - 4) / 2;
+    QTest::newRow("at the limit") << atLimit << true;
+    QTest::newRow("one fraction more") << atLimit + 1 << false;
+    QTest::newRow("100,000 levels") << 50000 << false;
+}
+
+// Fractions nested in their numerators; past the limit the reader stops
+// the reading with an error and delivers nothing. A hundred thousand levels
+// end there at once.
+void TestOMMLEventReader::nestingIsBounded()
+{
+    QFETCH(int, fractions);
+    QFETCH(bool, read);
+    const QString innermost = m("r", m("t", "1"));
+    const QString content = QStringLiteral("<m:f><m:num>").repeated(fractions) + innermost
+                            + (QStringLiteral("</m:num><m:den>") + innermost + QStringLiteral("</m:den></m:f>")).repeated(fractions);
+    JTOMMLToJTEquation importer;
+    QXmlStreamReader reader(paragraph(m("oMath", content)));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        importer.add(reader);
+    }
+    QCOMPARE(reader.hasError(), !read);
+    QCOMPARE(importer.eventText().isEmpty(), !read);
 }
 
 JT_TEST_MAIN(TestOMMLEventReader)

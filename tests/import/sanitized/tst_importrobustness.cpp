@@ -186,11 +186,15 @@ void TestImportRobustness::officeMathNesting_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("text");
 
+    // Past the nesting limit the reading stops and nothing is delivered.
     QTest::newRow("fractions") << officeMath(nested("<m:f><m:num>", "<m:r><m:t>1</m:t></m:r>", "</m:num></m:f>",
                                                     20000))
-                               << "1";
+                               << "";
     QTest::newRow("radicals without a body")
         << officeMath(nested("<m:e><m:rad><m:deg>", "<m:r><m:t>3</m:t></m:r>", "</m:deg></m:rad></m:e>", 20000))
+        << "";
+    QTest::newRow("radicals without a body, within the limit")
+        << officeMath(nested("<m:e><m:rad><m:deg>", "<m:r><m:t>3</m:t></m:r>", "</m:deg></m:rad></m:e>", 80))
         << "3";
     QTest::newRow("pops below the bottom") << officeMath(QString("<m:e><m:rad/></m:e>").repeated(20000))
                                          << "";
