@@ -388,15 +388,18 @@ QString JTEOMMLWriter::selection(const JTEToken& t, QChar letter, int depth)
         return QLatin1String("<m:sSub><m:sSubPr>") + properties() + QLatin1String("</m:sSubPr><m:e>") + styledLetter()
                + QLatin1String("</m:e><m:sub>") + operand(t.selectionSize()) + QLatin1String("</m:sub></m:sSub>");
     };
+    // The pool before the letter, below or above; the other script holds
+    // a blank. The schema orders the pre-script's sub before its sup.
+    const auto preScript = [&](const QString& sub, const QString& sup) -> QString {
+        return QLatin1String("<m:sPre><m:sPrePr>") + properties() + QLatin1String("</m:sPrePr><m:sub>") + sub
+               + QLatin1String("</m:sub><m:sup>") + sup + QLatin1String("</m:sup><m:e>") + lettered()
+               + QLatin1String("</m:e></m:sPre>");
+    };
     switch (options.PermCombStyle) {
     case 1:
-        return QLatin1String("<m:sPre><m:sPrePr>") + properties() + QLatin1String("</m:sPrePr><m:sub>")
-               + operand(t.selectionPool()) + QLatin1String("</m:sub><m:sup>&nbsp;</m:sup><m:e>") + lettered()
-               + QLatin1String("</m:e></m:sPre>");
+        return preScript(operand(t.selectionPool()), QStringLiteral("&nbsp;"));
     case 2:
-        return QLatin1String("<m:sPre><m:sPrePr>") + properties() + QLatin1String("</m:sPrePr><m:sup>")
-               + operand(t.selectionPool()) + QLatin1String("</m:sup><m:sub>&nbsp;</m:sub><m:e>") + lettered()
-               + QLatin1String("</m:e></m:sPre>");
+        return preScript(QStringLiteral("&nbsp;"), operand(t.selectionPool()));
     }
     return QLatin1String("<m:sSubSup><m:sSubSupPr>") + properties() + QLatin1String("</m:sSubSupPr><m:e>")
            + styledLetter() + QLatin1String("</m:e><m:sub>") + operand(t.selectionSize())
@@ -503,9 +506,10 @@ QString JTEOMMLWriter::limit(const JTEToken& t, int depth)
 
 QString JTEOMMLWriter::nary(const JTEToken& t, const QString& location, QChar sign, int depth)
 {
-    QString out = QLatin1String("<m:nary><m:naryPr><m:limLoc m:val=\"") + location + QLatin1String("\"/>");
+    QString out = QStringLiteral("<m:nary><m:naryPr>");
     if (!sign.isNull())
         out += QLatin1String("<m:chr m:val=\"") + sign + QLatin1String("\"/>");
+    out += QLatin1String("<m:limLoc m:val=\"") + location + QLatin1String("\"/>");
     // A missing limit is hidden rather than shown as an empty placeholder.
     if (t.lowerLimit().IsEmpty())
         out += QLatin1String("<m:subHide m:val=\"on\"/>");

@@ -319,9 +319,9 @@ void TestOmmlExport::scriptsRootsFractions_data()
             "<m:sup>&nbsp;</m:sup><m:e><m:sSub><m:sSubPr><m:ctrlPr></m:ctrlPr></m:sSubPr><m:e><b>P</b></m:e>"
             "<m:sub><m:r><m:r>2</m:r></m:r></m:sub></m:sSub></m:e></m:sPre>",
             permCombStyle(1));
-    addCase("4P2, pool above before the letter", fourPTwo,
-            "<m:sPre><m:sPrePr><m:ctrlPr></m:ctrlPr></m:sPrePr><m:sup><m:r><m:r>4</m:r></m:r></m:sup>"
-            "<m:sub>&nbsp;</m:sub><m:e><m:sSub><m:sSubPr><m:ctrlPr></m:ctrlPr></m:sSubPr><m:e><b>P</b></m:e>"
+    addCase("4P2, pool above before the letter, sub before sup", fourPTwo,
+            "<m:sPre><m:sPrePr><m:ctrlPr></m:ctrlPr></m:sPrePr><m:sub>&nbsp;</m:sub>"
+            "<m:sup><m:r><m:r>4</m:r></m:r></m:sup><m:e><m:sSub><m:sSubPr><m:ctrlPr></m:ctrlPr></m:sSubPr><m:e><b>P</b></m:e>"
             "<m:sub><m:r><m:r>2</m:r></m:r></m:sub></m:sSub></m:e></m:sPre>",
             permCombStyle(2));
     addCase("4P2, pool above after the letter", fourPTwo,
@@ -432,7 +432,7 @@ void TestOmmlExport::operatorsWithLimits_data()
             "<m:nary><m:naryPr><m:limLoc m:val=\"subSup\"/><m:ctrlPr></m:ctrlPr></m:naryPr><m:sub><m:r>0</m:r></m:sub>"
             "<m:sup><m:f><m:num><m:r><m:r>1</m:r></m:r></m:num><m:den><m:r><m:r>2</m:r></m:r></m:den></m:f></m:sup>"
             "<m:e><m:r></m:r></m:e></m:nary>");
-    const char* sum = "<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/><m:chr m:val=\"∑\"/><m:ctrlPr></m:ctrlPr></m:naryPr>"
+    const char* sum = "<m:nary><m:naryPr><m:chr m:val=\"∑\"/><m:limLoc m:val=\"undOvr\"/><m:ctrlPr></m:ctrlPr></m:naryPr>"
                       "<m:sub><m:r>k</m:r></m:sub><m:sup><m:r>n</m:r></m:sup><m:e><m:r><m:r>k</m:r></m:r></m:e></m:nary>";
     const auto sumOf = [](const char* word) {
         return [word](Builder& b) { return Row{b.token(TK_CODEDRAW2, word, {b.var("k")}, {b.var("n")}, {b.var("k")})}; };
@@ -440,7 +440,7 @@ void TestOmmlExport::operatorsWithLimits_data()
     addCase("sum, limits beside asked", sumOf("sum"), sum, integralStyle(0));
     addCase("sigma", sumOf("sigma"), sum, integralStyle(1));
     addCase("product without limits", [](Builder& b) { return Row{b.token(TK_CODEDRAW2, "product", {}, {}, {b.var("k")})}; },
-            "<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/><m:chr m:val=\"∏\"/><m:subHide m:val=\"on\"/>"
+            "<m:nary><m:naryPr><m:chr m:val=\"∏\"/><m:limLoc m:val=\"undOvr\"/><m:subHide m:val=\"on\"/>"
             "<m:supHide m:val=\"on\"/><m:ctrlPr></m:ctrlPr></m:naryPr><m:sub></m:sub><m:sup></m:sup>"
             "<m:e><m:r><m:r>k</m:r></m:r></m:e></m:nary>");
 }
