@@ -15,6 +15,10 @@ namespace {
 
 const QLatin1String ControlProperties("<m:ctrlPr></m:ctrlPr>");
 const QLatin1String UprightProperties("<m:rPr><m:scr m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>");
+const QLatin1String NormalTextProperties("<m:rPr><m:nor/></m:rPr>");
+const QChar InvisiblePlus(0x2064);
+// An arc over the content: the combining inverted breve.
+const QChar ArcAccent(0x0311);
 
 QString run(const QString& content)
 {
@@ -31,6 +35,20 @@ QString bold(const QString& content)
 int formOption(int value, int last)
 {
     return value >= 0 && value <= last ? value : 0;
+}
+
+// The Office Math character of a bracket as the linear text writes it: the
+// double square brackets "[|" and "|]", and the bars "|[" and "]|" that
+// stand apart from their contents.
+QString bracketCharacter(const QString& bracket)
+{
+    if (bracket == QLatin1String("[|"))
+        return QString(QChar(0x27E6));
+    if (bracket == QLatin1String("|]"))
+        return QString(QChar(0x27E7));
+    if (bracket == QLatin1String("|[") || bracket == QLatin1String("]|"))
+        return QStringLiteral("|");
+    return bracket;
 }
 
 // The double-struck capital for the character that stands for it; none for
@@ -94,18 +112,25 @@ QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& 
     };
 
     switch (t.type) {
-    case TK_ERROR:
     case TK_NOSPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
     case TK_OPENLOGICAL:
     case TK_CLOSELOGICAL:
     case TK_PARAMETER:
-    case TK_TAB:
     case TK_ABS:
     case TK_DELTA:
     case TK_EQUATIONMARKER:
         return QString();
+    case TK_ERROR:
+        // The parser leaves this kind only as the gap of a mixed numeral,
+        // where nothing is drawn: the invisible plus that joins a whole
+        // number to its fraction.
+        return plainRun(QString(InvisiblePlus));
+    case TK_OPEN:
+    case TK_CLOSE:
+        // A bracket without a partner is drawn as its text.
+        return t.text.isEmpty() ? QString() : plainRun(text());
+    case TK_TAB:
+        return plainRun(QStringLiteral("\t"));
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
     case TK_CELLSEPARATOR:
@@ -129,9 +154,10 @@ QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& 
         // when the equation is measured.
         return plainRun(options.multiplySign());
     case TK_QUOTED:
+        // Normal text, as word processors mark text in an equation.
         // Measuring takes the quotation marks out of the text; the export
         // does not depend on whether the equation was drawn first.
-        return plainRun(JTMarkupText(QString(t.text).remove(QLatin1Char('"'))));
+        return plainRun(NormalTextProperties + JTMarkupText(QString(t.text).remove(QLatin1Char('"'))));
     case TK_SEPARATOR:
         return plainRun(QString(locale.listSeparator));
     case TK_ADD:
@@ -145,9 +171,11 @@ QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& 
     case TK_EQUAL:
         return plainRun(QStringLiteral("="));
     case TK_GREATER:
-        return plainRun(QStringLiteral("&gt;"));
+        // As character references, which a reader takes for the sign alone;
+        // the entities read as the sign and a blank.
+        return plainRun(QStringLiteral("&#62;"));
     case TK_LESS:
-        return plainRun(QStringLiteral("&lt;"));
+        return plainRun(QStringLiteral("&#60;"));
     case TK_GREEK:
         return styled(t, QLatin1String("<span>") + run(UprightProperties + text()) + QLatin1String("</span>"));
     case TK_DEGREE:
@@ -208,14 +236,11 @@ QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& 
     case TK_IVBOTH:
         return styled(t, accent(t, QChar(0x20E1), body(t.argument())));
     case TK_ARC:
-        return styled(t, row(t.argument(), QStringLiteral("<m:acc><m:accPr></m:accPr><m:e><m:r>"),
+        return styled(t, row(t.argument(), QLatin1String("<m:acc><m:accPr><m:chr m:val=\"") + ArcAccent
+                                               + QLatin1String("\"/></m:accPr><m:e><m:r>"),
                              QStringLiteral("</m:r></m:e></m:acc>"), inner));
     case TK_LONGDIV:
-        // The divisor stands to the left of the division sign that encloses
-        // the dividend.
-        return styled(t, row(t.divisor(), QString(), QString(), inner)
-                             + row(t.dividend(), QStringLiteral("<mml:menclose notation=\"longdiv\">"),
-                                   QStringLiteral("</mml:menclose>"), inner));
+        return styled(t, longDivision(t, inner));
     }
     return QStringLiteral("<m:r>Confused</m:r>");
 }
@@ -305,23 +330,18 @@ QString JTEOMMLWriter::brackets(const JTEToken& t, int depth)
                + controlProperties(t) + QLatin1String("</m:accPr><m:e>");
     }
 
+    // The text is "opening,closing"; the comma alone is a group without
+    // brackets.
     const QString& kinds = t.text;
-    if (kinds == QLatin1String("|,|") || kinds == QLatin1String("|[,]|")) {
-        out += delimiters(t, QStringLiteral("|"), QStringLiteral("|"), depth);
-    } else if (kinds == QLatin1String("[|,|]")) {
-        out += delimiters(t, QString(QChar(0x27E6)), QString(QChar(0x27E7)), depth);
-    } else if (kinds == QLatin1String(",")) {
+    if (kinds == QLatin1String(",")) {
         out += row(t.contents(), QStringLiteral("<m:r>"), QStringLiteral("</m:r>"), depth);
     } else {
-        // The text is "opening,closing": a group without a closing bracket
-        // ends in the comma, and one closed by "#" shows a blank there.
-        const QString opening = kinds.startsWith(QLatin1Char(',')) ? QString() : kinds.left(1);
-        QString closing = kinds.right(1);
-        if (closing == QLatin1String("#"))
-            closing = QStringLiteral(" ");
-        else if (closing == QLatin1String(","))
-            closing.clear();
-        out += delimiters(t, opening, closing, depth);
+        const int comma = kinds.indexOf(QLatin1Char(','));
+        const QString opening = comma < 0 ? QString() : kinds.left(comma);
+        const QString closing = comma < 0 ? QString() : kinds.mid(comma + 1);
+        // The mark "#" closes a group with nothing drawn: a blank.
+        out += delimiters(t, bracketCharacter(opening),
+                          closing == QLatin1String("#") ? QStringLiteral(" ") : bracketCharacter(closing), depth);
     }
 
     if (barred)
@@ -539,6 +559,16 @@ QString JTEOMMLWriter::evaluationBar(const JTEToken& t, const QString& preceding
                            + ControlProperties + QLatin1String("</m:dPr><m:e>") + preceding
                            + QLatin1String("</m:e></m:d></m:e><m:sub><m:r>");
     return row(t.lowerLimit(), prefix, QStringLiteral("</m:r></m:sub></m:sSub>"), depth);
+}
+
+QString JTEOMMLWriter::longDivision(const JTEToken& t, int depth)
+{
+    // The divisor, then the division bracket: a closing parenthesis on the
+    // left and a bar over the dividend.
+    return row(t.divisor(), QString(), QString(), depth)
+           + QLatin1String("<m:d><m:dPr><m:begChr m:val=\")\"/><m:endChr m:val=\"\"/>") + controlProperties(t)
+           + QLatin1String("</m:dPr><m:e><m:bar><m:barPr><m:pos m:val=\"top\"/>") + controlProperties(t)
+           + row(t.dividend(), QStringLiteral("</m:barPr><m:e>"), QStringLiteral("</m:e></m:bar></m:e></m:d>"), depth);
 }
 
 QString JTEOMMLWriter::matrix(const JTEToken& t, int depth)

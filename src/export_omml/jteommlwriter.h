@@ -17,7 +17,8 @@ class JTETokenList;
 // colour, bold and italic carried by HTML around its markup (<b>, <i> and a
 // styled <span>). The result is a fragment: it declares no namespace and
 // writes no m:oMath element. Text that comes from tokens is escaped; the
-// entities the writer owns (&nbsp;, &gt;, &lt;) are written as they are.
+// markup the writer owns (&nbsp;, and &#62; and &#60; for the relation
+// signs) is written as it is.
 class JTEOMMLWriter
 {
 public:
@@ -69,6 +70,7 @@ private:
     QString nary(const JTEToken& token, const QString& location, QChar sign, int depth);
     QString borderBox(const JTEToken& token, const QString& properties, int depth);
     QString evaluationBar(const JTEToken& token, const QString& preceding, int depth);
+    QString longDivision(const JTEToken& token, int depth);
     QString matrix(const JTEToken& token, int depth);
 
     const JTEOptions& options;

@@ -18,6 +18,7 @@ const QChar combiningCircumflex(0x0302);
 const QChar combiningRightArrowAbove(0x20D7);
 const QChar combiningLeftArrowAbove(0x20D6);
 const QChar combiningLeftRightArrowAbove(0x20E1);
+const QChar combiningInvertedBreve(0x0311);
 const QChar integralSign(0x222B);
 const QChar summationSign(0x2211);
 const QChar productSign(0x220F);
@@ -40,6 +41,34 @@ bool oneSmallLetter(const QString& text)
 bool isCharacter(const QString& text, QChar c)
 {
     return text.size() == 1 && text.at(0) == c;
+}
+
+// The HTML that the clipboard form wraps round elements and properties.
+bool isHtmlWrapper(const QString& name)
+{
+    return name == QLatin1String("span") || name == QLatin1String("b") || name == QLatin1String("i");
+}
+
+// The first element named `name` among the children, looking into the HTML
+// wrappers among them; elements that carry `attribute` only, when one is
+// given.
+const JTOMMLElement* findWrapped(const JTOMMLElement* parent, const QString& name,
+                                 const QString& attribute = QString())
+{
+    for (const JTOMMLElement* child : parent->children) {
+        if (child->name == name && (attribute.isEmpty() || child->attributes.hasAttribute(attribute)))
+            return child;
+        if (isHtmlWrapper(child->name)) {
+            if (const JTOMMLElement* found = findWrapped(child, name, attribute))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+bool isOn(const QString& value)
+{
+    return value == QLatin1String("on") || value == QLatin1String("1") || value == QLatin1String("true");
 }
 
 // Double-struck C, R, Z, N and Q are written twice in the linear notation;
@@ -81,7 +110,8 @@ QString JTOMMLElement::convertOnce()
 {
     using Rule = QString (JTOMMLElement::*)();
     static const QHash<QString, Rule> rules = {
-        { QStringLiteral("r"), &JTOMMLElement::doubleStruckRun },
+        { QStringLiteral("r"), &JTOMMLElement::run },
+        { TextName, &JTOMMLElement::textChild },
         { QStringLiteral("f"), &JTOMMLElement::fraction },
         { QStringLiteral("sSup"), &JTOMMLElement::superscript },
         { QStringLiteral("sSub"), &JTOMMLElement::subscript },
@@ -103,8 +133,20 @@ QString JTOMMLElement::convertOnce()
 
 QString JTOMMLElement::property(const QString& properties, const QString& child, const QString& defaultValue) const
 {
+    const QString value = QStringLiteral("m:val");
     const JTOMMLElement* element = _listElement(properties);
-    return element ? element->_listAttribute(child, QStringLiteral("m:val"), defaultValue) : defaultValue;
+    const JTOMMLElement* found = element ? findWrapped(element, child, value) : nullptr;
+    return found ? found->attributes.value(value).toString() : defaultValue;
+}
+
+bool JTOMMLElement::flag(const QString& properties, const QString& child) const
+{
+    const JTOMMLElement* element = _listElement(properties);
+    const JTOMMLElement* found = element ? findWrapped(element, child) : nullptr;
+    if (!found)
+        return false;
+    const QString value = QStringLiteral("m:val");
+    return !found->attributes.hasAttribute(value) || isOn(found->attributes.value(value).toString());
 }
 
 QString JTOMMLElement::ownText()
@@ -112,12 +154,43 @@ QString JTOMMLElement::ownText()
     return text + _listConvert();
 }
 
-QString JTOMMLElement::doubleStruckRun()
+QString JTOMMLElement::sourceContent() const
 {
+    QString content = sourceText;
+    for (const JTOMMLElement* child : children) {
+        if (child->name == TextName || child->name == QLatin1String("t"))
+            content += child->sourceContent();
+    }
+    return content;
+}
+
+QString JTOMMLElement::run()
+{
+    // Normal text is the linear text's quoted text; the reader put
+    // placeholders for the escaped signs.
+    if (flag(QStringLiteral("rPr"), QStringLiteral("nor"))) {
+        QString quoted = sourceContent();
+        quoted.replace(QLatin1String("%%gt%%"), QLatin1String(">"));
+        quoted.replace(QLatin1String("%%lt%%"), QLatin1String("<"));
+        return QLatin1Char('"') + quoted.remove(QLatin1Char('"')) + QLatin1Char('"');
+    }
     const QString runText = ownText();
-    if (property(QStringLiteral("rPr"), QStringLiteral("scr"), QString()) != QLatin1String("double-struck"))
-        return runText;
-    return doubledCapitals(runText);
+    const QString script = property(QStringLiteral("rPr"), QStringLiteral("scr"), QString());
+    if (script == QLatin1String("double-struck"))
+        return doubledCapitals(runText);
+    // The script small l is the keyword "el".
+    if (script == QLatin1String("script") && runText == QLatin1String("l"))
+        return QStringLiteral("el");
+    return runText;
+}
+
+QString JTOMMLElement::textChild()
+{
+    // The editor writes a bare "*" between two numbers that only a
+    // no-break space parts.
+    if (sourceText.trimmed() == QLatin1String("*"))
+        return QStringLiteral("!!");
+    return ownText();
 }
 
 QString JTOMMLElement::fraction()
@@ -128,8 +201,12 @@ QString JTOMMLElement::fraction()
 
 QString JTOMMLElement::superscript()
 {
-    return _listEntry(QStringLiteral("e"), QString()) + QLatin1String("^(")
-           + _listEntry(QStringLiteral("sup"), QString()) + QLatin1Char(')');
+    // A power with nothing in it yet ends its row: "x^".
+    const QString base = _listEntry(QStringLiteral("e"), QString());
+    const QString exponent = _listEntry(QStringLiteral("sup"), QString());
+    if (exponent.isEmpty())
+        return base + QLatin1Char('^');
+    return base + QLatin1String("^(") + exponent + QLatin1Char(')');
 }
 
 QString JTOMMLElement::subscript()
@@ -160,7 +237,7 @@ QString JTOMMLElement::delimiters()
     if (!_listElement(QStringLiteral("dPr")))
         return QLatin1Char('(') + base + QLatin1Char(')');
     const QString opening = property(QStringLiteral("dPr"), QStringLiteral("begChr"), QStringLiteral("("));
-    const QString closing = property(QStringLiteral("dPr"), QStringLiteral("endChr"), QStringLiteral(")"));
+    QString closing = property(QStringLiteral("dPr"), QStringLiteral("endChr"), QStringLiteral(")"));
     // No opening bracket and a closing bar: the evaluation bar, whose point
     // the enclosing subscript writes. What stands inside is the bar's base,
     // unless it is only the blank before the bar.
@@ -169,7 +246,27 @@ QString JTOMMLElement::delimiters()
             return QStringLiteral(" @");
         return base + QLatin1Char('@');
     }
+    if (const JTOMMLElement* bar = longDivisionBar()) {
+        JTOMMLElement* dividend = bar->_listElement(QStringLiteral("e"));
+        return QLatin1String("div(") + (dividend ? dividend->convert() : QString()) + QLatin1Char(')');
+    }
+    // A blank closes a group that the mark "#" closes.
+    if (closing == QLatin1String(" "))
+        closing = QLatin1Char('#');
     return characterToCommand(opening) + base + characterToCommand(closing);
+}
+
+const JTOMMLElement* JTOMMLElement::longDivisionBar() const
+{
+    const QString dPr = QStringLiteral("dPr");
+    if (property(dPr, QStringLiteral("begChr"), QString()) != QLatin1String(")")
+        || !property(dPr, QStringLiteral("endChr"), QStringLiteral(")")).isEmpty())
+        return nullptr;
+    const JTOMMLElement* base = _listElement(QStringLiteral("e"));
+    const JTOMMLElement* bar = base ? findWrapped(base, QStringLiteral("bar")) : nullptr;
+    if (!bar || bar->property(QStringLiteral("barPr"), QStringLiteral("pos"), QString()) != QLatin1String("top"))
+        return nullptr;
+    return bar;
 }
 
 QString JTOMMLElement::radical()
@@ -198,7 +295,7 @@ QString JTOMMLElement::accent()
     if (isCharacter(mark, combiningDotAbove))
         return base + QLatin1Char(':');
     if (isCharacter(mark, combiningRightArrowAbove))
-        return twoCapitals(visible) || oneSmallLetter(visible) ? base : enclosed("-->(");
+        return twoCapitals(visible) || (oneSmallLetter(visible) && boldLetterBase()) ? base : enclosed("-->(");
     if (isCharacter(mark, combiningLeftArrowAbove))
         return enclosed("<--(");
     if (isCharacter(mark, combiningLeftRightArrowAbove))
@@ -207,9 +304,19 @@ QString JTOMMLElement::accent()
         return base + QLatin1String("::");
     if (isCharacter(mark, combiningCircumflex))
         return visible.size() == 1 ? base + QLatin1String("^^") : enclosed("arc(");
+    // An arc over a blank is the keyword and its blank.
+    if (isCharacter(mark, combiningInvertedBreve))
+        return visible.trimmed().isEmpty() ? QLatin1String("arc") + base : enclosed("arc(");
     // The tilde below and accents the notation has no mark for keep their
     // base.
     return base;
+}
+
+bool JTOMMLElement::boldLetterBase() const
+{
+    const JTOMMLElement* base = _listElement(QStringLiteral("e"));
+    const JTOMMLElement* bold = base ? base->_listElement(QStringLiteral("b")) : nullptr;
+    return bold && bold->children.isEmpty() && oneSmallLetter(bold->text);
 }
 
 QString JTOMMLElement::preScript()
@@ -242,7 +349,12 @@ QString JTOMMLElement::lowerLimit()
 
 QString JTOMMLElement::borderBox()
 {
-    return QLatin1String("box(") + _listEntry(QStringLiteral("e"), QString()) + QLatin1Char(')');
+    // Struck through with every side hidden: the editor's strike-out.
+    const QString properties = QStringLiteral("borderBoxPr");
+    bool struckOut = flag(properties, QStringLiteral("strikeH"));
+    for (const char* side : { "hideTop", "hideBot", "hideLeft", "hideRight" })
+        struckOut = struckOut && flag(properties, QLatin1String(side));
+    return QLatin1String(struckOut ? "so(" : "box(") + _listEntry(QStringLiteral("e"), QString()) + QLatin1Char(')');
 }
 
 QString JTOMMLElement::naryOperator()
@@ -259,11 +371,25 @@ QString JTOMMLElement::naryOperator()
         word = QStringLiteral("product");
     else
         return body;
-    const QString lower = _listEntry(QStringLiteral("sub"), QString());
-    const QString upper = _listEntry(QStringLiteral("sup"), QString());
-    // Without limits a blank keeps the body from reading as limits.
-    if (lower.isEmpty() && upper.isEmpty())
-        return word + QLatin1Char(' ') + body;
+    // A hidden or empty limit is none; a limit of blanks is written empty,
+    // and the parser puts its blank back.
+    const QString naryPr = QStringLiteral("naryPr");
+    const auto absent = [&](const char* script, const char* hide) {
+        return flag(naryPr, QLatin1String(hide)) || _listEntry(QLatin1String(script), QString()).isEmpty();
+    };
+    const auto limit = [&](const char* script) {
+        const QString written = _listEntry(QLatin1String(script), QString());
+        return jtRemoveFontMarkers(written).trimmed().isEmpty() ? QString() : written;
+    };
+    const bool lowerAbsent = absent("sub", "subHide");
+    const bool upperAbsent = absent("sup", "supHide");
+    // Empty brackets keep the body from reading as limits.
+    if (lowerAbsent && upperAbsent)
+        return word + QLatin1String("()") + body;
+    const QString lower = lowerAbsent ? QString() : limit("sub");
+    if (upperAbsent)
+        return word + QLatin1Char('(') + lower + QLatin1Char(')') + body;
+    const QString upper = limit("sup");
     return word + QLatin1Char('(') + lower + listSeparator() + upper + QLatin1Char(')') + body;
 }
 
@@ -299,18 +425,31 @@ QString JTOMMLElement::_matrixDefnToString(const QString& rows)
     }
     if (rowCount <= 0 || columnCount <= 0)
         return QString();
+    // A row shorter than the longest has empty cells at its end.
+    const auto cellAt = [&](int row, int column) {
+        return column < cells[row].size() ? cells[row][column] : QString();
+    };
+    const auto visible = [](const QString& cell) { return jtRemoveFontMarkers(cell); };
     const QString separator = listSeparator();
     QString result;
     for (int column = 0; column < columnCount; ++column) {
-        for (int row = 0; row < rowCount; ++row) {
-            // A row shorter than the longest has empty cells at its end.
-            const QString cell = column < cells[row].size() ? cells[row][column] : QString();
-            result += (cell.size() >= 2 ? QLatin1Char('(') + cell + QLatin1Char(')') : cell) + separator;
+        // Several columns are a matrix, whose parser fills a short column
+        // with empty cells again.
+        int rowsWritten = rowCount;
+        while (columnCount > 1 && rowsWritten > 0 && visible(cellAt(rowsWritten - 1, column)).isEmpty())
+            --rowsWritten;
+        QStringList column_;
+        for (int row = 0; row < rowsWritten; ++row) {
+            const QString cell = cellAt(row, column);
+            // Font markers do not count: a formatted letter needs no brackets.
+            column_ << (visible(cell).size() >= 2 ? QLatin1Char('(') + cell + QLatin1Char(')') : cell);
         }
-        result.chop(1);
-        result += QLatin1Char(' ');
+        result += column_.join(separator);
+        // The columns of a matrix each end in two blanks, as the matrix
+        // wizard writes them; a single column is a column of cells.
+        if (columnCount > 1)
+            result += QLatin1String("  ");
     }
-    result.chop(1);
     return result;
 }
 

@@ -15,14 +15,18 @@ const char* const symbolDefinition =
     ">=,8805,<=,8804,<>,8800,!=,8800,=/,8800,=~,8773,->,8594,=>,8658,<=>,8660,+-,177,-+,8723,/ ,247,"
     "~=,8773,~~,8776,-=,8801,prop,8733,tri,8710,ang,8736,inf,8734,perp,8869,$and,8745,$or,8746,"
     "element,8712,notelement,8713,notsubset,8836,propersubset,8834,subset,8838,tf,8756,pd,8706,"
-    "nabla,8711,te,8707,fa,8704,es,8709,dp,183,',176,pi,960,th,952,al,945,be,946,ch,967,de,948,"
+    "nabla,8711,te,8707,fa,8704,es,8709,dp,183,`,176,pi,960,th,952,al,945,be,946,ch,967,de,948,"
     "ph,966,ga,947,la,955,mu,956,rh,961,SI,931,om,969,OM,937,si,963,ep,949,ze,950,et,951,io,953,"
     "ka,954,nu,957,xi,958,ta,964,up,965,ps,968,GA,915,DE,916,TH,920,LA,923,XI,926,PI,928,UP,933,"
     "PH,934,PS,936,int,8747,sum,8721,product,8719,[|,10214,|],10215,au,197";
 
-// Double-struck capitals, and the placeholders the importer writes for the
-// entities of the greater-than and less-than signs.
-const char* const supplementaryDefinition = "CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469,-+,8723,> ,%%gt%%,< ,%%lt%%";
+// Double-struck capitals, the script l, the ring, tick and cross, the
+// invisible plus of a mixed numeral (a blank between whole number and
+// fraction), and the placeholders the importer writes for the entities of
+// the greater-than and less-than signs.
+const char* const supplementaryDefinition =
+    "CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469,-+,8723,el,8467,o,8728,ck,10003,cr,10007, ,8292,"
+    "> ,%%gt%%,< ,%%lt%%";
 
 JTOMMLElement::SymbolPairs readPairs(const char* definition)
 {
@@ -63,6 +67,8 @@ const SymbolMap& symbolMap()
 
 } // namespace
 
+const QString JTOMMLElement::TextName = QStringLiteral("#text");
+
 JTOMMLElement::JTOMMLElement() = default;
 
 JTOMMLElement::JTOMMLElement(JTOMMLElement* parent)
@@ -78,6 +84,23 @@ JTOMMLElement::~JTOMMLElement()
 void JTOMMLElement::setAttributes(const QXmlStreamAttributes& attributes)
 {
     this->attributes = attributes;
+}
+
+void JTOMMLElement::addCharacters(const QString& characters)
+{
+    JTOMMLElement* into = this;
+    // Text between children keeps its place: the editor's own copy writes
+    // the sign between two numbers there.
+    if (!children.isEmpty() && !characters.trimmed().isEmpty()) {
+        into = children.last();
+        if (into->name != TextName) {
+            into = new JTOMMLElement(this);
+            into->name = TextName;
+            children.append(into);
+        }
+    }
+    into->text += characterToCommand(characters);
+    into->sourceText += characters;
 }
 
 void JTOMMLElement::_addSymbolPairs(QString& definition, SymbolPairs& pairs)
@@ -104,13 +127,16 @@ QString JTOMMLElement::characterToCommand(const QString& text)
     const SymbolMap& map = symbolMap();
     QString result;
     result.reserve(text.size());
+    bool quoted = false;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
         if (c.unicode() < 0x80 && c != QLatin1Char('%')) {
             result.append(c);
             continue;
         }
-        const auto found = map.characters.constFind(c);
+        const auto found = quoted ? map.characters.constEnd() : map.characters.constFind(c);
         if (found != map.characters.constEnd()) {
             result.append(found.value());
             continue;
@@ -118,7 +144,8 @@ QString JTOMMLElement::characterToCommand(const QString& text)
         bool replaced = false;
         for (const auto& placeholder : map.placeholders) {
             if (text.midRef(i, placeholder.second.size()) == placeholder.second) {
-                result.append(placeholder.first);
+                // In quoted text the sign stands without its blank.
+                result.append(quoted ? placeholder.first.trimmed() : placeholder.first);
                 i += placeholder.second.size() - 1;
                 replaced = true;
                 break;

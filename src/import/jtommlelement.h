@@ -38,7 +38,8 @@ public:
     static const SymbolPairs& supplementaryPairs();
     // Every character of the symbol pairs replaced by its keyword, then the
     // same with the supplementary pairs; where a character has several
-    // keywords the first one wins.
+    // keywords the first one wins. Text between double quotes is quoted
+    // text, which the linear notation takes as it stands: it is left alone.
     static QString characterToCommand(const QString& text);
 
     // Queries on the direct children, first match in document order. Names
@@ -66,27 +67,55 @@ public:
     // Diagnostics: this element and its subtree, one line each.
     QString report(const QString& indent) const;
 
+    // Character data read into the element: before its first child it
+    // goes to `text`, after a child it stands in a text element of its own
+    // (named TextName) at its place among the children. White space only
+    // goes to `text` wherever it stands.
+    void addCharacters(const QString& characters);
+
+    // The name of the element that holds character data read after a
+    // child.
+    static const QString TextName;
+
     QList<JTOMMLElement*> children;
     JTOMMLElement* parent = nullptr;
     QXmlStreamAttributes attributes;
+    // Character data as mapped by characterToCommand, and as read.
     QString text;
+    QString sourceText;
     QString name;
 
 private:
     // The value of "m:val" on the first child `child` of the property
-    // element `properties` that carries it; the default when there is none.
+    // element `properties` that carries it, looking through the HTML (span,
+    // b, i) that the clipboard form wraps round properties; the default
+    // when there is none.
     QString property(const QString& properties, const QString& child, const QString& defaultValue) const;
+
+    // Whether the on/off property `child` of `properties` is on; present
+    // without a value counts as on.
+    bool flag(const QString& properties, const QString& child) const;
 
     QString convertOnce();
     QString ownText();
-    QString doubleStruckRun();
+    // The character data of this element and of its text children, as read.
+    QString sourceContent() const;
+    QString run();
+    QString textChild();
     QString fraction();
     QString superscript();
     QString subscript();
     QString subSuperscript();
     QString delimiters();
+    // The dividend of a long division, when the delimiters are a division
+    // bracket: a closing parenthesis on the left, nothing on the right, and
+    // a bar over the dividend.
+    const JTOMMLElement* longDivisionBar() const;
     QString radical();
     QString accent();
+    // The form of the editor's lower-case letter vector: the letter in bold
+    // directly inside the accent's base.
+    bool boldLetterBase() const;
     QString preScript();
     QString lowerLimit();
     QString borderBox();

@@ -9,6 +9,7 @@
 #include "import/jtimporthelpers.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QXmlStreamReader>
 
@@ -132,11 +133,21 @@ QString JTOMMLToJTEquation::convert(const QString& html)
                           << "column" << reader.columnNumber();
     qCDebug(lcImport).noquote() << root->report(QString());
 
-    QString text = root->convert();
+    QString text = recurringDecimals(root->convert());
     text.replace(QLatin1String("%%br%%\n  "), QLatin1String("\n"));
     text.replace(QLatin1String("%%br%%"), QLatin1String("\n"));
     qCDebug(lcImport) << "Pre Build Formats" << text;
     return _buildFormats(text);
+}
+
+QString JTOMMLToJTEquation::recurringDecimals(QString text)
+{
+    // The editor writes the point of a recurring decimal as text and the
+    // bar over the digits after it, which read back as "." and "3_";
+    // linear text writes them "._3". Font markers may stand between.
+    static const QRegularExpression barredDigits(
+        QStringLiteral("\"\\.\"((?:\\$%\\$.*?\\$#\\$)*)(\\d+)((?:\\$%\\$.*?\\$#\\$)*)_"));
+    return text.replace(barredDigits, QStringLiteral(".\\1_\\2\\3"));
 }
 
 void JTOMMLToJTEquation::addToTree(QXmlStreamReader& reader)
@@ -173,5 +184,5 @@ void JTOMMLToJTEquation::start(QXmlStreamReader& reader)
 
 void JTOMMLToJTEquation::addText(const QXmlStreamReader& reader)
 {
-    current->text += JTOMMLElement::characterToCommand(reader.text().toString());
+    current->addCharacters(reader.text().toString());
 }

@@ -47,6 +47,10 @@ public:
     // paragraph inside an "html" element that declares its prefixes.
     static QString prepare(const QString& html);
 
+    // The recurring decimals of converted text in their linear form: the
+    // point as text followed by barred digits becomes "._" and the digits.
+    static QString recurringDecimals(QString text);
+
     // The text with its font markers removed, each run appended to the run
     // list.
     QString _buildFormats(const QString& text);

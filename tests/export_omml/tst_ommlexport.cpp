@@ -170,9 +170,17 @@ void TestOmmlExport::frame_data()
     addCase("kinds with fixed results",
             [](Builder& b) {
                 return Row{b.token(TK_CELLSEPARATOR), b.token(JTETokenTypes(60)), b.token(TK_ROOTBASE),
-                           b.token(TK_TAB), b.token(TK_OPEN, "("), b.token(TK_ABS, "|"), b.token(TK_ERROR)};
+                           b.token(TK_ABS, "|"), b.token(TK_OPEN), b.token(TK_PARAMETER, "p")};
             },
             "<m:r>Confused</m:r><m:r>Confused</m:r>TK_ROOTBASE");
+    // A lone bracket and a tab are drawn; the gap of a mixed numeral is the
+    // invisible plus.
+    addCase("kinds drawn without a construct",
+            [](Builder& b) {
+                return Row{b.token(TK_OPEN, "("), b.token(TK_CLOSE, "#"), b.token(TK_TAB, "»"), b.num("2"),
+                           b.token(TK_ERROR)};
+            },
+            "<m:r>(</m:r><m:r>#</m:r><m:r>\t</m:r><m:r>2</m:r><m:r>⁤</m:r>");
 }
 
 void TestOmmlExport::plainTokensAndBrackets_data()
@@ -183,13 +191,13 @@ void TestOmmlExport::plainTokensAndBrackets_data()
                 return Row{b.token(TK_ADD), b.token(TK_SUBTRACT), b.token(TK_DIVIDE), b.token(TK_SPACE, " "),
                            b.token(TK_EQUAL), b.token(TK_GREATER), b.token(TK_LESS)};
             },
-            "<m:r>+</m:r><m:r>-</m:r><m:r>/</m:r><m:r>&nbsp;</m:r><m:r>=</m:r><m:r>&gt;</m:r><m:r>&lt;</m:r>");
+            "<m:r>+</m:r><m:r>-</m:r><m:r>/</m:r><m:r>&nbsp;</m:r><m:r>=</m:r><m:r>&#62;</m:r><m:r>&#60;</m:r>");
     addCase("text from tokens is escaped",
             [](Builder& b) {
                 return Row{b.var("a<b&c"), b.token(TK_QUOTED, "\"x>'y'\""), b.token(TK_FUNCTION, "f&"),
                            b.token(TK_UNIT, "<u>"), b.token(TK_RAW, "\"&\""), b.token(TK_LITERAL, "a&b")};
             },
-            "<m:r>a&lt;b&amp;c</m:r><m:r>x&gt;'y'</m:r><m:r>f&amp;</m:r><m:r>&lt;u&gt;</m:r><m:r>\"&amp;\"</m:r>"
+            "<m:r>a&lt;b&amp;c</m:r><m:r><m:rPr><m:nor/></m:rPr>x&gt;'y'</m:r><m:r>f&amp;</m:r><m:r>&lt;u&gt;</m:r><m:r>\"&amp;\"</m:r>"
             "<m:r>a&amp;b</m:r>");
     addCase("list separator", [](Builder& b) { return Row{b.token(TK_SEPARATOR, ",")}; }, "<m:r>,</m:r>");
     addCase("list separator, comma decimal", [](Builder& b) { return Row{b.token(TK_SEPARATOR, ",")}; },
@@ -382,10 +390,14 @@ void TestOmmlExport::accentsAndVectors_data()
             "<m:acc><m:accPr><m:chr m:val=\"⃖\"/><m:ctrlPr></m:ctrlPr></m:accPr><m:e><m:r><m:r>b</m:r></m:r></m:e></m:acc>"
             "<m:acc><m:accPr><m:chr m:val=\"⃡\"/><m:ctrlPr></m:ctrlPr></m:accPr><m:e><m:r></m:r></m:e></m:acc>");
     addCase("arc", [](Builder& b) { return Row{b.token(TK_ARC, {}, {b.var("x")})}; },
-            "<m:acc><m:accPr></m:accPr><m:e><m:r><m:r>x</m:r></m:r></m:e></m:acc>");
-    addCase("long division writes its divisor first",
-            [](Builder& b) { return Row{b.token(TK_LONGDIV, "div", {b.num("128")}, {b.num("4")})}; },
-            "<m:r>4</m:r><mml:menclose notation=\"longdiv\"><m:r>128</m:r></mml:menclose>");
+            "<m:acc><m:accPr><m:chr m:val=\"̑\"/></m:accPr><m:e><m:r><m:r>x</m:r></m:r></m:e></m:acc>");
+    addCase("long division: the divisor, a closing parenthesis and a bar over the dividend",
+            [](Builder& b) {
+                return Row{Builder::formatted(0, b.token(TK_LONGDIV, "div", {b.num("128")}, {b.num("4")}))};
+            },
+            "$S<m:r>4</m:r><m:d><m:dPr><m:begChr m:val=\")\"/><m:endChr m:val=\"\"/>$S<m:ctrlPr></m:ctrlPr>$E"
+            "</m:dPr><m:e><m:bar><m:barPr><m:pos m:val=\"top\"/>$S<m:ctrlPr></m:ctrlPr>$E</m:barPr>"
+            "<m:e><m:r>128</m:r></m:e></m:bar></m:e></m:d>$E");
 }
 
 void TestOmmlExport::operatorsWithLimits_data()
@@ -586,12 +598,14 @@ void TestOmmlExport::parsedEquations_data()
     QTest::newRow("columns without a blank between them")
         << "[(1)&(2)(3)&(4)]" << QStringList{"<m:count m:val=\"1\"/>", "<m:r>1</m:r>", "<m:r>4</m:r>"};
     QTest::newRow("4div128") << "4div128"
-                             << QStringList{"4</m:r></m:r><mml:menclose notation=\"longdiv\">", "128"};
+                             << QStringList{"4</m:r></m:r><m:d><m:dPr><m:begChr m:val=\")\"/><m:endChr m:val=\"\"/>",
+                                            "<m:bar><m:barPr><m:pos m:val=\"top\"/>", "128"};
     // Exported before any drawing: the sign comes from the options.
     QTest::newRow("2*3 undrawn") << "2*3" << QStringList{"<m:r>2</m:r><m:r>\u00d7</m:r><m:r>3</m:r>"};
     QTest::newRow("6.02E23 undrawn") << "6.02E23" << QStringList{"<m:r>\u00d7</m:r>"};
     QTest::newRow("script l, minus-plus, text to escape")
-        << "el -+ a<b \"x&y\"" << QStringList{"<m:scr m:val=\"script\"/>", "<m:r>∓</m:r>", "&lt;", "<m:r>x&amp;y</m:r>"};
+        << "el -+ a<b \"x&y\""
+        << QStringList{"<m:scr m:val=\"script\"/>", "<m:r>∓</m:r>", "&#60;", "<m:r><m:rPr><m:nor/></m:rPr>x&amp;y</m:r>"};
 }
 
 void TestOmmlExport::parsedEquations()

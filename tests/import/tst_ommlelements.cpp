@@ -90,14 +90,16 @@ private slots:
         const auto& pairs = JTOMMLElement::symbolPairs();
         const auto& supplementary = JTOMMLElement::supplementaryPairs();
         QCOMPARE(pairs.size(), 75);
-        QCOMPARE(supplementary.size(), 8);
+        QCOMPARE(supplementary.size(), 13);
         QCOMPARE(pairs.first(), qMakePair(QString(">="), QString(QChar(0x2265))));
         QCOMPARE(pairs.at(11), qMakePair(QString("/ "), QString(QChar(0x00F7))));
-        QCOMPARE(pairs.at(34), qMakePair(QString("'"), QString(QChar(0x00B0))));
+        QCOMPARE(pairs.at(34), qMakePair(QString("`"), QString(QChar(0x00B0))));
         QCOMPARE(pairs.last(), qMakePair(QString("au"), QString(QChar(0x00C5))));
         QCOMPARE(supplementary.at(0), qMakePair(QString("CC"), QString(QChar(0x2102))));
-        QCOMPARE(supplementary.at(6), qMakePair(QString("> "), QString("%%gt%%")));
-        QCOMPARE(supplementary.at(7), qMakePair(QString("< "), QString("%%lt%%")));
+        QCOMPARE(supplementary.at(6), qMakePair(QString("el"), QString(QChar(0x2113))));
+        QCOMPARE(supplementary.at(10), qMakePair(QString(" "), QString(QChar(0x2064))));
+        QCOMPARE(supplementary.at(11), qMakePair(QString("> "), QString("%%gt%%")));
+        QCOMPARE(supplementary.at(12), qMakePair(QString("< "), QString("%%lt%%")));
 
         JTOMMLElement::SymbolPairs read;
         QString definition = QStringLiteral("a,65,b,65500,c,0,d");
@@ -111,7 +113,7 @@ private slots:
         QTest::addColumn<QString>("keywords");
         QTest::newRow("greek and a relation") << QString("%1%2%3").arg(QChar(0x03B1), QChar(0x2264), QChar(0x03B2))
                                               << "al<=be";
-        QTest::newRow("degree") << QString(QChar(0x00B0)) << "'";
+        QTest::newRow("degree") << QString(QChar(0x00B0)) << "`";
         QTest::newRow("middle dot") << QString(QChar(0x00B7)) << "dp";
         QTest::newRow("division sign") << QString(QChar(0x00F7)) << "/ ";
         QTest::newRow("not equal: first keyword wins") << QString(QChar(0x2260)) << "<>";
@@ -171,7 +173,10 @@ private slots:
         QTest::newRow("double-struck x") << element("r", doubleStruck + "x") << "x";
         QTest::newRow("run without properties") << run("R") << "R";
         QTest::newRow("capital R element follows the default rule") << element("R", doubleStruck + "R") << "R";
-        QTest::newRow("own text before the children") << element("e", "a" + run("b") + "c") << "acb";
+        QTest::newRow("text keeps its place among the children") << element("e", "a" + run("b") + "c") << "abc";
+        QTest::newRow("white space goes before the children") << element("e", "a" + run("b") + " ") << "a b";
+        QTest::newRow("a sign between runs parted by a no-break space")
+            << element("e", run("2") + "*" + run("3")) << "2!!3";
         QTest::newRow("fraction without denominator") << element("f", element("num", run("1"))) << "(1)/()";
         QTest::newRow("power") << element("sSup", element("e", x) + element("sup", run("2"))) << "x^(2)";
         QTest::newRow("bounds after a bracket")
@@ -205,7 +210,9 @@ private slots:
         QTest::newRow("overline over two capitals") << accentOf(QChar(0x0305), "AB") << "AB";
         QTest::newRow("overline over a letter") << accentOf(QChar(0x0305), "x") << "x_";
         QTest::newRow("overline over a sum") << accentOf(QChar(0x0305), "x+y") << "(x+y)_";
-        QTest::newRow("right arrow over a small letter") << accentOf(QChar(0x20D7), "v") << "v";
+        QTest::newRow("right arrow over a small letter") << accentOf(QChar(0x20D7), "v") << "-->(v)";
+        QTest::newRow("right arrow over a bold small letter")
+            << element("acc", element("accPr", valueProperty("chr", QChar(0x20D7))) + element("e", "<b>v</b>")) << "v";
         QTest::newRow("right arrow over two capitals") << accentOf(QChar(0x20D7), "AB") << "AB";
         QTest::newRow("left arrow") << accentOf(QChar(0x20D6), "x") << "<--(x)";
         QTest::newRow("double arrow over two capitals") << accentOf(QChar(0x20E1), "AB") << "AB";
@@ -221,11 +228,11 @@ private slots:
         const QString sumSign = QString(QChar(0x2211));
         const QString productSign = QString(QChar(0x220F));
         QTest::newRow("sum without limits") << nary(element("naryPr", valueProperty("chr", sumSign)), {}, {}, run("k"))
-                                            << "sigma k";
+                                            << "sigma()k";
         QTest::newRow("integral without properties")
-            << nary("", {}, {}, delimiters(element("dPr", ""), element("e", run("x+1")))) << "int (x+1)";
+            << nary("", {}, {}, delimiters(element("dPr", ""), element("e", run("x+1")))) << "int()(x+1)";
         QTest::newRow("product with a lower limit")
-            << nary(element("naryPr", valueProperty("chr", productSign)), "i=1", {}, x) << "product(i=1,)x";
+            << nary(element("naryPr", valueProperty("chr", productSign)), "i=1", {}, x) << "product(i=1)x";
         QTest::newRow("explicit integral sign")
             << nary(element("naryPr", valueProperty("chr", integralSign)), "a", "b", x) << "int(a,b)x";
         QTest::newRow("contour integral keeps its body")
@@ -239,9 +246,55 @@ private slots:
         QTest::newRow("pre-script of another letter") << preScript("5", " ", element("sSub", element("e", run("X"))))
                                                       << "";
         QTest::newRow("pre-script without a subscript") << preScript("5", " ", run("C")) << "";
-        QTest::newRow("2 by 2 matrix") << matrix({ { "a", "b" }, { "c", "d" } }) << "a,c b,d";
-        QTest::newRow("empty cell") << matrix({ { "a", "" }, { "c", "d" } }) << "a,c ,d";
+        QTest::newRow("2 by 2 matrix") << matrix({ { "a", "b" }, { "c", "d" } }) << "a,c  b,d  ";
+        QTest::newRow("empty cell") << matrix({ { "a", "" }, { "c", "d" } }) << "a,c  ,d  ";
+        QTest::newRow("column") << matrix({ { "a" }, { "b" } }) << "a,b";
         QTest::newRow("line break in a span") << "<span style='color:red'>x<br></span>" + run("y") << "x\ny";
+        // What the editor's own copy writes.
+        const QString styled = QStringLiteral("<span style='font-size:12pt;font-family:\"Cambria\";'>%1</span>");
+        QTest::newRow("bracket characters inside a style span")
+            << delimiters(element("dPr", styled.arg(valueProperty("begChr", "[") + valueProperty("endChr", "]"))),
+                          element("e", x))
+            << "[x]";
+        QTest::newRow("blank closing bracket: the mark #")
+            << delimiters(element("dPr", valueProperty("begChr", "{") + valueProperty("endChr", " ")), element("e", x))
+            << "{x#";
+        QTest::newRow("long division")
+            << run("12")
+                   + delimiters(element("dPr", valueProperty("begChr", ")") + valueProperty("endChr", "")),
+                                element("e", element("bar", element("barPr", valueProperty("pos", "top"))
+                                                                + element("e", run("144")))))
+            << "12div(144)";
+        QTest::newRow("a parenthesis and a bar below are no long division")
+            << delimiters(element("dPr", valueProperty("begChr", ")") + valueProperty("endChr", "")),
+                          element("e", element("bar", element("e", run("144")))))
+            << ")144";
+        QTest::newRow("normal text is quoted text")
+            << run(element("rPr", "<m:nor/>") + "speed &amp; &lt;x&gt;") + run("=") << "\"speed & <x>\"=";
+        QTest::newRow("quoted text keeps its characters")
+            << run(element("t", "\"&#8804; &gt;\" &#8804; &gt;")) << "\"\u2264 >\" <= > ";
+        QTest::newRow("normal text in a text element")
+            << run(element("rPr", "<m:nor/>") + element("t", "&#8804;")) << "\"\u2264\"";
+        QTest::newRow("script small l") << run(element("rPr", valueProperty("scr", "script")) + "l") << "el";
+        QTest::newRow("power with nothing in it") << element("sSup", element("e", x) + element("sup", "")) << "x^";
+        QTest::newRow("arc") << accentOf(QChar(0x0311), "x") << "arc(x)";
+        QTest::newRow("arc over a blank") << accentOf(QChar(0x0311), "&nbsp;") << "arc ";
+        const QString allSidesHidden = "<m:hideTop/>" + valueProperty("hideBot", "1") + valueProperty("hideLeft", "on")
+                                       + valueProperty("hideRight", "true");
+        QTest::newRow("struck out")
+            << element("borderBox", element("borderBoxPr", allSidesHidden + "<m:strikeH/>") + element("e", x))
+            << "so(x)";
+        QTest::newRow("struck through but framed")
+            << element("borderBox", element("borderBoxPr", "<m:strikeH/>") + element("e", x)) << "box(x)";
+        QTest::newRow("integral with hidden limits")
+            << nary(element("naryPr", "<m:subHide/><m:supHide/>"), "", "", x) << "int()x";
+        QTest::newRow("integral with a hidden upper limit")
+            << nary(element("naryPr", valueProperty("supHide", "on")), "0", "", x) << "int(0)x";
+        QTest::newRow("blank limits are written empty")
+            << nary(element("naryPr", ""), "&nbsp;", "1", x) << "int(,1)x";
+        QTest::newRow("invisible plus of a mixed numeral")
+            << run("2") + run(QString(QChar(0x2064))) + element("f", element("num", run("3")) + element("den", run("4")))
+            << "2 (3)/(4)";
     }
 
     void constructsBecomeLinearText()
@@ -256,8 +309,12 @@ private slots:
     {
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("text");
-        QTest::newRow("2 by 2") << "a$me$b$me$$mr$c$me$x+1$me$$mr$" << "a,c b,(x+1)";
-        QTest::newRow("missing cells are empty") << "a$me$b$me$c$me$$mr$d$me$$mr$" << "a,d b, c,";
+        QTest::newRow("2 by 2") << "a$me$b$me$$mr$c$me$x+1$me$$mr$" << "a,c  b,(x+1)  ";
+        // The parser fills a short column of a matrix again.
+        QTest::newRow("missing cells are left out") << "a$me$b$me$c$me$$mr$d$me$$mr$" << "a,d  b  c  ";
+        QTest::newRow("font markers are no characters")
+            << "$%$Cambria,12,red$#$a$%$$#$$me$b$me$$mr$c$me$d$me$$mr$"
+            << "$%$Cambria,12,red$#$a$%$$#$,c  b,d  ";
         QTest::newRow("no rows") << "" << "";
         QTest::newRow("a row without cells") << "$mr$" << "";
     }

@@ -40,8 +40,8 @@ private slots:
         QTest::newRow("arrow over a capital") << "vector.html" << "-->(F)";
         QTest::newRow("integral") << "integral.html" << "int(0,1)x";
         QTest::newRow("limit") << "limit.html" << "lim(n->inf)";
-        QTest::newRow("matrix") << "matrix.html" << "[a,c b,(x+1)]";
-        QTest::newRow("ragged matrix") << "raggedmatrix.html" << "a,d b, c,";
+        QTest::newRow("matrix") << "matrix.html" << "[a,c  b,(x+1)  ]";
+        QTest::newRow("ragged matrix") << "raggedmatrix.html" << "a,d  b  c  ";
         QTest::newRow("word processor page") << "word.html" << "y= ah^(2)<=pi\nx";
     }
 
@@ -202,8 +202,8 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("C") << "C" << "int(0,1)x [a,c b,(x+1)] y(a),(b)";
-        QTest::newRow("de_DE") << "de_DE" << "int(0;1)x [a;c b;(x+1)] y(a);(b)";
+        QTest::newRow("C") << "C" << "int(0,1)x [a,c  b,(x+1)  ] y(a),(b)";
+        QTest::newRow("de_DE") << "de_DE" << "int(0;1)x [a;c  b;(x+1)  ] y(a);(b)";
     }
 
     void limitsBoundsAndCellsAreSeparatedByTheListSeparator()

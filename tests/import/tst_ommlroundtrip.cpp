@@ -57,13 +57,13 @@ private slots:
             { "lim(x->0) (sin x)/x", "lim(x->0) (sin x)/(x)" },
             { "sigma(i=1,n) i", "sigma(i=1,n)i " },
             { "product(i=1,n) (x+i)", "product(i=1,n)(x+i) " },
-            { "[(a),(c)  (b),(d)  ]", "[a,c b,d]" },
+            { "[(a),(c)  (b),(d)  ]", "[a,c  b,d  ]" },
             { "x~=y", "x=~y" },
         };
         for (const QStringList& row : respelled)
             QTest::newRow(qPrintable(row.at(0))) << "C" << row.at(0) << row.at(1);
         QTest::newRow("comma decimal: limits") << "de_DE" << "int(0,5;1)x" << "int(0,5;1)x";
-        QTest::newRow("comma decimal: matrix") << "de_DE" << "[(a);(c)  (b);(d)  ]" << "[a;c b;d]";
+        QTest::newRow("comma decimal: matrix") << "de_DE" << "[(a);(c)  (b);(d)  ]" << "[a;c  b;d  ]";
         QTest::newRow("comma decimal: bounds") << "de_DE" << "x\\(i;j)" << "x\\(i;j)";
         QTest::newRow("comma decimal: fraction") << "de_DE" << "1,5/2" << "(1,5)/(2)";
     }

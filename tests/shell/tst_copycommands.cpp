@@ -95,7 +95,8 @@ void TestCopyCommands::officeMathCopy()
     QVERIFY(html.startsWith(HtmlOpening + "<m:oMathPara><m:oMath>"));
     QVERIFY(html.endsWith("</m:oMathPara><tarvik></body></html>\r\n"));
     QCOMPARE(html.count("<m:oMath>"), 2);
-    QVERIFY(html.contains("&lt;"));
+    // The relation sign as a character reference.
+    QVERIFY(html.contains("<m:r>&#60;</m:r>"));
     // The lines' texts run together.
     QCOMPARE(data->text(), QStringLiteral("x^2y<1"));
     QVERIFY(data->data(QStringLiteral("MathML")).startsWith("\xFF\xFE"));
