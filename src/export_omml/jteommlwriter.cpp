@@ -276,6 +276,12 @@ JTEOMMLWriter::StyleSpan JTEOMMLWriter::makeSpan(const JTEToken& t, bool scaled)
     const JTFontColor style = t._fontColor(options, formats, scaled);
     const bool bold = style.font.weight() > 57;
     const bool italic = style.font.style() != QFont::StyleNormal;
+    // The family the text was given, not the one its kind is drawn in (a
+    // letter in Times New Roman, a sign in Cambria Math): the editor draws
+    // the same from it, and text read back keeps one family where it had
+    // one.
+    const bool given = t.formatIndex >= 0 && t.formatIndex < formats.size();
+    const QString family = given ? formats.at(t.formatIndex).font.family() : style.font.family();
     StyleSpan span;
     if (bold)
         span.opening += QLatin1String("<b>");
@@ -283,7 +289,7 @@ JTEOMMLWriter::StyleSpan JTEOMMLWriter::makeSpan(const JTEToken& t, bool scaled)
         span.opening += QLatin1String("<i>");
     // CSS lengths take "." whatever the locale.
     span.opening += QLatin1String("<span style='font-size:") + JTCssNumber(style.font.pointSizeF() / scale)
-                    + QLatin1String("pt;font-family:\"") + JTStyleFamily(style.font.family()) + QLatin1String("\";");
+                    + QLatin1String("pt;font-family:\"") + JTStyleFamily(family) + QLatin1String("\";");
     if (style.color.rgb() != QColor(Qt::black).rgb())
         span.opening += QLatin1String("color:") + style.color.name() + QLatin1Char(';');
     span.opening += QLatin1String("'>");
