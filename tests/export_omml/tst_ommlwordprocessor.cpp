@@ -7,6 +7,7 @@
 #include "docxpackage.h"
 #include "jttest.h"
 #include "model/jtequation6.h"
+#include "officemathcorpus.h"
 #include "storedform.h"
 
 #include <QJsonArray>
@@ -18,44 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <functional>
-
 namespace {
-
-// One line of every construct of the notation.
-const char* const Corpus[] = {
-    "x+1=2", "y = -2.5x + 3", "a-b*c", "sin x + cos(2x)", "sin-1 x", "30` + al <= be", "\"speed\" = 5 km",
-    "a<=>b -> c", "2 3", "x^2", "e^(i pi)+1=0", "x^(y^2)", "a\\1+a\\2", "2.5E3", "x^-2", "sin^2(x)", "1/2",
-    "(a+b)/(c-d)", "1/(1+1/x)", "y = 2 3/4", "x=(-b+-sr(b^2-4ac))/2a", "sr(x^2+y^2)", "(3)root(x)", "sr(1/2)",
-    "[1/(2/3)]", "{x/y}", "|x/2|", "[|a/b|]", "(a+b)_", "(a+b)^2", "(x/2)^2", "(a]", "[x](1,0)",
-    "{(a,b)&(c,d)#", "(1)&(2)&(3)", "y_ + b_ + x: + v:: + a^^", "arc(xy) = 2", "-->v + <--w + <->u", "AB + u . v",
-    "int(0,1) x^2 dx", "int(0,1/2) x dx", "int x dx", "int(a,b) 1/x dx", "sum(i=1,n) i^2", "sigma(k=0,10) k",
-    "product(k=1,n) k", "lim(x->0) sin x/x", "lim(x->0+) 1/x", "box(x+1) = so(y)", "f(x) @(x=1)",
-    "[(1)&(2)  (3)&(4)]", "[(5)&(6)!!(7)&(8)]", "[(a)&(b)&(c) (1000)&(2)&(x^2)]", "{(x)&(-x) (x>=0)&(x<0)#", "5C2 + 10P3", "4div128",
-    "x = 12div(x+1)", "el -+ 7", "x<y & y>z",
-};
-
-using OptionsChange = std::function<void(JTEOptions&)>;
-
-// Every form that changes the Office Math of some construct.
-const OptionsChange OptionSets[] = {
-    [](JTEOptions&) {},
-    [](JTEOptions& o) {
-        o.PermCombStyle = 1;
-        o.DoubleCaps = 2;
-        o.DisplayVect = 1;
-        o.IntegralStyle = 1;
-    },
-    [](JTEOptions& o) {
-        o.PermCombStyle = 0;
-        o.DoubleCaps = 0;
-        o.DisplayVect = 0;
-    },
-    [](JTEOptions& o) {
-        o.DoubleCaps = 3;
-        o.DisplayVect = 2;
-    },
-};
 
 struct Formula {
     QString text;
@@ -141,13 +105,12 @@ void TestOmmlWordProcessor::pandocKeepsEveryDigitAndLetter()
     const QList<JTFontColor> formats{{font, QColor(Qt::red)}};
 
     QVector<Formula> formulas;
-    for (const OptionsChange& change : OptionSets) {
-        for (const char* line : Corpus) {
+    for (const OmmlTest::OptionsChange& change : OmmlTest::OptionForms) {
+        for (const QString& text : OmmlTest::corpusLines()) {
             for (const bool formatted : {false, true}) {
                 JTEOptions options;
                 change(options);
                 JTEquation6 equation;
-                const QString text = QString::fromUtf8(line);
                 if (formatted)
                     equation.Set(text, {text}, formats, options);
                 else
