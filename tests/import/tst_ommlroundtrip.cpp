@@ -21,6 +21,52 @@ QString clipboardHtml(const QString& officeMath)
            + officeMath + QStringLiteral("</m:oMath></m:oMathPara></body></html>");
 }
 
+// The style span of the editor's formatted copy around markup.
+QString styled(const QString& markup)
+{
+    return QStringLiteral("<span style='font-size:12pt;font-family:\"Cambria\";color:#c00000;'>") + markup
+           + QStringLiteral("</span>");
+}
+
+QString run(const QString& text)
+{
+    return styled(QStringLiteral("<m:r>") + text + QStringLiteral("</m:r>"));
+}
+
+QString letter(const QString& text)
+{
+    return QStringLiteral("<i>") + run(text) + QStringLiteral("</i>");
+}
+
+// Delimiters as the formatted copy writes them: the style span stands
+// inside the properties, around the bracket characters.
+QString delimiters(const QString& opening, const QString& closing, const QString& content)
+{
+    return styled(QStringLiteral("<m:d><m:dPr>")
+                  + styled(QStringLiteral("<m:begChr m:val=\"%1\"/><m:endChr m:val=\"%2\"/><m:ctrlPr></m:ctrlPr>")
+                               .arg(opening, closing))
+                  + QStringLiteral("</m:dPr><m:e>") + content + QStringLiteral("</m:e></m:d>"));
+}
+
+QString element(const QString& name, const QString& content)
+{
+    return QStringLiteral("<m:%1>%2</m:%1>").arg(name, content);
+}
+
+// A matrix as the formatted copy writes it: its properties, then rows of
+// cells, each cell a formatted run inside a run.
+QString matrix(const QList<QStringList>& rows, const QString& properties)
+{
+    QString out = element("mPr", properties);
+    for (const QStringList& row : rows) {
+        QString cells;
+        for (const QString& cell : row)
+            cells += element("e", styled("<m:r>" + run(cell) + "</m:r>"));
+        out += element("mr", cells);
+    }
+    return styled(element("m", out));
+}
+
 QString officeMathOf(const QString& text)
 {
     JTEquation6 equation;
@@ -80,6 +126,65 @@ private slots:
         QVERIFY(importer.foundOfficeMath());
         QCOMPARE(back, importedText);
         QCOMPARE(officeMathOf(back), first);
+    }
+
+    // The faults of the editor's own formatted copy, each as the markup the
+    // export writes (inside the clipboard paragraph) and the linear text it
+    // reads back as.
+    void faultsOfTheOwnCopy_data()
+    {
+        QTest::addColumn<QString>("officeMath");
+        QTest::addColumn<QString>("text");
+        const QString columnOf = "<m:mcs><m:mc><m:mcPr><m:count m:val=\"1\"/></m:mcPr></m:mc></m:mcs>";
+        const QString twoColumns = "<m:mcs><m:mc><m:mcPr><m:count m:val=\"2\"/></m:mcPr></m:mc></m:mcs>"
+                                   + styled("<m:ctrlPr></m:ctrlPr>");
+        QTest::newRow("bars") << delimiters("|", "|", letter("x") + run("-") + letter("y"))
+                                     + "<b>" + run("\u2264") + "</b>" + delimiters("|", "|", letter("x"))
+                              << "|x-y|<=|x|";
+        QTest::newRow("square brackets and braces")
+            << delimiters("[", "]", letter("a")) + delimiters("{", "}", letter("b")) << "[a]{b}";
+        QTest::newRow("half-open interval")
+            << run("x") + delimiters("[", ")", matrix({ { "0" }, { "1" } }, columnOf)) << "x[0,1)";
+        QTest::newRow("bar over a group")
+            << styled("<m:acc><m:accPr><m:chr m:val=\"\u0305\"/>" + styled("<m:ctrlPr></m:ctrlPr>")
+                      + "</m:accPr><m:e>" + delimiters("", "", letter("z") + run("&nbsp;") + letter("y"))
+                      + "</m:e></m:acc>")
+            << "(z y)_";
+        QTest::newRow("piecewise function closed by #")
+            << delimiters("{", " ", matrix({ { "a" }, { "b" } }, columnOf)) << "{a,b#";
+        QTest::newRow("matrix of formatted letters")
+            << delimiters("[", "]", matrix({ { "1", "2" }, { "3", "4" } }, twoColumns)) << "[1,3  2,4  ]";
+        QTest::newRow("quoted text")
+            << styled("<m:r><m:rPr><m:nor/></m:rPr>speed</m:r>") + run("=") + letter("v") << "\"speed\"=v";
+        QTest::newRow("recurring decimal")
+            << run("0") + styled("<m:r><m:rPr><m:nor/></m:rPr>.</m:r>")
+                   + "<m:acc><m:accPr><m:chr m:val=\"\u0305\"/>" + styled("<m:ctrlPr></m:ctrlPr>")
+                   + "</m:accPr><m:e><m:r>" + run("3") + "</m:r></m:e></m:acc>"
+            << "0._3";
+        QTest::newRow("back-quote degree") << run("30") + run("\u00B0") << "30`";
+        QTest::newRow("strike-out")
+            << "<m:borderBox><m:borderBoxPr><m:hideTop m:val=\"on\"/><m:hideBot m:val=\"on\"/>"
+               "<m:hideLeft m:val=\"on\"/><m:hideRight m:val=\"on\"/><m:strikeH m:val=\"on\"/>"
+                   + styled("<m:ctrlPr></m:ctrlPr>") + "</m:borderBoxPr><m:e><m:r>" + letter("x")
+                   + "</m:r></m:e></m:borderBox>"
+            << "so(x)";
+        QTest::newRow("numbers parted by a no-break space") << run("2") + "*" + run("3") << "2!!3";
+        QTest::newRow("long division")
+            << styled("<m:r>" + run("12") + "<m:d><m:dPr><m:begChr m:val=\")\"/><m:endChr m:val=\"\"/>"
+                      + styled("<m:ctrlPr></m:ctrlPr>") + "</m:dPr><m:e><m:bar><m:barPr><m:pos m:val=\"top\"/>"
+                      + styled("<m:ctrlPr></m:ctrlPr>") + "</m:barPr><m:e>" + run("144")
+                      + "</m:e></m:bar></m:e></m:d></m:r>")
+                   + run("+") + letter("x")
+            << "12div(144)+x";
+    }
+
+    void faultsOfTheOwnCopy()
+    {
+        QFETCH(QString, officeMath);
+        QFETCH(QString, text);
+        JTTest::ScopedLocale locale(QStringLiteral("C"));
+        JTOMMLToJTEquation importer;
+        QCOMPARE(importer.convert(clipboardHtml(officeMath)), text);
     }
 
     // The export writes a span's family as an escaped CSS string; the

@@ -1,0 +1,192 @@
+// What the window copies as Office Math, read back by the editor's own
+// import. Each line of the project's corpora is written into the entry text
+// box as a coloured equation, laid out and measured by the paragraph
+// renderer, copied as the window copies it (the renderer's Office Math in
+// the clipboard document), imported, loaded into the text box as the return
+// to the editor loads it, made an equation again and laid out. It must come
+// back drawn the same: the same texts painted and the same display text,
+// blanks aside; and, where its linear text has one spelling only, with the
+// same token tree and measures. Lines of another spelling are listed with
+// the text they read back as.
+
+#include "jttest.h"
+#include "../entry/entryfixture.h"
+#include "../export_omml/officemathcorpus.h"
+#include "../export_text/exportcorpus.h"
+#include "../layout/layouttestsupport.h"
+#include "../layout/rendercorpus.h"
+
+#include "import/jtommltojtequation.h"
+#include "paragraphs/jtaeequationstring.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
+#include "shell/jtclipboarddocument.h"
+
+#include <QHash>
+#include <QTextCursor>
+
+namespace {
+
+// Lines written in a spelling that the import writes another way, with the
+// text they read back as: the other spelling draws the same but has another
+// display text or token tree.
+struct Respelling {
+    QString readBack;
+    const char* reason;
+};
+
+const QHash<QString, Respelling>& respellings()
+{
+    const char* const product = "a product sign reads back as \u00D7";
+    const char* const inverse = "sin-1 reads back as sin^(-1)";
+    const char* const sum = "the sum sign reads back as sigma";
+    const char* const arrow = "an arrow's argument reads back in brackets";
+    const char* const matrix = "a matrix reads back with the blanks the matrix wizard writes";
+    static const QHash<QString, Respelling> lines = {
+        { "a-b*c", { "a-b\u00D7c", product } },
+        { "2*3", { "2\u00D73", product } },
+        { "3*4=12", { "3\u00D74=12", product } },
+        { "2*3^2", { "2\u00D73^(2)", product } },
+        { "2.5E3", { "2.5\u00D710^(3)", product } },
+        { "6.02E23", { "6.02\u00D710^(23)", product } },
+        { "sin-1 x", { "sin^(-1) x", inverse } },
+        { "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
+          { "acot x arcsec x arccosec x arccot x sin^(-1) x cos^(-1) x tan^(-1) x", inverse } },
+        { "sum(k=1,n) k^2", { "sigma(k=1,n)k^(2) ", sum } },
+        { "sum(i=1,n) i^2", { "sigma(i=1,n)i^(2) ", sum } },
+        { "a >= b <= c <> d != e =/ f =~ g -> h => i <=> j / k ~= l ~~ m -= n prop p",
+          { "a >= b <= c <> d <> e <> f =~ g -> h => i <=> j / k =~ l ~~ m -= n prop p",
+            "!= and =/ read back as <>, ~= as =~" } },
+        { "CC ZZ RR QQ NN el -+ 30` o (0)(1)(2)(3)(4)(5)(6)(7)(8)(9) ck tk cr",
+          { "CC ZZ RR QQ NN el -+ 30` o (0)(1)(2)(3)(4)(5)(6)(7)(8)(9) ck ck cr", "tk reads back as ck" } },
+        { "-->v", { "-->(v)", arrow } },
+        { "<--v", { "<--(v)", arrow } },
+        { "<->v", { "<->(v)", arrow } },
+        { "-->(-->yC", { "-->(-->(y)C)", arrow } },
+        { "-->v + <--w + <->u", { "-->(v) + <--(w) + <->(u)", arrow } },
+        { "lim(x->0+) 1/x", { "lim(x->0^(+)) (1)/(x)", "the sign of a one-sided limit reads back as a power" } },
+        { "[(1)&(2)  (3)&(4)]", { "[1,2  3,4  ]", matrix } },
+        { "[(1)&(2)\u00A0(3)&(4)]", { "[1,2  3,4  ]", matrix } },
+        { "[(5)&(6)!!(7)&(8)]", { "[5,6  7,8  ]", matrix } },
+        { "[(a)&(b)&(c)  (d)&(e)]", { "[a,b,c  d,e  ]", matrix } },
+        { "[(a)&(b)&(c) (1000)&(2)&(x^2)]", { "[a,b,c  (1000),2,(x^(2))  ]", matrix } },
+        { "{(x)&(-x) (x>=0)&(x<0)#", { "{x,(-x)  (x>=0),(x<0)  #", matrix } },
+        { "x<y & y>z",
+          { "x<y  , y>z", "an ampersand between blanks is a column of blank cells, whose blanks read back elsewhere" } },
+        { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
+    };
+    return lines;
+}
+
+// Every line of the rendering corpus, the export corpus and the word
+// processors' corpus, once.
+QStringList corpus()
+{
+    QStringList lines;
+    for (const RenderCorpus::CorpusEntry& entry : RenderCorpus::Corpus)
+        lines << QString::fromUtf8(entry.text);
+    lines << ExportCorpus::lines() << OmmlTest::corpusLines();
+    lines.removeDuplicates();
+    return lines;
+}
+
+// The whole text of the box made one coloured equation, as the Equation
+// button underlines it; the box's HTML.
+QString equationHtml(QTextEdit* box)
+{
+    QTextCursor cursor(box->document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setFontUnderline(true);
+    format.setForeground(QColor(0xC0, 0, 0));
+    cursor.mergeCharFormat(format);
+    return box->toHtml();
+}
+
+// The paragraph renderer of an equation widget after its paint.
+struct LaidOut {
+    JTVaruZodivoRenderer renderer;
+
+    explicit LaidOut(const QString& html)
+    {
+        renderer.set(html, JTEOptions(EP_JTEQUATION5), false);
+        LayoutTest::RecordingDevice device;
+        QPainter painter(&device);
+        renderer.size(&painter);
+        renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+        for (const LayoutTest::DrawnText& text : qAsConst(device.engine.texts)) {
+            if (!text.text.trimmed().isEmpty())
+                drawn << text.text;
+        }
+    }
+
+    // The equation of the only line, or null.
+    const JTEquation6* equation() const
+    {
+        const auto& lines = renderer.lines();
+        if (lines.size() != 1 || lines.front().runs().size() != 1)
+            return nullptr;
+        const auto* run = dynamic_cast<const JTAEEquationString*>(lines.front().runs().front().get());
+        return run ? &run->equation() : nullptr;
+    }
+
+    QString display() const { return equation()->GetDisplayString(false, false).remove(QLatin1Char(' ')); }
+
+    // The token dump, measures included.
+    QString tree() const
+    {
+        QString dump;
+        equation()->root.Report(dump, QString());
+        return dump;
+    }
+
+    QStringList drawn;
+};
+
+} // namespace
+
+class TestOfficeMathRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copiedEquationComesBack_data();
+    void copiedEquationComesBack();
+};
+
+void TestOfficeMathRoundTrip::copiedEquationComesBack_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const QString& line : corpus())
+        QTest::newRow(qPrintable(line)) << line;
+}
+
+void TestOfficeMathRoundTrip::copiedEquationComesBack()
+{
+    QFETCH(QString, text);
+    EntryFixture entry;
+    QTextCursor(entry.box()->document()).insertText(text);
+    const LaidOut copied(equationHtml(entry.box()));
+    QVERIFY(copied.equation());
+
+    JTOMMLToJTEquation importer;
+    const QString back = importer.convert(JTClipboardDocument::officeMathHtml(copied.renderer.getOMML()));
+    entry.bar->setJTFormattedText(back, importer.formats());
+    const LaidOut imported(equationHtml(entry.box()));
+    QVERIFY2(imported.equation(), qPrintable(back));
+
+    const QString readBack = QStringLiteral("read back as ") + back;
+    QVERIFY2(imported.drawn == copied.drawn,
+             qPrintable(readBack + QStringLiteral(": draws ") + imported.drawn.join(QLatin1Char('|'))
+                        + QStringLiteral(" for ") + copied.drawn.join(QLatin1Char('|'))));
+    const auto respelling = respellings().constFind(text);
+    if (respelling != respellings().cend()) {
+        QVERIFY2(back == respelling->readBack, qPrintable(readBack + QStringLiteral(" (") + respelling->reason + ')'));
+        return;
+    }
+    QVERIFY2(imported.display() == copied.display(),
+             qPrintable(readBack + QStringLiteral(": displays ") + imported.display()));
+    QVERIFY2(imported.tree() == copied.tree(), qPrintable(readBack + QStringLiteral("\n") + imported.tree()));
+}
+
+JT_TEST_MAIN(TestOfficeMathRoundTrip)
+#include "tst_officemathroundtrip.moc"
