@@ -345,9 +345,15 @@ QString JTEOMMLWriter::brackets(const JTEToken& t, int depth)
         const int comma = kinds.indexOf(QLatin1Char(','));
         const QString opening = comma < 0 ? QString() : kinds.left(comma);
         const QString closing = comma < 0 ? QString() : kinds.mid(comma + 1);
-        // The mark "#" closes a group with nothing drawn: a blank.
-        out += delimiters(t, bracketCharacter(opening),
-                          closing == QLatin1String("#") ? QStringLiteral(" ") : bracketCharacter(closing), depth);
+        // The mark "#" closes a group with nothing drawn (a piecewise
+        // function): no closing character, as word processors write one. A
+        // group left open has a blank for its closing bracket.
+        QString closingCharacter = bracketCharacter(closing);
+        if (closing == QLatin1String("#"))
+            closingCharacter.clear();
+        else if (comma >= 0 && closing.isEmpty())
+            closingCharacter = QStringLiteral(" ");
+        out += delimiters(t, bracketCharacter(opening), closingCharacter, depth);
     }
 
     if (barred)

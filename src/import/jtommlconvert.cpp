@@ -250,9 +250,13 @@ QString JTOMMLElement::delimiters()
         JTOMMLElement* dividend = bar->_listElement(QStringLiteral("e"));
         return QLatin1String("div(") + (dividend ? dividend->convert() : QString()) + QLatin1Char(')');
     }
-    // A blank closes a group that the mark "#" closes.
-    if (closing == QLatin1String(" "))
+    // An opening bracket without a closing one (a piecewise function) is
+    // closed by the mark "#", so that nothing after it falls inside; a blank
+    // closing bracket is a group left open.
+    if (!opening.isEmpty() && closing.isEmpty())
         closing = QLatin1Char('#');
+    else if (closing == QLatin1String(" "))
+        closing.clear();
     return characterToCommand(opening) + base + characterToCommand(closing);
 }
 

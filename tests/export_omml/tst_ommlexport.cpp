@@ -225,10 +225,11 @@ void TestOmmlExport::plainTokensAndBrackets_data()
     addCase("invisible group", [](Builder& b) { return Row{b.group({b.var("a"), b.token(TK_ADD)})}; },
             "<m:r><m:r>a</m:r><m:r>+</m:r></m:r>");
     addCase("group closed by #", [](Builder& b) { return Row{b.token(TK_BRACKETS, "{,#", {b.var("a")})}; },
-            "<m:d><m:dPr><m:begChr m:val=\"{\"/><m:endChr m:val=\" \"/><m:ctrlPr></m:ctrlPr></m:dPr>"
+            "<m:d><m:dPr><m:begChr m:val=\"{\"/><m:endChr m:val=\"\"/><m:ctrlPr></m:ctrlPr></m:dPr>"
             "<m:e><m:r>a</m:r></m:e></m:d>");
-    addCase("unclosed group", [](Builder& b) { return Row{b.token(TK_BRACKETS, "(,", {b.var("a")})}; },
-            "<m:d><m:dPr><m:begChr m:val=\"(\"/><m:endChr m:val=\"\"/><m:ctrlPr></m:ctrlPr></m:dPr>"
+    addCase("unclosed group: a blank closing bracket",
+            [](Builder& b) { return Row{b.token(TK_BRACKETS, "(,", {b.var("a")})}; },
+            "<m:d><m:dPr><m:begChr m:val=\"(\"/><m:endChr m:val=\" \"/><m:ctrlPr></m:ctrlPr></m:dPr>"
             "<m:e><m:r>a</m:r></m:e></m:d>");
     addCase("bars", [](Builder& b) { return Row{b.token(TK_BRACKETS, "|[,]|", {b.var("x")})}; },
             "<m:d><m:dPr><m:begChr m:val=\"|\"/><m:endChr m:val=\"|\"/><m:ctrlPr></m:ctrlPr></m:dPr>"

@@ -188,8 +188,8 @@ private slots:
         QTest::newRow("brackets without properties") << delimiters("", element("e", x)) << "(x)";
         QTest::newRow("empty bracket characters")
             << delimiters(element("dPr", valueProperty("begChr", "") + valueProperty("endChr", "")), element("e", x)) << "x";
-        QTest::newRow("brace without a closing bracket")
-            << delimiters(element("dPr", valueProperty("begChr", "{") + valueProperty("endChr", "")), element("e", x)) << "{x";
+        QTest::newRow("brace without a closing bracket: a piecewise function")
+            << delimiters(element("dPr", valueProperty("begChr", "{") + valueProperty("endChr", "")), element("e", x)) << "{x#";
         QTest::newRow("closing bar after the default opening")
             << delimiters(element("dPr", valueProperty("endChr", "|")), element("e", x)) << "(x|";
         QTest::newRow("mapped bracket characters")
@@ -256,9 +256,9 @@ private slots:
             << delimiters(element("dPr", styled.arg(valueProperty("begChr", "[") + valueProperty("endChr", "]"))),
                           element("e", x))
             << "[x]";
-        QTest::newRow("blank closing bracket: the mark #")
-            << delimiters(element("dPr", valueProperty("begChr", "{") + valueProperty("endChr", " ")), element("e", x))
-            << "{x#";
+        QTest::newRow("blank closing bracket: a group left open")
+            << delimiters(element("dPr", valueProperty("begChr", "(") + valueProperty("endChr", " ")), element("e", x))
+            << "(x";
         QTest::newRow("long division")
             << run("12")
                    + delimiters(element("dPr", valueProperty("begChr", ")") + valueProperty("endChr", "")),
@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("a parenthesis and a bar below are no long division")
             << delimiters(element("dPr", valueProperty("begChr", ")") + valueProperty("endChr", "")),
                           element("e", element("bar", element("e", run("144")))))
-            << ")144";
+            << ")144#";
         QTest::newRow("normal text is quoted text")
             << run(element("rPr", "<m:nor/>") + "speed &amp; &lt;x&gt;") + run("=") << "\"speed & <x>\"=";
         QTest::newRow("quoted text keeps its characters")

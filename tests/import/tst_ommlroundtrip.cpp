@@ -151,7 +151,7 @@ private slots:
                       + "</m:e></m:acc>")
             << "(z y)_";
         QTest::newRow("piecewise function closed by #")
-            << delimiters("{", " ", matrix({ { "a" }, { "b" } }, columnOf)) << "{a,b#";
+            << delimiters("{", "", matrix({ { "a" }, { "b" } }, columnOf)) << "{a,b#";
         QTest::newRow("matrix of formatted letters")
             << delimiters("[", "]", matrix({ { "1", "2" }, { "3", "4" } }, twoColumns)) << "[1,3  2,4  ]";
         QTest::newRow("quoted text")
