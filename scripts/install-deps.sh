@@ -19,6 +19,9 @@ PACKAGES=(
   # External checks of the LaTeX and LibreOffice formula text: pdflatex with
   # amsmath and amssymb, and headless LibreOffice Math with the PDF tools.
   texlive-latex-base libreoffice-math poppler-utils
+  # The external Office Math check has LibreOffice Writer import a Word
+  # document.
+  libreoffice-writer
   # TIF picture export.
   qt5-image-formats-plugins
   # The external clipboard check reads the clipboard through a real X11
