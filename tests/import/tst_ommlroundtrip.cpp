@@ -2,6 +2,8 @@
 // clipboard as another program would put it (no "<tarvik>" marker), comes
 // back as linear text whose Office Math is the same. The spelling may
 // differ: "x^2" returns as "x^(2)".
+// A table of the constructs whose formatted copy the import once misread
+// gives that copy's markup and the linear text it reads back as.
 
 #include "jttest.h"
 
