@@ -392,7 +392,7 @@ std::optional<QFont> fontFromHeight(const QPainter* painter, const QFont& start,
         working.setWeight(99);
         return working;
     };
-    auto ascentOf = [painter](const QFont& font) { return metrics(painter, measuredAs(font)).ascent(); };
+    auto ascentOf = [painter](const QFont& font) { return metrics(painter, font).ascent(); };
 
     const int startAscent = ascentOf(start);
     if (startAscent <= height) {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <atomic>
 
@@ -42,6 +43,7 @@ struct FontFacts {
     QFont font;
     QFontMetrics metrics;
     QHash<QString, QSize> textSizes;
+    QHash<QString, int> textDescents;
 };
 
 // Bounds of the store: fonts kept, and texts kept per font.
@@ -100,6 +102,21 @@ private:
     FontAtDpi lastKey;
     unsigned generationSeen = 0;
 };
+
+// The value kept for `text` in a font's store, or the one `compute` gives,
+// then kept.
+template <typename Value, typename Compute>
+Value remembered(QHash<QString, Value>& store, const QString& text, Compute compute)
+{
+    const auto known = store.constFind(text);
+    if (known != store.constEnd())
+        return *known;
+    if (store.size() >= MaxTextsPerFont)
+        store.clear();
+    const Value value = compute();
+    store.insert(text, value);
+    return value;
+}
 
 FontFacts& factsOf(const QPainter* painter, const QFont& font)
 {
@@ -169,19 +186,25 @@ QFontMetrics metrics(const QPainter* painter, const QFont& font)
 QSize textSize(const QPainter* painter, const QFont& font, const QString& text)
 {
     FontFacts& facts = factsOf(painter, font);
-    const auto known = facts.textSizes.constFind(text);
-    if (known != facts.textSizes.constEnd())
-        return *known;
-    if (facts.textSizes.size() >= MaxTextsPerFont)
-        facts.textSizes.clear();
-    const QSize size = facts.metrics.size(0, text);
-    facts.textSizes.insert(text, size);
-    return size;
+    return remembered(facts.textSizes, text, [&] { return facts.metrics.size(0, text); });
 }
 
 QSize currentTextSize(const QPainter* painter, const QString& text)
 {
     return textSize(painter, currentFont(painter), text);
+}
+
+int textDescent(const QPainter* painter, const QFont& font, const QString& text)
+{
+    FontFacts& facts = factsOf(painter, font);
+    return remembered(facts.textDescents, text, [&] {
+        // A line laid out holds the descent of each font its glyphs come from.
+        QTextLayout layout(text, facts.font, deviceOf(painter));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return qRound(line.descent());
+    });
 }
 
 QRect inkRect(const QPainter* painter, const QFont& font, const QString& text)
@@ -217,18 +240,6 @@ QFont withFamily(QFont font, const QString& family)
     font.setFamilies(QStringList());
     font.setFamily(family);
     return font;
-}
-
-QFont measuredAs(QFont font)
-{
-    if (font.family() == QLatin1String("Cambria Math"))
-        return withFamily(font, QStringLiteral("Cambria"));
-    return font;
-}
-
-QFontMetrics cambriaMetrics(const QPainter* painter)
-{
-    return metrics(painter, measuredAs(currentFont(painter)));
 }
 
 } // namespace JTELayoutFonts

@@ -37,6 +37,12 @@ QSize textSize(const QPainter* painter, const QFont& font, const QString& text);
 // The size of `text` in the painter's current font.
 QSize currentTextSize(const QPainter* painter, const QString& text);
 
+// How far `text` drawn in `font` reaches below its baseline: the greatest
+// descent of the fonts that draw its characters (a character that `font`
+// lacks is drawn in one of its stand-ins). The size's height less this is
+// the text's ascent.
+int textDescent(const QPainter* painter, const QFont& font, const QString& text);
+
 // The rectangle the ink of `text` drawn in `font` at the origin (the left
 // end of its baseline) covers, in whole device units on the painter's
 // device. Worked out from the glyphs as drawn: the boxes some fonts give
@@ -46,13 +52,6 @@ QRect inkRect(const QPainter* painter, const QFont& font, const QString& text);
 // `font` in `family` alone (setFamily keeps a font's list of families,
 // which takes precedence over the family).
 QFont withFamily(QFont font, const QString& family);
-
-// The font that stands in for `font` when heights and descents are measured:
-// "Cambria Math" is measured as "Cambria".
-QFont measuredAs(QFont font);
-
-// The metrics of the painter's current font measured as `measuredAs` says.
-QFontMetrics cambriaMetrics(const QPainter* painter);
 
 // Counts the changes of the application's fonts (fonts added or removed), so
 // that a store of measures knows when to forget them.

@@ -20,7 +20,7 @@ JTESize JTERootRender::GetExtent(QPainter* painter, JTESize size, const JTEOptio
 {
     JTESize result;
     result.width = int(size.height * RadicalSlope + size.width);
-    result.height = cambriaMetrics(painter).descent() + size.height;
+    result.height = metrics(painter, currentFont(painter)).descent() + size.height;
     return result;
 }
 

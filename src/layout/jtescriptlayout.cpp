@@ -14,16 +14,10 @@ using namespace JTELayoutFonts;
 namespace {
 
 // The space between the numerator's box and the bar, and between the bar and
-// the denominator's box, that fraction and column drawing keep.
+// the denominator's box, that fraction and column drawing keep. A fraction's
+// box reserves these gaps and no more, so that it ends at the top of its
+// numerator.
 const int DrawnBarGap = 2;
-
-// The gap a fraction or column reserves on each side of its bar: the
-// configured FractionGap, but never less than the drawing uses, so that the
-// numerator stays inside the measured box.
-int reservedGap(const JTEOptions& options)
-{
-    return qMax(options.FractionGap, DrawnBarGap);
-}
 
 // The two rows of a stacked construct (fraction, small fraction, column) as
 // they are measured: the upper row's box, the lower part (the lower row's
@@ -88,7 +82,7 @@ void JTEToken::_extentFraction(QPainter* painter, const JTEOptions& options, JTE
 {
     const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
     size.width = parts.width;
-    size.height = parts.upper.height + parts.lower.height() + 2 * reservedGap(options);
+    size.height = parts.upper.height + parts.lower.height() + 2 * DrawnBarGap;
     size.align = int(parts.lower.height() * 0.8);
 }
 
@@ -106,7 +100,7 @@ void JTEToken::_extentColumn(QPainter* painter, const JTEOptions& options, JTETo
 {
     const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
     size.width = parts.width;
-    size.height = parts.upper.height + parts.lower.height() + 2 * reservedGap(options);
+    size.height = parts.upper.height + parts.lower.height() + 2 * DrawnBarGap;
     size.align = int(parts.descent + parts.lower.height() * 0.5);
 }
 

@@ -9,6 +9,7 @@
 #include "options/jteoptions.h"
 
 #include <QPainter>
+#include <QtMath>
 
 using namespace JTELayoutFonts;
 
@@ -22,37 +23,46 @@ int baseDescent(const QPainter* painter, const JTEOptions& options)
     return metrics(painter, options.Font).descent();
 }
 
+// The height of a sign's box that reaches as deep as `align`: the sign's
+// ascent in the fonts that draw it, and `align`.
+int signHeight(const QPainter* painter, const QString& sign, int align)
+{
+    const QFont font = currentFont(painter);
+    return textSize(painter, font, sign).height() - textDescent(painter, font, sign) + align;
+}
+
 // The inverse function's name without its "-1".
 QString functionName(const QString& text)
 {
     return text.left(3);
 }
 
+// How far the baseline of an inverse function's "-1" lies above the name's:
+// 1.1 times the power raise of the name's ascent.
+int inverseRaise(const QFontMetrics& name, const JTEOptions& options)
+{
+    return qCeil(name.ascent() * options.PowerRaise * 1.1);
+}
+
 } // namespace
 
 void JTEToken::_extentText(QPainter* painter, const JTEOptions&, JTESize& size, const QList<JTFontColor>&)
 {
-    // The height and descent come from the "Cambria" stand-in only where the
-    // font is "Cambria Math"; otherwise one measure serves for both.
+    // Measured in the fonts that draw it: a character the token's font lacks
+    // comes from a stand-in with an ascent and descent of its own.
     const QFont font = currentFont(painter);
     const QSize own = textSize(painter, font, text);
     size.width = own.width();
-    const QFont measured = measuredAs(font);
-    if (measured.family() == font.family()) {
-        size.height = own.height();
-        size.align = metrics(painter, font).descent();
-    } else {
-        size.height = textSize(painter, measured, text).height();
-        size.align = metrics(painter, measured).descent();
-    }
+    size.height = own.height();
+    size.align = textDescent(painter, font, text);
 }
 
 void JTEToken::_extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,
                                     const QList<JTFontColor>&)
 {
     size.width = currentTextSize(painter, text).width();
-    size.height = textSize(painter, measuredAs(currentFont(painter)), text).height();
     size.align = baseDescent(painter, options);
+    size.height = signHeight(painter, text, size.align);
     if (options.SpacedSymbolGaps)
         size.width = x != 0 ? size.width * 2 : int(size.width * 1.5);
 }
@@ -68,8 +78,8 @@ void JTEToken::_extentMultiply(QPainter* painter, const JTEOptions& options, JTE
 {
     text = options.multiplySign();
     size.width = 2 * currentTextSize(painter, text).width();
-    size.height = textSize(painter, measuredAs(currentFont(painter)), text).height();
     size.align = baseDescent(painter, options);
+    size.height = signHeight(painter, text, size.align);
 }
 
 void JTEToken::_extentSubtract(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -161,9 +171,11 @@ void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options,
                                    JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
     const QFontMetrics fm = _currentFontMetrics(painter);
-    const QSize name = currentTextSize(painter, functionName(text));
-    size.width = name.width();
-    size.height = name.height();
+    const QString name = functionName(text);
+    const QSize nameSize = currentTextSize(painter, name);
+    size.width = nameSize.width();
+    size.height = nameSize.height();
+    size.align = textDescent(painter, currentFont(painter), name);
 
     // The raised "-1" is a number token of its own, made once and kept, so
     // that measuring again does not grow the factory.
@@ -183,11 +195,10 @@ void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options,
         inverse->dirty = true;
         list1.markDirty();
     }
-    size.width += list1.GetExtent(painter, options, factory, formats).width;
-
-    const int lift = int(size.height * 0.3);
-    size.height += lift;
-    size.align = fm.descent() - lift;
+    // The box holds the name and the raised "-1" as they are drawn.
+    const JTESize raised = list1.GetExtent(painter, options, factory, formats);
+    size.width += raised.width;
+    size.hold(raised, -inverseRaise(fm, options));
 }
 
 void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, int x, int y,
@@ -197,8 +208,8 @@ void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, i
     const QFontMetrics fm = _currentFontMetrics(painter);
     const QString name = functionName(text);
     painter->drawText(x, y, name);
-    list1.Draw(painter, x + currentTextSize(painter, name).width(), int(y - fm.ascent() * options.PowerRaise * 1.1), 0,
-               options, factory, formats, strikeOut);
+    list1.Draw(painter, x + currentTextSize(painter, name).width(), y - inverseRaise(fm, options), 0, options, factory,
+               formats, strikeOut);
 }
 
 void JTEToken::_extentDelta(QPainter* painter, const JTEOptions& options, JTESize& size,

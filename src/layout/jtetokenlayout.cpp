@@ -532,7 +532,7 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
         return extent();
     if (pastNestingBound())
         return JTESize();
-    const QFont base = measuredAs(options.Font);
+    const QFont& base = options.Font;
     const int descent = metrics(painter, base).descent();
 
     JTESize size;

@@ -28,6 +28,8 @@ const CorpusEntry Corpus[] = {
     {"scripts", "x^-2"},
     {"scripts", "sin^2(x)"},
     {"fractions", "1/2"},
+    {"fractions", "pi/2"},
+    {"fractions", "sin-1 x+cos-1 x=pi/2"},
     {"fractions", "(a+b)/(c-d)"},
     {"fractions", "1/(1+1/x)"},
     {"fractions", "y = 2 3/4"},

@@ -1,8 +1,9 @@
 // Every construct of the notation measured and drawn on an image and on an
-// SVG generator: the ink stays inside the measured box, brackets in a row
-// stand apart, the SVG is well formed and the options are left as they were. Sheets of the drawings are
-// written to the build folder ("renders/") for people to look at; they are
-// never compared with stored pictures.
+// SVG generator: the ink stays inside the measured box, the box reaches no
+// higher than its ink and the ascent of its fonts, brackets in a row stand
+// apart, the SVG is well formed and the options are left as they were.
+// Sheets of the drawings are written to the build folder ("renders/") for
+// people to look at; they are never compared with stored pictures.
 
 #include "jttest.h"
 #include "layouttestsupport.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QSvgGenerator>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <QtMath>
 
@@ -30,6 +32,17 @@ bool isBracketCharacter(QChar c)
     return QStringLiteral("()[]{}|").contains(c) || (c.unicode() >= 0x239B && c.unicode() <= 0x23AD);
 }
 
+// How far `text` drawn in `font` on `device` reaches above its baseline: the
+// greatest ascent of the fonts that draw its characters.
+double drawnAscent(const QFont& font, const QString& text, QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.ascent();
+}
+
 } // namespace
 
 class TestCorpusRender : public QObject
@@ -39,6 +52,8 @@ class TestCorpusRender : public QObject
 private slots:
     void inkInsideBox_data();
     void inkInsideBox();
+    void boxHugsInkAtTop_data();
+    void boxHugsInkAtTop();
     void bracketsApart_data();
     void bracketsApart();
     void wellFormedSvg_data();
@@ -62,6 +77,60 @@ void TestCorpusRender::inkInsideBox()
     const QImage image = renderEquation(text, options, 4, &box);
     const QString outside = inkOutsideBox(image, box, 4);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
+}
+
+void TestCorpusRender::boxHugsInkAtTop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("settingsDefaults");
+    for (const CorpusEntry& entry : Corpus) {
+        QTest::addRow("%s", entry.text) << QString::fromUtf8(entry.text) << false;
+        QTest::addRow("%s, settings defaults", entry.text) << QString::fromUtf8(entry.text) << true;
+    }
+}
+
+void TestCorpusRender::boxHugsInkAtTop()
+{
+    // The box reaches no higher above the ink than the font that draws the
+    // tallest glyph reaches above that glyph: a picture cut to the box has
+    // no band of white above the equation. A box may also reach the ascent
+    // of any text in it (a blank has no ink).
+    QFETCH(QString, text);
+    QFETCH(bool, settingsDefaults);
+    const double scale = 4;
+    JTEOptions options;
+    if (settingsDefaults)
+        options.readSettings(QStringLiteral("No such group"));
+    JTESize box;
+    const QImage image = renderEquation(text, options, scale, &box);
+    const QRect ink = inkBounds(image);
+    QVERIFY(!ink.isNull());
+
+    auto equation = parse(text, options);
+    RecordingDevice device;
+    QPainter painter(&device);
+    equation->GetExtent(&painter, options);
+    equation->Draw(&painter, RenderMargin, RenderMargin + box.height - box.align, options);
+    // From the tallest glyph's ink up to its font's ascent; without glyphs,
+    // the ascent of the equation's font.
+    double tallestGlyph = std::numeric_limits<double>::max();
+    double roomAboveTallest = QFontMetricsF(options.Font, &device).ascent();
+    double highestAscent = std::numeric_limits<double>::max();
+    for (const DrawnText& drawn : qAsConst(device.engine.texts)) {
+        const double ascentLine = drawn.position.y() - drawnAscent(drawn.font, drawn.text, &device);
+        highestAscent = qMin(highestAscent, ascentLine);
+        const QRect glyphInk = JTELayoutFonts::inkRect(&painter, drawn.font, drawn.text);
+        if (!glyphInk.isNull() && drawn.position.y() + glyphInk.top() < tallestGlyph) {
+            tallestGlyph = drawn.position.y() + glyphInk.top();
+            roomAboveTallest = tallestGlyph - ascentLine;
+        }
+    }
+    const double inkTop = ink.top() / scale;
+    const double highestAllowed = qMin(inkTop - roomAboveTallest, highestAscent);
+    QVERIFY2(RenderMargin >= highestAllowed - 1 / scale,
+             qPrintable(QString("box top %1 pt above the ink, which allows %2 pt")
+                            .arg(inkTop - RenderMargin)
+                            .arg(inkTop - highestAllowed)));
 }
 
 void TestCorpusRender::bracketsApart_data()

@@ -7,6 +7,10 @@
 
 #include "model/jtetokenfactory.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 using namespace LayoutTest;
 
 namespace {
@@ -40,7 +44,8 @@ private slots:
     void rowReachesTallestAndDeepest();
     void levelScaling_data();
     void levelScaling();
-    void cambriaMathMeasuredAsCambria();
+    void textMeasuredInDrawingFont_data();
+    void textMeasuredInDrawingFont();
     void fontPerKind();
     void oneFontKeepsFamilyAndColour();
     void penFollowsFontSize();
@@ -180,23 +185,49 @@ void TestLayoutFrame::levelScaling()
     QCOMPARE(token->_fontColor(options, {}, false).font.pointSizeF(), options.Font.pointSizeF());
 }
 
-void TestLayoutFrame::cambriaMathMeasuredAsCambria()
+void TestLayoutFrame::textMeasuredInDrawingFont_data()
 {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("variable in Cambria Math") << "Cambria Math" << int(TK_VARIABLE) << "x";
+    QTest::newRow("Greek letter") << "Times New Roman" << int(TK_GREEK) << QString(QChar(0x03C0));
+    QTest::newRow("tick from the last stand-in") << "Times New Roman" << int(TK_WDSYMBOL) << QString(QChar(0x2713));
+    QTest::newRow("Greek letter that Cambria lacks") << "Cambria" << int(TK_VARIABLE) << QString(QChar(0x03C0));
+    QTest::newRow("text in two fonts") << "Times New Roman" << int(TK_SYMBOL) << QString("a") + QChar(0x2713);
+}
+
+void TestLayoutFrame::textMeasuredInDrawingFont()
+{
+    // A text's box reaches as high and as deep as the fonts that draw its
+    // characters, whichever family the token names.
+    QFETCH(QString, family);
+    QFETCH(int, type);
+    QFETCH(QString, text);
     Canvas canvas;
     JTEOptions options;
-    options.Font = QFont("Cambria Math", 30);
+    options.Font = QFont(family, 30);
     options.VariablesItalic = false;
     JTETokenFactory factory;
     JTETokenList row;
-    row.Add(makeToken(factory, TK_VARIABLE, "x"));
+    JTEToken* token = makeToken(factory, JTETokenTypes(type), text);
+    row.Add(token);
     const JTESize size = row.GetExtent(&canvas.painter, options, &factory, {});
-    const QFontMetrics cambria(QFont("Cambria", 30), &canvas.image);
-    const QFontMetrics cambriaMath(QFont("Cambria Math", 30), &canvas.image);
-    QVERIFY(cambria.descent() != cambriaMath.descent() || cambria.height() != cambriaMath.height());
-    QCOMPARE(row.GetAt(0)->size.align, cambria.descent());
-    QCOMPARE(row.GetAt(0)->size.height, cambria.size(0, "x").height());
-    QCOMPARE(row.GetAt(0)->size.width, cambriaMath.horizontalAdvance("x"));
-    QCOMPARE(size.align, cambria.descent());
+
+    QTextLayout layout(text, token->_fontColor(options, {}, true).font, &canvas.image);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qreal ascent = 0;
+    qreal descent = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        ascent = qMax(ascent, run.rawFont().ascent());
+        descent = qMax(descent, run.rawFont().descent());
+    }
+    QVERIFY(ascent > 0);
+    QCOMPARE(token->size.height - token->size.align, qRound(ascent));
+    QCOMPARE(token->size.align, qRound(descent));
+    QCOMPARE(size.align, qRound(descent));
 }
 
 void TestLayoutFrame::fontPerKind()

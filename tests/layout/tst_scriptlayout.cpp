@@ -136,8 +136,10 @@ void TestScriptLayout::fractionGap_data()
 {
     QTest::addColumn<int>("gap");
     QTest::addColumn<int>("reserved");
-    QTest::newRow("configured 3") << 3 << 6;
-    QTest::newRow("default 0 still holds the drawn gaps") << 0 << 4;
+    // The box holds the gaps drawn round the bar, whatever is configured: it
+    // ends at the top of the numerator.
+    QTest::newRow("configured 3") << 3 << 4;
+    QTest::newRow("default 0") << 0 << 4;
 }
 
 void TestScriptLayout::fractionGap()
@@ -160,8 +162,8 @@ void TestScriptLayout::fractionGap()
     QCOMPARE(b.baselineOf("1") + numerator.align, double(denominatorTop - 4));
     QCOMPARE(b.device.engine.lines.size(), 1);
     QCOMPARE(b.device.engine.lines.first(), QLineF(10, denominatorTop - 2, 10 + fraction->size.width, denominatorTop - 2));
-    // The numerator stays inside the box.
-    QVERIFY(b.baselineOf("1") + numerator.align - numerator.height >= bottom - fraction->size.height);
+    // The numerator's box ends at the top of the fraction's.
+    QCOMPARE(b.baselineOf("1") + numerator.align - numerator.height, double(bottom - fraction->size.height));
 }
 
 void TestScriptLayout::fractionWithEmptyDenominator()

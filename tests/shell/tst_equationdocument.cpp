@@ -67,6 +67,26 @@ QString plainTextOf(const QString& html)
     return document.toPlainText();
 }
 
+// Where two pictures of one size differ by more than `tolerance` in a colour
+// channel; empty where they agree.
+QString imageDifference(const QImage& actual, const QImage& expected, int tolerance)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = e.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance
+                || qAbs(qBlue(p) - qBlue(q)) > tolerance || qAbs(qAlpha(p) - qAlpha(q)) > tolerance)
+                return QStringLiteral("pixel %1,%2 is %3, not %4").arg(x).arg(y).arg(p, 8, 16).arg(q, 8, 16);
+        }
+    }
+    return QString();
+}
+
 // The HTML of a text box holding `count` lines, each an equation marked
 // (underlined) as such, with tall constructs among them.
 QString equationLines(int count)
@@ -285,10 +305,13 @@ private slots:
         QVERIFY(document.show(QSize(400, 300)));
         const QImage whole = document.equations->grab().toImage();
         QVERIFY(whole.height() > 1500);
-        // Views whose edges cut the lines at many heights.
+        // Views whose edges cut the lines at many heights. A slanted stroke
+        // that an edge cuts is shaded a level or two otherwise: the painter
+        // works out its coverage from where the view starts.
         for (int top = 0; top + 120 < whole.height(); top += 137) {
             const QRect view(0, top, 400, 120);
-            QCOMPARE(document.equations->grab(view).toImage(), whole.copy(view));
+            const QString difference = imageDifference(document.equations->grab(view).toImage(), whole.copy(view), 8);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
     }
 
