@@ -5,14 +5,20 @@
 const QVector<JTFontSubstitute>& fontSubstitutes()
 {
     // Liberation Serif's Greek letters and relation signs have the weight of
-    // the serif text beside them; Symbola is light and holds the rest.
+    // the serif text beside them; Symbola is light and holds the rest. Of the
+    // set signs Liberation Serif has the intersection alone: the set and
+    // logic signs are all drawn from Symbola, asked for by name, so that they
+    // have one size and weight (a character that a font falls back on is
+    // drawn heavier).
     static const QString symbola = QStringLiteral("Symbola");
+    static const QString setAndLogicSigns = QStringLiteral(
+        "\u2229\u222A\u2282\u2283\u2286\u2287\u2284\u2285\u2288\u2289\u2208\u2209\u2227\u2228");
     static const QVector<JTFontSubstitute> table = {
-        {QStringLiteral("Cambria Math"), {QStringLiteral("Liberation Serif"), symbola}},
-        {QStringLiteral("Cambria"), {QStringLiteral("Caladea"), symbola}},
-        {QStringLiteral("Symbol"), {QStringLiteral("DejaVu Sans"), symbola}},
-        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), symbola}},
-        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), symbola}},
+        {QStringLiteral("Cambria Math"), {QStringLiteral("Liberation Serif"), symbola}, setAndLogicSigns},
+        {QStringLiteral("Cambria"), {QStringLiteral("Caladea"), symbola}, QString()},
+        {QStringLiteral("Symbol"), {QStringLiteral("DejaVu Sans"), symbola}, QString()},
+        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), symbola}, QString()},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), symbola}, QString()},
     };
     return table;
 }
@@ -23,4 +29,20 @@ void registerFontSubstitutes()
         QFont::removeSubstitutions(substitute.family);
         QFont::insertSubstitutions(substitute.family, substitute.standIns);
     }
+}
+
+QString chosenStandIn(const QString& family, const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    for (const JTFontSubstitute& substitute : fontSubstitutes()) {
+        if (substitute.fromLastStandIn.isEmpty() || substitute.family != family)
+            continue;
+        for (const QChar c : text) {
+            if (!substitute.fromLastStandIn.contains(c))
+                return QString();
+        }
+        return substitute.standIns.last();
+    }
+    return QString();
 }

@@ -13,6 +13,10 @@
 struct JTFontSubstitute {
     QString family;
     QStringList standIns;
+    // Characters drawn from the last stand-in, asked for by name, so that
+    // signs of one kind come from one font whichever of them the first
+    // stand-in has.
+    QString fromLastStandIn;
 };
 
 // "Cambria Math", "Cambria", "Symbol", "Times New Roman" and "Arial" with
@@ -23,3 +27,9 @@ const QVector<JTFontSubstitute>& fontSubstitutes();
 // application object exists, before any font is resolved; calling it again
 // changes nothing.
 void registerFontSubstitutes();
+
+// The stand-in that the table chooses for `text` in `family`: the last one
+// when every character of the text is one of its family's characters drawn
+// from it; empty otherwise, and the family's stand-ins draw the text as they
+// come.
+QString chosenStandIn(const QString& family, const QString& text);

@@ -242,4 +242,10 @@ QFont withFamily(QFont font, const QString& family)
     return font;
 }
 
+QFont drawingFont(const QFont& font, const QString& text)
+{
+    const QString standIn = chosenStandIn(font.family(), text);
+    return standIn.isEmpty() ? font : withFamily(font, standIn);
+}
+
 } // namespace JTELayoutFonts

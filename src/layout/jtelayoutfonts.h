@@ -53,6 +53,11 @@ QRect inkRect(const QPainter* painter, const QFont& font, const QString& text);
 // which takes precedence over the family).
 QFont withFamily(QFont font, const QString& family);
 
+// `font` as it draws `text`: in the stand-in that the table of stand-ins
+// chooses for the text (so that signs of one kind come from one font), or
+// as it is.
+QFont drawingFont(const QFont& font, const QString& text);
+
 // Counts the changes of the application's fonts (fonts added or removed), so
 // that a store of measures knows when to forget them.
 unsigned fontGeneration();

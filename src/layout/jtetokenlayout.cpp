@@ -71,7 +71,8 @@ QPair<int, int> textOverhang(const QPainter* painter, const JTEToken* token, con
     const bool drawnAsText = isPlainText(token->type) || token->type == TK_NUMBER || token->type == TK_QUOTED;
     if (!drawnAsText || token->text.isEmpty())
         return {0, 0};
-    const QRect ink = inkRect(painter, token->_fontColor(options, formats, true).font, token->text);
+    const QRect ink =
+        inkRect(painter, drawingFont(token->_fontColor(options, formats, true).font, token->text), token->text);
     if (ink.isNull())
         return {0, 0};
     return {qMax(0, -ink.left()), qMax(0, ink.right() + 1 - token->size.width)};
@@ -292,7 +293,8 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
 
 void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats, bool)
 {
-    const JTFontColor fc = _fontColor(options, formats, true);
+    JTFontColor fc = _fontColor(options, formats, true);
+    fc.font = drawingFont(fc.font, text);
     const JTPen& pen = tokenPen(options.GeneralPen,
                                 fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625), fc.color);
     lineWidth = pen.widthF();

@@ -8,8 +8,11 @@
 
 #include "foundation/jtfontsubstitutes.h"
 #include "layout/jtebracketsrender.h"
+#include "layout/jtelayoutfonts.h"
+#include "model/jtetokenfactory.h"
 
 #include <QGlyphRun>
+#include <QMap>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -51,6 +54,7 @@ private slots:
     void standIns_data();
     void standIns();
     void bracketFont();
+    void setSignsFromOneFont();
 };
 
 void TestFontStandIns::standIns_data()
@@ -96,6 +100,45 @@ void TestFontStandIns::bracketFont()
     const QFont pieces = JTEBracketsRender::PieceFont(&painter, "(", QFont("Times New Roman", 12));
     QVERIFY(JTEBracketsRender::HasPieces(&painter, "(", QFont("Times New Roman", 12)));
     QCOMPARE(drawnIn(pieces, QString(QChar(0x239C))), QString("symbola"));
+}
+
+void TestFontStandIns::setSignsFromOneFont()
+{
+    // The set and logic signs of an equation come from one font, drawn
+    // alike, so that intersection and union, of which the first stand-in
+    // has one, pair in size and weight.
+    const QString signs = QStringLiteral("\u2229\u222A\u2282\u2283\u2286\u2287\u2227\u2228\u2208\u2209");
+    JTEOptions options;
+    options.Font = QFont("Times New Roman", 48);
+    JTETokenFactory factory;
+    JTETokenList row;
+    for (const QChar sign : signs) {
+        JTEToken* token = factory.Create(TK_SYMBOL);
+        token->text = sign;
+        row.Add(token);
+    }
+    RecordingDevice device;
+    QPainter painter(&device);
+    row.GetExtent(&painter, options, &factory, {});
+    JTStrikeOutInfo strikeOut;
+    row.Draw(&painter, 0, 100, 0, options, &factory, {}, strikeOut);
+
+    QMap<QString, QString> families; // sign: the family that draws it
+    QMap<QString, QSize> inks;
+    for (const DrawnText& drawn : qAsConst(device.engine.texts)) {
+        families.insert(drawn.text, drawnIn(drawn.font, drawn.text));
+        inks.insert(drawn.text, JTELayoutFonts::inkRect(&painter, drawn.font, drawn.text).size());
+    }
+    QCOMPARE(families.size(), signs.size());
+    QStringList fonts = families.values();
+    fonts.removeDuplicates();
+    QCOMPARE(fonts, QStringList{"symbola"});
+    const QSize intersection = inks.value(QString(QChar(0x2229)));
+    const QSize unionSign = inks.value(QString(QChar(0x222A)));
+    QVERIFY2(qAbs(intersection.width() - unionSign.width()) <= 1 && qAbs(intersection.height() - unionSign.height()) <= 1,
+             qPrintable(QString("intersection %1x%2, union %3x%4")
+                            .arg(intersection.width()).arg(intersection.height())
+                            .arg(unionSign.width()).arg(unionSign.height())));
 }
 
 JT_TEST_MAIN(TestFontStandIns)
