@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace JTELayoutFonts;
@@ -151,10 +152,13 @@ struct TallBracket {
     JTESize box;
     QFont font;
     int count = 0;          // pieces, from the bottom up
-    int pieceHeight = 0;    // the distance between the baselines of two pieces
+    double pitch = 0;       // the distance between the baselines of two neighbouring pieces
     int left = 0;           // where the pieces' (or lines') drawing starts
     int bottomBaseline = 0; // the baseline of the bottom piece, of the text
     int lineWidth = 0;      // a line bracket: the span of its lines
+
+    // The baseline of the piece numbered `piece` (1 the bottom one).
+    int baseline(int piece) const { return bottomBaseline - qRound((piece - 1) * pitch); }
 };
 
 // What a bracket's measure depends on besides the font: its kind and the
@@ -194,21 +198,75 @@ QChar pieceAt(const BracketPieces& pieces, int piece, int count)
     return pieces.extension;
 }
 
+// The ink of each piece of a bracket in the font its pieces are drawn in,
+// relative to the piece's baseline.
+struct PieceInks {
+    QRect top;
+    QRect extension;
+    QRect middle;
+    QRect bottom;
+
+    PieceInks(const QPainter* painter, const QFont& font, const BracketPieces& pieces)
+        : top(inkRect(painter, font, QString(pieces.top))),
+          extension(inkRect(painter, font, QString(pieces.extension))),
+          middle(pieces.middle.isNull() ? QRect() : inkRect(painter, font, QString(pieces.middle))),
+          bottom(inkRect(painter, font, QString(pieces.bottom)))
+    {
+    }
+
+    // The ink of the piece numbered `piece` (1 the bottom one) of `count`.
+    QRect of(const BracketPieces& pieces, int piece, int count) const
+    {
+        if (piece == 1)
+            return bottom;
+        if (piece == count)
+            return top;
+        return pieceAt(pieces, piece, count) == pieces.middle ? middle : extension;
+    }
+};
+
+// The greatest distance between the baselines of neighbouring pieces, of
+// `count` pieces, at which each piece's ink still reaches into the ink of the
+// piece below it, whatever the rounding of the two baselines and of the ink
+// to whole units. The pairs of pieces that follow one another are those
+// round the ends and the middle.
+int widestPitch(const BracketPieces& pieces, const PieceInks& inks, int count)
+{
+    const int middle = qCeil(count * 0.5);
+    int widest = std::numeric_limits<int>::max();
+    for (int lower : {1, 2, middle - 1, middle, count - 2, count - 1}) {
+        if (lower < 1 || lower >= count)
+            continue;
+        const QRect below = inks.of(pieces, lower, count);
+        const QRect above = inks.of(pieces, lower + 1, count);
+        widest = qMin(widest, above.bottom() - below.top() - 2);
+    }
+    return widest;
+}
+
 // Lays out the tall bracket of `kind` around contents of box `size` in the
-// equation font `font`. The pieces are counted and sized as the ascent of
-// the piece font and the contents' height say; the box holds their ink with
-// the side gap left and right, and reaches half a descent of `font` above
-// and below the contents, or further where the ink does.
+// equation font `font`. The pieces are sized as the ascent of the piece font
+// and the contents' height say. The ink of the bottom piece ends half a
+// descent of `font` below the contents' box, that of the top piece begins
+// the other half above it, and the pieces between stand at even steps, as
+// many as keep their ink joined (a brace an odd number, so that its middle
+// piece stands at its middle). The box holds the ink with the side gap left
+// and right.
 TallBracket layOutTall(const QPainter* painter, const QString& kind, const JTESize& size, const QFont& font)
 {
     const PieceChoice choice = choosePieces(painter, kind, font);
     const QFontMetrics fm = metrics(painter, font);
     const int descent = fm.descent();
+    // The ink reaches past the contents' box by a descent in all, at least a
+    // unit at each end.
+    const int below = qMax(1, descent / 2);
+    const int above = qMax(1, descent - descent / 2);
+    const int inkTop = size.align - size.height - above;
+    const int inkBottom = size.align + below;
     TallBracket tall;
     JTESize& box = tall.box;
-    box.align = size.align + descent / 2;
-    int top = box.align - size.height - descent;
-    int bottom = box.align;
+    int top = inkTop;
+    int bottom = inkBottom;
     const int gap = sideGap(font);
 
     if (!choice.buildable) {
@@ -217,7 +275,7 @@ TallBracket layOutTall(const QPainter* painter, const QString& kind, const JTESi
         tall.font = integralTextFont(painter, font, size.height);
         const QFontMetrics textMetrics = metrics(painter, tall.font);
         const QRect ink = inkRect(painter, tall.font, kind);
-        tall.bottomBaseline = box.align - textMetrics.descent();
+        tall.bottomBaseline = inkBottom - textMetrics.descent();
         tall.left = gap - ink.left();
         box.width = ink.width() + 2 * gap;
         top = qMin(top, tall.bottomBaseline + ink.top());
@@ -233,12 +291,11 @@ TallBracket layOutTall(const QPainter* painter, const QString& kind, const JTESi
     const int ascent = metrics(painter, choice.font).ascent();
     const int minimum = hasPieces ? pieces.minimum : 2;
     tall.count = qCeil(qMax(ascent > 0 ? double(size.height) / ascent : 0.0, double(minimum)));
-    tall.pieceHeight = size.height / tall.count;
     const int lines = size.height / qMax(1, fm.height());
     const int k = lines > 2 ? qCeil((lines - 2) * 0.5) : 0;
     QFont measureFont = choice.font;
     measureFont.setPointSize(qMax(1, int(size.height / ((2 * k + 3) * 0.75))));
-    tall.font = SizedFontFromHeight(painter, measureFont, tall.pieceHeight);
+    tall.font = SizedFontFromHeight(painter, measureFont, size.height / tall.count);
     const QFontMetrics sized = metrics(painter, tall.font);
 
     if (isLineBracket(kind)) {
@@ -246,17 +303,28 @@ TallBracket layOutTall(const QPainter* painter, const QString& kind, const JTESi
         tall.left = gap;
         box.width = tall.lineWidth + 2 * gap;
     } else if (hasPieces) {
-        tall.bottomBaseline = box.align - sized.descent();
+        const PieceInks inks(painter, tall.font, pieces);
+        tall.bottomBaseline = inkBottom - (inks.bottom.bottom() + 1);
+        const int span = qMax(0, tall.bottomBaseline - (inkTop - inks.top.top()));
+        // More pieces where the steps would part their ink; a tall stack
+        // takes a few more at most.
+        for (int tries = 0; tries < 64; ++tries) {
+            if (pieces.minimum == 3 && tall.count % 2 == 0)
+                ++tall.count;
+            tall.pitch = double(span) / (tall.count - 1);
+            if (tall.pitch <= widestPitch(pieces, inks, tall.count))
+                break;
+            ++tall.count;
+        }
         // The extension pieces are one glyph stacked at even steps, so the
         // lowest and highest of them bound the ink of all: the ends, the
         // middle and the pieces next to them hold every piece's extreme.
         const int middle = qCeil(tall.count * 0.5);
         QRect ink;
-        for (int piece : {1, 2, 3, middle, tall.count - 2, tall.count - 1, tall.count}) {
+        for (int piece : {1, 2, 3, middle - 1, middle, middle + 1, tall.count - 2, tall.count - 1, tall.count}) {
             if (piece < 1 || piece > tall.count)
                 continue;
-            const int baseline = tall.bottomBaseline - (piece - 1) * tall.pieceHeight;
-            ink |= inkRect(painter, tall.font, QString(pieceAt(pieces, piece, tall.count))).translated(0, baseline);
+            ink |= inks.of(pieces, piece, tall.count).translated(0, tall.baseline(piece));
         }
         tall.left = gap - ink.left();
         box.width = ink.width() + 2 * gap;
@@ -346,23 +414,23 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
     }
     // A bracket around a deep nest stacks more pieces than any screen shows:
     // only those that reach into what the device shows are drawn (a piece's
-    // ink stays within about a piece height of its baseline, its font's size
-    // about that height).
+    // ink stays within about a step of its baseline, its font's size about
+    // a step).
     const QRectF reachable = JTEPaintSetup::reachableArea(painter);
-    const double reach = 2.0 * qMax(tall.pieceHeight, qCeil(tall.font.pointSizeF()));
+    const double reach = 2.0 * qMax(qCeil(tall.pitch), qCeil(tall.font.pointSizeF()));
     // The pieces from first to last are those that may reach it: a tall
     // bracket is not walked piece by piece to find them.
     int first = 1;
     int last = tall.count;
-    if (tall.pieceHeight > 0) {
+    if (tall.pitch > 0) {
         const double bottomBaseline = double(y) + tall.bottomBaseline;
-        const double below = (bottomBaseline - reach - reachable.bottom()) / tall.pieceHeight;
-        const double above = (bottomBaseline + reach - reachable.top()) / tall.pieceHeight;
+        const double below = (bottomBaseline - reach - reachable.bottom()) / tall.pitch;
+        const double above = (bottomBaseline + reach - reachable.top()) / tall.pitch;
         first = 1 + int(qBound(0.0, std::floor(below), double(tall.count)));
         last = 1 + int(qBound(-1.0, std::ceil(above), double(tall.count - 1)));
     }
     for (int piece = first; piece <= last; ++piece) {
-        const int baseline = y + tall.bottomBaseline - (piece - 1) * tall.pieceHeight;
+        const int baseline = y + tall.baseline(piece);
         if (baseline + reach < reachable.top() || baseline - reach > reachable.bottom())
             continue;
         painter->drawText(left, baseline, QString(pieceAt(pieces, piece, tall.count)));

@@ -11,8 +11,9 @@ class QPainter;
 // the contents are no taller than 1.2 lines, else stacked from the Unicode
 // bracket pieces of the bracket font, Symbola, in bold. The double brackets
 // "[|" and "|]" are four lines each. A kind that begins with the integral
-// sign builds a tall integral sign the same way. A tall bracket's box holds
-// its ink with equal room on both sides. Stateless.
+// sign builds a tall integral sign the same way. A tall bracket's ink
+// reaches from above the contents' box to below it; its box holds the ink
+// with equal room on both sides. Stateless.
 class JTEBracketsRender
 {
 public:

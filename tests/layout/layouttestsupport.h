@@ -28,6 +28,7 @@ struct DrawnText {
     QPointF position; // the baseline's left end, in painter units
     QString text;
     QFont font;
+    QColor color; // the pen's
 };
 
 // Records text, lines, polygons and rectangles in painter units (the device
@@ -44,11 +45,13 @@ public:
             font = state.font();
         if (state.state() & QPaintEngine::DirtyTransform)
             transform = state.transform();
+        if (state.state() & QPaintEngine::DirtyPen)
+            pen = state.pen();
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        texts.append({transform.map(p), item.text(), item.font()});
+        texts.append({transform.map(p), item.text(), item.font(), pen.color()});
     }
     void drawLines(const QLineF* lineArray, int count) override
     {
@@ -71,6 +74,7 @@ public:
     QVector<QPolygonF> polygons;
     QVector<QRectF> rects;
     QFont font;
+    QPen pen;
     QTransform transform;
 };
 

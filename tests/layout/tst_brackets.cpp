@@ -8,6 +8,8 @@
 #include "layout/jtebracketsrender.h"
 #include "model/jtetokenfactory.h"
 
+#include <QRegularExpression>
+
 using namespace LayoutTest;
 
 namespace {
@@ -30,6 +32,36 @@ struct Recorder {
         return out;
     }
 };
+
+// The pattern of a stack of pieces, bottom piece first: the bottom piece,
+// extensions, and the top piece.
+QString stackPattern(ushort bottom, ushort extension, ushort top)
+{
+    return QString(QChar(bottom)) + QChar(extension) + "*" + QChar(top);
+}
+
+// Whether `drawn` is `pattern` whole.
+bool drawnAs(const QString& drawn, const QString& pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(drawn).hasMatch();
+}
+
+// The runs of ink (alpha above `threshold`) along one row of an image, in
+// pixels: first and last of each.
+QVector<QPair<int, int>> inkRuns(const QImage& image, int row, int threshold = 127)
+{
+    QVector<QPair<int, int>> runs;
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(line[x]) <= threshold)
+            continue;
+        if (runs.isEmpty() || runs.last().second != x - 1)
+            runs.append({x, x});
+        else
+            runs.last().second = x;
+    }
+    return runs;
+}
 
 // A bracket group around one variable, with optional bounds.
 struct Group {
@@ -78,6 +110,8 @@ private slots:
     void barBracketsShortAreBars();
     void pieces_data();
     void pieces();
+    void tallInkSpansContents_data();
+    void tallInkSpansContents();
     void groupWithoutClosingBracket();
     void piecewiseBraceAlone();
     void tallGroupHoldsItsBrackets_data();
@@ -141,7 +175,7 @@ void TestBrackets::drawnAsTextWhenShort()
     QVERIFY(r.device.engine.texts.isEmpty());
     QVERIFY(JTEBracketsRender::GetExtent(&r.painter, kind, contentsOf(limit + 1), font).height > limit + 1);
     QVERIFY(JTEBracketsRender::Draw(&r.painter, 0, 30, kind, contentsOf(limit + 1), font));
-    QCOMPARE(r.drawnCharacters(), QString(QChar(0x239D)) + QChar(0x239B));
+    QVERIFY2(drawnAs(r.drawnCharacters(), stackPattern(0x239D, 0x239C, 0x239B)), qPrintable(r.drawnCharacters()));
 }
 
 void TestBrackets::lineBracketsAlwaysLines()
@@ -175,28 +209,32 @@ void TestBrackets::barBracketsShortAreBars()
 void TestBrackets::pieces_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<double>("lines"); // contents height in ascents of the Symbol font
-    QTest::addColumn<QString>("expected"); // bottom piece first
+    QTest::addColumn<double>("lines"); // contents height in ascents of the piece font
+    QTest::addColumn<QString>("pieces"); // bottom, extension, middle, top
+    QTest::addColumn<int>("fewest");
     const auto pieces = [](std::initializer_list<ushort> codes) {
         QString s;
         for (ushort code : codes)
             s += QChar(code);
         return s;
     };
-    QTest::newRow("brace of two lines") << "{" << 2.0 << pieces({0x23A9, 0x23A8, 0x23A7});
-    QTest::newRow("brace of four pieces") << "{" << 3.75 << pieces({0x23A9, 0x23A8, 0x23AA, 0x23A7});
-    QTest::newRow("brace of five pieces") << "}" << 4.5 << pieces({0x23AD, 0x23AA, 0x23AC, 0x23AA, 0x23AB});
-    QTest::newRow("parenthesis of three pieces") << ")" << 2.5 << pieces({0x23A0, 0x239F, 0x239E});
-    QTest::newRow("square bracket") << "[" << 1.9 << pieces({0x23A3, 0x23A1});
-    QTest::newRow("bar") << "|" << 2.5 << pieces({0x23AA, 0x23AA, 0x23AA});
-    QTest::newRow("integral") << QString(QChar(0x222B)) << 3.0 << pieces({0x2321, 0x23AE, 0x2320});
+    QTest::newRow("brace of two lines") << "{" << 2.0 << pieces({0x23A9, 0x23AA, 0x23A8, 0x23A7}) << 3;
+    QTest::newRow("brace of four lines") << "{" << 3.75 << pieces({0x23A9, 0x23AA, 0x23A8, 0x23A7}) << 5;
+    QTest::newRow("closing brace") << "}" << 4.5 << pieces({0x23AD, 0x23AA, 0x23AC, 0x23AB}) << 5;
+    QTest::newRow("parenthesis") << ")" << 2.5 << pieces({0x23A0, 0x239F, 0x239F, 0x239E}) << 3;
+    QTest::newRow("square bracket") << "[" << 1.9 << pieces({0x23A3, 0x23A2, 0x23A2, 0x23A1}) << 2;
+    QTest::newRow("bar") << "|" << 2.5 << pieces({0x23AA, 0x23AA, 0x23AA, 0x23AA}) << 3;
+    QTest::newRow("integral") << QString(QChar(0x222B)) << 3.0 << pieces({0x2321, 0x23AE, 0x23AE, 0x2320}) << 3;
 }
 
 void TestBrackets::pieces()
 {
+    // The bottom piece, extensions (a brace's middle piece in the middle of
+    // an odd count) and the top piece, at even steps one above the other.
     QFETCH(QString, kind);
     QFETCH(double, lines);
-    QFETCH(QString, expected);
+    QFETCH(QString, pieces);
+    QFETCH(int, fewest);
     Recorder r;
     const QFont font("Times New Roman", 12);
     const QFont pieceFont = JTEBracketsRender::PieceFont(&r.painter, kind, font);
@@ -205,14 +243,64 @@ void TestBrackets::pieces()
     QVERIFY(JTEBracketsRender::HasPieces(&r.painter, kind, font));
     const JTESize contents = contentsOf(int(lines * r.metrics(pieceFont).ascent()), 4);
     QVERIFY(JTEBracketsRender::Draw(&r.painter, 10, 50, kind, contents, font));
-    QCOMPARE(r.drawnCharacters(), expected);
-    const int count = expected.size();
-    const int pieceHeight = contents.height / count;
+    const QString drawn = r.drawnCharacters();
+    QVERIFY2(drawn.size() >= fewest, qPrintable(drawn));
+    const bool brace = pieces.at(2) != pieces.at(1);
+    QString expected = pieces.at(0) + QString(drawn.size() - 2, pieces.at(1)) + pieces.at(3);
+    if (brace) {
+        QVERIFY(drawn.size() % 2 == 1);
+        expected[drawn.size() / 2] = pieces.at(2);
+    }
+    QCOMPARE(drawn, expected);
     const QVector<DrawnText>& texts = r.device.engine.texts;
+    const double step = texts.at(0).position.y() - texts.at(1).position.y();
+    QVERIFY(step > 0);
     for (int i = 1; i < texts.size(); ++i) {
-        QCOMPARE(texts.at(i - 1).position.y() - texts.at(i).position.y(), double(pieceHeight));
+        QVERIFY(qAbs(texts.at(i - 1).position.y() - texts.at(i).position.y() - step) <= 1);
         QCOMPARE(texts.at(i).position.x(), texts.first().position.x());
     }
+}
+
+void TestBrackets::tallInkSpansContents_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("align");
+    for (const char* kind : {"(", ")", "[", "]", "{", "}", "|", "[|", "|]"}) {
+        for (const QPair<int, int>& contents : {qMakePair(18, 4), qMakePair(29, 11), qMakePair(47, 16), qMakePair(130, 60)})
+            QTest::addRow("%s %d/%d", kind, contents.first, contents.second) << kind << contents.first << contents.second;
+    }
+    QTest::addRow("integral 40/13") << QString(QChar(0x222B)) << 40 << 13;
+}
+
+void TestBrackets::tallInkSpansContents()
+{
+    // A tall bracket's ink reaches from above the top of the contents' box
+    // to below its bottom, in one stroke, and stays inside its own box.
+    QFETCH(QString, kind);
+    QFETCH(int, height);
+    QFETCH(int, align);
+    const double scale = 4;
+    const int baseline = 100;
+    const JTESize contents = contentsOf(height, align);
+    const QFont font("Times New Roman", 12);
+    QImage image = blankImage(QSize(int(40 * scale), int(260 * scale)));
+    QPainter painter;
+    QVERIFY(JTEPaintSetup::begin(&painter, &image, scale));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const JTESize box = JTEBracketsRender::GetExtent(&painter, kind, contents, font);
+    QVERIFY(JTEBracketsRender::Draw(&painter, 10, baseline, kind, contents, font));
+    painter.end();
+    const QRect ink = inkBounds(image);
+    const double contentsTop = (baseline + align - height) * scale;
+    const double contentsBottom = (baseline + align) * scale;
+    QVERIFY2(ink.top() <= contentsTop && ink.bottom() + 1 >= contentsBottom,
+             qPrintable(QString("ink rows %1 to %2, contents %3 to %4")
+                            .arg(ink.top()).arg(ink.bottom()).arg(contentsTop).arg(contentsBottom)));
+    for (int row = ink.top(); row <= ink.bottom(); ++row)
+        QVERIFY2(!inkRuns(image, row, 1).isEmpty(), qPrintable(QString("no ink in row %1").arg(row)));
+    QVERIFY(ink.top() >= (baseline + box.align - box.height) * scale - 1);
+    QVERIFY(ink.bottom() + 1 <= (baseline + box.align) * scale + 1);
 }
 
 void TestBrackets::groupWithoutClosingBracket()
@@ -281,9 +369,8 @@ void TestBrackets::boundsMakeBracketsTaller()
     group.draw(0, 60);
     const QString drawn = group.recorder.drawnCharacters();
     // Both brackets are built from pieces for 1.5 times the contents' height.
-    QVERIFY2(drawn.startsWith(QString(QChar(0x23A3)) + QChar(0x23A1)), qPrintable(drawn));
-    QVERIFY2(drawn.contains(QString(QChar(0x23A6)) + QChar(0x23A4)), qPrintable(drawn));
-    QVERIFY(drawn.endsWith("10"));
+    QVERIFY2(drawnAs(drawn, stackPattern(0x23A3, 0x23A2, 0x23A1) + "x" + stackPattern(0x23A6, 0x23A5, 0x23A4) + "10"),
+             qPrintable(drawn));
     const QVector<DrawnText>& texts = group.recorder.device.engine.texts;
     const DrawnText upper = texts.at(texts.size() - 2);
     const DrawnText lower = texts.last();
@@ -299,27 +386,12 @@ void TestBrackets::boundsSizeTheBracketsOfTinyContents()
     group.group->list1.GetAt(0)->powerLevel = 2;
     group.addBounds("1", "0");
     group.draw();
-    const QString pieces = QString(QChar(0x239D)) + QChar(0x239B) + "-" + QChar(0x23A0) + QChar(0x239E) + "10";
-    QCOMPARE(group.recorder.drawnCharacters(), pieces);
+    const QString drawn = group.recorder.drawnCharacters();
+    QVERIFY2(drawnAs(drawn, stackPattern(0x239D, 0x239C, 0x239B) + "-" + stackPattern(0x23A0, 0x239F, 0x239E) + "10"),
+             qPrintable(drawn));
 }
 
 namespace {
-
-// The runs of ink along one row of an image, in pixels: first and last of each.
-QVector<QPair<int, int>> inkRuns(const QImage& image, int row)
-{
-    QVector<QPair<int, int>> runs;
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-    for (int x = 0; x < image.width(); ++x) {
-        if (qAlpha(line[x]) <= 127)
-            continue;
-        if (runs.isEmpty() || runs.last().second != x - 1)
-            runs.append({x, x});
-        else
-            runs.last().second = x;
-    }
-    return runs;
-}
 
 // The widest first run of ink over the rows of an image: the thickest stroke
 // of the equation's first character, in points.

@@ -32,6 +32,92 @@ bool isBracketCharacter(QChar c)
     return QStringLiteral("()[]{}|").contains(c) || (c.unicode() >= 0x239B && c.unicode() <= 0x23AD);
 }
 
+// The options of a formula: the built-in defaults, or those of settings
+// that hold no key.
+JTEOptions defaultOptions(bool settingsDefaults)
+{
+    JTEOptions options;
+    if (settingsDefaults)
+        options.readSettings(QStringLiteral("No such group"));
+    return options;
+}
+
+// The bracket groups with brackets in a row and the rows below it.
+void collectBracketGroups(const JTETokenList& row, QList<JTEToken*>& groups)
+{
+    for (JTEToken* token : row.tokens) {
+        if (token->type == TK_BRACKETS && !token->text.isEmpty())
+            groups << token;
+        for (const JTETokenList* child : token->childLists())
+            collectBracketGroups(*child, groups);
+    }
+}
+
+bool isPiece(QChar c)
+{
+    return c.unicode() >= 0x239B && c.unicode() <= 0x23AE;
+}
+
+// Whether any piece of a tall bracket was drawn in `color`.
+bool drewPiecesIn(const RecordingDevice& device, const QColor& color)
+{
+    for (const DrawnText& drawn : device.engine.texts) {
+        if (drawn.color == color && drawn.text.size() == 1 && isPiece(drawn.text.at(0)))
+            return true;
+    }
+    return false;
+}
+
+// What a column of a picture holds: ink of the marked colour, other ink, or
+// none (alpha at most the threshold of inkBounds).
+enum class Column { Marked, Other, Blank };
+
+bool isInk(QRgb pixel)
+{
+    return qAlpha(pixel) > 40;
+}
+
+// Premultiplied red: as much red as alpha, no green.
+bool isMarked(QRgb pixel)
+{
+    return isInk(pixel) && qRed(pixel) * 2 >= qAlpha(pixel) && qGreen(pixel) * 4 < qAlpha(pixel);
+}
+
+QVector<Column> columnsOf(const QImage& image)
+{
+    QVector<Column> columns(image.width(), Column::Blank);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (isMarked(line[x]))
+                columns[x] = Column::Marked;
+            else if (isInk(line[x]) && columns[x] == Column::Blank)
+                columns[x] = Column::Other;
+        }
+    }
+    return columns;
+}
+
+// The first and last rows with ink of the kind asked for in the columns
+// from `left` to `right`; a null pair where there is none.
+QPair<int, int> inkRows(const QImage& image, int left, int right, bool marked)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = qMax(0, left); x <= qMin(right, image.width() - 1); ++x) {
+            if (marked ? isMarked(line[x]) : (isInk(line[x]) && !isMarked(line[x]))) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
 // How far `text` drawn in `font` on `device` reaches above its baseline: the
 // greatest ascent of the fonts that draw its characters.
 double drawnAscent(const QFont& font, const QString& text, QPaintDevice* device)
@@ -54,6 +140,8 @@ private slots:
     void inkInsideBox();
     void boxHugsInkAtTop_data();
     void boxHugsInkAtTop();
+    void tallBracketsSpanContents_data();
+    void tallBracketsSpanContents();
     void bracketsApart_data();
     void bracketsApart();
     void wellFormedSvg_data();
@@ -98,9 +186,7 @@ void TestCorpusRender::boxHugsInkAtTop()
     QFETCH(QString, text);
     QFETCH(bool, settingsDefaults);
     const double scale = 4;
-    JTEOptions options;
-    if (settingsDefaults)
-        options.readSettings(QStringLiteral("No such group"));
+    JTEOptions options = defaultOptions(settingsDefaults);
     JTESize box;
     const QImage image = renderEquation(text, options, scale, &box);
     const QRect ink = inkBounds(image);
@@ -131,6 +217,84 @@ void TestCorpusRender::boxHugsInkAtTop()
              qPrintable(QString("box top %1 pt above the ink, which allows %2 pt")
                             .arg(inkTop - RenderMargin)
                             .arg(inkTop - highestAllowed)));
+}
+
+void TestCorpusRender::tallBracketsSpanContents_data()
+{
+    boxHugsInkAtTop_data();
+}
+
+void TestCorpusRender::tallBracketsSpanContents()
+{
+    // The ink of each tall bracket, brace and bar reaches from above the
+    // highest to below the lowest ink of what it encloses, within the pixel
+    // that antialiasing adds. A group's brackets are drawn in red to tell
+    // them from the rest; the contents are the ink between them (after the
+    // opening bracket, for a group without a closing one).
+    QFETCH(QString, text);
+    QFETCH(bool, settingsDefaults);
+    const double scale = 4;
+    JTEOptions options = defaultOptions(settingsDefaults);
+    auto equation = parse(text, options);
+    QImage probe = blankImage(QSize(1, 1));
+    QPainter measurer;
+    QVERIFY(JTEPaintSetup::begin(&measurer, &probe));
+    const JTESize box = equation->GetExtent(&measurer, options);
+    measurer.end();
+    const int baseline = RenderMargin + box.height - box.align;
+
+    QList<JTEToken*> groups;
+    collectBracketGroups(equation->root, groups);
+    const QColor marked(Qt::red);
+    equation->formats.append(JTFontColor{options.Font, marked});
+    for (JTEToken* group : qAsConst(groups)) {
+        const int formatIndex = group->formatIndex;
+        group->formatIndex = equation->formats.size() - 1;
+        RecordingDevice device;
+        {
+            QPainter recorder(&device);
+            equation->Draw(&recorder, RenderMargin, baseline, options);
+        }
+        const bool lineBrackets = group->text.contains(QLatin1String("[|")) || group->text.contains(QLatin1String("|]"));
+        if (!drewPiecesIn(device, marked) && !lineBrackets) {
+            group->formatIndex = formatIndex;
+            continue; // brackets drawn as text
+        }
+        QImage image = blankImage(QSize(int(std::ceil((box.width + 2 * RenderMargin) * scale)),
+                                        int(std::ceil((box.height + 2 * RenderMargin) * scale))));
+        {
+            QPainter painter;
+            QVERIFY(JTEPaintSetup::begin(&painter, &image, scale));
+            equation->Draw(&painter, RenderMargin, baseline, options);
+        }
+        group->formatIndex = formatIndex;
+
+        // The brackets: the runs of columns from the first and from the
+        // last marked column to the nearest column of other ink.
+        const QVector<Column> columns = columnsOf(image);
+        const int firstMarked = int(columns.indexOf(Column::Marked));
+        const int lastMarked = int(columns.lastIndexOf(Column::Marked));
+        QVERIFY(firstMarked >= 0);
+        int openingEnd = firstMarked;
+        while (openingEnd + 1 < columns.size() && columns.at(openingEnd + 1) != Column::Other)
+            ++openingEnd;
+        int closingStart = lastMarked;
+        while (closingStart > 0 && columns.at(closingStart - 1) != Column::Other)
+            --closingStart;
+        const bool closing = closingStart > openingEnd;
+        const QPair<int, int> contents =
+            inkRows(image, openingEnd + 1, closing ? closingStart - 1 : image.width() - 1, false);
+        QVERIFY(contents.first >= 0);
+        QVector<QPair<int, int>> brackets{inkRows(image, firstMarked, openingEnd, true)};
+        if (closing)
+            brackets << inkRows(image, closingStart, lastMarked, true);
+        for (const QPair<int, int>& bracket : qAsConst(brackets)) {
+            QVERIFY2(bracket.first <= contents.first + 1 && bracket.second >= contents.second - 1,
+                     qPrintable(QString("%1: bracket ink rows %2 to %3, contents %4 to %5")
+                                    .arg(group->text).arg(bracket.first).arg(bracket.second)
+                                    .arg(contents.first).arg(contents.second)));
+        }
+    }
 }
 
 void TestCorpusRender::bracketsApart_data()
