@@ -71,6 +71,7 @@ GroupBracket groupBracket(QPainter* painter, const QString& kind, const JTESize&
 // and when it is drawn: the brackets, the upper and lower values after the
 // closing one, and the box that holds them all with the contents.
 struct BracketGroupLayout {
+    int contentsRaise = 0; // how far the contents' baseline lies above the group's
     JTESize sized; // the contents' box the brackets are sized for
     GroupBracket opening;
     GroupBracket closing;
@@ -81,9 +82,33 @@ struct BracketGroupLayout {
     JTESize box;
 };
 
+// Whether the group is a piecewise definition whose cases are a matrix
+// (with blanks round it).
+bool piecewiseMatrix(const JTEToken& group)
+{
+    if (group.text != QLatin1String("{,#"))
+        return false;
+    int matrices = 0;
+    for (const JTEToken* token : group.list1.tokens) {
+        if (token->type == TK_MATRIX)
+            ++matrices;
+        else if (token->type != TK_SPACE && token->type != TK_NOSPACE)
+            return false;
+    }
+    return matrices == 1;
+}
+
+// How far above the baseline the middle of a relation sign stands in `font`:
+// the middle of the ink of "=".
+int relationMiddle(const QPainter* painter, const QFont& font)
+{
+    const QRect ink = inkRect(painter, font, QStringLiteral("="));
+    return ink.isNull() ? 0 : -(ink.top() + ink.bottom() + 1) / 2;
+}
+
 BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const JTEOptions& options,
                                       JTETokenFactory* factory, const QList<JTFontColor>& formats,
-                                      const JTESize& contents)
+                                      JTESize contents)
 {
     BracketGroupLayout layout;
     layout.box = contents;
@@ -94,6 +119,14 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
     }
     const BracketKinds kinds = splitKinds(group.text, true);
     const QFont ownFont = group._fontColor(options, formats, true).font;
+
+    // The cases of a piecewise definition stand with their middle, and so
+    // the brace's, at the middle of the relation before them.
+    if (piecewiseMatrix(group)) {
+        layout.contentsRaise = relationMiddle(painter, ownFont) - (contents.height / 2 - contents.align);
+        contents.align -= layout.contentsRaise;
+        layout.box = contents;
+    }
 
     // The brackets are sized for the contents, and for the upper and lower
     // values after them, one above the other; a bracket that would still be
@@ -169,7 +202,7 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
     };
     drawBracket(layout.opening, x);
     const int contentsX = x + layout.opening.box.width;
-    list1.Draw(painter, contentsX, y, 0, contentOptions, factory, formats, strikeOut);
+    list1.Draw(painter, contentsX, y - layout.contentsRaise, 0, contentOptions, factory, formats, strikeOut);
     const int closingX = contentsX + list1.extent().width;
     drawBracket(layout.closing, closingX);
 

@@ -6,6 +6,7 @@
 #include "layouttestsupport.h"
 
 #include "layout/jtebracketsrender.h"
+#include "layout/jtelayoutfonts.h"
 #include "model/jtetokenfactory.h"
 
 #include <QRegularExpression>
@@ -114,6 +115,8 @@ private slots:
     void tallInkSpansContents();
     void groupWithoutClosingBracket();
     void piecewiseBraceAlone();
+    void piecewiseRelationAtMiddle_data();
+    void piecewiseRelationAtMiddle();
     void tallGroupHoldsItsBrackets_data();
     void tallGroupHoldsItsBrackets();
     void boundsMakeBracketsTaller();
@@ -322,6 +325,44 @@ void TestBrackets::piecewiseBraceAlone()
     brace.draw();
     QCOMPARE(brace.recorder.drawnCharacters(), QString("{x"));
     QCOMPARE(brace.options.MatrixAlign, 1);
+}
+
+void TestBrackets::piecewiseRelationAtMiddle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rowSpacing"); // hundredths of a millimetre
+    const QString twoCases = "f(x)={  (x^2)&(2x)  (x<0)&(x>=0)  #";
+    QTest::newRow("rows close together") << twoCases << 10;
+    QTest::newRow("rows 5 mm apart") << twoCases << 500;
+    QTest::newRow("three cases") << "y={  (1)&(0)&(-1)  (x>0)&(x=0)&(x<0)  #" << 10;
+}
+
+void TestBrackets::piecewiseRelationAtMiddle()
+{
+    // The relation before a piecewise definition stands at the middle of
+    // its brace, whatever the spacing of the cases.
+    QFETCH(QString, text);
+    QFETCH(int, rowSpacing);
+    JTEOptions options;
+    options.MatrixVerticalSpacing = rowSpacing;
+    auto equation = parse(text, options);
+    Recorder r;
+    const JTESize box = equation->GetExtent(&r.painter, options);
+    equation->Draw(&r.painter, 0, 100 + box.height - box.align, options);
+    double relationMiddle = 0;
+    QRect brace;
+    for (const DrawnText& drawn : qAsConst(r.device.engine.texts)) {
+        const QRect ink = JTELayoutFonts::inkRect(&r.painter, drawn.font, drawn.text).translated(drawn.position.toPoint());
+        if (drawn.text == "=" && relationMiddle == 0)
+            relationMiddle = (ink.top() + ink.bottom() + 1) / 2.0;
+        else if (drawn.text.at(0).unicode() >= 0x23A7 && drawn.text.at(0).unicode() <= 0x23AA)
+            brace |= ink;
+    }
+    QVERIFY(relationMiddle != 0);
+    QVERIFY(!brace.isNull());
+    const double braceMiddle = (brace.top() + brace.bottom() + 1) / 2.0;
+    QVERIFY2(qAbs(braceMiddle - relationMiddle) <= 1,
+             qPrintable(QString("brace's middle %1, relation's %2").arg(braceMiddle).arg(relationMiddle)));
 }
 
 void TestBrackets::tallGroupHoldsItsBrackets_data()
