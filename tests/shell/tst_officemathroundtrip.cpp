@@ -53,6 +53,7 @@ const QHash<QString, Respelling>& respellings()
         { "2.5E3", { "2.5\u00D710^(3)", product } },
         { "6.02E23", { "6.02\u00D710^(23)", product } },
         { "sin-1 x", { "sin^(-1) x", inverse } },
+        { "sin-1 x+cos-1 x=pi/2", { "sin^(-1) x+cos^(-1) x=(pi)/(2)", inverse } },
         { "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
           { "acot x arcsec x arccosec x arccot x sin^(-1) x cos^(-1) x tan^(-1) x", inverse } },
         { "sum(k=1,n) k^2", { "sigma(k=1,n)k^(2) ", sum } },
