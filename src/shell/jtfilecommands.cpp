@@ -6,6 +6,7 @@
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtfilmstrip.h"
+#include "shell/jtfirststartgeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -443,7 +444,12 @@ void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
     window->updateFilmStrip();
     window->updateMainToolbar();
     autoSave = window->target != CONNECT_NONE;
-    window->restoreGeometry(geometry);
+    // A document opened at start without a geometry of its own opens the
+    // window as a first start does.
+    if (window->isVisible())
+        window->restoreGeometry(geometry);
+    else
+        JTFirstStartGeometry::restoreOrFit(window, geometry);
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 

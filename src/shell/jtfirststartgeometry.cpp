@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
 
 void JTFirstStartGeometry::fit(QMainWindow* window, const QRect& available)
 {
@@ -13,4 +14,10 @@ void JTFirstStartGeometry::fit(QMainWindow* window, const QRect& available)
     const int width = qMax(window->width(), window->sizeHint().width());
     const int height = qMax(window->height(), aroundDisplay + minimumDisplayHeight);
     window->resize(qMin(width, available.width()), qMin(height, available.height()));
+}
+
+void JTFirstStartGeometry::restoreOrFit(QMainWindow* window, const QByteArray& geometry)
+{
+    if (!window->restoreGeometry(geometry))
+        fit(window, window->screen()->availableGeometry());
 }

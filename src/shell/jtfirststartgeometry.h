@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QMainWindow;
 class QRect;
 
@@ -13,4 +14,7 @@ public:
 
     // Resizes the window, which holds its toolbars and central widget.
     static void fit(QMainWindow* window, const QRect& available);
+    // Restores a saved geometry (QWidget::saveGeometry); without a usable
+    // one, fits the window to its screen's available area.
+    static void restoreOrFit(QMainWindow* window, const QByteArray& geometry);
 };

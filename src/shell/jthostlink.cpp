@@ -6,6 +6,7 @@
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtfilmstrip.h"
+#include "shell/jtfirststartgeometry.h"
 #include "shell/jtofficelink.h"
 #include "shell/jtpicturecrop.h"
 #include "shell/jtscriptrunner.h"
@@ -129,7 +130,8 @@ void JTHostLink::openOLEFile()
         files.fileNew();
         files.setCurrentFile(path);
         files.fileSave();
-        window->restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
+        JTFirstStartGeometry::restoreOrFit(window,
+                                           QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
     }
     files.autoSave = true;
 }

@@ -1,3 +1,5 @@
+#include "documenthelpers.h"
+#include "exchangefolder.h"
 #include "jttest.h"
 #include "shell/jtfirststartgeometry.h"
 #include "startedwindow.h"
@@ -5,6 +7,25 @@
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
+
+namespace {
+
+// The shown window is wide enough for its toolbars, leaves the display at
+// least its smallest height and stands inside the screen's available area.
+void verifyRoomToWork(StartedWindow& window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.width() >= 1600 && available.height() >= 1200, "the test's screen is too small");
+
+    QVERIFY(window.centralWidget()->height() >= JTFirstStartGeometry::minimumDisplayHeight);
+    for (QToolBar* toolbar : { window.mainToolbar, window.entryToolbars.buttonBarToolbar,
+                               window.entryToolbars.textBarToolbar })
+        QVERIFY(toolbar->width() >= toolbar->sizeHint().width());
+    QVERIFY(available.contains(window.frameGeometry()));
+}
+
+} // namespace
 
 // The window's size at a first start, on a screen of 1600 x 1200 logical
 // pixels: the offscreen platform's screen (800 x 600) at half scale. The
@@ -21,15 +42,36 @@ private slots:
         StartedWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QRect available = window.screen()->availableGeometry();
-        QVERIFY2(available.width() >= 1600 && available.height() >= 1200, "the test's screen is too small");
+        verifyRoomToWork(window);
+    }
 
-        QVERIFY(window.centralWidget()->height() >= JTFirstStartGeometry::minimumDisplayHeight);
-        for (QToolBar* toolbar : { window.mainToolbar, window.entryToolbars.buttonBarToolbar,
-                                   window.entryToolbars.textBarToolbar })
-            QVERIFY(toolbar->width() >= toolbar->sizeHint().width());
-        QVERIFY(available.contains(window.frameGeometry()));
+    // Started by a host for an object, or with a document, with no geometry
+    // saved for it: the window opens as a first start does.
+    void startsWithoutASavedGeometryGiveRoomToWork_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("OLENEW") << "OLENEW" << false;
+        QTest::newRow("OLEEDIT of a new object") << "OLEEDIT" << false;
+        QTest::newRow("OLEEDIT of an object without a geometry") << "OLEEDIT" << true;
+        QTest::newRow("a document without a geometry") << QString() << true;
+    }
+
+    void startsWithoutASavedGeometryGiveRoomToWork()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, fileExists);
+        ExchangeFolder exchange;
+        const QString file = exchange.path() + (mode.isEmpty() ? QStringLiteral("start.jte") : QStringLiteral("obj.temp"));
+        if (fileExists)
+            QVERIFY(writeDocument(file, { QStringLiteral("x^2+1/2") }));
+        const QStringList arguments = mode.isEmpty() ? QStringList{ QStringLiteral("jtequation5"), file }
+                                                     : QStringList{ QStringLiteral("jtequation5"), mode,
+                                                                    QStringLiteral("obj") };
+        StartedWindow window(arguments);
+        window.create();
+        window.show();
+        verifyRoomToWork(window);
     }
 
     // The narrow area lies halfway between the window's smallest width and
