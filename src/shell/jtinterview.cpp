@@ -40,6 +40,11 @@ void JTInterview::run()
     pages_->show(optionsToAsk());
     wizard.setWindowTitle(tr("JT Equation Preferences"));
     wizard.show();
+    // The window opened with a document asks to be activated once it is
+    // mapped; the wizard asks after it, so that it stands in front and has
+    // the keyboard.
+    wizard.raise();
+    wizard.activateWindow();
 }
 
 void JTInterview::rerun()

@@ -85,6 +85,12 @@ void JTMainWindow::create()
     _processParameters();
 }
 
+void JTMainWindow::showAtStart()
+{
+    show();
+    runInterview();
+}
+
 QStringList JTMainWindow::commandLineArguments() const
 {
     return QCoreApplication::arguments();

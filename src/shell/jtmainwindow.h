@@ -34,6 +34,9 @@ public:
 
     // Builds everything; called once after construction.
     virtual void create();
+    // Shows the built window and then, in front of it, the first-run
+    // interview while it has never been finished.
+    void showAtStart();
 
     // The product name without the version: "JT Equation".
     static QString productName();

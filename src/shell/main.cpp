@@ -20,8 +20,7 @@ int main(int argc, char* argv[])
         // object's picture; both end here.
         if (window.finishedAtStart)
             return window.exitStatusAtStart;
-        window.show();
-        window.runInterview();
+        window.showAtStart();
         result = app.exec();
     }
     JTExitSteps::run();

@@ -1,9 +1,11 @@
+#include "documenthelpers.h"
 #include "jttest.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "startedwindow.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -14,11 +16,11 @@ struct Start
 {
     StartedWindow window;
 
-    Start()
+    explicit Start(QStringList arguments = { QStringLiteral("jtequation5") })
+        : window(std::move(arguments))
     {
         window.create();
-        window.show();
-        window.runInterview();
+        window.showAtStart();
     }
 
     QWizard& wizard() { return window.interview.wizard; }
@@ -57,6 +59,32 @@ private slots:
         }
         Start start;
         QVERIFY(!start.wizard().isVisible());
+    }
+
+    void theInterviewHasTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("withDocument");
+        QTest::newRow("fresh start") << false;
+        // As the restart after Reset of an editor started with a document.
+        QTest::newRow("start with a document") << true;
+    }
+
+    // The window opened with a document asks to be activated; the interview
+    // still stands in front of it and takes the keys.
+    void theInterviewHasTheKeyboard()
+    {
+        QFETCH(bool, withDocument);
+        QTemporaryDir folder;
+        QStringList arguments = { QStringLiteral("jtequation5") };
+        if (withDocument) {
+            arguments << folder.filePath(QStringLiteral("start.jte"));
+            QVERIFY(writeDocument(arguments.last(), { QStringLiteral("x^2") }));
+        }
+        Start start(arguments);
+        QVERIFY(QTest::qWaitForWindowActive(&start.wizard()));
+        QCOMPARE(QApplication::activeWindow(), &start.wizard());
+        QVERIFY(start.wizard().isAncestorOf(QApplication::focusWidget()));
+        start.wizard().reject();
     }
 
     // Finish stores the answers in the selected equation and as the
