@@ -5,6 +5,7 @@
 
 #include "entry/jteinsertmenus.h"
 #include "foundation/jticonscaler.h"
+#include "foundation/jtpictureicon.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,12 +27,15 @@ void JTEEntryButtonBar::_createToolButton(QToolButton*& button, QMenu*& menu, co
 
 void JTEEntryButtonBar::createEquationToolbars()
 {
-    ui.degrees->setIcon(QIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
+    ui.degrees->setIcon(jtPictureIcon(QStringLiteral(":/ToolButtons/toolsDegree.png"),
+                                      ui.degrees->iconSize()));
     ui.degrees->setToolTip(tr("Degrees Symbol"));
     connect(ui.degrees, &QPushButton::clicked, this, &Bar::degreeSign);
-    ui.options->setIcon(QIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
+    ui.options->setIcon(jtPictureIcon(QStringLiteral(":/ToolButtons/optionsEquation.png"),
+                                      ui.options->iconSize()));
     ui.options->setToolTip(tr("Edit Equation Options"));
-    ui.columnVector->setIcon(QIcon(QStringLiteral(":/ToolButtons/detectColumnVectors.png")));
+    ui.columnVector->setIcon(jtPictureIcon(QStringLiteral(":/ToolButtons/detectColumnVectors.png"),
+                                           ui.columnVector->iconSize()));
     connect(ui.options, &QPushButton::clicked, this, &Bar::editOptions);
     connect(ui.columnVector, &QPushButton::clicked, this, &Bar::detectColumnVectors);
 

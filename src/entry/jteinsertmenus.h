@@ -28,6 +28,9 @@ struct JTEMenuEntry
 // its picture and tool tip.
 void jteSetToolButtonMenu(QToolButton* button, QMenu* menu, const QString& picture, const QString& toolTip);
 
+// The picture as the icon of a menu entry.
+QIcon jteMenuIcon(const QString& picture);
+
 // A checkable action of the editor that runs the slot, appended to the menu
 // when one is given.
 template <typename Editor>
@@ -48,7 +51,7 @@ QList<QAction*> jteAddMenuEntries(Editor* editor, QMenu* menu, const JTEMenuEntr
 {
     QList<QAction*> actions;
     for (const JTEMenuEntry<Editor>& entry : entries)
-        actions << jteCreateInsertAction(editor, QIcon(QString::fromLatin1(entry.picture)), Editor::tr(entry.text),
+        actions << jteCreateInsertAction(editor, jteMenuIcon(QString::fromLatin1(entry.picture)), Editor::tr(entry.text),
                                          menu, entry.slot);
     return actions;
 }

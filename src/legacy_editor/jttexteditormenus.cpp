@@ -4,6 +4,7 @@
 #include "jttexteditor.h"
 
 #include "entry/jteinsertmenus.h"
+#include "foundation/jtpictureicon.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,12 +26,15 @@ void JTTextEditor::_createToolButton(QToolButton*& button, QMenu*& menu, const Q
 
 void JTTextEditor::createEquationToolbars()
 {
-    ui.degrees->setIcon(QIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
+    ui.degrees->setIcon(jtPictureIcon(QStringLiteral(":/ToolButtons/toolsDegree.png"),
+                                      ui.degrees->iconSize()));
     ui.degrees->setToolTip(tr("Degrees Symbol"));
     connect(ui.degrees, &QPushButton::clicked, this, &Editor::degreeSign);
-    ui.options->setIcon(QIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
+    ui.options->setIcon(jtPictureIcon(QStringLiteral(":/ToolButtons/optionsEquation.png"),
+                                      ui.options->iconSize()));
     ui.options->setToolTip(tr("Edit Equation Options"));
-    ui.columnVector->setIcon(QIcon(QStringLiteral(":/ToolButtons/detectColumnVectors.png")));
+    ui.columnVector->setIcon(jtPictureIcon(QStringLiteral(":/ToolButtons/detectColumnVectors.png"),
+                                           ui.columnVector->iconSize()));
     connect(ui.options, &QPushButton::clicked, this, &Editor::editOptions);
     connect(ui.columnVector, &QPushButton::clicked, this, &Editor::detectColumnVectors);
 

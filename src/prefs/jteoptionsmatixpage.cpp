@@ -12,6 +12,7 @@ JTEOptionsMatixPage::JTEOptionsMatixPage(JTEOptions* options, QWidget* parent)
 {
     jtInitResources();
     ui.setupUi(this);
+    showPicture(ui.label, QStringLiteral(":/Options/matrixOptions.png"));
     bindings_.addChoice(&JTEOptionFields::MatrixAlign, {ui.left, ui.center, ui.right});
 }
 

@@ -3,6 +3,7 @@
 #include "prefs/jtpropertiespage.h"
 
 class JTEOptions;
+class QLabel;
 
 // A page of the "Equation Options" dialog. Every page edits the one options
 // record that the dialog was given; the page does not own it. Without a
@@ -27,6 +28,10 @@ public slots:
 protected:
     virtual void showOptions(const JTEOptions& options) = 0;
     virtual void storeOptions(JTEOptions& options) = 0;
+
+    // Shows the picture in the label, at the label's largest size, drawn at
+    // the screen's pixel ratio (a form would load it at its size only).
+    static void showPicture(QLabel* label, const QString& picture);
 
 private:
     JTEOptions* options_;

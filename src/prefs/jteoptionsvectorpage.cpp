@@ -2,6 +2,10 @@
 
 #include "resources/jtresources.h"
 
+#include <QLabel>
+
+#include <utility>
+
 namespace {
 // The value of LowerCase under which the letter boxes choose the vectors.
 constexpr int SelectLetters = 2;
@@ -12,6 +16,14 @@ JTEOptionsVectorPage::JTEOptionsVectorPage(JTEOptions* options, QWidget* parent)
 {
     jtInitResources();
     ui.setupUi(this);
+    // Beside each choice, what it draws.
+    const std::pair<QLabel*, const char*> pictures[] = {
+        { ui.label, "DCNone" },   { ui.label_2, "DCVector" },    { ui.label_3, "DCLineSegment" },
+        { ui.label_4, "DCLine" }, { ui.label_5, "LCBold" },      { ui.label_6, "LCLineBelow" },
+        { ui.label_7, "LCTildeBelow" }, { ui.label_8, "LCArrow" },
+    };
+    for (const auto& [label, name] : pictures)
+        showPicture(label, QStringLiteral(":/Options/") + QLatin1String(name) + QStringLiteral(".png"));
     bindings_.addCheck(ui.autorecognition, &JTEOptionFields::UseAutomaticVectors);
     bindings_.addCheck(ui.detectColumnVectors, &JTEOptionFields::DetectColumnVectors);
     letterBoxes_ = {ui.a, ui.b, ui.c, ui.d, ui.e, ui.f, ui.g, ui.h, ui.i, ui.j, ui.k, ui.l, ui.m,

@@ -1,9 +1,9 @@
 #include "prefs/jtewizardpicturepages.h"
 
+#include "foundation/jtpictureicon.h"
 #include "resources/jtresources.h"
 
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,8 +25,10 @@ JTEWizardPicturePage::JTEWizardPicturePage(const QString& title, const QString& 
         const QString number = QString::number(i + 1);
         auto* choice = new QRadioButton(this);
         choice->setObjectName(fieldStem + number);
-        choice->setIcon(QIcon(QStringLiteral(":/Interview/Resources/") + pictureStem + number + QStringLiteral(".png")));
         choice->setIconSize(QSize(iconSize, iconSize));
+        choice->setIcon(jtPictureIcon(QStringLiteral(":/Interview/Resources/") + pictureStem + number
+                                          + QStringLiteral(".png"),
+                                      choice->iconSize()));
         row->addWidget(choice, 0, i);
         registerField(fieldStem + number, choice);
         choices_.append(choice);

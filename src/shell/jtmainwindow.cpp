@@ -63,6 +63,9 @@ void JTMainWindow::create()
     setContextMenuPolicy(Qt::NoContextMenu);
     applyApplicationIdentity();
     jtInitResources();
+    // Every picture is compiled in at its size and at twice it ("@2x"): the
+    // icons take the one that fits the screen's pixel ratio.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     readCommandLine();
     // "WORD" installs the Word templates; the program then ends without
     // building or showing the window.

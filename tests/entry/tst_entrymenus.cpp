@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -153,6 +154,9 @@ private slots:
         }
     }
 
+    // The small pictures (13 x 15) stand unscaled in the middle of a menu
+    // icon; each icon comes at its size and at twice it, for a screen of
+    // twice the pixel density.
     void entryPicturesHaveTheirSizes()
     {
         EntryFixture f;
@@ -165,8 +169,9 @@ private slots:
         for (const QAction* action : actions) {
             QWidget* menu = action->associatedWidgets().value(0);
             QVERIFY(qobject_cast<QMenu*>(menu));
-            const QSize expected = smallPictureMenus.contains(menu) ? QSize(13, 15) : QSize(24, 24);
-            QCOMPARE(action->icon().availableSizes(), QList<QSize>{expected});
+            const int menuIcon = menu->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            const QSize expected = smallPictureMenus.contains(menu) ? QSize(menuIcon, menuIcon) : QSize(24, 24);
+            QCOMPARE(action->icon().availableSizes(), QList<QSize>({expected, expected * 2}));
         }
     }
 
@@ -186,9 +191,12 @@ private slots:
             {ui.columnVector, "Use Commas for Column Vectors"},
             {ui.options, "Edit Equation Options"},
         };
+        // The 24 x 24 pictures stand in the middle of their buttons' icons.
         for (const auto& button : buttons) {
             QCOMPARE(button.first->toolTip(), button.second);
-            QCOMPARE(button.first->icon().availableSizes(), QList<QSize>{QSize(24, 24)});
+            const QSize icon = button.first->iconSize();
+            QCOMPARE(button.first->icon().availableSizes(), QList<QSize>({icon, icon * 2}));
+            QVERIFY(icon.width() >= 24 && icon.height() >= 24);
         }
         for (QAbstractButton* formatting : {static_cast<QAbstractButton*>(ui.Equation), static_cast<QAbstractButton*>(ui.Bold),
                                             static_cast<QAbstractButton*>(ui.Italic), static_cast<QAbstractButton*>(ui.StrikeOut),

@@ -26,9 +26,12 @@ bool isSoundResourcePath(const QString& path)
 
 } // namespace
 
-QString JTPictureTable::relativePath(const QString& resourcePath)
+QString JTPictureTable::relativePath(const QString& resourcePath, int scale)
 {
-    return resourcePath.mid(2);
+    QString path = resourcePath.mid(2);
+    if (scale > 1)
+        path.insert(path.size() - int(qstrlen(".png")), QStringLiteral("@%1x").arg(scale));
+    return path;
 }
 
 bool JTPictureTable::read(const QString& fileName, QString* error)

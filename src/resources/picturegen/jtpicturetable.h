@@ -40,8 +40,10 @@ public:
     QString collection() const { return collection_; }
     const QVector<JTPictureRow>& rows() const { return rows_; }
 
-    // "Symbols/lessThanEqual.png" for ":/Symbols/lessThanEqual.png".
-    static QString relativePath(const QString& resourcePath);
+    // "Symbols/lessThanEqual.png" for ":/Symbols/lessThanEqual.png"; at a
+    // scale above 1 the name of the picture for that pixel density, as Qt
+    // looks it up: "Symbols/lessThanEqual@2x.png".
+    static QString relativePath(const QString& resourcePath, int scale = 1);
 
 private:
     bool readLine(const QString& line, int number, QString* error);

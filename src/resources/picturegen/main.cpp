@@ -2,6 +2,8 @@
 // Draws the pictures of each table "<collection>.pictures" into
 // <output folder>/<collection>/ and writes the resource file
 // <output folder>/<collection>.qrc that lists them under their resource paths.
+// Each picture is drawn twice: at its size and, as "<name>@2x.png", at twice
+// its size, which Qt takes on a screen of twice the pixel density.
 
 #include "jtpicturepainter.h"
 #include "jtpicturetable.h"
@@ -15,6 +17,8 @@
 #include <cstdio>
 
 namespace {
+
+constexpr int kScales[] = { 1, 2 };
 
 bool fail(const QString& message)
 {
@@ -36,11 +40,13 @@ bool writeResourceFile(const JTPictureTable& table, const QDir& output)
     xml.writeStartElement(QStringLiteral("qresource"));
     xml.writeAttribute(QStringLiteral("prefix"), QStringLiteral("/"));
     for (const JTPictureRow& row : table.rows()) {
-        const QString relative = JTPictureTable::relativePath(row.resourcePath);
-        xml.writeStartElement(QStringLiteral("file"));
-        xml.writeAttribute(QStringLiteral("alias"), relative);
-        xml.writeCharacters(table.collection() + QLatin1Char('/') + relative);
-        xml.writeEndElement();
+        for (int scale : kScales) {
+            const QString relative = JTPictureTable::relativePath(row.resourcePath, scale);
+            xml.writeStartElement(QStringLiteral("file"));
+            xml.writeAttribute(QStringLiteral("alias"), relative);
+            xml.writeCharacters(table.collection() + QLatin1Char('/') + relative);
+            xml.writeEndElement();
+        }
     }
     xml.writeEndElement();
     xml.writeEndElement();
@@ -57,13 +63,15 @@ bool drawTable(const QString& tableFile, const QDir& output)
     if (!table.read(tableFile, &error))
         return fail(error);
     for (const JTPictureRow& row : table.rows()) {
-        const QImage picture = JTPicturePainter::draw(row);
-        if (picture.isNull())
-            return fail(QStringLiteral("%1:%2: the picture leaves no ink").arg(tableFile).arg(row.line));
-        const QString path = output.filePath(table.collection() + QLatin1Char('/')
-                                             + JTPictureTable::relativePath(row.resourcePath));
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !picture.save(path, "PNG"))
-            return fail(path + QStringLiteral(": cannot be written"));
+        for (int scale : kScales) {
+            const QImage picture = JTPicturePainter::draw(row, scale);
+            if (picture.isNull())
+                return fail(QStringLiteral("%1:%2: the picture leaves no ink").arg(tableFile).arg(row.line));
+            const QString path = output.filePath(table.collection() + QLatin1Char('/')
+                                                 + JTPictureTable::relativePath(row.resourcePath, scale));
+            if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !picture.save(path, "PNG"))
+                return fail(path + QStringLiteral(": cannot be written"));
+        }
     }
     return writeResourceFile(table, output);
 }
