@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QStatusBar>
+#include <QToolBar>
 
 JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
     : JTMainWindow(parent, flags, true)
@@ -83,6 +84,10 @@ void JTEquationWindow::createToolbar()
     createStandardToolbars();
     updateMainToolbar();
     entryToolbars.create(this, &equationDocument()->buttonBar, &equationDocument()->textBar);
+    keyboardPath.setHome(equationDocument()->textEdit());
+    keyboardPath.addBar(&equationDocument()->buttonBar);
+    keyboardPath.addBar(mainToolbar);
+    keyboardPath.addBar(&equationDocument()->textBar);
 }
 
 void JTEquationWindow::updateMainToolbar()

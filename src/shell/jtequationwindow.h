@@ -9,6 +9,7 @@
 #include "shell/jtevaluation.h"
 #include "shell/jtinterview.h"
 #include "shell/jtfilecommands.h"
+#include "shell/jtkeyboardpath.h"
 #include "shell/jtmainwindow.h"
 #include "shell/jtpictureexport.h"
 #include "shell/jtprinting.h"
@@ -37,6 +38,9 @@ public:
     JTEquationCommands commands;
     JTFileCommands fileCommands{ this };
     JTEntryToolbars entryToolbars;
+    // F6 and Ctrl+Tab from the text box into the entry toolbar, the main
+    // toolbar and the text panel's buttons, and along them.
+    JTKeyboardPath keyboardPath{ this };
     JTEvaluation evaluation;
     JTInterview interview;
     JTClipboardImport clipboardImport{ this };

@@ -412,6 +412,9 @@ void JTMainWindow::addObjectMenuActions(bool withCutPaste)
     menus.tools->addActions({ actions.preferences, actions.connectBreak });
     addResourcesMenuActions();
     addHelpMenuActions(false);
+    // No menu lists "Exit" here, but its keys still close the window, which
+    // hands the object back.
+    addAction(actions.exit);
 }
 
 void JTMainWindow::addEditMenuActions(bool withCutPaste)

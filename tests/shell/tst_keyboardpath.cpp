@@ -1,0 +1,259 @@
+// The window without a mouse: F6 and Ctrl+Tab lead from the text box into
+// the entry toolbar, the main toolbar and the text panel's buttons and back,
+// the arrows move along a bar, Space and Enter press, Down opens a button's
+// menu and Escape returns to the text box. A click still leaves the keys in
+// the text box.
+
+#include "exchangefolder.h"
+#include "jttest.h"
+#include "scriptedwindow.h"
+
+#include "shell/jthostlink.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Presses the keys one after the other where the focus is, as a user does,
+// letting the window finish each.
+void pressKeys(QWidget* window, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        const int combined = QKeySequence(key)[0];
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(target, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        QCoreApplication::processEvents();
+    }
+}
+
+// The popup that `action` opens, closed again; null when none opened. A
+// menu runs its own event loop, so it is looked for from a timer.
+QWidget* popupOpenedBy(const std::function<void()>& action)
+{
+    QPointer<QWidget> opened;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup;
+            popup->close();
+        }
+    });
+    poll.start();
+    action();
+    return opened;
+}
+
+// A shown, active window whose text box has the keys.
+struct ShownWindow : Window {
+    explicit ShownWindow(QStringList arguments = { QStringLiteral("jtequation5") })
+        : Window(std::move(arguments))
+    {
+        show();
+        activateWindow();
+    }
+
+    JTEEntryButtonBar& bar() const { return document()->buttonBar; }
+    QWidget* textBox() const { return document()->textEdit(); }
+    QWidget* mainButton(QAction* action) const { return mainToolbar->widgetForAction(action); }
+
+    // The widget a row of the path table names.
+    QWidget* named(const QString& name) const
+    {
+        if (name == QLatin1String("text box"))
+            return textBox();
+        if (name == QLatin1String("Clear"))
+            return document()->textBar.ui.clear;
+        if (name == QLatin1String("New"))
+            return mainButton(actions.fileNew);
+        return bar().findChild<QWidget*>(name);
+    }
+};
+
+} // namespace
+
+class TestKeyboardPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+    }
+
+    void keysMoveAlongThePath_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("F6 into the entry toolbar") << QStringList{ "F6" } << "FontName";
+        QTest::newRow("Ctrl+Tab into the entry toolbar") << QStringList{ "Ctrl+Tab" } << "FontName";
+        QTest::newRow("F6 on to the main toolbar") << QStringList{ "F6", "F6" } << "New";
+        QTest::newRow("F6 on to the text panel") << QStringList{ "F6", "F6", "F6" } << "Clear";
+        QTest::newRow("F6 round to the text box") << QStringList{ "F6", "F6", "F6", "F6" } << "text box";
+        QTest::newRow("Shift+F6 back to the text panel") << QStringList{ "Shift+F6" } << "Clear";
+        QTest::newRow("Ctrl+Shift+Tab back to the text box") << QStringList{ "Ctrl+Tab", "Ctrl+Shift+Tab" }
+                                                            << "text box";
+        QTest::newRow("Tab along the entry toolbar") << QStringList{ "F6", "Tab", "Tab" } << "FontColor";
+        QTest::newRow("Shift+Tab back along it") << QStringList{ "F6", "Tab", "Shift+Tab" } << "FontName";
+        // Past "Equation", disabled while "Auto" is ticked.
+        QTest::newRow("Right along the buttons") << QStringList{ "F6", "Tab", "Tab", "Right", "Right" } << "Bold";
+        QTest::newRow("Left back along them") << QStringList{ "F6", "Tab", "Tab", "Right", "Right", "Left" }
+                                              << "varuzodivo";
+        QTest::newRow("End to the gear") << QStringList{ "F6", "Tab", "Tab", "End" } << "options";
+        QTest::newRow("Home to the font box") << QStringList{ "F6", "Tab", "Tab", "End", "Home" } << "FontName";
+        QTest::newRow("Right round from the last") << QStringList{ "F6", "Tab", "Tab", "End", "Right" }
+                                                   << "FontName";
+        // The text selected on entry, then the start of the text.
+        QTest::newRow("Left stays in the font box's text") << QStringList{ "F6", "Left" } << "FontName";
+        QTest::newRow("Left leaves it at the start") << QStringList{ "F6", "Left", "Left" } << "options";
+        QTest::newRow("Up leaves a button where it is") << QStringList{ "F6", "Tab", "Tab", "Up" } << "FontColor";
+        QTest::newRow("Escape from a button") << QStringList{ "F6", "Tab", "Tab", "Escape" } << "text box";
+        QTest::newRow("Escape from the font box") << QStringList{ "F6", "Escape" } << "text box";
+        QTest::newRow("Escape from the size box") << QStringList{ "F6", "Tab", "Escape" } << "text box";
+    }
+
+    void keysMoveAlongThePath()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focus);
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.textBox());
+        pressKeys(&window, keys);
+        QWidget* expected = window.named(focus);
+        QVERIFY(expected);
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+    }
+
+    void aPressedFormattingButtonFormatsAndReturnsTheKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("Enter") << "Return";
+    }
+
+    void aPressedFormattingButtonFormatsAndReturnsTheKeys()
+    {
+        QFETCH(QString, key);
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        pressKeys(&window, { "F6", "Tab", "Tab", "Right", "Right" });
+        QCOMPARE(QApplication::focusWidget(), window.bar().ui.Bold);
+        pressKeys(&window, { key });
+        QVERIFY(window.bar().ui.Bold->isChecked());
+        QCOMPARE(QApplication::focusWidget(), window.textBox());
+        QTest::keyClicks(window.textBox(), QStringLiteral("x"));
+        QVERIFY(window.document()->textEdit()->currentFont().bold());
+        QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("x"));
+    }
+
+    // The option switches keep the keys in the bar.
+    void enterSwitchesAlignEquals()
+    {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.bar().ui.alignEquals->setFocus(Qt::TabFocusReason);
+        const bool before = window.bar().options()->AlignEquals;
+        pressKeys(&window, { "Return" });
+        QCOMPARE(window.bar().options()->AlignEquals, !before);
+        QCOMPARE(QApplication::focusWidget(), window.bar().ui.alignEquals);
+    }
+
+    // The insert buttons open their menus with Down and also with Space;
+    // the connect button on the main toolbar opens its menu with Down.
+    void downOpensAButtonsMenu()
+    {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QToolButton* symbols = window.bar().ui.symbols;
+        symbols->setFocus(Qt::TabFocusReason);
+        QCOMPARE(popupOpenedBy([&window] { pressKeys(&window, { "Down" }); }), symbols->menu());
+        QTRY_COMPARE(QApplication::focusWidget(), symbols);
+        QCOMPARE(popupOpenedBy([&window] { pressKeys(&window, { "Space" }); }), symbols->menu());
+
+        QWidget* connect = window.mainButton(window.actions.connect);
+        connect->setFocus(Qt::TabFocusReason);
+        QCOMPARE(popupOpenedBy([&window] { pressKeys(&window, { "Down" }); }), window.menus.connect);
+
+        // A button without a menu opens none.
+        window.bar().ui.Bold->setFocus(Qt::TabFocusReason);
+        QVERIFY(!popupOpenedBy([&window] { pressKeys(&window, { "Down" }); }));
+        QVERIFY(!window.bar().ui.Bold->isChecked());
+    }
+
+    // Commands of the main toolbar that no menu lists.
+    void toolbarOnlyCommandsAreReached()
+    {
+        QTemporaryDir folder;
+        const QString host = folder.filePath(QStringLiteral("host.docx"));
+        QFile hostFile(host);
+        QVERIFY(hostFile.open(QIODevice::WriteOnly));
+        hostFile.close();
+
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        pressKeys(&window, { "F6", "F6", "End", "Left", "Left" });
+        QCOMPARE(QApplication::focusWidget(), window.mainButton(window.commands.degreesRadians));
+        const bool degrees = window.evaluation.degrees();
+        pressKeys(&window, { "Return" });
+        QCOMPARE(window.evaluation.degrees(), !degrees);
+
+        // "Connect with file...", the connect button's entry at a first
+        // start; the toolbar changes with the connection and the keys go
+        // back to the text box.
+        window.dialogs->toOpen << host;
+        pressKeys(&window, { "Right", "Return" });
+        QCOMPARE(window.dialogs->asked.size(), 1);
+        QVERIFY(window.dialogs->asked.first().startsWith(QLatin1String("Connect To File")));
+        QCOMPARE(window.target, CONNECT_FILE);
+        QTRY_COMPARE(QApplication::focusWidget(), window.textBox());
+    }
+
+    // A click on a button formats without taking the keys from the text box.
+    void aClickLeavesTheKeysInTheTextBox()
+    {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (QAbstractButton* button : { static_cast<QAbstractButton*>(window.bar().ui.Bold),
+                                         static_cast<QAbstractButton*>(window.bar().ui.alignEquals) }) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), window.textBox());
+        }
+    }
+
+    void objectWindowReturnsWithoutUpdateFromTheKeyboard()
+    {
+        ExchangeFolder exchange;
+        ShownWindow window({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj") });
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        pressKeys(&window, { "F6", "F6", "End", "Left" });
+        QCOMPARE(QApplication::focusWidget(), window.mainButton(window.actions.redCross));
+        pressKeys(&window, { "Return" });
+        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("NO"));
+    }
+
+    // No menu of the object window lists "Exit", but the window holds it, so
+    // that the platform's Quit keys (Ctrl+Q on X11; the offscreen platform
+    // has none) close the window, which returns the object.
+    void objectWindowKeepsTheQuitKeys()
+    {
+        ExchangeFolder exchange;
+        ShownWindow window({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj") });
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(window.QWidget::actions().contains(window.actions.exit));
+        QCOMPARE(window.actions.exit->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
+        window.type(QStringLiteral("x^2"));
+        window.actions.exit->trigger();
+        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("UP"));
+    }
+};
+
+JT_TEST_MAIN(TestKeyboardPath)
+#include "tst_keyboardpath.moc"
