@@ -109,8 +109,11 @@ void JTFileCommands::connectActions()
 bool JTFileCommands::ensureSaved()
 {
     if (window->equationDocument()->isModified()) {
+        // Asked over the dialog that closes the window (Reset in the
+        // preferences), which then stays in front of the window.
+        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window;
         const QMessageBox::StandardButton answer = QMessageBox::warning(
-            window, JTMainWindow::productName(), tr("The file has been modified.\nDo you want to save your changes?"),
+            parent, JTMainWindow::productName(), tr("The file has been modified.\nDo you want to save your changes?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return false;

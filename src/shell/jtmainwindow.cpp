@@ -523,11 +523,17 @@ void JTMainWindow::closeEvent(QCloseEvent* event)
         greenTick();
         return;
     }
+    // A close the user cancels, when asked about a modified document,
+    // leaves the settings as they were.
+    if (!ensureSaved()) {
+        event->ignore();
+        return;
+    }
     QSettings settings;
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
     settings.setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
-    event->setAccepted(ensureSaved());
+    event->accept();
 }
 
 void JTMainWindow::resizeEvent(QResizeEvent* event)

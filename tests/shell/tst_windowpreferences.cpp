@@ -203,7 +203,8 @@ private slots:
     }
 
     // Closing the window offers to save a modified document; cancelling
-    // that ends the reset with nothing done and the window open.
+    // that ends the reset with nothing done, nothing written and the window
+    // open.
     void aModifiedDocumentIsAskedAboutFirst()
     {
         StartedWindow window;
@@ -220,6 +221,38 @@ private slots:
         QCOMPARE(recorder.quits, 0);
         QVERIFY(recorder.laterSteps.empty());
         QVERIFY(QFile::exists(settingsFile()));
+        QSettings settings;
+        QVERIFY(!settings.contains("mainWindowGeometry"));
+        QVERIFY(!settings.contains("mainWindowState"));
+        window.document->modified = false;
+    }
+
+    // The save question of a Reset is asked over the preferences, which
+    // thus stay in front of the window while it is open.
+    void theSaveQuestionOfAResetStandsOverThePreferences()
+    {
+        StartedWindow window;
+        window.create();
+        window.show();
+        window.document->modified = true;
+        bool preferencesShown = false;
+        bool askedOverThePreferences = false;
+        JTTest::onNextModal([&](QWidget* preferences) {
+            preferencesShown = true;
+            JTTest::onNextModal([&](QWidget* resetQuestion) {
+                JTTest::onNextModal([&](QWidget* saveQuestion) {
+                    askedOverThePreferences = saveQuestion->parentWidget() == preferences;
+                    qobject_cast<QMessageBox*>(saveQuestion)->button(QMessageBox::Cancel)->click();
+                });
+                qobject_cast<QMessageBox*>(resetQuestion)->button(QMessageBox::Ok)->click();
+            });
+            preferences->findChild<JTResetPreferencesPage*>()->ui.reset->click();
+            qobject_cast<QDialog*>(preferences)->reject();
+        });
+        window.toolsPreferences();
+        QVERIFY(preferencesShown);
+        QVERIFY(askedOverThePreferences);
+        QVERIFY(window.isVisible());
         window.document->modified = false;
     }
 
