@@ -26,8 +26,10 @@ PACKAGES=(
   qt5-image-formats-plugins
   # The external clipboard check reads the clipboard through a real X11
   # client under a virtual X server; the external object-return check types
-  # into the program's window there.
-  xvfb xclip xdotool
+  # into the program's window there. The window checks run a window manager
+  # on that server, which stacks and focuses the windows as a desktop does,
+  # and read its stacking order with xprop.
+  xvfb xclip xdotool openbox x11-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi

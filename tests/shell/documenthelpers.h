@@ -38,6 +38,20 @@ inline bool writeDocument(const QString& path, const QStringList& texts, int tar
     return file.open(QIODevice::WriteOnly) && JTEDocumentFile::write(file, contents);
 }
 
+// The command line of a start of the program: alone, or with a document
+// holding one equation, written into `folder`; empty when the document
+// cannot be written.
+inline QStringList startArguments(const QString& folder, bool withDocument)
+{
+    QStringList arguments = { QStringLiteral("jtequation5") };
+    if (withDocument) {
+        arguments << folder + QStringLiteral("/start.jte");
+        if (!writeDocument(arguments.last(), { QStringLiteral("x^2") }))
+            return {};
+    }
+    return arguments;
+}
+
 inline QStringList equationTexts(const QString& path)
 {
     QFile file(path);

@@ -75,11 +75,8 @@ private slots:
     {
         QFETCH(bool, withDocument);
         QTemporaryDir folder;
-        QStringList arguments = { QStringLiteral("jtequation5") };
-        if (withDocument) {
-            arguments << folder.filePath(QStringLiteral("start.jte"));
-            QVERIFY(writeDocument(arguments.last(), { QStringLiteral("x^2") }));
-        }
+        const QStringList arguments = startArguments(folder.path(), withDocument);
+        QVERIFY(!arguments.isEmpty());
         Start start(arguments);
         QVERIFY(QTest::qWaitForWindowActive(&start.wizard()));
         QCOMPARE(QApplication::activeWindow(), &start.wizard());
