@@ -185,11 +185,12 @@ private slots:
         window.document->modified = true;
         QList<quint64> stacked;
         quint64 preferencesId = 0;
+        bool questionShown = false;
         JTTest::onNextModal([&](QWidget* preferences) {
             preferencesId = preferences->winId();
             JTTest::onNextModal([&](QWidget* resetQuestion) {
                 JTTest::onNextModal([&](QWidget* saveQuestion) {
-                    QTest::qWaitForWindowExposed(saveQuestion);
+                    questionShown = QTest::qWaitForWindowExposed(saveQuestion);
                     QTest::qWait(1000);
                     stacked = stackedWindows();
                     qobject_cast<QMessageBox*>(saveQuestion)->button(QMessageBox::Cancel)->click();
@@ -201,6 +202,7 @@ private slots:
         }, StepMilliseconds);
         window.toolsPreferences();
         window.document->modified = false;
+        QVERIFY(questionShown);
         const int windowPlace = stacked.indexOf(quint64(window.winId()));
         const int preferencesPlace = stacked.indexOf(preferencesId);
         QVERIFY2(windowPlace >= 0 && preferencesPlace >= 0, "the windows are not stacked");
