@@ -1,58 +1,17 @@
 #pragma once
 
-#include "foundation/jtlocaleinfo.h"
+#include "export_text/jtecommandwriter.h"
 
-#include <QString>
-
-class JTEOptions;
-class JTEToken;
-class JTETokenList;
-
-// Writes a token tree as LibreOffice Math formula command text. A row is
-// written by the shared export row walk; a power or a subscript takes what
-// the token before it wrote as its base. Child rows carry no braces of their
-// own: a variable and an invisible bracket group write their own, and a row
-// that an argument needs but that writes nothing is "{}", so that
-// LibreOffice never takes the next token as the argument or reports a
-// missing one. A word is parted from a letter or digit that follows it by
-// one blank ("%mu m", "%pi 2"). Numbers take the locale's decimal point.
-class JTELibreOfficeWriter
+// Writes a token tree as LibreOffice Math formula command text through the
+// command-notation walk with LibreOffice's spellings. A part that LibreOffice
+// needs filled but that writes nothing is "{}", so that LibreOffice never
+// takes the next token as the argument or reports a missing one. A word is
+// parted from a letter or digit that follows it by one blank ("%mu m",
+// "%pi 2").
+class JTELibreOfficeWriter : public JTECommandWriter
 {
 public:
     explicit JTELibreOfficeWriter(const JTEOptions& options);
 
-    // The prefix, the row's tokens and the suffix; an empty row gives the
-    // prefix and the suffix. depth counts the rows above; below the nesting
-    // bound nothing more is written.
-    QString row(const JTETokenList& row, const QString& prefix, const QString& suffix, int depth = 0) const;
-    // One token with its child rows. previous is what the token before it in
-    // its row wrote; consumed tells whether this token took it as its base.
-    QString token(const JTEToken& token, const QString& previous, bool& consumed, int depth = 0) const;
-
-private:
-    // The child row alone.
-    QString plain(const JTETokenList& row, int depth) const;
-    // The child row as the one argument of a command: "{}" when it writes
-    // nothing.
-    QString argument(const JTETokenList& row, int depth) const;
-    // previous (or "{}" when there is none) with the script after mark.
-    QString script(const QString& previous, const QString& mark, const JTETokenList& row, int depth) const;
-
-    QString largeOperator(const JTEToken& token, int depth) const;
-    QString limit(const JTEToken& token, int depth) const;
-    QString integral(const JTEToken& token, int depth) const;
-    // The operator word, the limits that are not empty after lower and upper
-    // ("csub{" and "csup{", or "_{" and "^{"), then the body.
-    QString operatorWithLimits(const JTEToken& token, const QString& word, const QString& lower,
-                               const QString& upper, int depth) const;
-    QString brackets(const JTEToken& token, int depth) const;
-    QString column(const JTEToken& token, int depth) const;
-    QString matrix(const JTEToken& token, int depth) const;
-    QString modifier(const JTEToken& token, int depth) const;
-    QString capitalsVector(const JTEToken& token) const;
-    QString letterVector(const JTEToken& token) const;
-    QString selection(const JTEToken& token, const QString& letter, int depth) const;
-
-    const JTEOptions& options;
-    JTLocaleInfo locale;
+    static const JTECommandNotation& notation();
 };

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/jteexportrow.h"
+
+#include <QString>
+
+#include <array>
+
+// The spellings of one command notation (LaTeX, LibreOffice formula text):
+// every word, bracket and construct form in which the command-notation walk
+// differs between them. The walk writes a part between the two texts of its
+// pair ("before" and "after"); the texts carry the blanks they need.
+struct JTECommandNotation {
+    struct Pair {
+        QString before;
+        QString after;
+    };
+    // A permutation or combination: the letter, then the script mark before
+    // n; or the script mark, n, then the letter (n on the left of it). r
+    // follows as a subscript.
+    struct Selection {
+        QString poolMark;
+        bool letterFirst;
+    };
+    // Kinds of bracket, as indexes of openings and closings.
+    enum Bracket { Parenthesis, Square, Brace, Bar, NoBracket, BracketKinds };
+
+    // The row walk: the text between two numbers that stand together, and
+    // the append that parts a word from a piece that would lengthen it.
+    JTEExportRow::Style row;
+    // Whether a part that the notation reads as missing when it writes
+    // nothing (a cell, a matrix row, an operator's body) is written "{}".
+    bool fillsEmptyParts = false;
+
+    // The text of the symbol kinds, of raw text, of a unit and of quoted
+    // text (with or without its quotation marks) in the notation.
+    QString (*symbol)(const QString& text) = nullptr;
+    QString (*raw)(const QString& text) = nullptr;
+    QString (*unit)(const QString& text) = nullptr;
+    QString (*quoted)(const QString& text) = nullptr;
+
+    Pair functionName;
+    QString squareRoot;
+    // Around the root index, then the radicand.
+    Pair root;
+    QString degree;
+    QString divide;
+    // By MultiplyStyle.
+    std::array<QString, 3> multiply;
+    // Before the numerator, between it and the denominator, after both.
+    std::array<QString, 3> fraction;
+    // The over-marks "_", "^^", ":" and "::", before the marked row.
+    std::array<QString, 4> accents;
+    // Arrows over a row: to the right, to the left and both ways.
+    std::array<QString, 3> indicatedVectors;
+    Pair arc;
+    // Between the dividend and the divisor.
+    QString longDivision;
+    // Two capitals marked by an arrow or by a bar.
+    Pair capitalsArrow;
+    Pair capitalsBar;
+    // A letter vector by DisplayVect.
+    std::array<Pair, 4> letterVector;
+    QString permutation;
+    QString combination;
+    // By PermCombStyle.
+    std::array<Selection, 3> selection;
+
+    // The sides of a bracket group by the kind of its bracket: a side
+    // without a bracket, or of a kind without a delimiter, is invisible.
+    std::array<QString, BracketKinds> openings;
+    std::array<QString, BracketKinds> closings;
+    Pair absoluteBars;
+    Pair doubleBrackets;
+    // A bar over a bracket group.
+    Pair groupBar;
+
+    // A column: around its cells, and between two of them.
+    Pair column;
+    QString columnSeparator;
+    // A matrix: around its rows, between two rows and between two cells.
+    Pair matrix;
+    QString matrixRowSeparator;
+    QString matrixCellSeparator;
+
+    // A limit with nothing under it, and around what stands under it.
+    QString limit;
+    Pair limitBelow;
+    QString integral;
+    QString sum;
+    QString product;
+    // The openings of the lower and the upper limit, beside the sign and
+    // under and over it.
+    Pair besideLimits;
+    Pair underLimits;
+    // Around the contents of a box, of a stroke and of an evaluation point.
+    Pair box;
+    Pair strike;
+    Pair evaluation;
+};

@@ -1,0 +1,343 @@
+#include "export_text/jtecommandwriter.h"
+
+#include "export_text/jtecolumnchain.h"
+#include "model/jtematrixgrid.h"
+#include "model/jtetoken.h"
+#include "options/jteoptions.h"
+
+namespace {
+
+QString filled(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("{}") : text;
+}
+
+JTECommandNotation::Bracket bracketKind(QChar side, const char* kinds)
+{
+    for (int i = 0; i < JTECommandNotation::NoBracket; ++i) {
+        if (side == QLatin1Char(kinds[i]))
+            return JTECommandNotation::Bracket(i);
+    }
+    return JTECommandNotation::NoBracket;
+}
+
+// The kinds in the order of JTECommandNotation::Bracket.
+const char OpeningKinds[] = "([{|";
+const char ClosingKinds[] = ")]}|";
+
+} // namespace
+
+JTECommandWriter::JTECommandWriter(const JTECommandNotation& notation, const JTEOptions& options)
+    : table(notation), options(options)
+{
+}
+
+QString JTECommandWriter::joined(std::initializer_list<QString> pieces) const
+{
+    return JTEExportRow::joined(table.row, pieces);
+}
+
+QString JTECommandWriter::filledPart(const QString& text) const
+{
+    return table.fillsEmptyParts ? filled(text) : text;
+}
+
+QString JTECommandWriter::row(const JTETokenList& list, const QString& prefix, const QString& suffix, int depth) const
+{
+    if (depth > JTE_MAX_NESTING_DEPTH)
+        return joined({prefix, suffix});
+    return JTEExportRow::walk(list, prefix, suffix, table.row,
+                              [&](const JTEToken& t, const QString& previous, bool& consumed) {
+                                  return token(t, previous, consumed, depth);
+                              });
+}
+
+QString JTECommandWriter::plain(const JTETokenList& list, int depth) const
+{
+    return row(list, QString(), QString(), depth + 1);
+}
+
+QString JTECommandWriter::argument(const JTETokenList& list, int depth) const
+{
+    return filled(plain(list, depth));
+}
+
+QString JTECommandWriter::script(const QString& previous, const QString& mark, const JTETokenList& list,
+                                 int depth) const
+{
+    return joined({filled(previous), mark, argument(list, depth)});
+}
+
+QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool& consumed, int depth) const
+{
+    consumed = false;
+    switch (t.type) {
+    case TK_ERROR:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_PARAMETER:
+    case TK_TAB:
+    case TK_ABS:
+    case TK_DELTA:
+    case TK_EQUATIONMARKER:
+        return QString();
+    case TK_NUMBER:
+        return QString(t.text).replace(QLatin1Char('.'), locale.decimalPoint);
+    case TK_WHOLENUMBER:
+        return t.text;
+    case TK_POWER:
+        consumed = true;
+        return script(previous, QStringLiteral("^"), t.exponent(), depth);
+    case TK_SUBSCRIPT:
+        consumed = true;
+        return script(previous, QStringLiteral("_"), t.subscript(), depth);
+    case TK_FUNCTION:
+        return table.functionName.before + t.text + table.functionName.after;
+    case TK_ARCSINCOSTAN:
+        return table.functionName.before + t.text.left(3) + table.functionName.after
+               + QLatin1String("^{-1}");
+    case TK_SQRT:
+        return joined({table.squareRoot, argument(t.radicand(), depth)});
+    case TK_ROOT: {
+        QString index = plain(t.rootIndex(), depth);
+        if (index.isEmpty() || index == QLatin1String("()"))
+            index = QStringLiteral("{2}");
+        return joined({table.root.before, index, table.root.after, argument(t.radicand(), depth)});
+    }
+    case TK_ROOTBASE:
+        return QStringLiteral("TK_ROOTBASE");
+    case TK_CODEDRAW2:
+        return largeOperator(t, depth);
+    case TK_SEPARATOR:
+        return QString(locale.listSeparator);
+    case TK_UNIT:
+        return table.unit(t.text);
+    case TK_QUOTED:
+    case TK_LITERAL:
+        return table.quoted(t.text);
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+    case TK_GREEK:
+    case TK_WDSYMBOL:
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_EQUATIONNUMBER:
+        return table.symbol(t.text);
+    case TK_RAW:
+        return table.raw(t.text);
+    case TK_DEGREE:
+        return table.degree;
+    case TK_MODIFIER:
+        return modifier(t, depth);
+    case TK_ADD:
+        return QStringLiteral("+");
+    case TK_SUBTRACT:
+        return QStringLiteral("-");
+    case TK_DIVIDE:
+        return table.divide;
+    case TK_MULTIPLY:
+        if (options.MultiplyStyle >= 0 && options.MultiplyStyle < int(table.multiply.size()))
+            return table.multiply[options.MultiplyStyle];
+        return QString();
+    case TK_SPACE:
+        return QStringLiteral("~");
+    case TK_VARIABLE:
+        return QLatin1Char('{') + t.text + QLatin1Char('}');
+    case TK_ABVECTOR:
+        return capitalsVector(t);
+    case TK_EQUAL:
+        return QStringLiteral("=");
+    case TK_LCVECTOR:
+        return letterVector(t);
+    case TK_BRACKETS:
+        return brackets(t, depth);
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        if (t.numerator().IsEmpty())
+            return QString();
+        return joined({table.fraction[0], argument(t.numerator(), depth), table.fraction[1],
+                       argument(t.denominator(), depth), table.fraction[2]});
+    case TK_COLUMN:
+        return column(t, depth);
+    case TK_IVRIGHT:
+        return table.indicatedVectors[0] + argument(t.argument(), depth);
+    case TK_IVLEFT:
+        return table.indicatedVectors[1] + argument(t.argument(), depth);
+    case TK_IVBOTH:
+        return table.indicatedVectors[2] + argument(t.argument(), depth);
+    case TK_GREATER:
+        return QStringLiteral(">");
+    case TK_LESS:
+        return QStringLiteral("<");
+    case TK_MATRIX:
+        return matrix(t, depth);
+    case TK_ARC:
+        return table.arc.before + plain(t.argument(), depth) + table.arc.after;
+    case TK_LONGDIV:
+        // In the order of the flat text: the dividend, then the divisor.
+        return joined({plain(t.dividend(), depth), table.longDivision, plain(t.divisor(), depth)});
+    case TK_PERMUTATION:
+        return selection(t, table.permutation, depth);
+    case TK_COMBINATION:
+        return selection(t, table.combination, depth);
+    case TK_CELLSEPARATOR:
+        return QStringLiteral("Confused");
+    }
+    // A kind value outside the enumeration.
+    return QStringLiteral("Confused");
+}
+
+QString JTECommandWriter::largeOperator(const JTEToken& t, int depth) const
+{
+    const QString& word = t.text;
+    if (word == QLatin1String("lim"))
+        return limit(t, depth);
+    if (word == QLatin1String("int"))
+        return integral(t, depth);
+    if (word == QLatin1String("sigma") || word == QLatin1String("sum"))
+        return operatorWithLimits(t, table.sum, &table.underLimits, depth);
+    if (word == QLatin1String("product"))
+        return operatorWithLimits(t, table.product, &table.underLimits, depth);
+    if (word == QLatin1String("box"))
+        return table.box.before + plain(t.lowerLimit(), depth) + table.box.after;
+    if (word == QLatin1String("so"))
+        return table.strike.before + plain(t.lowerLimit(), depth) + table.strike.after;
+    if (word == QLatin1String("@"))
+        return table.evaluation.before + plain(t.lowerLimit(), depth) + table.evaluation.after;
+    return QString();
+}
+
+QString JTECommandWriter::limit(const JTEToken& t, int depth) const
+{
+    if (t.lowerLimit().IsEmpty())
+        return table.limit;
+    return table.limitBelow.before + plain(t.lowerLimit(), depth) + table.limitBelow.after;
+}
+
+QString JTECommandWriter::integral(const JTEToken& t, int depth) const
+{
+    switch (options.IntegralStyle) {
+    case 0:
+        return operatorWithLimits(t, table.integral, &table.besideLimits, depth);
+    case 1:
+        return operatorWithLimits(t, table.integral, &table.underLimits, depth);
+    }
+    // A style that only a damaged document can carry: the sign and the body.
+    return operatorWithLimits(t, table.integral, nullptr, depth);
+}
+
+QString JTECommandWriter::operatorWithLimits(const JTEToken& t, const QString& sign,
+                                             const JTECommandNotation::Pair* limits, int depth) const
+{
+    QString out = sign;
+    if (limits) {
+        if (!t.lowerLimit().IsEmpty())
+            out += limits->before + plain(t.lowerLimit(), depth) + QLatin1String("} ");
+        if (!t.upperLimit().IsEmpty())
+            out += limits->after + plain(t.upperLimit(), depth) + QLatin1String("} ");
+    }
+    table.row.append(out, filledPart(plain(t.body(), depth)));
+    return out;
+}
+
+QString JTECommandWriter::brackets(const JTEToken& t, int depth) const
+{
+    const QString& kinds = t.text;
+    QString before;
+    QString after;
+    if (kinds == QLatin1String("|,|") || kinds == QLatin1String("|[,]|")) {
+        before = table.absoluteBars.before;
+        after = table.absoluteBars.after;
+    } else if (kinds == QLatin1String("[|,|]")) {
+        before = table.doubleBrackets.before;
+        after = table.doubleBrackets.after;
+    } else if (kinds == QLatin1String(",")) {
+        before = QStringLiteral("{");
+        after = QStringLiteral("}");
+    } else if (!kinds.isEmpty()) {
+        before = table.openings[bracketKind(kinds.front(), OpeningKinds)];
+        after = table.closings[bracketKind(kinds.back(), ClosingKinds)];
+    }
+    const QString group = joined({before, plain(t.contents(), depth), after});
+    // A bar over the group (its text is then empty).
+    if (t.modifier == 4)
+        return table.groupBar.before + group + table.groupBar.after;
+    return group;
+}
+
+QString JTECommandWriter::column(const JTEToken& t, int depth) const
+{
+    const QVector<const JTETokenList*> cells = JTEColumnChain::cells(t);
+    if (cells.isEmpty())
+        return QString();
+    QStringList rows;
+    for (const JTETokenList* cell : cells)
+        rows.append(filledPart(plain(*cell, depth)));
+    return table.column.before + rows.join(table.columnSeparator) + table.column.after;
+}
+
+QString JTECommandWriter::matrix(const JTEToken& t, int depth) const
+{
+    QStringList rows;
+    for (const QVector<const JTEToken*>& cells : JTEMatrixGrid(t).writtenRows()) {
+        QStringList written;
+        for (const JTEToken* cell : cells) {
+            bool consumed = false;
+            written.append(filledPart(token(*cell, QString(), consumed, depth + 1)));
+        }
+        // A row without cells would end a LibreOffice matrix early.
+        rows.append(filledPart(written.join(table.matrixCellSeparator)));
+    }
+    return table.matrix.before + rows.join(table.matrixRowSeparator) + table.matrix.after;
+}
+
+QString JTECommandWriter::modifier(const JTEToken& t, int depth) const
+{
+    static const std::array<QString, 4> kinds{QStringLiteral("_"), QStringLiteral("^^"), QStringLiteral(":"),
+                                              QStringLiteral("::")};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (t.text == kinds[i])
+            return joined({table.accents[i], argument(t.argument(), depth)});
+    }
+    return QString();
+}
+
+QString JTECommandWriter::capitalsVector(const JTEToken& t) const
+{
+    const QString letters = t.text.left(1) + t.text.right(1);
+    switch (options.DoubleCaps) {
+    case 0:
+        return letters;
+    case 1:
+    case 3:
+        return table.capitalsArrow.before + letters + table.capitalsArrow.after;
+    case 2:
+        return table.capitalsBar.before + letters + table.capitalsBar.after;
+    }
+    return QString();
+}
+
+QString JTECommandWriter::letterVector(const JTEToken& t) const
+{
+    if (options.DisplayVect < 0 || options.DisplayVect >= int(table.letterVector.size()))
+        return QString();
+    const JTECommandNotation::Pair& form = table.letterVector[options.DisplayVect];
+    return form.before + t.text + form.after;
+}
+
+QString JTECommandWriter::selection(const JTEToken& t, const QString& letter, int depth) const
+{
+    if (options.PermCombStyle < 0 || options.PermCombStyle >= int(table.selection.size()))
+        return QString();
+    const JTECommandNotation::Selection& form = table.selection[options.PermCombStyle];
+    const QString n = argument(t.selectionPool(), depth);
+    const QString r = argument(t.selectionSize(), depth);
+    const QString sub = QStringLiteral("_");
+    if (form.letterFirst)
+        return joined({letter, form.poolMark, n, sub, r});
+    return joined({form.poolMark, n, letter, sub, r});
+}
