@@ -44,11 +44,24 @@ QString JTECommandWriter::filledPart(const QString& text) const
 
 QString JTECommandWriter::row(const JTETokenList& list, const QString& prefix, const QString& suffix, int depth) const
 {
+    return walk(list, prefix, suffix, depth, nullptr, QString());
+}
+
+QString JTECommandWriter::markedRow(const JTETokenList& list, int index, const QString& mark) const
+{
+    const JTEToken* marked = index >= 0 && index < list.Count() ? list.GetAt(index) : nullptr;
+    return walk(list, QString(), QString(), 0, marked, mark);
+}
+
+QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, const QString& suffix, int depth,
+                               const JTEToken* marked, const QString& mark) const
+{
     if (depth > JTE_MAX_NESTING_DEPTH)
         return joined({prefix, suffix});
     return JTEExportRow::walk(list, prefix, suffix, table.row,
                               [&](const JTEToken& t, const QString& previous, bool& consumed) {
-                                  return token(t, previous, consumed, depth);
+                                  const QString out = token(t, previous, consumed, depth);
+                                  return &t == marked ? mark + out : out;
                               });
 }
 

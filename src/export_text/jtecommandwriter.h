@@ -26,11 +26,17 @@ public:
     // prefix and the suffix. depth counts the rows above; below the nesting
     // bound nothing more is written.
     QString row(const JTETokenList& row, const QString& prefix, const QString& suffix, int depth = 0) const;
+    // The row with mark written right before the token at index, or the
+    // row alone where index is outside it.
+    QString markedRow(const JTETokenList& row, int index, const QString& mark) const;
     // One token with its child rows. previous is what the token before it in
     // its row wrote; consumed tells whether this token took it as its base.
     QString token(const JTEToken& token, const QString& previous, bool& consumed, int depth = 0) const;
 
 private:
+    // The row with mark before the token marked (none for a null one).
+    QString walk(const JTETokenList& row, const QString& prefix, const QString& suffix, int depth,
+                 const JTEToken* marked, const QString& mark) const;
     QString joined(std::initializer_list<QString> pieces) const;
     // "{}" for an empty part that the notation reads as missing.
     QString filledPart(const QString& text) const;

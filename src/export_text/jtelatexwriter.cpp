@@ -118,6 +118,11 @@ const JTECommandNotation& JTELatexWriter::notation()
     return table;
 }
 
+QString JTELatexWriter::alignedRow(const JTETokenList& row, int relation) const
+{
+    return markedRow(row, relation, QStringLiteral("&"));
+}
+
 QString JTELatexWriter::moodle(const QString& latex)
 {
     return QString(latex).replace(QLatin1String("\\operatorname"), QLatin1String("\\mathrm"));

@@ -14,6 +14,10 @@ public:
 
     static const JTECommandNotation& notation();
 
+    // A line of an "aligned" environment: the row with the column mark
+    // "&" before the token at relation (the row alone where it is -1).
+    QString alignedRow(const JTETokenList& row, int relation) const;
+
     // The form that Moodle's formula filter reads: every "\operatorname"
     // written as "\mathrm".
     static QString moodle(const QString& latex);

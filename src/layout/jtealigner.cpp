@@ -368,6 +368,21 @@ void JTEquation6::ApplyOffset(int index, int target, int position)
     root.InsertAt(position, newSpacer(target - root.GetAt(index)->xOffset));
 }
 
+int JTEquationAligner::alignmentRelation(const JTETokenList& root)
+{
+    int first = -1;
+    for (int i = 0; i < root.Count(); ++i) {
+        const JTEToken* token = root.GetAt(i);
+        if (token->type == TK_DELTA)
+            continue;
+        if (first < 0)
+            first = i;
+        else if (classify(token) != RelationClass::None)
+            return i;
+    }
+    return first >= 0 && classify(root.GetAt(first)) != RelationClass::None ? first : -1;
+}
+
 void JTEquationAligner::align()
 {
     respaced.clear();

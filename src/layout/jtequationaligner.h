@@ -39,6 +39,12 @@ public:
     // re-measuring.
     void align();
 
+    // The index in the root row of the relation at which the equation lines
+    // up with the others: its inner relation, else its leading one (a line
+    // that continues the one above); -1 where it has neither. Spacers of an
+    // earlier alignment are no tokens of the line.
+    static int alignmentRelation(const JTETokenList& root);
+
     // Not owned. The owner clears the list and `max` before refilling it.
     QList<JTEquation6*> equations;
     // Not owned; either empty or one for each equation, at the same index.

@@ -1,5 +1,6 @@
 #include "paragraphs/jtaeequationstring.h"
 
+#include "export_text/jtelatexwriter.h"
 #include "paragraphs/jtfontpool.h"
 #include "paragraphs/jtrichtexttags.h"
 
@@ -101,6 +102,12 @@ void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
 QString JTAEEquationString::toLatex(JTVaruZodivoType) const
 {
     return m_equation.GetLatex();
+}
+
+QString JTAEEquationString::toAlignedLatex() const
+{
+    const int relation = JTEquationAligner::alignmentRelation(m_equation.root);
+    return JTELatexWriter(m_equation.options).alignedRow(m_equation.root, relation);
 }
 
 QString JTAEEquationString::toLibreOffice() const

@@ -36,6 +36,9 @@ public:
     QString text() const override { return m_linearText; }
 
     QString toLatex(JTVaruZodivoType type) const override;
+    // The LaTeX as a line of an "aligned" environment: the column mark
+    // before the relation at which the display lines the equation up.
+    QString toAlignedLatex() const;
     QString toLibreOffice() const override;
     QString toMathML() const override;
     QString toOMML(double zoom) const override;

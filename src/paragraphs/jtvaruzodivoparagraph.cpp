@@ -148,6 +148,13 @@ QString JTVaruZodivoParagraph::toLatex(JTVaruZodivoType type) const
     return joinRuns(m_runs, [type](const JTAEBase& run) { return run.toLatex(type); });
 }
 
+QString JTVaruZodivoParagraph::toAlignedLatex(JTVaruZodivoType type) const
+{
+    return joinRuns(m_runs, [this, type](const JTAEBase& run) {
+        return &run == m_alignedRun ? m_alignedRun->toAlignedLatex() : run.toLatex(type);
+    });
+}
+
 QString JTVaruZodivoParagraph::toLibreOffice() const
 {
     return joinRuns(m_runs, [](const JTAEBase& run) { return run.toLibreOffice(); });

@@ -51,6 +51,9 @@ public:
     QString toOMML(double zoom) const;
     QString toMathML() const;
     QString toLatex(JTVaruZodivoType type) const;
+    // The same as a line of an "aligned" environment: the aligned run marks
+    // its relation as the column.
+    QString toAlignedLatex(JTVaruZodivoType type) const;
     QString toLibreOffice() const;
     // The runs' texts: decoded text, and the linear text of equations.
     QString toPlainText() const;

@@ -527,10 +527,21 @@ JTVaruZodivoType JTVaruZodivoRenderer::type() const
 QString JTVaruZodivoRenderer::latexLines() const
 {
     const JTVaruZodivoType content = type();
+    if (m_lines.size() <= 1)
+        return m_lines.empty() ? QString() : m_lines.front().toLatex(content);
+    // Several lines stay lines: "\\" parts lines only inside an
+    // environment of rows. Where the display lines the equals signs up, the
+    // lines are aligned at the same relations.
+    const bool aligned = m_options.AlignEquals
+                         && std::count_if(m_lines.cbegin(), m_lines.cend(), [](const JTVaruZodivoParagraph& line) {
+                                return line.alignedRun() != nullptr;
+                            }) >= 2;
     QStringList lines;
     for (const JTVaruZodivoParagraph& line : m_lines)
-        lines << line.toLatex(content);
-    return lines.join(QLatin1String(" \\\\ "));
+        lines << (aligned ? line.toAlignedLatex(content) : line.toLatex(content));
+    const QString environment = aligned ? QStringLiteral("aligned") : QStringLiteral("gathered");
+    return QLatin1String("\\begin{") + environment + QLatin1Char('}') + lines.join(QLatin1String(" \\\\ "))
+           + QLatin1String("\\end{") + environment + QLatin1Char('}');
 }
 
 QString JTVaruZodivoRenderer::getLatex() const

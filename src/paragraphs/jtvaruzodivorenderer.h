@@ -70,9 +70,11 @@ public:
     // MathML: a single line as it is, several lines as the rows of a table,
     // each aligned as its paragraph; no math element around them.
     QString getMathML() const;
-    // LaTeX: the lines joined by " \\ " in an equation environment; for
-    // Moodle between "$$ " and " $$", with "\operatorname" written
-    // "\mathrm", which Moodle's renderer reads.
+    // LaTeX: the lines in an equation environment; for Moodle between "$$ "
+    // and " $$", with "\operatorname" written "\mathrm", which Moodle's
+    // renderer reads. Several lines are the rows of a "gathered"
+    // environment, or of an "aligned" one at the relations where the
+    // display lines the equals signs up.
     QString getLatex() const;
     QString getMoodle() const;
     // LibreOffice's formula text: the lines joined by " newline "; text runs

@@ -17,9 +17,9 @@ namespace {
 // A renderer set from the HTML and measured, as a paint leaves it.
 struct Measured {
     JTVaruZodivoRenderer renderer;
-    explicit Measured(const QString& html)
+    explicit Measured(const QString& html, const JTEOptions& options = JTEOptions(EP_JTEQUATION5))
     {
-        renderer.set(html, JTEOptions(EP_JTEQUATION5), false);
+        renderer.set(html, options, false);
         QImage image = blankImage(QSize(400, 200));
         QPainter painter;
         JTEPaintSetup::begin(&painter, &image);
@@ -69,6 +69,8 @@ private slots:
     void textRunMathML();
     void flatText();
     void latex();
+    void latexLines_data();
+    void latexLines();
     void moodleReadsMathrm();
     void textRunLatexIsEscaped();
     void libreOffice_data();
@@ -209,10 +211,44 @@ void TestParagraphExport::latex()
              QStringLiteral("\\begin{equation}\\text{if }") + equation + QStringLiteral("\\end{equation}"));
     QCOMPARE(oneLine.renderer.getMoodle(), QStringLiteral("$$ \\text{if }") + equation + QStringLiteral(" $$"));
 
-    const Measured twoLines(TextBox().equation("a=1").paragraph().equation("b=2").html());
-    QCOMPARE(twoLines.renderer.getLatex(), QStringLiteral("\\begin{equation}") + twoLines.equation(0, 0).GetLatex()
-                                               + QStringLiteral(" \\\\ ") + twoLines.equation(1, 0).GetLatex()
-                                               + QStringLiteral("\\end{equation}"));
+}
+
+// Several lines are the rows of an environment inside the outer form, so
+// that LaTeX shows them as lines; where the display aligns the equals signs
+// the rows are aligned at the same relations.
+void TestParagraphExport::latexLines_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("alignEquals");
+    QTest::addColumn<QString>("lines");
+
+    const QString solving = TextBox().equation("2x+3=7").paragraph().equation("2x=4").paragraph().equation("x=2").html();
+    QTest::newRow("lines one under another") << solving << false
+                                             << "\\begin{gathered}2{x}+3=7 \\\\ 2{x}=4 \\\\ {x}=2\\end{gathered}";
+    QTest::newRow("aligned at the equals signs")
+        << solving << true << "\\begin{aligned}2{x}+3&=7 \\\\ 2{x}&=4 \\\\ {x}&=2\\end{aligned}";
+    QTest::newRow("a line that continues the one above")
+        << TextBox().equation("(a+b)^2=a^2+2ab+b^2").paragraph().equation("=c").html() << true
+        << "\\begin{aligned}{{\\left({a}+{b} \\right)}^{2}}&={a}^{2}+2{a}{b}+{b}^{2} \\\\ &={c}\\end{aligned}";
+    QTest::newRow("a line without a relation and one beginning with text")
+        << TextBox().equation("y<3").paragraph().equation("x").paragraph().text("so ").equation("z=1").html() << true
+        << "\\begin{aligned}{y}&<3 \\\\ {x} \\\\ \\text{so }{z}=1\\end{aligned}";
+    QTest::newRow("one aligned line is no alignment")
+        << TextBox().equation("a=1").paragraph().text("so ").equation("b=2").html() << true
+        << "\\begin{gathered}{a}=1 \\\\ \\text{so }{b}=2\\end{gathered}";
+    QTest::newRow("a single line stays as it is") << TextBox().equation("x=2").html() << true << "{x}=2";
+}
+
+void TestParagraphExport::latexLines()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, alignEquals);
+    QFETCH(QString, lines);
+    JTEOptions options(EP_JTEQUATION5);
+    options.AlignEquals = alignEquals;
+    const Measured measured(html, options);
+    QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + lines + "\\end{equation}");
+    QCOMPARE(measured.renderer.getMoodle(), "$$ " + lines + " $$");
 }
 
 // The Moodle form writes every "\operatorname" of the equations as
