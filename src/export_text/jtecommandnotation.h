@@ -74,6 +74,8 @@ struct JTECommandNotation {
     Pair doubleBrackets;
     // A bar over a bracket group.
     Pair groupBar;
+    // The marks of the lower and the upper bound of an evaluation bracket.
+    Pair groupBounds;
 
     // A column: around its cells, and between two of them.
     Pair column;

@@ -12,6 +12,11 @@ QString filled(const QString& text)
     return text.isEmpty() ? QStringLiteral("{}") : text;
 }
 
+QString around(const JTECommandNotation::Pair& pair, const QString& inner)
+{
+    return pair.before + inner + pair.after;
+}
+
 JTECommandNotation::Bracket bracketKind(QChar side, const char* kinds)
 {
     for (int i = 0; i < JTECommandNotation::NoBracket; ++i) {
@@ -108,10 +113,9 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
         consumed = true;
         return script(previous, QStringLiteral("_"), t.subscript(), depth);
     case TK_FUNCTION:
-        return table.functionName.before + t.text + table.functionName.after;
+        return around(table.functionName, t.text);
     case TK_ARCSINCOSTAN:
-        return table.functionName.before + t.text.left(3) + table.functionName.after
-               + QLatin1String("^{-1}");
+        return around(table.functionName, t.text.left(3)) + QLatin1String("^{-1}");
     case TK_SQRT:
         return joined({table.squareRoot, argument(t.radicand(), depth)});
     case TK_ROOT: {
@@ -189,7 +193,7 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
     case TK_MATRIX:
         return matrix(t, depth);
     case TK_ARC:
-        return table.arc.before + plain(t.argument(), depth) + table.arc.after;
+        return around(table.arc, plain(t.argument(), depth));
     case TK_LONGDIV:
         // In the order of the flat text: the dividend, then the divisor.
         return joined({plain(t.dividend(), depth), table.longDivision, plain(t.divisor(), depth)});
@@ -216,11 +220,11 @@ QString JTECommandWriter::largeOperator(const JTEToken& t, int depth) const
     if (word == QLatin1String("product"))
         return operatorWithLimits(t, table.product, &table.underLimits, depth);
     if (word == QLatin1String("box"))
-        return table.box.before + plain(t.lowerLimit(), depth) + table.box.after;
+        return around(table.box, plain(t.lowerLimit(), depth));
     if (word == QLatin1String("so"))
-        return table.strike.before + plain(t.lowerLimit(), depth) + table.strike.after;
+        return around(table.strike, plain(t.lowerLimit(), depth));
     if (word == QLatin1String("@"))
-        return table.evaluation.before + plain(t.lowerLimit(), depth) + table.evaluation.after;
+        return around(table.evaluation, plain(t.lowerLimit(), depth));
     return QString();
 }
 
@@ -228,7 +232,7 @@ QString JTECommandWriter::limit(const JTEToken& t, int depth) const
 {
     if (t.lowerLimit().IsEmpty())
         return table.limit;
-    return table.limitBelow.before + plain(t.lowerLimit(), depth) + table.limitBelow.after;
+    return around(table.limitBelow, plain(t.lowerLimit(), depth));
 }
 
 QString JTECommandWriter::integral(const JTEToken& t, int depth) const
@@ -260,26 +264,30 @@ QString JTECommandWriter::operatorWithLimits(const JTEToken& t, const QString& s
 QString JTECommandWriter::brackets(const JTEToken& t, int depth) const
 {
     const QString& kinds = t.text;
-    QString before;
-    QString after;
-    if (kinds == QLatin1String("|,|") || kinds == QLatin1String("|[,]|")) {
-        before = table.absoluteBars.before;
-        after = table.absoluteBars.after;
-    } else if (kinds == QLatin1String("[|,|]")) {
-        before = table.doubleBrackets.before;
-        after = table.doubleBrackets.after;
-    } else if (kinds == QLatin1String(",")) {
-        before = QStringLiteral("{");
-        after = QStringLiteral("}");
-    } else if (!kinds.isEmpty()) {
-        before = table.openings[bracketKind(kinds.front(), OpeningKinds)];
-        after = table.closings[bracketKind(kinds.back(), ClosingKinds)];
-    }
-    const QString group = joined({before, plain(t.contents(), depth), after});
+    JTECommandNotation::Pair sides;
+    if (kinds == QLatin1String("|,|") || kinds == QLatin1String("|[,]|"))
+        sides = table.absoluteBars;
+    else if (kinds == QLatin1String("[|,|]"))
+        sides = table.doubleBrackets;
+    else if (kinds == QLatin1String(","))
+        sides = {QStringLiteral("{"), QStringLiteral("}")};
+    else if (!kinds.isEmpty())
+        sides = {table.openings[bracketKind(kinds.front(), OpeningKinds)],
+                 table.closings[bracketKind(kinds.back(), ClosingKinds)]};
+    QString group = joined({sides.before, plain(t.contents(), depth), sides.after});
     // A bar over the group (its text is then empty).
     if (t.modifier == 4)
-        return table.groupBar.before + group + table.groupBar.after;
-    return group;
+        group = around(table.groupBar, group);
+    // An evaluation bracket: its bounds as the group's sub- and superscript.
+    // The bounds are tokens, not rows, so their depth is bounded here.
+    const JTETokenList& bounds = t.groupScripts();
+    if (bounds.Count() != 2 || depth >= JTE_MAX_NESTING_DEPTH)
+        return group;
+    const auto bound = [&](int i) {
+        bool consumed = false;
+        return filled(token(*bounds.GetAt(i), QString(), consumed, depth + 1));
+    };
+    return joined({group, table.groupBounds.before, bound(1), table.groupBounds.after, bound(0)});
 }
 
 QString JTECommandWriter::column(const JTEToken& t, int depth) const
@@ -290,7 +298,7 @@ QString JTECommandWriter::column(const JTEToken& t, int depth) const
     QStringList rows;
     for (const JTETokenList* cell : cells)
         rows.append(filledPart(plain(*cell, depth)));
-    return table.column.before + rows.join(table.columnSeparator) + table.column.after;
+    return around(table.column, rows.join(table.columnSeparator));
 }
 
 QString JTECommandWriter::matrix(const JTEToken& t, int depth) const
@@ -305,7 +313,7 @@ QString JTECommandWriter::matrix(const JTEToken& t, int depth) const
         // A row without cells would end a LibreOffice matrix early.
         rows.append(filledPart(written.join(table.matrixCellSeparator)));
     }
-    return table.matrix.before + rows.join(table.matrixRowSeparator) + table.matrix.after;
+    return around(table.matrix, rows.join(table.matrixRowSeparator));
 }
 
 QString JTECommandWriter::modifier(const JTEToken& t, int depth) const
@@ -327,9 +335,9 @@ QString JTECommandWriter::capitalsVector(const JTEToken& t) const
         return letters;
     case 1:
     case 3:
-        return table.capitalsArrow.before + letters + table.capitalsArrow.after;
+        return around(table.capitalsArrow, letters);
     case 2:
-        return table.capitalsBar.before + letters + table.capitalsBar.after;
+        return around(table.capitalsBar, letters);
     }
     return QString();
 }
@@ -339,7 +347,7 @@ QString JTECommandWriter::letterVector(const JTEToken& t) const
     if (options.DisplayVect < 0 || options.DisplayVect >= int(table.letterVector.size()))
         return QString();
     const JTECommandNotation::Pair& form = table.letterVector[options.DisplayVect];
-    return form.before + t.text + form.after;
+    return around(form, t.text);
 }
 
 QString JTECommandWriter::selection(const JTEToken& t, const QString& letter, int depth) const

@@ -88,6 +88,7 @@ JTECommandNotation latex()
     n.absoluteBars = {QStringLiteral("{\\left | "), QStringLiteral(" \\right |}")};
     n.doubleBrackets = {QStringLiteral("{\\lbrack\\!\\lbrack "), QStringLiteral(" \\rbrack\\!\\rbrack}")};
     n.groupBar = {QStringLiteral("\\overline{"), QStringLiteral("}")};
+    n.groupBounds = {QStringLiteral("_"), QStringLiteral("^")};
     n.column = {QStringLiteral("\\begin{matrix}"), QStringLiteral("\n\\end{matrix}")};
     n.columnSeparator = QStringLiteral("\\\\\n");
     n.matrix = n.column;

@@ -75,6 +75,7 @@ JTECommandNotation libreOffice()
     n.absoluteBars = {QStringLiteral("{lline "), QStringLiteral(" rline}")};
     n.doubleBrackets = {QStringLiteral("{ldbracket "), QStringLiteral(" rdbracket}")};
     n.groupBar = {QStringLiteral(" overline{"), QStringLiteral("}")};
+    n.groupBounds = {QStringLiteral(" rsub "), QStringLiteral(" rsup ")};
     n.column = {QStringLiteral("stack {"), QStringLiteral(" }")};
     n.columnSeparator = QStringLiteral(" # ");
     n.matrix = {QStringLiteral(" matrix {"), QStringLiteral("}")};

@@ -49,6 +49,8 @@ inline QStringList lines()
         "sin x cos x tan x asin x acos x atan x arcsin x arccos x arctan x sec x cosec x cot x cosh x sinh x",
         "tanh x ln x log x abs x arg x cis x mod x csc x sech x coth x csch x sgn x gint x asec x acosec x",
         "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
+        // Bounds, marks and signs that a reader once lost or refused.
+        "[x^2]0,1",
     };
 }
 

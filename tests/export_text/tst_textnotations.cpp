@@ -59,6 +59,15 @@ Exports export_(const Build& build)
     return {equation.GetLatex(), equation.GetLibreOffice()};
 }
 
+// The exports of a line as typed, with the options of a new record.
+Exports exportLine(const QString& text)
+{
+    JTEOptions options;
+    JTEquation6 equation;
+    equation.Set(text, options);
+    return {equation.GetLatex(), equation.GetLibreOffice()};
+}
+
 // Whether every group that text opens it also closes, in order, and every
 // opening delimiter has its closing one. escape marks a brace that stands
 // for itself; quoted text (LibreOffice) is left out.
@@ -109,6 +118,8 @@ private slots:
     void parsedLines_data();
     void parsedLines();
     void parsedCorpusKeepsGroupsBalanced();
+    void displayedMarks_data();
+    void displayedMarks();
 };
 
 void TestTextNotations::constructs_data()
@@ -560,11 +571,9 @@ void TestTextNotations::parsedLines()
     QFETCH(QString, text);
     QFETCH(QString, latex);
     QFETCH(QString, libreOffice);
-    JTEOptions options;
-    JTEquation6 equation;
-    equation.Set(text, options);
-    QCOMPARE(equation.GetLatex(), latex);
-    QCOMPARE(equation.GetLibreOffice(), libreOffice);
+    const Exports out = exportLine(text);
+    QCOMPARE(out.latex, latex);
+    QCOMPARE(out.libreOffice, libreOffice);
 }
 
 void TestTextNotations::parsedCorpusKeepsGroupsBalanced()
@@ -582,6 +591,29 @@ void TestTextNotations::parsedCorpusKeepsGroupsBalanced()
             QVERIFY2(libreProblem.isEmpty(), qPrintable(text + ": " + libreProblem + "\n" + libre));
         }
     }
+}
+
+// Lines whose LaTeX or LibreOffice text lost a mark, a bound or a sign of
+// the display, or held one that the reader refuses: the fragment each
+// writes now (an empty fragment: that notation is not the point).
+void TestTextNotations::displayedMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+
+    QTest::newRow("evaluation bracket with its bounds")
+        << "[x^2]0,1" << "{\\left[{x}^{2} \\right]}_{0}^{1}" << "{left[{x}^{2} right]} rsub {0} rsup {1}";
+}
+
+void TestTextNotations::displayedMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    const Exports out = exportLine(text);
+    QVERIFY2(out.latex.contains(latex), qPrintable(out.latex));
+    QVERIFY2(out.libreOffice.contains(libreOffice), qPrintable(out.libreOffice));
 }
 
 JT_TEST_MAIN(TestTextNotations)
