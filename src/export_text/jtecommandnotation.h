@@ -6,6 +6,9 @@
 
 #include <array>
 
+class JTEOptions;
+class JTEToken;
+
 // The spellings of one command notation (LaTeX, LibreOffice formula text):
 // every word, bracket and construct form in which the command-notation walk
 // differs between them. The walk writes a part between the two texts of its
@@ -31,6 +34,10 @@ struct JTECommandNotation {
     // Whether a part that the notation reads as missing when it writes
     // nothing (a cell, a matrix row, an operator's body) is written "{}".
     bool fillsEmptyParts = false;
+    // The form of an operator or relation that ends its row, with nothing
+    // after it, where the notation refuses it as written (an empty text
+    // for any other token); none where the notation takes it.
+    QString (*danglingOperator)(const JTEToken& token, const JTEOptions& options) = nullptr;
 
     // The text of the symbol kinds, of raw text, of a unit and of quoted
     // text (with or without its quotation marks) in the notation.
@@ -52,7 +59,7 @@ struct JTECommandNotation {
     // The over-marks "_", "^^", ":" and "::", before the marked row.
     std::array<QString, 4> accents;
     // Arrows over a row: to the right, to the left and both ways.
-    std::array<QString, 3> indicatedVectors;
+    std::array<Pair, 3> indicatedVectors;
     Pair arc;
     // Between the dividend and the divisor.
     QString longDivision;

@@ -63,9 +63,20 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
 {
     if (depth > JTE_MAX_NESTING_DEPTH)
         return joined({prefix, suffix});
+    const JTEToken* last = list.IsEmpty() || !table.danglingOperator ? nullptr : list.GetAt(list.Count() - 1);
+    const auto write = [&](const JTEToken& t, const QString& previous, bool& consumed) {
+        if (&t == last) {
+            const QString dangling = table.danglingOperator(t, options);
+            if (!dangling.isEmpty()) {
+                consumed = false;
+                return dangling;
+            }
+        }
+        return token(t, previous, consumed, depth);
+    };
     return JTEExportRow::walk(list, prefix, suffix, table.row,
                               [&](const JTEToken& t, const QString& previous, bool& consumed) {
-                                  const QString out = token(t, previous, consumed, depth);
+                                  const QString out = write(t, previous, consumed);
                                   return &t == marked ? mark + out : out;
                               });
 }
@@ -181,11 +192,11 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
     case TK_COLUMN:
         return column(t, depth);
     case TK_IVRIGHT:
-        return table.indicatedVectors[0] + argument(t.argument(), depth);
+        return around(table.indicatedVectors[0], argument(t.argument(), depth));
     case TK_IVLEFT:
-        return table.indicatedVectors[1] + argument(t.argument(), depth);
+        return around(table.indicatedVectors[1], argument(t.argument(), depth));
     case TK_IVBOTH:
-        return table.indicatedVectors[2] + argument(t.argument(), depth);
+        return around(table.indicatedVectors[2], argument(t.argument(), depth));
     case TK_GREATER:
         return QStringLiteral(">");
     case TK_LESS:

@@ -67,8 +67,9 @@ JTECommandNotation latex()
     n.multiply = {QStringLiteral("\\times"), QStringLiteral("."), QStringLiteral("\\ast")};
     n.fraction = {QStringLiteral("\\frac"), QString(), QString()};
     n.accents = {QStringLiteral("\\bar"), QStringLiteral("\\hat"), QStringLiteral("\\dot"), QStringLiteral("\\ddot")};
-    n.indicatedVectors = {QStringLiteral("\\overset{\\rightarrow}"), QStringLiteral("\\overset{\\leftarrow}"),
-                          QStringLiteral("\\overset{\\leftrightarrow} ")};
+    n.indicatedVectors = {{{QStringLiteral("\\overset{\\rightarrow}"), QString()},
+                           {QStringLiteral("\\overset{\\leftarrow}"), QString()},
+                           {QStringLiteral("\\overset{\\leftrightarrow} "), QString()}}};
     n.arc = {QStringLiteral("\\widehat {"), QStringLiteral("}")};
     n.longDivision = QStringLiteral("\\div ");
     n.capitalsArrow = {QStringLiteral("\\vec{"), QStringLiteral("}")};

@@ -1,6 +1,7 @@
 #include "export_text/jtelibreofficesymbols.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace JTELibreOfficeSymbols {
 
@@ -73,10 +74,21 @@ QString command(const QString& text)
         {0x03A5, QStringLiteral("%UPSILON")},
         {0x03A6, QStringLiteral("%PHI")},
         {0x03A8, QStringLiteral("%PSI")},
+        // LibreOffice reads "~" as a blank; the not sign of the logic
+        // settings is one.
+        {0x007E, QStringLiteral("\"~\"")},
     };
     if (text.size() != 1)
         return text;
     return table.value(text.at(0), text);
+}
+
+bool isOperator(const QString& text)
+{
+    static const QSet<QChar> operators{0x2213, 0x2265, 0x2264, 0x2260, 0x2245, 0x2192, 0x21D2, 0x21D4, 0x221D,
+                                       0x2261, 0x2248, 0x22A5, 0x2229, 0x222A, 0x2208, 0x2209, 0x2284, 0x2286,
+                                       0x2282, 0x00B7};
+    return text.size() == 1 && operators.contains(text.at(0));
 }
 
 } // namespace JTELibreOfficeSymbols

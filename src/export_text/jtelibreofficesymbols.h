@@ -8,5 +8,8 @@
 namespace JTELibreOfficeSymbols {
 
 QString command(const QString& text);
+// Whether the keyword of the text is an operator or a relation, which
+// LibreOffice reads only with an operand after it.
+bool isOperator(const QString& text);
 
 } // namespace JTELibreOfficeSymbols

@@ -32,10 +32,39 @@ QString asItIs(const QString& text)
 
 // Measuring drops the quotation marks of quoted text, so the export is the
 // same whether or not the equation was drawn; LibreOffice reads text between
-// quotation marks.
+// quotation marks. It reads a backslash before the closing mark as an
+// escaped mark and has no escape for the backslash itself: a blank parts
+// them.
 QString quoted(const QString& text)
 {
-    return QLatin1Char('"') + QString(text).remove(QLatin1Char('"')) + QLatin1Char('"');
+    QString out = QLatin1Char('"') + QString(text).remove(QLatin1Char('"'));
+    if (out.endsWith(QLatin1Char('\\')))
+        out += QLatin1Char(' ');
+    return out + QLatin1Char('"');
+}
+
+// LibreOffice reads "~" as a blank: a typed one is quoted text.
+QString raw(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('~'), QLatin1String("\"~\""));
+}
+
+// LibreOffice refuses an operator or a relation with nothing after it: one
+// that ends its row is written as quoted text of the sign the display
+// draws.
+QString danglingOperator(const JTEToken& t, const JTEOptions& options)
+{
+    if (t.type == TK_ADD || t.type == TK_SUBTRACT || t.type == TK_EQUAL || t.type == TK_GREATER
+        || t.type == TK_LESS)
+        return quoted(t.text);
+    if (t.type == TK_DIVIDE)
+        return quoted(QString(QChar(0x00F7)));
+    if (t.type == TK_MULTIPLY)
+        return quoted(options.multiplySign());
+    const bool symbol = t.type == TK_SYMBOL || t.type == TK_SPACEDSYMBOL || t.type == TK_GREEK
+                        || t.type == TK_WDSYMBOL || t.type == TK_UNBOLDSYMBOL || t.type == TK_DOUBLESTRUCK
+                        || t.type == TK_MTEXTRASYMBOL || t.type == TK_EQUATIONNUMBER;
+    return symbol && JTELibreOfficeSymbols::isOperator(t.text) ? quoted(t.text) : QString();
 }
 
 JTECommandNotation libreOffice()
@@ -43,8 +72,9 @@ JTECommandNotation libreOffice()
     JTECommandNotation n;
     n.row = {QStringLiteral("*"), false, append};
     n.fillsEmptyParts = true;
+    n.danglingOperator = danglingOperator;
     n.symbol = JTELibreOfficeSymbols::command;
-    n.raw = asItIs;
+    n.raw = raw;
     n.unit = asItIs;
     n.quoted = quoted;
     n.squareRoot = QStringLiteral("sqrt");
@@ -55,7 +85,11 @@ JTECommandNotation libreOffice()
     n.multiply = {QStringLiteral(" times "), QStringLiteral("."), QStringLiteral("*")};
     n.fraction = {QStringLiteral("{"), QStringLiteral(" over "), QStringLiteral("}")};
     n.accents = {QStringLiteral(" bar "), QStringLiteral(" hat "), QStringLiteral(" dot "), QStringLiteral(" ddot ")};
-    n.indicatedVectors = {QStringLiteral(" widevec "), QStringLiteral(" widevec "), QStringLiteral(" widevec ")};
+    // LibreOffice has no arrow to the left or both ways over a row: the
+    // arrow as a sign over it.
+    n.indicatedVectors = {{{QStringLiteral(" widevec "), QString()},
+                           {QStringLiteral("{"), QStringLiteral(" csup leftarrow}")},
+                           {QStringLiteral("{"), QStringLiteral(" csup ") + QChar(0x2194) + QLatin1Char('}')}}};
     n.arc = {QStringLiteral(" widehat {"), QStringLiteral("}")};
     n.longDivision = QStringLiteral(" div ");
     n.capitalsArrow = {QStringLiteral(" widevec{"), QStringLiteral("}")};
@@ -90,11 +124,12 @@ JTECommandNotation libreOffice()
     n.product = QStringLiteral(" prod ");
     n.besideLimits = {QStringLiteral("_{"), QStringLiteral("^{")};
     n.underLimits = {QStringLiteral("csub{"), QStringLiteral("csup{")};
-    // A box, a stroke and an evaluation point have no form of their own
-    // here: their contents in one group.
+    // LibreOffice has no frame: the contents in one group.
     n.box = {QStringLiteral("{"), QStringLiteral("}")};
-    n.strike = n.box;
-    n.evaluation = n.box;
+    n.strike = {QStringLiteral(" overstrike {"), QStringLiteral("}")};
+    // The bar after what stands before it, the point below the bar; in a
+    // group of its own, which LibreOffice reads also after a blank "~".
+    n.evaluation = {QStringLiteral("{ evaluate {} from {"), QStringLiteral("}}")};
     return n;
 }
 

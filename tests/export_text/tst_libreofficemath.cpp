@@ -4,7 +4,8 @@
 // LibreOffice parses in place of the MathML. Two headless LibreOffice runs
 // convert all files at once, one back to MathML and one to PDF. The MathML
 // of each batch must keep every digit and variable letter of its equations,
-// and its PDF must show no parse-error mark.
+// and its PDF must show no parse-error mark. The marks, bounds and signs of
+// the display must reach LibreOffice's MathML as the elements that draw them.
 
 #include "exportcorpus.h"
 #include "jttest.h"
@@ -104,6 +105,20 @@ QString missingCharacters(const Counts& expected, const Counts& shown)
     return missing;
 }
 
+// A MathML file that holds the formula text as its "StarMath 5.0"
+// annotation, which LibreOffice parses in place of the MathML.
+bool writeFormulaFile(const QString& path, const QString& formula)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><semantics><mrow/>"
+                          "<annotation encoding=\"StarMath 5.0\">"
+                          + JTMarkupText(formula) + "</annotation></semantics></math>\n")
+                             .toUtf8())
+                  > 0;
+}
+
 // Formulas per file: LibreOffice takes most of a second for each file it
 // converts, so the formulas share files, each on its own line.
 const int BatchSize = 8;
@@ -126,6 +141,7 @@ class TestLibreOfficeMath : public QObject
 
 private slots:
     void corpusIsReadBack();
+    void marksAreReadBack();
 };
 
 void TestLibreOfficeMath::corpusIsReadBack()
@@ -164,13 +180,7 @@ void TestLibreOfficeMath::corpusIsReadBack()
     QStringList files;
     for (int i = 0; i < batches.size(); ++i) {
         const QString path = dir.filePath(QStringLiteral("in/f%1.mml").arg(i));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><semantics><mrow/>"
-                    "<annotation encoding=\"StarMath 5.0\">"
-                    + JTMarkupText(batches.at(i).lines.join(" newline ")) + "</annotation></semantics></math>\n")
-                       .toUtf8());
+        QVERIFY(writeFormulaFile(path, batches.at(i).lines.join(" newline ")));
         files << path;
     }
 
@@ -211,6 +221,46 @@ void TestLibreOfficeMath::corpusIsReadBack()
     if (!problems.isEmpty())
         fprintf(stderr, "%s", qPrintable(problems));
     QVERIFY2(problems.isEmpty(), "LibreOffice did not read every formula whole (above)");
+}
+
+// The marks, bounds and signs of the display reach LibreOffice's own MathML:
+// each line's formula text, read back, holds the element that draws it.
+void TestLibreOfficeMath::marksAreReadBack()
+{
+    const QList<QPair<QString, QString>> marks{
+        {"so(x+1)", "<menclose notation=\"horizontalstrike\">"},
+        {"<--v", "<mo stretchy=\"false\">\u2190</mo>"},
+        {"<->v", "<mi>\u2194</mi>"},
+        {"d/dx x^2 @(x=3)", "<mo fence=\"true\" form=\"postfix\" stretchy=\"true\">|</mo>"},
+        {"[x^2]0,1", "</mrow><mn>0</mn><mn>1</mn></msubsup>"},
+        {"a~b", "<mtext>~</mtext>"},
+        {"lim(x->0+) 1/x", "<msup><mn>0</mn><mtext>+</mtext></msup>"},
+        {"\"a\\\"+x", "<mtext>a\\ </mtext><mo stretchy=\"false\">+</mo>"},
+    };
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir dir(folder.path());
+    QVERIFY(dir.mkpath("in") && dir.mkpath("out"));
+    QStringList files;
+    for (int i = 0; i < marks.size(); ++i) {
+        JTEOptions options;
+        JTEquation6 equation;
+        equation.Set(marks.at(i).first, options);
+        const QString path = dir.filePath(QStringLiteral("in/m%1.mml").arg(i));
+        QVERIFY(writeFormulaFile(path, equation.GetLibreOffice()));
+        files << path;
+    }
+    QProcess toMathML;
+    startConversion(toMathML, dir.filePath("profile"), "mml:MathML XML (Math)", dir.filePath("out"), files);
+    QVERIFY2(toMathML.waitForFinished(600000), "LibreOffice did not finish");
+    QVERIFY2(toMathML.exitStatus() == QProcess::NormalExit && toMathML.exitCode() == 0,
+             toMathML.readAllStandardError().constData());
+    for (int i = 0; i < marks.size(); ++i) {
+        QFile file(dir.filePath(QStringLiteral("out/m%1.mml").arg(i)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString mathML = QString::fromUtf8(file.readAll()).remove(QRegularExpression("\\s*\n\\s*"));
+        QVERIFY2(mathML.contains(marks.at(i).second), qPrintable(marks.at(i).first + "\n" + mathML));
+    }
 }
 
 JT_EXTERNAL_TEST_MAIN(TestLibreOfficeMath, missingTool())

@@ -268,10 +268,10 @@ void TestTextNotations::constructs_data()
     }) << "\\boxed{{x}+1}" << "{{x}+1}";
     QTest::newRow("strike-out") << Build([](Builder& b, JTEOptions&) {
         b.root({largeOperator(b, "so", {b.var("x")}, {}, {})});
-    }) << "{{x}}" << "{{x}}";
+    }) << "{{x}}" << " overstrike {{x}}";
     QTest::newRow("evaluation point") << Build([](Builder& b, JTEOptions&) {
         b.root({b.var("f"), largeOperator(b, "@", {b.var("x"), b.token(TK_EQUAL, "="), b.num("3")}, {}, {})});
-    }) << "{f}\\Big|_{{x}=3}" << "{f}{{x}=3}";
+    }) << "{f}\\Big|_{{x}=3}" << "{f}{ evaluate {} from {{x}=3}}";
     QTest::newRow("operator word in another case writes nothing") << Build([](Builder& b, JTEOptions&) {
         b.root({largeOperator(b, "Int", {b.num("0")}, {b.num("1")}, {b.var("x")})});
     }) << "" << "";
@@ -296,7 +296,7 @@ void TestTextNotations::constructs_data()
         b.root({b.token(TK_IVRIGHT, "-->", {b.var("v")}), b.token(TK_IVLEFT, "<--", {b.var("v")}),
                 b.token(TK_IVBOTH, "<->", {b.var("v")})});
     }) << "\\overset{\\rightarrow}{v}\\overset{\\leftarrow}{v}\\overset{\\leftrightarrow} {v}"
-       << " widevec {v} widevec {v} widevec {v}";
+       << " widevec {v}{{v} csup leftarrow}{{v} csup " + ch(0x2194) + "}";
     QTest::newRow("arc") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_ARC, "arc", {b.var("v")})});
     }) << "\\widehat {{v}}" << " widehat {{v}}";
@@ -441,14 +441,15 @@ void TestTextNotations::symbols()
     // The symbol kinds share the tables; each text goes through another.
     const QList<JTETokenTypes> kinds{TK_SYMBOL,        TK_SPACEDSYMBOL,   TK_GREEK,          TK_WDSYMBOL,
                                      TK_UNBOLDSYMBOL, TK_DOUBLESTRUCK, TK_MTEXTRASYMBOL, TK_EQUATIONNUMBER};
+    // A variable after them, so that no relation ends the row.
     const Exports out = export_([&](Builder& b, JTEOptions&) {
         QList<JTEToken*> tokens;
         for (const QString& text : texts)
             tokens << b.token(kinds.at(tokens.size() % kinds.size()), text);
-        b.root(tokens);
+        b.root(tokens << b.var("x"));
     });
-    QCOMPARE(out.latex, latex);
-    QCOMPARE(out.libreOffice, libreOffice);
+    QCOMPARE(out.latex, latex + "{x}");
+    QCOMPARE(out.libreOffice, libreOffice + "{x}");
 }
 
 void TestTextNotations::tokenLevel()
@@ -604,6 +605,23 @@ void TestTextNotations::displayedMarks_data()
 
     QTest::newRow("evaluation bracket with its bounds")
         << "[x^2]0,1" << "{\\left[{x}^{2} \\right]}_{0}^{1}" << "{left[{x}^{2} right]} rsub {0} rsup {1}";
+    QTest::newRow("one-sided bound") << "lim(x->0+) 1/x" << "{x}\\to0^+}" << "{x} toward 0^\"+\"}";
+    QTest::newRow("relation ending the equation") << "x=" << "{x}=" << "{x}\"=\"";
+    QTest::newRow("sign ending a group") << "(a+)" << "" << "{left({a}\"+\" right)}";
+    QTest::newRow("minus-or-plus ending the equation") << "a -+" << "" << "\"" + ch(0x2213) + "\"";
+    QTest::newRow("multiplication ending the equation, as the display draws it")
+        << "2*" << "2\\times" << "2\"" + ch(0x00D7) + "\"";
+    QTest::newRow("sign inside the equation stays") << "a+b" << "{a}+{b}" << "{a}+{b}";
+    QTest::newRow("quoted text ending in a backslash")
+        << "\"a\\\"+x" << "\\text{a\\textbackslash{}}+{x}" << "\"a\\ \"+{x}";
+    QTest::newRow("evaluation bar") << "d/dx x^2 @(x=3)" << "{x}^{2}~\\Big|_{{x}=3}"
+                                    << "{x}^{2}~{ evaluate {} from {{x}=3}}";
+    QTest::newRow("strike-through") << "so(x+1)" << "" << " overstrike {{x}+1}";
+    QTest::newRow("typed tilde") << "a~b" << "{a}\\sim{}{b}" << "{a}\"~\"{b}";
+    QTest::newRow("arrow to the left") << "<--v" << "\\overset{\\leftarrow}{v}" << "{{v} csup leftarrow}";
+    QTest::newRow("arrow both ways") << "<->v" << "\\overset{\\leftrightarrow} {v}"
+                                     << "{{v} csup " + ch(0x2194) + "}";
+    QTest::newRow("arrow to the right") << "-->v" << "\\overset{\\rightarrow}{v}" << " widevec {v}";
 }
 
 void TestTextNotations::displayedMarks()
