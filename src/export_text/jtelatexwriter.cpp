@@ -103,8 +103,10 @@ JTECommandNotation latex()
     n.besideLimits = {QStringLiteral("_{"), QStringLiteral("^{")};
     n.underLimits = n.besideLimits;
     n.box = {QStringLiteral("\\boxed{"), QStringLiteral("}")};
-    // LaTeX has no strike-out in math: the contents alone.
-    n.strike = {QStringLiteral("{"), QStringLiteral("}")};
+    // A line through the contents: an overline over the contents with their
+    // height hidden sits at half the height of a small letter; the strut
+    // keeps the line's height.
+    n.strike = {QStringLiteral("{\\mathstrut\\overline{\\smash[t]{"), QStringLiteral("}\\vphantom{.}}}")};
     // The evaluation bar with the point below it.
     n.evaluation = {QStringLiteral("\\Big|_{"), QStringLiteral("}")};
     return n;
