@@ -1,63 +1,27 @@
 #include "export_text/jtelatexwriter.h"
 
-#include "export_text/jtelatexsymbols.h"
-#include "foundation/jtlatexescape.h"
+#include "export_text/jtelatexcharacters.h"
 #include "model/jtequation6.h"
 #include "model/jtetoken.h"
 
 namespace {
 
-bool isLetter(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
-
-// Whether text ends with a control word: a backslash that is not itself
-// escaped, then letters.
-bool endsWithControlWord(const QString& text)
-{
-    int i = text.size();
-    while (i > 0 && isLetter(text.at(i - 1)))
-        --i;
-    if (i == text.size())
-        return false;
-    int backslashes = 0;
-    for (; i > 0 && text.at(i - 1) == QLatin1Char('\\'); --i)
-        ++backslashes;
-    return backslashes % 2 == 1;
-}
-
-// A letter after a control word would lengthen it ("\mum"): one blank parts
-// them.
-void append(QString& out, const QString& piece)
-{
-    if (!piece.isEmpty() && isLetter(piece.at(0)) && endsWithControlWord(out))
-        out += QLatin1Char(' ');
-    out += piece;
-}
-
-// The command of a symbol character; any other text stands for itself.
-QString symbol(const QString& text)
-{
-    const QString command = JTELatexSymbols::command(text);
-    return command != text ? command : JTLatexMathText(text);
-}
-
 // Measuring drops the quotation marks of quoted text, so the export is the
 // same whether or not the equation was drawn.
 QString quoted(const QString& text)
 {
-    return QLatin1String("\\text{") + JTLatexText(QString(text).remove(QLatin1Char('"'))) + QLatin1Char('}');
+    return QLatin1String("\\text{") + JTELatexCharacters::text(QString(text).remove(QLatin1Char('"')))
+           + QLatin1Char('}');
 }
 
 JTECommandNotation latex()
 {
     JTECommandNotation n;
-    n.row = {QStringLiteral("*"), false, append};
-    n.symbol = symbol;
+    n.row = {QStringLiteral("*"), false, JTELatexCharacters::append};
+    n.symbol = JTELatexCharacters::math;
     // Raw text too: the plus-minus keyword makes a raw sign.
-    n.raw = symbol;
-    n.unit = JTLatexMathText;
+    n.raw = JTELatexCharacters::math;
+    n.unit = JTELatexCharacters::math;
     n.quoted = quoted;
     n.functionName = {QStringLiteral("\\operatorname{"), QStringLiteral("}")};
     n.squareRoot = QStringLiteral("\\sqrt");

@@ -1,7 +1,7 @@
 #include "paragraphs/jtaetextstring.h"
 
+#include "export_text/jtelatexcharacters.h"
 #include "foundation/jtc.h"
-#include "foundation/jtlatexescape.h"
 #include "foundation/jtmarkup.h"
 #include "options/jtesharedoptions.h"
 #include "paragraphs/jtfontpool.h"
@@ -105,7 +105,7 @@ void JTAETextString::shapeSegments(QPainter* painter)
 
 QString JTAETextString::toLatex(JTVaruZodivoType) const
 {
-    return QLatin1String("\\text{") + JTLatexText(m_text) + QLatin1Char('}');
+    return QLatin1String("\\text{") + JTELatexCharacters::text(m_text) + QLatin1Char('}');
 }
 
 QString JTAETextString::toMathML() const

@@ -10,6 +10,27 @@
 
 namespace ExportCorpus {
 
+// A capital, a small letter and a digit of every alphabet of the
+// mathematical alphanumeric symbols that has them, their Greek letters, and
+// letters the block leaves to the letterlike symbols.
+inline QString alphanumerics()
+{
+    QVector<uint> codes;
+    for (uint alphabet = 0; alphabet < 13; ++alphabet)
+        codes << 0x1D400 + alphabet * 52 << 0x1D41A + alphabet * 52;
+    for (uint alphabet = 0; alphabet < 5; ++alphabet) {
+        codes << 0x1D7CF + alphabet * 10;
+        // Alpha and Gamma, nabla, alpha and partial.
+        for (uint letter : {0u, 2u, 25u, 26u, 51u})
+            codes << 0x1D6A8 + alphabet * 58 + letter;
+    }
+    codes << 0x210E << 0x212C << 0x210C << 0x1D6A4;
+    QString out;
+    for (uint code : codes)
+        out += QString::fromUcs4(&code, 1) + QLatin1Char(' ');
+    return out;
+}
+
 // One construct or more of every kind the parser builds, as typed, and every
 // symbol that a keyword makes.
 inline QStringList lines()
@@ -51,6 +72,8 @@ inline QStringList lines()
         "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
         // Bounds, marks and signs that a reader once lost or refused.
         "[x^2]0,1", "lim(x->0+) 1/x", "x=", "(a+)", "a -+", "2*", "\"a\\\"+x", "a~b", "so(x+1)/2",
+        // Characters typed or pasted.
+        alphanumerics(), QString::fromUtf8("ℏ ο Α ☃ é ß ∧ ¬ ↔ ← − ×"), QString::fromUtf8("\"é→𝑥☃\""),
     };
 }
 

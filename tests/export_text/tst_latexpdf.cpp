@@ -93,7 +93,7 @@ void TestLatexPdf::corpusCompiles()
     }
     const QStringList solving{"2x+3=7", "2x=4", "x=2"};
     const QList<QPair<QStringList, bool>> paragraphs{
-        {solving, false}, {solving, true}, {{"(a+b)^2=a^2+2ab+b^2", "=c", "so |x<2", "sin x"}, true}};
+        {solving, false}, {solving, true}, {{"(a+b)^2=a^2+2ab+b^2", "=c", QString::fromUtf8("so é→☃ |x<2"), "sin x"}, true}};
     for (const auto& paragraph : paragraphs) {
         for (const QString& copy : copiedLines(paragraph.first, paragraph.second)) {
             document += copy + "\n";

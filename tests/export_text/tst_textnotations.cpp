@@ -120,6 +120,8 @@ private slots:
     void parsedCorpusKeepsGroupsBalanced();
     void displayedMarks_data();
     void displayedMarks();
+    void charactersPdflatexSets_data();
+    void charactersPdflatexSets();
 };
 
 void TestTextNotations::constructs_data()
@@ -427,9 +429,9 @@ void TestTextNotations::symbols_data()
     QTest::newRow("circled numbers") << circled
                                      << "\\text{\\textcircled{0}}\\text{\\textcircled{1}}\\text{\\textcircled{9}}"
                                      << circled.join(QString());
-    QTest::newRow("omicron is in neither table") << QStringList{ch(0x03BF)} << ch(0x03BF) << ch(0x03BF);
-    QTest::newRow("two characters are not looked up")
-        << QStringList{ch(0x2265) + ch(0x2265)} << ch(0x2265) + ch(0x2265) << ch(0x2265) + ch(0x2265);
+    QTest::newRow("omicron is set as the Latin letter") << QStringList{ch(0x03BF)} << "o" << ch(0x03BF);
+    QTest::newRow("two characters are looked up one by one for LaTeX only")
+        << QStringList{ch(0x2265) + ch(0x2265)} << "\\geq\\geq" << ch(0x2265) + ch(0x2265);
     QTest::newRow("a Latin letter") << QStringList{"a"} << "a" << "a";
 }
 
@@ -633,6 +635,46 @@ void TestTextNotations::displayedMarks()
     const Exports out = exportLine(text);
     QVERIFY2(out.latex.contains(latex), qPrintable(out.latex));
     QVERIFY2(out.libreOffice.contains(libreOffice), qPrintable(out.libreOffice));
+}
+
+// Characters outside ASCII in LaTeX: the font command of a mathematical
+// alphanumeric symbol, the nearest where amsmath and amssymb have none, text
+// for a letter of the text font, and the code point for the rest. LibreOffice
+// sets them all as they are.
+void TestTextNotations::charactersPdflatexSets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+
+    const auto mathChar = [](uint code) { return QString::fromUcs4(&code, 1); };
+    QTest::newRow("italic, double-struck capital, bold digit")
+        << mathChar(0x1D465) + "+" + mathChar(0x1D538) + "+" + mathChar(0x1D7CF)
+        << "\\mathit{x}+\\mathbb{A}+\\mathbf{1}";
+    QTest::newRow("double-struck digit and small letter are bold")
+        << mathChar(0x1D7D9) + "+" + mathChar(0x1D569) << "\\mathbf{1}+\\mathbf{x}";
+    QTest::newRow("script capital and small letter")
+        << mathChar(0x1D49C) + "+" + mathChar(0x1D4B6) << "\\mathcal{A}+\\mathit{a}";
+    QTest::newRow("fraktur, sans-serif, monospace, bold italic")
+        << mathChar(0x1D504) + mathChar(0x1D5BA) + mathChar(0x1D68A) + mathChar(0x1D482)
+        << "\\mathfrak{A}\\mathsf{a}\\mathtt{a}\\boldsymbol{a}";
+    QTest::newRow("letterlike letters left out of the block")
+        << mathChar(0x210E) + mathChar(0x212C) + mathChar(0x210C) << "\\mathit{h}\\mathcal{B}\\mathfrak{H}";
+    QTest::newRow("bold and italic Greek")
+        << mathChar(0x1D6C2) + mathChar(0x1D6AA) + mathChar(0x1D6E4) << "\\boldsymbol{\\alpha}\\boldsymbol{\\Gamma}\\mathit{\\Gamma}";
+    QTest::newRow("Greek capital like a Latin one") << ch(0x0391) + ch(0x03BF) << "\\mathrm{A}o";
+    QTest::newRow("letter of the text font") << ch(0x00E9) << "\\text{" + ch(0x00E9) + "}";
+    QTest::newRow("character without a form") << ch(0x2603) << "\\text{[U+2603]}";
+    QTest::newRow("in quoted text") << "\"" + ch(0x00E9) + ch(0x2192) + mathChar(0x1D465) + ch(0x2603) + "\""
+                                    << "\\text{" + ch(0x00E9) + "$\\to$$\\mathit{x}$[U+2603]}";
+}
+
+void TestTextNotations::charactersPdflatexSets()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    const Exports out = exportLine(text);
+    QCOMPARE(out.latex, latex);
+    QVERIFY(out.libreOffice.contains(QString(text).remove('"').right(1)));
 }
 
 JT_TEST_MAIN(TestTextNotations)

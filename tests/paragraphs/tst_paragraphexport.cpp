@@ -269,6 +269,10 @@ void TestParagraphExport::textRunLatexIsEscaped()
     const Measured measured(TextBox().text("50% of $x_1 & {a}").html());
     QCOMPARE(measured.renderer.getLatex(),
              QStringLiteral("\\begin{equation}\\text{50\\% of \\$x\\_1 \\& \\{a\\}}\\end{equation}"));
+    // Characters the text font has no glyph for are set in math or named.
+    const Measured signs(TextBox().text(QString::fromUtf8("café → ☃")).html());
+    QCOMPARE(signs.renderer.getLatex(),
+             QString::fromUtf8("\\begin{equation}\\text{café $\\to$ [U+2603]}\\end{equation}"));
 }
 
 void TestParagraphExport::libreOffice_data()
