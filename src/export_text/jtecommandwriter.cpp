@@ -1,6 +1,7 @@
 #include "export_text/jtecommandwriter.h"
 
 #include "export_text/jtecolumnchain.h"
+#include "export_text/jtelogickeywords.h"
 #include "model/jtematrixgrid.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
@@ -153,8 +154,11 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
     case TK_UNBOLDSYMBOL:
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
-    case TK_EQUATIONNUMBER:
-        return table.symbol(t.text);
+    case TK_EQUATIONNUMBER: {
+        // A logic keyword that the options give no symbol keeps its text.
+        const QString logic = JTELogicKeywords::defaultSymbol(t.text);
+        return table.symbol(logic.isEmpty() ? t.text : logic);
+    }
     case TK_RAW:
         return table.raw(t.text);
     case TK_DEGREE:

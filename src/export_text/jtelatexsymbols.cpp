@@ -98,6 +98,10 @@ QString command(const QString& text)
         {0x2466, QStringLiteral("\\text{\\textcircled{7}}")},
         {0x2467, QStringLiteral("\\text{\\textcircled{8}}")},
         {0x2468, QStringLiteral("\\text{\\textcircled{9}}")},
+        // The other symbols that the logic settings offer.
+        {0x2227, QStringLiteral("\\wedge")},
+        {0x00AC, QStringLiteral("\\neg")},
+        {0x2194, QStringLiteral("\\leftrightarrow")},
         // Characters typed or pasted, which pdflatex does not set as they
         // are: the display's multiplication sign, further operators,
         // arrows and letters, and Greek letter forms.

@@ -75,7 +75,9 @@ void TestLatexPdf::corpusCompiles()
     QStringList origins{"", "", ""};
     QString document = "\\documentclass{article}\n\\usepackage{amsmath,amssymb}\n\\begin{document}\n";
     QSet<QString> written;
-    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true);
+    // The last set never read the settings: its logic keywords have no
+    // symbols.
+    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true) << JTEOptions();
     for (int s = 0; s < sets.size(); ++s) {
         for (const QString& text : ExportCorpus::lines()) {
             JTEOptions options = sets.at(s);

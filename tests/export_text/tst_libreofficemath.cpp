@@ -158,8 +158,9 @@ void TestLibreOfficeMath::corpusIsReadBack()
     };
     QVector<Batch> batches;
     QSet<QString> written;
-    // A value out of range (a damaged document) leaves tokens out.
-    const QVector<JTEOptions> sets = ExportCorpus::optionSets(false);
+    // A value out of range (a damaged document) leaves tokens out. The last
+    // set never read the settings: its logic keywords have no symbols.
+    const QVector<JTEOptions> sets = ExportCorpus::optionSets(false) << JTEOptions();
     for (int s = 0; s < sets.size(); ++s) {
         for (const QString& text : ExportCorpus::lines()) {
             JTEOptions options = sets.at(s);

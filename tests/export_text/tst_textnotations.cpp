@@ -625,6 +625,8 @@ void TestTextNotations::displayedMarks_data()
     QTest::newRow("arrow both ways") << "<->v" << "\\overset{\\leftrightarrow} {v}"
                                      << "{{v} csup " + ch(0x2194) + "}";
     QTest::newRow("arrow to the right") << "-->v" << "\\overset{\\rightarrow}{v}" << " widevec {v}";
+    QTest::newRow("logic keyword the options give no symbol")
+        << "p _and q _not r" << "{p}~\\bullet~{q}~\\sim{}~{r}" << "{p}~" + ch(0x2022) + "~{q}~\"~\"~{r}";
 }
 
 void TestTextNotations::displayedMarks()
@@ -666,6 +668,8 @@ void TestTextNotations::charactersPdflatexSets_data()
     QTest::newRow("character without a form") << ch(0x2603) << "\\text{[U+2603]}";
     QTest::newRow("in quoted text") << "\"" + ch(0x00E9) + ch(0x2192) + mathChar(0x1D465) + ch(0x2603) + "\""
                                     << "\\text{" + ch(0x00E9) + "$\\to$$\\mathit{x}$[U+2603]}";
+    QTest::newRow("a logic sign the settings offer") << "p " + ch(0x2227) + " " + ch(0x00AC) + "q"
+                                                     << "{p}~\\wedge~\\neg{q}";
 }
 
 void TestTextNotations::charactersPdflatexSets()
