@@ -126,7 +126,9 @@ JTECommandNotation libreOffice()
     n.underLimits = {QStringLiteral("csub{"), QStringLiteral("csup{")};
     // LibreOffice has no frame: the contents in one group.
     n.box = {QStringLiteral("{"), QStringLiteral("}")};
-    n.strike = {QStringLiteral(" overstrike {"), QStringLiteral("}")};
+    // The stroke in a group of its own, so that a script after it stays
+    // outside it.
+    n.strike = {QStringLiteral("{ overstrike {"), QStringLiteral("}}")};
     // The bar after what stands before it, the point below the bar; in a
     // group of its own, which LibreOffice reads also after a blank "~".
     n.evaluation = {QStringLiteral("{ evaluate {} from {"), QStringLiteral("}}")};

@@ -270,7 +270,7 @@ void TestTextNotations::constructs_data()
     }) << "\\boxed{{x}+1}" << "{{x}+1}";
     QTest::newRow("strike-out") << Build([](Builder& b, JTEOptions&) {
         b.root({largeOperator(b, "so", {b.var("x")}, {}, {})});
-    }) << "{\\mathstrut\\overline{\\smash[t]{{x}}\\vphantom{.}}}" << " overstrike {{x}}";
+    }) << "{\\mathstrut\\overline{\\smash[t]{{x}}\\vphantom{.}}}" << "{ overstrike {{x}}}";
     QTest::newRow("evaluation point") << Build([](Builder& b, JTEOptions&) {
         b.root({b.var("f"), largeOperator(b, "@", {b.var("x"), b.token(TK_EQUAL, "="), b.num("3")}, {}, {})});
     }) << "{f}\\Big|_{{x}=3}" << "{f}{ evaluate {} from {{x}=3}}";
@@ -619,7 +619,7 @@ void TestTextNotations::displayedMarks_data()
     QTest::newRow("evaluation bar") << "d/dx x^2 @(x=3)" << "{x}^{2}~\\Big|_{{x}=3}"
                                     << "{x}^{2}~{ evaluate {} from {{x}=3}}";
     QTest::newRow("strike-through") << "so(x+1)" << "{\\mathstrut\\overline{\\smash[t]{{x}+1}\\vphantom{.}}}"
-                                    << " overstrike {{x}+1}";
+                                    << "{ overstrike {{x}+1}}";
     QTest::newRow("typed tilde") << "a~b" << "{a}\\sim{}{b}" << "{a}\"~\"{b}";
     QTest::newRow("arrow to the left") << "<--v" << "\\overset{\\leftarrow}{v}" << "{{v} csup leftarrow}";
     QTest::newRow("arrow both ways") << "<->v" << "\\overset{\\leftrightarrow} {v}"
