@@ -77,8 +77,10 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
     };
     return JTEExportRow::walk(list, prefix, suffix, table.row,
                               [&](const JTEToken& t, const QString& previous, bool& consumed) {
-                                  const QString out = write(t, previous, consumed);
-                                  return &t == marked ? mark + out : out;
+                                  QString out = write(t, previous, consumed);
+                                  if (&t == marked)
+                                      out.prepend(mark);
+                                  return out;
                               });
 }
 
