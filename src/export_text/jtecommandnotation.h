@@ -34,10 +34,13 @@ struct JTECommandNotation {
     // Whether a part that the notation reads as missing when it writes
     // nothing (a cell, a matrix row, an operator's body) is written "{}".
     bool fillsEmptyParts = false;
-    // The form of an operator or relation that ends its row, with nothing
-    // after it, where the notation refuses it as written (an empty text
-    // for any other token); none where the notation takes it.
+    // The form of an operator or relation with no right operand, where the
+    // notation refuses it as written (an empty text for any other token);
+    // none where the notation takes it. It has none at the end of its row
+    // and before a sign that needs a left operand itself (the first of two
+    // multiplication signs).
     QString (*danglingOperator)(const JTEToken& token, const JTEOptions& options) = nullptr;
+    bool (*needsLeftOperand)(const JTEToken& token) = nullptr;
 
     // The text of the symbol kinds, of raw text, of a unit and of quoted
     // text (with or without its quotation marks) in the notation.

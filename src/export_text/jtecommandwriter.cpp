@@ -64,9 +64,16 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
 {
     if (depth > JTE_MAX_NESTING_DEPTH)
         return joined({prefix, suffix});
-    const JTEToken* last = list.IsEmpty() || !table.danglingOperator ? nullptr : list.GetAt(list.Count() - 1);
+    // The walk meets the tokens in order, so the index of the one it writes
+    // is found by stepping on from the last.
+    int at = 0;
+    const auto withoutRightOperand = [&](const JTEToken& t) {
+        while (at < list.Count() && list.GetAt(at) != &t)
+            ++at;
+        return at + 1 >= list.Count() || (table.needsLeftOperand && table.needsLeftOperand(*list.GetAt(at + 1)));
+    };
     const auto write = [&](const JTEToken& t, const QString& previous, bool& consumed) {
-        if (&t == last) {
+        if (table.danglingOperator && withoutRightOperand(t)) {
             const QString dangling = table.danglingOperator(t, options);
             if (!dangling.isEmpty()) {
                 consumed = false;

@@ -28,7 +28,7 @@ JTECommandNotation latex()
     n.root = {QStringLiteral("\\sqrt["), QStringLiteral("]")};
     n.degree = QStringLiteral("^{\\circ}");
     n.divide = QStringLiteral("\\div");
-    n.multiply = {QStringLiteral("\\times"), QStringLiteral("."), QStringLiteral("\\ast")};
+    n.multiply = {QStringLiteral("\\times"), QStringLiteral("\\cdot"), QStringLiteral("\\ast")};
     n.fraction = {QStringLiteral("\\frac"), QString(), QString()};
     n.accents = {QStringLiteral("\\bar"), QStringLiteral("\\hat"), QStringLiteral("\\dot"), QStringLiteral("\\ddot")};
     n.indicatedVectors = {{{QStringLiteral("\\overset{\\rightarrow}"), QString()},

@@ -49,9 +49,9 @@ QString raw(const QString& text)
     return QString(text).replace(QLatin1Char('~'), QLatin1String("\"~\""));
 }
 
-// LibreOffice refuses an operator or a relation with nothing after it: one
-// that ends its row is written as quoted text of the sign the display
-// draws.
+// LibreOffice refuses an operator or a relation with nothing after it, at
+// the end of its row or before another sign of the kind: it is written as
+// quoted text of the sign the display draws.
 QString danglingOperator(const JTEToken& t, const JTEOptions& options)
 {
     if (t.type == TK_ADD || t.type == TK_SUBTRACT || t.type == TK_EQUAL || t.type == TK_GREATER
@@ -67,12 +67,19 @@ QString danglingOperator(const JTEToken& t, const JTEOptions& options)
     return symbol && JTELibreOfficeSymbols::isOperator(t.text) ? quoted(t.text) : QString();
 }
 
+bool needsLeftOperand(const JTEToken& t)
+{
+    return t.type == TK_MULTIPLY || t.type == TK_DIVIDE || t.type == TK_EQUAL || t.type == TK_GREATER
+           || t.type == TK_LESS;
+}
+
 JTECommandNotation libreOffice()
 {
     JTECommandNotation n;
     n.row = {QStringLiteral("*"), false, append};
     n.fillsEmptyParts = true;
     n.danglingOperator = danglingOperator;
+    n.needsLeftOperand = needsLeftOperand;
     n.symbol = JTELibreOfficeSymbols::command;
     n.raw = raw;
     n.unit = asItIs;
@@ -82,7 +89,7 @@ JTECommandNotation libreOffice()
     // The sign the layout draws, whatever character was typed for it.
     n.degree = QString(QChar(0x00B0));
     n.divide = QStringLiteral(" div ");
-    n.multiply = {QStringLiteral(" times "), QStringLiteral("."), QStringLiteral("*")};
+    n.multiply = {QStringLiteral(" times "), QStringLiteral(" cdot "), QStringLiteral("*")};
     n.fraction = {QStringLiteral("{"), QStringLiteral(" over "), QStringLiteral("}")};
     n.accents = {QStringLiteral(" bar "), QStringLiteral(" hat "), QStringLiteral(" dot "), QStringLiteral(" ddot ")};
     // LibreOffice has no arrow to the left or both ways over a row: the

@@ -71,7 +71,7 @@ inline QStringList lines()
         "tanh x ln x log x abs x arg x cis x mod x csc x sech x coth x csch x sgn x gint x asec x acosec x",
         "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
         // Bounds, marks and signs that a reader once lost or refused.
-        "[x^2]0,1", "lim(x->0+) 1/x", "x=", "(a+)", "a -+", "2*", "\"a\\\"+x", "a~b", "(so(x+1))/2 + so(y)^2",
+        "[x^2]0,1", "[x^2]0,1*2", "2**3", "lim(x->0+) 1/x", "x=", "(a+)", "a -+", "2*", "\"a\\\"+x", "a~b", "(so(x+1))/2 + so(y)^2",
         // Characters typed or pasted.
         alphanumerics(), QString::fromUtf8("ℏ ο Α ☃ é ß ∧ ¬ ↔ ← − ×"), QString::fromUtf8("\"é→𝑥☃\""),
     };

@@ -351,8 +351,8 @@ void TestTextNotations::styles_data()
     QTest::addColumn<QString>("latex");
     QTest::addColumn<QString>("libreOffice");
 
-    const QStringList multiplyLatex{"{a}\\times{b}", "{a}.{b}", "{a}\\ast{b}", "{a}{b}"};
-    const QStringList multiplyLibre{"{a} times {b}", "{a}.{b}", "{a}*{b}", "{a}{b}"};
+    const QStringList multiplyLatex{"{a}\\times{b}", "{a}\\cdot{b}", "{a}\\ast{b}", "{a}{b}"};
+    const QStringList multiplyLibre{"{a} times {b}", "{a} cdot {b}", "{a}*{b}", "{a}{b}"};
     const QStringList capitalsLatex{"AB", "\\vec{AB}", "\\overline{AB}", "\\vec{AB}", ""};
     const QStringList capitalsLibre{"AB", " widevec{AB}", " overline{AB}", " widevec{AB}", ""};
     const QStringList letterLatex{"\\bold{v}", "\\underline{\\bold{v}}", "\\underset{\\sim}{\\bold{v}}",
@@ -614,6 +614,10 @@ void TestTextNotations::displayedMarks_data()
     QTest::newRow("multiplication ending the equation, as the display draws it")
         << "2*" << "2\\times" << "2\"" + ch(0x00D7) + "\"";
     QTest::newRow("sign inside the equation stays") << "a+b" << "{a}+{b}" << "{a}+{b}";
+    QTest::newRow("multiplication sign before another") << "2**3" << "2\\times\\times3"
+                                                         << "2\"" + ch(0x00D7) + "\" times 3";
+    QTest::newRow("relation before another") << "a==b" << "" << "{a}\"=\"={b}";
+    QTest::newRow("sign before a minus stays") << "a=-b" << "" << "{a}=-{b}";
     QTest::newRow("quoted text ending in a backslash")
         << "\"a\\\"+x" << "\\text{a\\textbackslash{}}+{x}" << "\"a\\ \"+{x}";
     QTest::newRow("evaluation bar") << "d/dx x^2 @(x=3)" << "{x}^{2}~\\Big|_{{x}=3}"

@@ -32,6 +32,9 @@ namespace {
 struct Respelling {
     QString readBack;
     const char* reason;
+    // The import reads a few characters as the ones word processors mean by
+    // them, which draw otherwise.
+    bool drawsAlike = true;
 };
 
 const QHash<QString, Respelling>& respellings()
@@ -44,6 +47,9 @@ const QHash<QString, Respelling>& respellings()
     static const QHash<QString, Respelling> lines = {
         { "a-b*c", { "a-b\u00D7c", product } },
         { "2*3", { "2\u00D73", product } },
+        { "2*", { "2\u00D7", product } },
+        { "2**3", { "2\u00D7\u00D73", "two product signs read back as one word of two signs, drawn as one text", false } },
+        { "[x^2]0,1*2", { "[x^(2)](0),(1)\u00D72", product } },
         { "3*4=12", { "3\u00D74=12", product } },
         { "2*3^2", { "2\u00D73^(2)", product } },
         { "2 * 3", { "2 \u00D7 3", product } },
@@ -77,6 +83,9 @@ const QHash<QString, Respelling>& respellings()
         { "{(x)&(-x) (x>=0)&(x<0)#", { "{x,(-x)  (x>=0),(x<0)  #", matrix } },
         { "x<y & y>z",
           { "x<y  , y>z", "an ampersand between blanks is a column of blank cells, whose blanks read back elsewhere" } },
+        { ExportCorpus::alphanumerics(),
+          { ExportCorpus::alphanumerics().replace(QChar(0x210E), QLatin1Char('h')),
+            "the italic small h, which word processors write for an italic h, reads back as h", false } },
         { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
     };
     return lines;
@@ -180,10 +189,11 @@ void TestOfficeMathRoundTrip::copiedEquationComesBack()
     QVERIFY2(imported.equation(), qPrintable(back));
 
     const QString readBack = QStringLiteral("read back as ") + back;
-    QVERIFY2(imported.drawn == copied.drawn,
+    const auto respelling = respellings().constFind(text);
+    const bool drawsAlike = respelling == respellings().cend() || respelling->drawsAlike;
+    QVERIFY2(!drawsAlike || imported.drawn == copied.drawn,
              qPrintable(readBack + QStringLiteral(": draws ") + imported.drawn.join(QLatin1Char('|'))
                         + QStringLiteral(" for ") + copied.drawn.join(QLatin1Char('|'))));
-    const auto respelling = respellings().constFind(text);
     if (respelling != respellings().cend()) {
         QVERIFY2(back == respelling->readBack, qPrintable(readBack + QStringLiteral(" (") + respelling->reason + ')'));
         return;
