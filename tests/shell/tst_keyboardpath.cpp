@@ -38,8 +38,16 @@ QWidget* popupOpenedBy(const std::function<void()>& action)
     QPointer<QWidget> opened;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&opened] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&opened, &ticks] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        // Closed before its own activation has arrived, a popup would take
+        // the activation with it when hidden, and the keys would go nowhere
+        // (a machine under load is slow enough for that on the offscreen
+        // platform); a popup that never takes the focus closes after a while.
+        if (QGuiApplication::focusWindow() == popup->windowHandle() || ++ticks > 50) {
             opened = popup;
             popup->close();
         }
