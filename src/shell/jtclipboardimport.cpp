@@ -2,7 +2,6 @@
 
 #include "import/jtommltojtequation.h"
 #include "shell/jtequationcollection.h"
-#include "shell/jtequationwindow.h"
 #include "shell/jtshelllog.h"
 
 #include <QApplication>
@@ -16,11 +15,6 @@ namespace {
 const QLatin1String ownCopyMarker("<tarvik>");
 
 } // namespace
-
-JTClipboardImport::JTClipboardImport(JTEquationWindow* window)
-    : window(window)
-{
-}
 
 bool JTClipboardImport::importClipboard()
 {
@@ -37,13 +31,12 @@ bool JTClipboardImport::importClipboard()
         return false;
     importedHtml = html;
     selectEmptyEquation();
-    window->equationDocument()->buttonBar.setJTFormattedText(text, importer.formats());
+    document->buttonBar.setJTFormattedText(text, importer.formats());
     return true;
 }
 
 void JTClipboardImport::selectEmptyEquation()
 {
-    JTEquationCollection* document = window->equationDocument();
     if (!document->selectedEquation() || !document->textEdit()->toPlainText().trimmed().isEmpty())
-        window->newGraphic();
+        emit emptyEquationNeeded();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-class JTEquationWindow;
+class JTEquationCollection;
 
 // Brings an equation copied as Office Math in a word processor into the
 // editor when the user comes back: the clipboard's HTML is converted to
@@ -11,20 +12,27 @@ class JTEquationWindow;
 // editor's own copy (marked "<tarvik>"), and each clipboard content once, so
 // edits made after an import survive the next return. An equation that
 // already holds text is kept: the import goes into a new equation.
-class JTClipboardImport
+class JTClipboardImport : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit JTClipboardImport(JTEquationWindow* window);
+    void setDocument(JTEquationCollection* document) { this->document = document; }
 
     // Imports the clipboard as described above; true when it loaded the
     // text box.
     bool importClipboard();
 
+signals:
+    // The import needs an empty equation to go into: one is to be added
+    // and selected.
+    void emptyEquationNeeded();
+
 private:
     // Makes sure the selected equation is an empty one to import into.
     void selectEmptyEquation();
 
-    JTEquationWindow* const window;
+    JTEquationCollection* document = nullptr;
     // The clipboard HTML imported last.
     QString importedHtml;
 };

@@ -3,7 +3,6 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationcommands.h"
 #include "shell/jtequationwidget.h"
-#include "shell/jtfilecommands.h"
 #include "shell/jtpicturecrop.h"
 #include "shell/jtstandardactions.h"
 
@@ -14,11 +13,10 @@
 #include <QTextEdit>
 #include <memory>
 
-void JTCopyCommands::connectCommands(JTEquationCollection* document, JTFileCommands* files,
-                                     JTStandardActions& actions, JTEquationCommands& commands)
+void JTCopyCommands::connectCommands(JTEquationCollection* document, JTStandardActions& actions,
+                                     JTEquationCommands& commands)
 {
     this->document = document;
-    this->files = files;
     this->commands = &commands;
     const QList<QPair<QAction*, void (JTCopyCommands::*)()>> handlers{
         { actions.editCopy, &JTCopyCommands::editCopy },
@@ -53,7 +51,7 @@ void JTCopyCommands::editCopy()
         return;
     loweringPoints(*picture, resolution);
     QApplication::clipboard()->setImage(*picture);
-    files->saveWhenAutomatic();
+    emit pictureCopied();
 }
 
 void JTCopyCommands::copyAs(QAction* command, void (JTEquationWidget::*copy)())

@@ -5,7 +5,6 @@
 class JTEquationCollection;
 class JTEquationCommands;
 class JTEquationWidget;
-class JTFileCommands;
 class QAction;
 class QTextEdit;
 struct JTStandardActions;
@@ -22,10 +21,13 @@ class JTCopyCommands : public QObject
     Q_OBJECT
 
 public:
-    // Connects and enables the commands. `files` saves a document that
-    // saves itself after Copy.
-    void connectCommands(JTEquationCollection* document, JTFileCommands* files, JTStandardActions& actions,
-                         JTEquationCommands& commands);
+    // Connects and enables the commands.
+    void connectCommands(JTEquationCollection* document, JTStandardActions& actions, JTEquationCommands& commands);
+
+signals:
+    // Copy put the picture on the clipboard: a document that saves itself
+    // is saved.
+    void pictureCopied();
 
 public slots:
     // Copies the picture; nothing while no equation is selected.
@@ -51,6 +53,5 @@ private:
     void onTextBox(void (QTextEdit::*command)());
 
     JTEquationCollection* document = nullptr;
-    JTFileCommands* files = nullptr;
     JTEquationCommands* commands = nullptr;
 };

@@ -5,11 +5,14 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtfilmstrip.h"
+#include "shell/jthostfiles.h"
 #include "shell/jtshelllog.h"
 
 #include <QAction>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <cstdlib>
 
 JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
     : JTMainWindow(parent, flags, true)
@@ -21,6 +24,27 @@ JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
     statusBar()->hide();
     GLOBAL_ReportedDPI = 96;
     GLOBAL_ReportedDPI = logicalDpiX();
+    setFileDialogs(std::make_unique<JTFileDialogs>());
+    connectFeatures();
+}
+
+void JTEquationWindow::connectFeatures()
+{
+    connect(&clipboardImport, &JTClipboardImport::emptyEquationNeeded, this, &JTEquationWindow::newGraphic);
+    connect(&copyCommands, &JTCopyCommands::pictureCopied, &fileCommands, &JTFileCommands::saveWhenAutomatic);
+    connect(&pictureExport, &JTPictureExport::exporting, &fileCommands, &JTFileCommands::saveWhenAutomatic);
+    connect(&hostLink, &JTHostLink::extractedFromWord, &targets, &JTTargetConnection::connectToWord);
+    connect(&fileCommands, &JTFileCommands::documentLoaded, this, &JTEquationWindow::updateMainToolbar);
+    connect(&targets, &JTTargetConnection::targetChanged, this, &JTEquationWindow::updateMainToolbar);
+    connect(&targets, &JTTargetConnection::objectReturnRequested, this, &JTEquationWindow::returnObject);
+}
+
+void JTEquationWindow::setFileDialogs(std::unique_ptr<JTFileDialogs> dialogs)
+{
+    fileDialogs = std::move(dialogs);
+    fileCommands.setFileDialogs(fileDialogs.get());
+    pictureExport.setFileDialogs(fileDialogs.get());
+    targets.setFileDialogs(fileDialogs.get());
 }
 
 JTEquationWindow::~JTEquationWindow()
@@ -55,6 +79,9 @@ void JTEquationWindow::createGraphics()
 {
     document = new JTEquationCollection(this);
     interview.setDocument(equationDocument());
+    fileCommands.setDocument(equationDocument());
+    clipboardImport.setDocument(equationDocument());
+    hostLink.setDocument(equationDocument());
 }
 
 void JTEquationWindow::createActions()
@@ -65,6 +92,7 @@ void JTEquationWindow::createActions()
     connect(actions.rerunInterview, &QAction::triggered, this, &JTEquationWindow::rerunInterview);
     actions.rerunInterview->setEnabled(true);
     targets.connectCommands();
+    connect(actions.convertOLE, &QAction::triggered, &hostLink, &JTHostLink::extractFromWordOLE);
 }
 
 void JTEquationWindow::createMenu()
@@ -73,8 +101,8 @@ void JTEquationWindow::createMenu()
     commands.createMenu(this, actions, menus);
     fileCommands.updateRecentFileActions();
     evaluation.connectCommands(equationDocument(), commands.evaluate, commands.degreesRadians);
-    copyCommands.connectCommands(equationDocument(), &fileCommands, actions, commands);
-    pictureExport.connectCommands(this, equationDocument(), &fileCommands, actions);
+    copyCommands.connectCommands(equationDocument(), actions, commands);
+    pictureExport.connectCommands(this, equationDocument(), actions);
     printing.connectCommand(this, equationDocument(), actions.filePrint);
 }
 
@@ -131,7 +159,7 @@ void JTEquationWindow::newGraphic()
 
 bool JTEquationWindow::openRelatedFile(const QString& fileName)
 {
-    if (hostLink.openRelatedFile(fileName))
+    if (fileCommands.openRelatedFile(fileName))
         return true;
     if (equationDocument()->graphics.isEmpty())
         newGraphic();
@@ -141,11 +169,52 @@ bool JTEquationWindow::openRelatedFile(const QString& fileName)
 void JTEquationWindow::_focusIn()
 {
     // A host add-in may have left word of the document to attach to.
-    hostLink.checkForFileInstructions();
+    checkForFileInstructions();
     if (oleMode == JTCommandLine::NoObject) {
         qCDebug(lcShell) << "_focusIn()";
         clipboardImport.importClipboard();
         update();
     }
     emit clearClipboard();
+}
+
+bool JTEquationWindow::checkForFileInstructions()
+{
+    const QString hostPath = hostLink.takeFileInstruction(oleMode == JTCommandLine::NoObject);
+    return !hostPath.isEmpty() && fileCommands.openRelatedFile(hostPath);
+}
+
+void JTEquationWindow::openOLEFile()
+{
+    const QString path = JTHostFiles::objectPath(oleName);
+    if (oleMode == JTCommandLine::ObjectUpdate)
+        updateObject(path);
+    else
+        fileCommands.openObject(path);
+}
+
+void JTEquationWindow::updateObject(const QString& path)
+{
+    // The host runs the update in the background and waits for it to end:
+    // nobody would answer a window or a message box. An object that is
+    // missing or cannot be read leaves no picture and ends with a failure
+    // status; the reason goes to standard error.
+    finishedAtStart = true;
+    exitStatusAtStart = EXIT_FAILURE;
+    if (!fileCommands.loadFile(path))
+        return;
+    const QString picture = JTHostFiles::picturePath(oleName);
+    QString problem;
+    if (!pictureExport.writeBitmap(picture, &problem)) {
+        JTCommandLine::reportUpdateFailure(tr("The picture %1 cannot be written: %2.").arg(picture, problem));
+        return;
+    }
+    exitStatusAtStart = EXIT_SUCCESS;
+}
+
+void JTEquationWindow::returnObject()
+{
+    const bool saved = fileCommands.saveWhenAutomatic();
+    const bool pictured = hostLink.writeReturnPicture();
+    targets.endObjectMode(saved && pictured);
 }

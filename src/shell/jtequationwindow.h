@@ -17,10 +17,15 @@
 
 #include <QSettings>
 
+#include <memory>
+
 class JTEquationCollection;
 
 // The product window "JT Equation 5": the main toolbar, the entry toolbar
 // and text box, and below them the display of the equation being written.
+// It owns the features that its commands reach and alone connects them:
+// each gets the state it needs from the window and announces by signals
+// what the others follow.
 class JTEquationWindow : public JTMainWindow
 {
     Q_OBJECT
@@ -34,23 +39,28 @@ public:
     void create() override;
 
     JTEquationCollection* equationDocument() const;
+    // Tests put dialogs of their own in place of the file dialogs.
+    void setFileDialogs(std::unique_ptr<JTFileDialogs> dialogs);
+    // Acts on the instruction file a host add-in may have left: attaches
+    // the editor to the host document it names; true when it did.
+    bool checkForFileInstructions();
 
+    // The second settings file, shared with the host add-ins.
+    QSettings adjustSettings;
     JTEquationCommands commands;
-    JTFileCommands fileCommands{ this };
+    JTFileCommands fileCommands{ *this, adjustSettings };
     JTEntryToolbars entryToolbars;
     // F6 and Ctrl+Tab from the text box into the entry toolbar, the main
     // toolbar and the text panel's buttons, and along them.
     JTKeyboardPath keyboardPath{ this };
     JTEvaluation evaluation;
     JTInterview interview;
-    JTClipboardImport clipboardImport{ this };
-    JTHostLink hostLink{ this };
-    JTTargetConnection targets{ this };
+    JTClipboardImport clipboardImport;
+    JTHostLink hostLink{ this, oleName, adjustSettings };
+    JTTargetConnection targets{ *this, commands, adjustSettings };
     JTCopyCommands copyCommands;
     JTPictureExport pictureExport;
     JTPrinting printing;
-    // The second settings file, shared with the host add-ins.
-    QSettings adjustSettings;
 
 public slots:
     void toolsPreferences() override;
@@ -68,7 +78,9 @@ public slots:
     // Attaches the editor to the host document (a document of the editor is
     // opened itself); the document keeps an equation to edit when that fails.
     bool openRelatedFile(const QString& fileName) override;
-    void openOLEFile() override { hostLink.openOLEFile(); }
+    // Opens the embedded object of the command line; for "OLEUPDATE" writes
+    // its picture instead.
+    void openOLEFile() override;
     void greenTick() override { targets.greenTick(); }
     // Fills the main toolbar for the mode and the connected target.
     void updateMainToolbar() override;
@@ -89,5 +101,15 @@ protected:
     void _createScrollArea() override;
 
 private:
+    void connectFeatures();
+    // Writes the picture of the object at `path` for the host, and the
+    // program ends; without an object that can be read it ends with a
+    // failure status and writes nothing.
+    void updateObject(const QString& path);
+    // Saves the object and writes its picture; the host takes it back only
+    // when both are written.
+    void returnObject();
+
     Ui_JTEquation5Class form;
+    std::unique_ptr<JTFileDialogs> fileDialogs;
 };

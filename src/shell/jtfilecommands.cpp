@@ -4,9 +4,9 @@
 #include "foundation/jtsettingclamp.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
-#include "shell/jtequationwindow.h"
 #include "shell/jtfilmstrip.h"
 #include "shell/jtfirststartgeometry.h"
+#include "shell/jtmainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,6 @@ namespace {
 
 const char* const optionsGroup = "Default Equation Options";
 const char* const recentFilesKey = "recentFileList";
-const char* const lastDirectoryKey = "lastDirectory";
 // A merged equation keeps the window's geometry, this much taller.
 constexpr int MergedHeightIncrease = 75;
 
@@ -76,22 +75,15 @@ QString replaceSharedDocument(const QString& path, const JTEDocumentContents& co
 
 } // namespace
 
-JTFileCommands::JTFileCommands(JTEquationWindow* window)
+JTFileCommands::JTFileCommands(JTMainWindow& window, QSettings& adjustSettings)
     : window(window)
-    , dialogs(std::make_unique<JTFileDialogs>())
+    , adjustSettings(adjustSettings)
 {
-}
-
-JTFileCommands::~JTFileCommands() = default;
-
-void JTFileCommands::setFileDialogs(std::unique_ptr<JTFileDialogs> newDialogs)
-{
-    dialogs = std::move(newDialogs);
 }
 
 void JTFileCommands::connectActions()
 {
-    const JTStandardActions& a = window->actions;
+    const JTStandardActions& a = window.actions;
     connect(a.fileNew, &QAction::triggered, this, &JTFileCommands::fileNew);
     connect(a.fileOpen, &QAction::triggered, this, &JTFileCommands::fileOpen);
     connect(a.fileMerge, &QAction::triggered, this, &JTFileCommands::fileMerge);
@@ -100,7 +92,7 @@ void JTFileCommands::connectActions()
     connect(a.saveAsDocument, &QAction::triggered, this, &JTFileCommands::fileSaveAs);
     for (QAction* command : { a.fileNew, a.fileOpen, a.fileMerge, a.fileClose, a.fileSave, a.saveAsDocument })
         command->setEnabled(true);
-    for (QAction* recent : window->recentFileActions) {
+    for (QAction* recent : window.recentFileActions) {
         connect(recent, &QAction::triggered, this, &JTFileCommands::openRecentFile);
         recent->setEnabled(true);
     }
@@ -108,10 +100,10 @@ void JTFileCommands::connectActions()
 
 bool JTFileCommands::ensureSaved()
 {
-    if (window->equationDocument()->isModified()) {
+    if (document->isModified()) {
         // Asked over the dialog that closes the window (Reset in the
         // preferences), which then stays in front of the window.
-        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window;
+        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
         const QMessageBox::StandardButton answer = QMessageBox::warning(
             parent, JTMainWindow::productName(), tr("The file has been modified.\nDo you want to save your changes?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -135,25 +127,24 @@ bool JTFileCommands::fileSave()
 
 bool JTFileCommands::fileSaveAs()
 {
-    const QString name = dialogs->fileToSave(window, tr("Save File"), lastDirectory(), documentFilter(),
-                                             QStringLiteral("jte"));
+    const QString name = dialogs->fileToSave(&window, tr("Save File"), JTFileDialogs::lastDirectory(),
+                                             documentFilter(), QStringLiteral("jte"));
     if (name.isEmpty())
         return false;
-    rememberFolder(name);
+    JTFileDialogs::rememberFolder(name);
     return saveFile(name);
 }
 
 bool JTFileCommands::saveFile(const QString& path)
 {
-    JTEquationCollection* document = window->equationDocument();
     JTEDocumentContents contents;
-    contents.target = window->target;
-    contents.relatedPath = window->relatedPath;
+    contents.target = window.target;
+    contents.relatedPath = window.relatedPath;
     for (JTGraphicBase* graphic : qAsConst(document->graphics))
         contents.equations.push_back(static_cast<JTEquationWidget*>(graphic)->record());
     contents.selectedIndex = document->selectedIndex;
-    contents.geometry = window->saveGeometry();
-    contents.state = window->saveState(0);
+    contents.geometry = window.saveGeometry();
+    contents.state = window.saveState(0);
 
     QString failure;
     {
@@ -162,17 +153,11 @@ bool JTFileCommands::saveFile(const QString& path)
                                                        : writeDocumentFile(path, contents);
     }
     if (!failure.isEmpty()) {
-        reportWriteFailure(window, path, failure);
+        JTFileDialogs::reportWriteFailure(&window, path, failure);
         return false;
     }
     setCurrentFile(path);
     return true;
-}
-
-void JTFileCommands::reportWriteFailure(QWidget* parent, const QString& path, const QString& reason)
-{
-    QMessageBox::warning(parent, JTMainWindow::productName(),
-                         tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void JTFileCommands::setCurrentFile(const QString& fileName)
@@ -181,14 +166,13 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
     // any folder.
     const QString name = fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
     currentFile_ = name;
-    JTEquationCollection* document = window->equationDocument();
     document->modified = false;
     for (JTGraphicBase* graphic : qAsConst(document->graphics))
         graphic->setModified(false);
-    window->setWindowModified(false);
-    window->setWindowFilePath(name);
+    window.setWindowModified(false);
+    window.setWindowFilePath(name);
 
-    const bool objectMode = window->oleMode != JTCommandLine::NoObject;
+    const bool objectMode = window.oleMode != JTCommandLine::NoObject;
     QSettings settings;
     QStringList files = settings.value(recentFilesKey).toStringList();
     files.removeAll(name);
@@ -200,10 +184,10 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
 
     const QString application = QCoreApplication::applicationName();
     if (objectMode) {
-        window->setWindowTitle(application + tr(" - Inserted Object"));
+        window.setWindowTitle(application + tr(" - Inserted Object"));
     } else {
         updateRecentFileActions();
-        window->setWindowTitle(application + QStringLiteral(" - ") + (name.isEmpty() ? untitledName() : name));
+        window.setWindowTitle(application + QStringLiteral(" - ") + (name.isEmpty() ? untitledName() : name));
     }
 }
 
@@ -212,20 +196,15 @@ void JTFileCommands::updateRecentFileActions()
     const QStringList files = QSettings().value(recentFilesKey).toStringList();
     const int shown = qMin(files.size(), int(JTMainWindow::MaxRecentFiles));
     for (int i = 0; i < JTMainWindow::MaxRecentFiles; ++i) {
-        QAction* recent = window->recentFileActions[i];
+        QAction* recent = window.recentFileActions[i];
         if (i < shown) {
-            recent->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(files.at(i))));
+            recent->setText(tr("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()));
             recent->setData(files.at(i));
         }
         recent->setVisible(i < shown);
     }
-    if (window->recentSeparator)
-        window->recentSeparator->setVisible(shown > 0);
-}
-
-QString JTFileCommands::strippedName(const QString& path)
-{
-    return QFileInfo(path).fileName();
+    if (window.recentSeparator)
+        window.recentSeparator->setVisible(shown > 0);
 }
 
 bool JTFileCommands::closeDocument()
@@ -238,9 +217,8 @@ bool JTFileCommands::closeDocument()
 
 void JTFileCommands::emptyDocument()
 {
-    JTEquationCollection* document = window->equationDocument();
     document->deleteAll();
-    window->filmStrip->clear();
+    window.filmStrip->clear();
     document->modified = false;
     document->update();
     autoSave = false;
@@ -251,20 +229,20 @@ void JTFileCommands::fileClose()
     // The name and the title stay; the text box gets an empty equation, so
     // that what is typed next is kept in the document.
     if (closeDocument())
-        window->newGraphic();
+        window.newGraphic();
 }
 
 void JTFileCommands::fileNew()
 {
     if (!closeDocument())
         return;
-    window->newGraphic();
+    window.newGraphic();
     setCurrentFile(QString());
     autoSave = false;
-    const int mode = window->oleMode;
+    const int mode = window.oleMode;
     if (mode == JTCommandLine::ObjectNew || mode == JTCommandLine::ObjectEdit) {
         readHostFont();
-        window->equationDocument()->setInitialFont(hostFontName, hostFontSize);
+        document->setInitialFont(hostFontName, hostFontSize);
     }
 }
 
@@ -278,20 +256,8 @@ void JTFileCommands::fileNewEmpty()
 
 QString JTFileCommands::askFileToOpen()
 {
-    return dialogs->openFileName(window, tr("Open File"),
-                                 lastDirectory(), documentFilter());
-}
-
-QString JTFileCommands::lastDirectory()
-{
-    return QSettings().value(lastDirectoryKey, QDir::homePath()).toString();
-}
-
-void JTFileCommands::rememberFolder(const QString& path)
-{
-    QSettings settings;
-    settings.setValue(lastDirectoryKey, QFileInfo(path).absolutePath());
-    settings.sync();
+    return dialogs->openFileName(&window, tr("Open File"),
+                                 JTFileDialogs::lastDirectory(), documentFilter());
 }
 
 void JTFileCommands::fileOpen()
@@ -303,7 +269,7 @@ void JTFileCommands::fileOpen()
         return;
     if (openDocument(name))
         autoSave = false;
-    rememberFolder(name);
+    JTFileDialogs::rememberFolder(name);
 }
 
 void JTFileCommands::openRecentFile()
@@ -324,19 +290,18 @@ void JTFileCommands::fileMerge()
     if (name.isEmpty())
         return;
     mergeFile(name, true);
-    rememberFolder(name);
+    JTFileDialogs::rememberFolder(name);
     autoSave = false;
 }
 
 void JTFileCommands::mergeFile(const QString& path, bool report)
 {
-    JTEquationCollection* document = window->equationDocument();
     JTEDocumentContents contents;
     int merged = 0;
     if (readDocument(path, contents)) {
-        window->target = JTConnectTarget(contents.target);
-        window->relatedPath = contents.relatedPath;
-        QRect geometry = window->geometry();
+        window.target = JTConnectTarget(contents.target);
+        window.relatedPath = contents.relatedPath;
+        QRect geometry = window.geometry();
         geometry.setHeight(geometry.height() + MergedHeightIncrease);
         addEquations(contents, geometry);
         merged = int(contents.equations.size());
@@ -346,7 +311,7 @@ void JTFileCommands::mergeFile(const QString& path, bool report)
     // Not saved here: after Close the document still carries the name of
     // the closed file, which must not be written over.
     if (document->graphics.isEmpty())
-        window->newGraphic();
+        window.newGraphic();
     document->update();
     if (report) {
         QMessageBox::information(nullptr, tr("Merge File"),
@@ -365,10 +330,10 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     if (!JTExchangeFile::openForReading(file, path, links, JTExchangeFile::Owner::Anyone, &problem)) {
         problem = tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), problem);
     } else {
-        if (window->oleMode == JTCommandLine::ObjectEdit) {
+        if (window.oleMode == JTCommandLine::ObjectEdit) {
             readHostFont();
-            window->adjustSettings.setValue(QStringLiteral("Control/Running"), 1);
-            window->adjustSettings.sync();
+            adjustSettings.setValue(QStringLiteral("Control/Running"), 1);
+            adjustSettings.sync();
         }
         JTEOptions defaults;
         defaults.readSettings(QLatin1String(optionsGroup));
@@ -393,26 +358,25 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     // The update of an object runs without a window, started by the host in
     // the background: nobody would answer the box, and the host learns the
     // failure from the exit status and standard error.
-    if (window->oleMode == JTCommandLine::ObjectUpdate)
+    if (window.oleMode == JTCommandLine::ObjectUpdate)
         JTCommandLine::reportUpdateFailure(problem);
     else
-        QMessageBox::warning(window, JTMainWindow::productName(), problem);
+        QMessageBox::warning(&window, JTMainWindow::productName(), problem);
     return false;
 }
 
 bool JTFileCommands::openDocument(const QString& path)
 {
-    JTEquationCollection* document = window->equationDocument();
     JTEDocumentContents contents;
     if (!readDocument(path, contents)) {
         if (document->graphics.isEmpty())
-            window->newGraphic();
+            window.newGraphic();
         return false;
     }
     emptyDocument();
-    window->target = JTConnectTarget(contents.target);
-    window->relatedPath = contents.relatedPath;
-    addEquations(contents, window->geometry());
+    window.target = JTConnectTarget(contents.target);
+    window.relatedPath = contents.relatedPath;
+    addEquations(contents, window.geometry());
     if (contents.selectedIndex >= 0)
         document->select(contents.selectedIndex);
     setCurrentFile(path);
@@ -422,12 +386,11 @@ bool JTFileCommands::openDocument(const QString& path)
 
 void JTFileCommands::addEquations(const JTEDocumentContents& contents, const QRect& geometry)
 {
-    JTEquationCollection* document = window->equationDocument();
     for (const JTEDocumentEquation& stored : contents.equations) {
         auto equation = new JTEquationWidget(false, document);
         equation->setRecord(stored);
         document->addGraphic(equation);
-        window->addToFilmStrip(equation);
+        window.addToFilmStrip(equation);
         equation->windowGeometry = geometry;
         equation->setGeometry(geometry);
     }
@@ -435,35 +398,33 @@ void JTFileCommands::addEquations(const JTEDocumentContents& contents, const QRe
 
 void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
 {
-    JTEquationCollection* document = window->equationDocument();
-    const QRect current = window->geometry();
+    const QRect current = window.geometry();
     for (JTGraphicBase* graphic : qAsConst(document->graphics)) {
         graphic->windowGeometry = current;
         graphic->setGeometry(current);
     }
     keepAnEquationToEdit();
-    if (window->target != CONNECT_NONE || document->graphics.size() > 1)
-        window->showFilmStrip();
-    window->updateFilmStrip();
-    window->updateMainToolbar();
-    autoSave = window->target != CONNECT_NONE;
+    if (window.target != CONNECT_NONE || document->graphics.size() > 1)
+        window.showFilmStrip();
+    window.updateFilmStrip();
+    emit documentLoaded();
+    autoSave = window.target != CONNECT_NONE;
     // A document opened at start without a geometry of its own opens the
     // window as a first start does.
-    if (window->isVisible())
-        window->restoreGeometry(geometry);
+    if (window.isVisible())
+        window.restoreGeometry(geometry);
     else
-        JTFirstStartGeometry::restoreOrFit(window, geometry);
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        JTFirstStartGeometry::restoreOrFit(&window, geometry);
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 void JTFileCommands::deleteGraphic(JTGraphicBase* graphic)
 {
-    window->suspendFocusIn();
-    JTEquationCollection* document = window->equationDocument();
+    window.suspendFocusIn();
     document->deleteWidget(graphic);
     document->modified = true;
     keepAnEquationToEdit();
-    window->updateFilmStrip();
+    window.updateFilmStrip();
     saveWhenAutomatic();
 }
 
@@ -471,16 +432,15 @@ void JTFileCommands::deleteGraphic(JTGraphicBase* graphic)
 // the last one none at all; typing would then be lost.
 void JTFileCommands::keepAnEquationToEdit()
 {
-    JTEquationCollection* document = window->equationDocument();
     if (document->graphics.isEmpty())
-        window->newGraphic();
+        window.newGraphic();
     if (!document->selected())
         document->select(0);
 }
 
 void JTFileCommands::readHostFont()
 {
-    QSettings& adjust = window->adjustSettings;
+    QSettings& adjust = adjustSettings;
     adjust.beginGroup(QStringLiteral("Font"));
     hostFontName = adjust.value(QStringLiteral("Name"), QStringLiteral("Times New Roman")).toString();
     bool ok = false;

@@ -4,30 +4,33 @@
 #include "shell/jtfiledialogs.h"
 
 #include <QObject>
-#include <memory>
 
-class JTEquationWindow;
+class JTEquationCollection;
 class JTGraphicBase;
+class JTMainWindow;
+class QSettings;
 
 // The File commands of the equation window: New, Open, Open Recent, Merge,
 // Close, Save and Save As, the recent-file list, the current file with the
 // window title, the question before a changed document is dropped, and the
 // automatic saving of a document that belongs to a target program or host.
 // A file is read whole before the window's document changes, so a file that
-// cannot be read leaves the document it would have replaced.
+// cannot be read leaves the document it would have replaced. Also the
+// documents of host programs: the embedded object's, and a host document's
+// companion with its convert files merged in.
 class JTFileCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit JTFileCommands(JTEquationWindow* window);
-    ~JTFileCommands() override;
+    // The commands title, place and name `window`, which shows the
+    // document; the host's font is read from `adjustSettings`.
+    JTFileCommands(JTMainWindow& window, QSettings& adjustSettings);
 
+    void setDocument(JTEquationCollection* document) { this->document = document; }
+    void setFileDialogs(JTFileDialogs* dialogs) { this->dialogs = dialogs; }
     // Connects and enables the File commands and the recent-file entries.
     void connectActions();
-    // Tests put dialogs of their own in place of the file dialogs.
-    void setFileDialogs(std::unique_ptr<JTFileDialogs> dialogs);
-    JTFileDialogs& fileDialogs() const { return *dialogs; }
 
     // Whether the caller may drop the document: a changed document is
     // offered for saving (Cancel keeps it); one that saves itself is saved.
@@ -47,21 +50,13 @@ public:
     // document call it. False only when such a save failed.
     bool saveWhenAutomatic();
 
-    // The window follows the document after a load or a merge.
-    void postLoadFileHelper(const QByteArray& geometry);
-    // The folder the file dialogs start in ("lastDirectory"), and making a
-    // chosen file's folder that folder.
-    static QString lastDirectory();
-    static void rememberFolder(const QString& path);
-    // The dialogs through which the window's commands ask for files.
-    JTFileDialogs& fileDialogs() { return *dialogs; }
-
-    // Tells the user in a warning box that the file could not be written,
-    // and why.
-    static void reportWriteFailure(QWidget* parent, const QString& path, const QString& reason);
-
-    // The file name part of a path.
-    static QString strippedName(const QString& path);
+    // Opens the embedded object's document at `path`: loads it when the
+    // object is edited and exists, else makes a new one and saves it as the
+    // object; from then on every change saves the object.
+    void openObject(const QString& path);
+    // Attaches the editor to the host document: opens its companion
+    // document, or creates it, and merges the convert files into it.
+    bool openRelatedFile(QString fileName);
 
     QString currentFile() const { return currentFile_; }
     // Set while the document saves itself on every change and on closing:
@@ -72,6 +67,11 @@ public:
     QString hostFontName;
     double hostFontSize = 12;
 
+signals:
+    // A file's equations were loaded or merged: the window follows the
+    // document's target.
+    void documentLoaded();
+
 public slots:
     void fileNew();
     // Leaves the document without any equation.
@@ -81,13 +81,23 @@ public slots:
     void fileClose();
     bool fileSave();
     bool fileSaveAs();
-    // The sender is one of the recent-file entries; its data is the path.
-    void openRecentFile();
     // Removes and destroys the equation; the document keeps an equation
     // selected (a new empty one when it held only this one).
     void deleteGraphic(JTGraphicBase* graphic);
 
+private slots:
+    // The sender is one of the recent-file entries; its data is the path.
+    void openRecentFile();
+
 private:
+    // The window follows the document after a load or a merge.
+    void postLoadFileHelper(const QByteArray& geometry);
+    enum class Merge { NoConvertFiles, Merged, SaveFailed };
+    // Merges the host document's convert files into the document and saves
+    // it as the companion.
+    Merge mergeConvertFiles(const QString& hostPath);
+    // Tells the user that the host document cannot be attached.
+    void refuse(const QString& hostPath, const QString& companion);
     // Asks to save, then empties the document; false when the user cancelled
     // or the save failed.
     bool closeDocument();
@@ -106,7 +116,9 @@ private:
     void readHostFont();
     QString askFileToOpen();
 
-    JTEquationWindow* window;
-    std::unique_ptr<JTFileDialogs> dialogs;
+    JTMainWindow& window;
+    QSettings& adjustSettings;
+    JTEquationCollection* document = nullptr;
+    JTFileDialogs* dialogs = nullptr;
     QString currentFile_;
 };

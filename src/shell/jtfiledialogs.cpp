@@ -1,7 +1,19 @@
 #include "shell/jtfiledialogs.h"
 
+#include "shell/jtmainwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+const char* const lastDirectoryKey = "lastDirectory";
+
+} // namespace
 
 QString JTFileDialogs::openFileName(QWidget* parent, const QString& title, const QString& folder,
                                     const QString& filter)
@@ -32,4 +44,23 @@ QString JTFileDialogs::withSuffix(const QString& name, const QString& suffix)
         return name;
     // "name." has no suffix yet; it needs no second dot.
     return name.endsWith(QLatin1Char('.')) ? name + suffix : name + QLatin1Char('.') + suffix;
+}
+
+QString JTFileDialogs::lastDirectory()
+{
+    return QSettings().value(lastDirectoryKey, QDir::homePath()).toString();
+}
+
+void JTFileDialogs::rememberFolder(const QString& path)
+{
+    QSettings settings;
+    settings.setValue(lastDirectoryKey, QFileInfo(path).absolutePath());
+    settings.sync();
+}
+
+void JTFileDialogs::reportWriteFailure(QWidget* parent, const QString& path, const QString& reason)
+{
+    QMessageBox::warning(parent, JTMainWindow::productName(),
+                         QCoreApplication::translate("JTFileDialogs", "Cannot write file %1:\n%2.")
+                             .arg(QDir::toNativeSeparators(path), reason));
 }

@@ -27,4 +27,12 @@ public:
 
     // `name`, or `name` with ".suffix" added when its file name has no suffix.
     static QString withSuffix(const QString& name, const QString& suffix);
+
+    // The folder the file dialogs start in ("lastDirectory"), and making a
+    // chosen file's folder that folder.
+    static QString lastDirectory();
+    static void rememberFolder(const QString& path);
+    // Tells the user in a warning box that the file could not be written,
+    // and why.
+    static void reportWriteFailure(QWidget* parent, const QString& path, const QString& reason);
 };

@@ -3,7 +3,7 @@
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtglobals.h"
 #include "shell/jtequationcollection.h"
-#include "shell/jtfilecommands.h"
+#include "shell/jtfiledialogs.h"
 #include "shell/jtimageformats.h"
 #include "shell/jtstandardactions.h"
 
@@ -11,12 +11,10 @@
 
 #include <memory>
 
-void JTPictureExport::connectCommands(QWidget* window, JTEquationCollection* document, JTFileCommands* files,
-                                      JTStandardActions& actions)
+void JTPictureExport::connectCommands(QWidget* window, JTEquationCollection* document, JTStandardActions& actions)
 {
     this->window = window;
     this->document = document;
-    this->files = files;
     connect(actions.saveAsSVG, &QAction::triggered, this, &JTPictureExport::fileSaveAsSVG);
     actions.saveAsSVG->setEnabled(true);
     for (QAction* picture : { actions.saveAsBMP, actions.saveAsJPG, actions.saveAsPNG, actions.saveAsTIF }) {
@@ -27,13 +25,12 @@ void JTPictureExport::connectCommands(QWidget* window, JTEquationCollection* doc
 
 bool JTPictureExport::fileSaveAsSVG()
 {
-    const QString name = files->fileDialogs().fileToSave(window, tr("Save as SVG"), JTFileCommands::lastDirectory(),
-                                                         tr("Scalable Vector Graphics File(*.svg)"),
-                                                         QStringLiteral("svg"));
+    const QString name = dialogs->fileToSave(window, tr("Save as SVG"), JTFileDialogs::lastDirectory(),
+                                             tr("Scalable Vector Graphics File(*.svg)"), QStringLiteral("svg"));
     if (name.isEmpty())
         return false;
-    files->saveWhenAutomatic();
-    JTFileCommands::rememberFolder(name);
+    emit exporting();
+    JTFileDialogs::rememberFolder(name);
     QString failure;
     return document->saveSvg(name, &failure) || reportFailure(name, failure);
 }
@@ -46,13 +43,12 @@ bool JTPictureExport::fileExport()
 
 bool JTPictureExport::exportAs(const QString& format)
 {
-    const QString name = files->fileDialogs().fileToSave(window, tr("Save as %1").arg(format),
-                                                         JTFileCommands::lastDirectory(),
-                                                         supportedImageFormatFilter(format), format.toLower());
+    const QString name = dialogs->fileToSave(window, tr("Save as %1").arg(format), JTFileDialogs::lastDirectory(),
+                                             supportedImageFormatFilter(format), format.toLower());
     if (name.isEmpty())
         return false;
-    JTFileCommands::rememberFolder(name);
-    files->saveWhenAutomatic();
+    JTFileDialogs::rememberFolder(name);
+    emit exporting();
     const bool white = format != QLatin1String("PNG") || !document->transparentPNG;
     QString failure;
     return document->exportFile(name, format, white, true, &failure) || reportFailure(name, failure);
@@ -71,6 +67,6 @@ bool JTPictureExport::writeBitmap(const QString& name, QString* problem)
 
 bool JTPictureExport::reportFailure(const QString& name, const QString& reason) const
 {
-    JTFileCommands::reportWriteFailure(window, name, reason);
+    JTFileDialogs::reportWriteFailure(window, name, reason);
     return false;
 }

@@ -1,8 +1,9 @@
 #include "shell/jttargetconnection.h"
 
-#include "shell/jtequationcollection.h"
-#include "shell/jtequationwindow.h"
-#include "shell/jthostlink.h"
+#include "shell/jtequationcommands.h"
+#include "shell/jtfiledialogs.h"
+#include "shell/jthostfiles.h"
+#include "shell/jtmainwindow.h"
 #include "shell/jtofficelink.h"
 
 #include <QAction>
@@ -10,16 +11,18 @@
 #include <QMenu>
 #include <QSettings>
 
-
-JTTargetConnection::JTTargetConnection(JTEquationWindow* window)
+JTTargetConnection::JTTargetConnection(JTMainWindow& window, const JTEquationCommands& commands,
+                                       QSettings& adjustSettings)
     : window(window)
+    , commands(commands)
+    , adjustSettings(adjustSettings)
 {
 }
 
 void JTTargetConnection::connectCommands()
 {
-    const JTStandardActions& a = window->actions;
-    const QList<QPair<QAction*, void (JTTargetConnection::*)()>> commands = {
+    const JTStandardActions& a = window.actions;
+    const QList<QPair<QAction*, void (JTTargetConnection::*)()>> handlers = {
         { a.targetWord, &JTTargetConnection::connectToWord },
         { a.targetPowerPoint, &JTTargetConnection::connectToPowerpoint },
         { a.targetPages, &JTTargetConnection::connectToPages },
@@ -34,8 +37,7 @@ void JTTargetConnection::connectCommands()
         { a.greenTick, &JTTargetConnection::greenTick },
         { a.redCross, &JTTargetConnection::redCross },
     };
-    connect(a.convertOLE, &QAction::triggered, &window->hostLink, &JTHostLink::extractFromWordOLE);
-    for (const auto& command : commands) {
+    for (const auto& command : handlers) {
         connect(command.first, &QAction::triggered, this, command.second);
         command.first->setEnabled(true);
     }
@@ -43,12 +45,12 @@ void JTTargetConnection::connectCommands()
 
 void JTTargetConnection::connectTo(JTConnectTarget target, const QString& title)
 {
-    window->target = target;
-    window->menus.connect->setDefaultAction(window->targetAction(target));
+    window.target = target;
+    window.menus.connect->setDefaultAction(window.targetAction(target));
     _saveDefaultConnect();
-    window->setWindowTitle(title);
-    window->updateMainToolbar();
-    window->raise();
+    window.setWindowTitle(title);
+    emit targetChanged();
+    window.raise();
 }
 
 void JTTargetConnection::connectToWord()
@@ -94,57 +96,56 @@ void JTTargetConnection::connectToLatex()
 void JTTargetConnection::connectBreak()
 {
     // The Connect menu keeps its default entry until the next start.
-    window->target = CONNECT_NONE;
-    window->setWindowTitle(tr("JT Equation"));
+    window.target = CONNECT_NONE;
+    window.setWindowTitle(tr("JT Equation"));
     _saveDefaultConnect();
-    window->updateMainToolbar();
-    window->raise();
+    emit targetChanged();
+    window.raise();
 }
 
 void JTTargetConnection::_saveDefaultConnect()
 {
-    window->defaultTarget = window->target;
+    window.defaultTarget = window.target;
     QSettings settings;
-    settings.setValue(QStringLiteral("defaultConnect"), window->defaultTarget);
+    settings.setValue(QStringLiteral("defaultConnect"), window.defaultTarget);
     settings.sync();
-    if (QAction* entry = window->menus.connect->defaultAction())
-        window->actions.connect->setText(entry->text());
+    if (QAction* entry = window.menus.connect->defaultAction())
+        window.actions.connect->setText(entry->text());
 }
 
 void JTTargetConnection::connectToFile()
 {
-    window->ensureSaved();
-    if (QAction* entry = window->menus.connect->defaultAction())
+    window.ensureSaved();
+    if (QAction* entry = window.menus.connect->defaultAction())
         entry->activate(QAction::Trigger);
 }
 
 void JTTargetConnection::connectToOther()
 {
-    const QString host = window->fileCommands.fileDialogs().openFileName(window, tr("Connect To File"), QString(),
-                                                                         tr("Files (*.*)"));
-    if (window->openRelatedFile(host)) {
-        window->target = CONNECT_FILE;
-        window->updateMainToolbar();
-        window->showFilmStrip();
+    const QString host = dialogs->openFileName(&window, tr("Connect To File"), QString(), tr("Files (*.*)"));
+    if (window.openRelatedFile(host)) {
+        window.target = CONNECT_FILE;
+        emit targetChanged();
+        window.showFilmStrip();
     }
-    window->raise();
+    window.raise();
 }
 
 void JTTargetConnection::greenTick()
 {
-    if (window->oleMode != JTCommandLine::NoObject) {
+    if (window.oleMode != JTCommandLine::NoObject) {
         returnObject();
         return;
     }
-    window->clearFocus();
+    window.clearFocus();
     returnToTarget();
-    window->lower();
+    window.lower();
 }
 
 void JTTargetConnection::returnToTarget()
 {
-    const JTEquationCommands& copies = window->commands;
-    switch (window->target) {
+    const JTEquationCommands& copies = commands;
+    switch (window.target) {
     case CONNECT_NONE:
     case CONNECT_FILE:
         break;
@@ -153,14 +154,14 @@ void JTTargetConnection::returnToTarget()
         returnWordPasteOnly();
         break;
     case CONNECT_POWERPOINT:
-        window->actions.editCopy->trigger();
+        window.actions.editCopy->trigger();
         break;
     case CONNECT_PAGES:
-        window->actions.editCopy->trigger();
+        window.actions.editCopy->trigger();
         returnPages();
         break;
     case CONNECT_KEYNOTE:
-        window->actions.editCopy->trigger();
+        window.actions.editCopy->trigger();
         returnKeynote();
         break;
     case CONNECT_ONENOTE:
@@ -181,29 +182,26 @@ void JTTargetConnection::returnToTarget()
 
 void JTTargetConnection::redCross()
 {
-    if (window->oleMode != JTCommandLine::NoObject) {
+    if (window.oleMode != JTCommandLine::NoObject) {
         endObjectMode(false);
         return;
     }
-    window->commands.copyAsOMML->trigger();
-    window->lower();
+    commands.copyAsOMML->trigger();
+    window.lower();
 }
 
 void JTTargetConnection::returnObject()
 {
     QSettings settings;
-    settings.setValue(QStringLiteral("mainWindowGeometry"), window->saveGeometry());
-    settings.setValue(QStringLiteral("mainWindowState"), window->saveState(0));
-    const bool saved = window->fileCommands.saveWhenAutomatic();
-    const bool pictured = window->hostLink.writeReturnPicture();
-    // The host takes the object back only when both are written.
-    endObjectMode(saved && pictured);
+    settings.setValue(QStringLiteral("mainWindowGeometry"), window.saveGeometry());
+    settings.setValue(QStringLiteral("mainWindowState"), window.saveState(0));
+    emit objectReturnRequested();
 }
 
 void JTTargetConnection::endObjectMode(bool updated)
 {
-    window->adjustSettings.setValue(QStringLiteral("Control/Running"), 0);
-    window->adjustSettings.sync();
-    JTHostLink::writeOLEStatus(updated);
+    adjustSettings.setValue(QStringLiteral("Control/Running"), 0);
+    adjustSettings.sync();
+    JTHostFiles::writeOLEStatus(updated);
     QCoreApplication::exit(0);
 }

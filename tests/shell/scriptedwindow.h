@@ -39,7 +39,7 @@ public:
     {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        fileCommands.setFileDialogs(std::move(scripted));
+        setFileDialogs(std::move(scripted));
         create();
     }
 

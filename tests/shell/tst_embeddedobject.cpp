@@ -10,7 +10,7 @@
 #include "plantedfiles.h"
 #include "scriptedwindow.h"
 
-#include "shell/jthostlink.h"
+#include "shell/jthostfiles.h"
 #include "shell/jtpicturecrop.h"
 
 #include <QDir>
@@ -154,7 +154,7 @@ private slots:
             QVERIFY(!window.close());
             QVERIFY(window.isVisible());
         }
-        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("UP"));
+        QCOMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("UP"));
         const auto adjust = adjustSettings();
         QCOMPARE(adjust->value(QStringLiteral("Control/Running")).toInt(), 0);
         QVERIFY(QSettings().contains(QStringLiteral("mainWindowGeometry")));
@@ -199,7 +199,7 @@ private slots:
             window.document()->deleteAll();
             window.actions.greenTick->trigger();
         }
-        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("NO"));
+        QCOMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("NO"));
         QCOMPARE(adjustSettings()->value(QStringLiteral("Control/Running")).toInt(), 0);
         QVERIFY(!QFileInfo::exists(exchange + QStringLiteral("\\obj3.bmp")));
         QVERIFY(!adjustSettings()->contains(QStringLiteral("Lowering/Amount")));
@@ -232,7 +232,7 @@ private slots:
         const QImage picture(exchange + QStringLiteral("\\obj4.bmp"));
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.dotsPerMeterX(), Metres300);
-        QVERIFY(!QFileInfo::exists(JTHostLink::statusPath()));
+        QVERIFY(!QFileInfo::exists(JTHostFiles::statusPath()));
     }
 
     // The host runs "OLEUPDATE" in the background and waits for it to end,
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(QFileInfo(planted).isSymLink(), !fifo);
         QCOMPARE(JTTest::isFifo(planted), fifo);
         if (!name.endsWith(QLatin1String(".txt")))
-            QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("NO"));
+            QCOMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("NO"));
     }
 
     // An object is not read through a link either: the editor starts with

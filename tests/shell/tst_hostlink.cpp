@@ -4,7 +4,7 @@
 #include "startedwindow.h"
 
 #include "shell/jtequationcollection.h"
-#include "shell/jthostlink.h"
+#include "shell/jthostfiles.h"
 #include "shell/jtofficelink.h"
 #include "shell/jtscriptrunner.h"
 
@@ -65,32 +65,32 @@ private slots:
     {
         const QByteArray previous = qgetenv("TMPDIR");
         qputenv("TMPDIR", "/exchange/");
-        QCOMPARE(JTHostLink::objectPath(QStringLiteral("obj1")), QStringLiteral("/exchange/obj1.temp"));
-        QCOMPARE(JTHostLink::picturePath(QStringLiteral("obj1")), QStringLiteral("/exchange/\\obj1.bmp"));
-        QCOMPARE(JTHostLink::statusPath(), QStringLiteral("/exchange/jteolestatus.txt"));
-        QCOMPARE(JTHostLink::instructionPath(), QStringLiteral("/exchange/jte2011.dat"));
+        QCOMPARE(JTHostFiles::objectPath(QStringLiteral("obj1")), QStringLiteral("/exchange/obj1.temp"));
+        QCOMPARE(JTHostFiles::picturePath(QStringLiteral("obj1")), QStringLiteral("/exchange/\\obj1.bmp"));
+        QCOMPARE(JTHostFiles::statusPath(), QStringLiteral("/exchange/jteolestatus.txt"));
+        QCOMPARE(JTHostFiles::instructionPath(), QStringLiteral("/exchange/jte2011.dat"));
         qputenv("TMPDIR", previous);
-        QCOMPARE(JTHostLink::companionPath(QStringLiteral("/d/a.docx")), QStringLiteral("/d/a.docx.jte"));
-        QCOMPARE(JTHostLink::companionPath(QStringLiteral("/d/a.jte")), QStringLiteral("/d/a.jte"));
-        QCOMPARE(JTHostLink::convertFilePath(QStringLiteral("/d/a0000.docx"), 12),
+        QCOMPARE(JTHostFiles::companionPath(QStringLiteral("/d/a.docx")), QStringLiteral("/d/a.docx.jte"));
+        QCOMPARE(JTHostFiles::companionPath(QStringLiteral("/d/a.jte")), QStringLiteral("/d/a.jte"));
+        QCOMPARE(JTHostFiles::convertFilePath(QStringLiteral("/d/a0000.docx"), 12),
                  QStringLiteral("/d/a0000.docxjte0012.temp"));
     }
 
     void statusFileHoldsTwoCharacters()
     {
         LinkedWindow window(folder->path());
-        JTHostLink::writeOLEStatus(true);
-        QCOMPARE(fileBytes(JTHostLink::statusPath()), QByteArray("UP"));
-        JTHostLink::writeOLEStatus(false);
-        QCOMPARE(fileBytes(JTHostLink::statusPath()), QByteArray("NO"));
+        JTHostFiles::writeOLEStatus(true);
+        QCOMPARE(fileBytes(JTHostFiles::statusPath()), QByteArray("UP"));
+        JTHostFiles::writeOLEStatus(false);
+        QCOMPARE(fileBytes(JTHostFiles::statusPath()), QByteArray("NO"));
     }
 
     void instructionCreatesTheCompanion()
     {
         LinkedWindow window(folder->path());
-        writeText(JTHostLink::instructionPath(), QFile::encodeName(host) + "\nsecond line\n");
-        QVERIFY(window.hostLink.checkForFileInstructions());
-        QVERIFY(!QFileInfo::exists(JTHostLink::instructionPath()));
+        writeText(JTHostFiles::instructionPath(), QFile::encodeName(host) + "\nsecond line\n");
+        QVERIFY(window.checkForFileInstructions());
+        QVERIFY(!QFileInfo::exists(JTHostFiles::instructionPath()));
         const QString companion = host + QStringLiteral(".jte");
         QCOMPARE(window.fileCommands.currentFile(), companion);
         QCOMPARE(window.relatedPath, host);
@@ -114,15 +114,15 @@ private slots:
         QFETCH(QStringList, equations);
         QFETCH(QList<int>, left);
         for (int number : present)
-            QVERIFY(writeDocument(JTHostLink::convertFilePath(host, number), { QStringLiteral("a%1").arg(number) }));
+            QVERIFY(writeDocument(JTHostFiles::convertFilePath(host, number), { QStringLiteral("a%1").arg(number) }));
 
         LinkedWindow window(folder->path());
-        writeText(JTHostLink::instructionPath(), QFile::encodeName(host) + '\n');
-        QVERIFY(window.hostLink.checkForFileInstructions());
+        writeText(JTHostFiles::instructionPath(), QFile::encodeName(host) + '\n');
+        QVERIFY(window.checkForFileInstructions());
         QCOMPARE(equationTexts(host + QStringLiteral(".jte")), equations);
         QCOMPARE(window.equationCount(), equations.size());
         for (int number : present)
-            QCOMPARE(QFileInfo::exists(JTHostLink::convertFilePath(host, number)), left.contains(number));
+            QCOMPARE(QFileInfo::exists(JTHostFiles::convertFilePath(host, number)), left.contains(number));
     }
 
     // An existing companion is opened and the convert files are added to it.
@@ -130,11 +130,11 @@ private slots:
     {
         const QString companion = host + QStringLiteral(".jte");
         QVERIFY(writeDocument(companion, { "kept" }));
-        QVERIFY(writeDocument(JTHostLink::convertFilePath(host, 0), { "new" }));
+        QVERIFY(writeDocument(JTHostFiles::convertFilePath(host, 0), { "new" }));
         LinkedWindow window(folder->path());
         QVERIFY(window.openRelatedFile(host));
         QCOMPARE(equationTexts(companion), (QStringList{ "kept", "new" }));
-        QVERIFY(!QFileInfo::exists(JTHostLink::convertFilePath(host, 0)));
+        QVERIFY(!QFileInfo::exists(JTHostFiles::convertFilePath(host, 0)));
     }
 
     void documentOfTheEditorIsOpenedItself()
@@ -151,9 +151,9 @@ private slots:
     {
         LinkedWindow window(folder->path());
         const QString missing = folder->filePath(QStringLiteral("gone.docx"));
-        writeText(JTHostLink::instructionPath(), QFile::encodeName(missing));
+        writeText(JTHostFiles::instructionPath(), QFile::encodeName(missing));
         const auto box = answerNextBox(QMessageBox::Ok);
-        QVERIFY(!window.hostLink.checkForFileInstructions());
+        QVERIFY(!window.checkForFileInstructions());
         QCOMPARE(*box, QStringLiteral("Unable to connect to %1.  The file was not found.").arg(missing + ".jte"));
         QCOMPARE(window.equationCount(), 1);
     }
@@ -162,13 +162,13 @@ private slots:
     // attempt.
     void failedCompanionSaveKeepsConvertFiles()
     {
-        QVERIFY(writeDocument(JTHostLink::convertFilePath(host, 0), { "a0" }));
+        QVERIFY(writeDocument(JTHostFiles::convertFilePath(host, 0), { "a0" }));
         QVERIFY(QFile::link(QStringLiteral("/nonexistent/folder/x.jte"), host + QStringLiteral(".jte")));
         LinkedWindow window(folder->path());
         const auto box = answerNextBox(QMessageBox::Ok);
         QVERIFY(!window.openRelatedFile(host));
         QVERIFY(box->startsWith(QLatin1String("Cannot write file")));
-        QVERIFY(QFileInfo::exists(JTHostLink::convertFilePath(host, 0)));
+        QVERIFY(QFileInfo::exists(JTHostFiles::convertFilePath(host, 0)));
     }
 
     // Refused instruction files are removed (a link itself, not what it
@@ -192,7 +192,7 @@ private slots:
             arguments << QStringLiteral("OLENEW") << QStringLiteral("obj1");
         LinkedWindow window(folder->path(), arguments);
         const QString current = window.fileCommands.currentFile();
-        const QString instruction = JTHostLink::instructionPath();
+        const QString instruction = JTHostFiles::instructionPath();
         const QString pointedTo = folder->filePath(QStringLiteral("elsewhere.txt"));
         if (kind == QLatin1String("link")) {
             writeText(pointedTo, QFile::encodeName(host));
@@ -207,7 +207,7 @@ private slots:
 
         {
             JTTest::HangGuard guard("an instruction file planted as a FIFO");
-            QVERIFY(!window.hostLink.checkForFileInstructions());
+            QVERIFY(!window.checkForFileInstructions());
         }
         QVERIFY(!QFileInfo(instruction).exists() && !QFileInfo(instruction).isSymLink());
         QVERIFY(!QFileInfo::exists(host + QStringLiteral(".jte")));

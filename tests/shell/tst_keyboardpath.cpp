@@ -8,7 +8,7 @@
 #include "jttest.h"
 #include "scriptedwindow.h"
 
-#include "shell/jthostlink.h"
+#include "shell/jthostfiles.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -244,7 +244,7 @@ private slots:
         pressKeys(&window, { "F6", "F6", "End", "Left" });
         QCOMPARE(QApplication::focusWidget(), window.mainButton(window.actions.redCross));
         pressKeys(&window, { "Return" });
-        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("NO"));
+        QCOMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("NO"));
     }
 
     // No menu of the object window lists "Exit", but the window holds it, so
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(window.actions.exit->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
         window.type(QStringLiteral("x^2"));
         window.actions.exit->trigger();
-        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("UP"));
+        QCOMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("UP"));
     }
 };
 

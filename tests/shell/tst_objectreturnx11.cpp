@@ -8,7 +8,7 @@
 #include "scriptedwindow.h"
 #include "virtualxserver.h"
 
-#include "shell/jthostlink.h"
+#include "shell/jthostfiles.h"
 
 #include <QDebug>
 #include <QImageReader>
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
 
-        QCOMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("UP"));
+        QCOMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("UP"));
         const auto adjust = adjustSettings();
         QCOMPARE(adjust->value(QStringLiteral("Control/Running")).toInt(), 0);
         QVERIFY(adjust->contains(QStringLiteral("Lowering/Amount")));

@@ -134,7 +134,7 @@ private slots:
         window.create();
         auto dialogs = std::make_unique<OneAnswerDialogs>(host);
         OneAnswerDialogs* asked = dialogs.get();
-        window.fileCommands.setFileDialogs(std::move(dialogs));
+        window.setFileDialogs(std::move(dialogs));
         window.actions.connectWithFile->trigger();
         QCOMPARE(asked->asked, QStringLiteral("Connect To File|Files (*.*)"));
         QCOMPARE(int(window.target), int(CONNECT_FILE));
@@ -147,7 +147,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.actions.targetLatex->trigger();
-        window.fileCommands.setFileDialogs(std::make_unique<OneAnswerDialogs>(QString()));
+        window.setFileDialogs(std::make_unique<OneAnswerDialogs>(QString()));
         const auto box = answerNextBox(QMessageBox::Ok);
         window.actions.connectWithFile->trigger();
         QVERIFY(box->startsWith(QLatin1String("Unable to connect.  Please ensure")));

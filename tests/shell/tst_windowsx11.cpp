@@ -13,7 +13,7 @@
 
 #include "prefs/jtresetpreferencespage.h"
 #include "shell/jtequationcollection.h"
-#include "shell/jthostlink.h"
+#include "shell/jthostfiles.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -217,7 +217,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(pressKeys({ "x", "ctrl+q" }));
-        QTRY_COMPARE(contentsOf(JTHostLink::statusPath()), QByteArray("UP"));
+        QTRY_COMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("UP"));
     }
 };
 
