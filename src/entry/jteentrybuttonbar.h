@@ -6,18 +6,14 @@
 #include "ui_jteentrybuttonbar.h"
 
 #include <QFont>
-#include <QList>
 #include <QVector>
 #include <QWidget>
 
 class JTEOptions;
 class JTESizeBoxInput;
-class QAction;
-class QMenu;
 class QPushButton;
 class QShortcut;
 class QTextEdit;
-class QToolButton;
 
 // The entry toolbar: the formatting controls, the varuzodivo switch and the
 // ten insert buttons above the display. It drives the text box of the entry
@@ -102,132 +98,11 @@ private slots:
     void slotjustifyRight();
     void slotalignEquals(bool on);
 
-    // Markup of relations, operators, symbols, number sets, logic and marks.
-    void lessEqual();
-    void greaterEqual();
-    void notEqual();
-    void congruence();
-    void approximatelyEqual();
-    void congruence2();
-    void divide();
-    void arrow();
-    void implies();
-    void prop();
-    void plusMinus();
-    void minusPlus();
-    void inf();
-    void tri();
-    void ang();
-    void perp();
-    void setAnd();
-    void setOr();
-    void es();
-    void element();
-    void notelement();
-    void subset();
-    void notsubset();
-    void propersubset();
-    void tf();
-    void pd();
-    void te();
-    void fa();
-    void nabla();
-    void dp();
-    void au();
-    void CC();
-    void NN();
-    void QQ();
-    void RR();
-    void ZZ();
-    void logicAnd();
-    void logicOr();
-    void logicNot();
-    void logicImplies();
-    void logicIff();
-    void logicQed();
-    void logicNor();
-    void shortDivision();
-    void dot();
-    void doubleDot();
-    void hat();
+    // The degrees button: inserts the degree sign's keyword.
     void degreeSign();
 
-    // Greek letters.
-    void pi();
-    void th();
-    void al();
-    void be();
-    void ch();
-    void de();
-    void ep();
-    void ph();
-    void ga();
-    void la();
-    void mu();
-    void rh();
-    void si();
-    void ze();
-    void om();
-    void et();
-    void io();
-    void ka();
-    void nu();
-    void xi();
-    void ta();
-    void up();
-    void ps();
-    void SI();
-    void DE();
-    void OM();
-    void GA();
-    void TH();
-    void PI();
-    void LA();
-    void XI();
-    void UP();
-    void PH();
-    void PS();
-
-    // Equation numbers.
-    void e0();
-    void e1();
-    void e2();
-    void e3();
-    void e4();
-    void e5();
-    void e6();
-    void e7();
-    void e8();
-    void e9();
-
-    // Templates around the selection.
-    void squareRoot();
-    void power();
-    void subscript();
-    void bar();
-    void arc();
-    void box();
-    void vectorLeft();
-    void vectorRight();
-    void vectorBoth();
-
-    // Wizards: each runs its dialog and, when it is accepted, inserts the
-    // markup built from the dialog's fields with sendText.
-    void nRoot();
-    void limit();
-    void integral();
-    void bounds();
-    void ddx();
-    void sum();
-    void product();
-    void scientific();
-    void combination();
-    void permutation();
-    void matrix();
     // The markup of one grid cell with the toolbar's cell separator.
     QString _m(QString val, bool addSep = true);
-    void columnVector();
-    void PDF();
 
     void varuzodivo(bool on);
     void fontSize();
@@ -273,7 +148,6 @@ private:
     void runWizard(JTEWizard wizard);
 
     void createEquationToolbars();
-    void _createToolButton(QToolButton*& button, QMenu*& menu, const QString& picture, const QString& toolTip);
 
     bool refreshing_ = false;
     bool reformattingEmptyBox_ = false;
@@ -281,16 +155,6 @@ private:
     QShortcut* boldShortcut_ = nullptr;
     QShortcut* italicShortcut_ = nullptr;
 
-    QMenu* greekMenu_ = nullptr;
-    QMenu* ucGreekMenu_ = nullptr;
-    QMenu* symbolsMenu_ = nullptr;
-    QMenu* logicMenu_ = nullptr;
-    QMenu* setOperationsMenu_ = nullptr;
-    QMenu* numberSetMenu_ = nullptr;
-    QMenu* equationNumbersMenu_ = nullptr;
-    QMenu* equationToolsMenu_ = nullptr;
-    QMenu* wizardsMenu_ = nullptr;
-    QMenu* gridsMenu_ = nullptr;
 
     QChar cellSeparator_;
     JTEOptions* options_ = nullptr;
@@ -301,5 +165,4 @@ private:
     // The family the font box was last asked to show; the box itself may
     // show a substitute, which is never written back.
     QString fontBoxFamily_;
-    QList<QAction*> insertActions_;
 };

@@ -4,7 +4,7 @@
 
 #include "jteentrybuttonbar.h"
 
-#include "jtemarkupwords.h"
+#include "jteinsertmenus.h"
 #include "jtetextinsertion.h"
 
 void JTEEntryButtonBar::sendText(QString text)
@@ -19,28 +19,7 @@ void JTEEntryButtonBar::surroundSelection(QString templ)
         jteSurroundSelection(textEdit_, templ);
 }
 
-// One word slot per keyword: the slot inserts its keyword with sendText.
-#define JTE_WORD_SLOT(slot, keyword)                                                                                   \
-    void JTEEntryButtonBar::slot()                                                                                     \
-    {                                                                                                                  \
-        sendText(QStringLiteral(keyword));                                                                             \
-    }
-
-JTE_MARKUP_WORDS(JTE_WORD_SLOT)
-// The keywords of set intersection and union.
-JTE_WORD_SLOT(setAnd, "$and")
-JTE_WORD_SLOT(setOr, "$or")
-
-#undef JTE_WORD_SLOT
-
-// One template slot per construct: the slot wraps the selection with
-// surroundSelection.
-#define JTE_TEMPLATE_SLOT(slot, templ)                                                                                 \
-    void JTEEntryButtonBar::slot()                                                                                     \
-    {                                                                                                                  \
-        surroundSelection(QStringLiteral(templ));                                                                      \
-    }
-
-JTE_MARKUP_TEMPLATES(JTE_TEMPLATE_SLOT)
-
-#undef JTE_TEMPLATE_SLOT
+void JTEEntryButtonBar::degreeSign()
+{
+    sendText(QString::fromLatin1(JTEDegreeSign));
+}

@@ -16,16 +16,6 @@ void JTEEntryButtonBar::runWizard(JTEWizard wizard)
         sendText(*markup);
 }
 
-#define JTE_WIZARD_SLOT(slot, wizard)                                                                                  \
-    void JTEEntryButtonBar::slot()                                                                                     \
-    {                                                                                                                  \
-        runWizard(JTEWizard::wizard);                                                                                  \
-    }
-
-JTE_WIZARD_SLOTS(JTE_WIZARD_SLOT)
-
-#undef JTE_WIZARD_SLOT
-
 QString JTEEntryButtonBar::_m(QString val, bool addSep)
 {
     return JTEWizardMarkup::cell(val, cellSeparator_, addSep);

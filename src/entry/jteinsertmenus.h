@@ -1,57 +1,104 @@
 #pragma once
 
-#include <QAction>
-#include <QIcon>
-#include <QList>
-#include <QMenu>
+#include "entry/jtewizardrunner.h"
+
 #include <QString>
 
-#include <cstddef>
+#include <functional>
+#include <vector>
 
+class QAbstractButton;
 class QToolButton;
+class QWidget;
 
-// The insert menus of the editors' toolbars: a tool button opens its menu as
+// The insert row that both editors show above their text box: three push
+// buttons (degrees, options, column vectors) and seven tool buttons whose
+// menus are built from one table of entries. A tool button opens its menu as
 // soon as it is pressed, and every entry is a checkable action with a
-// picture that runs one slot of its editor.
+// picture that inserts its markup into the editor's text box.
 
-// One menu entry: its picture, its caption (translated in the editor's
-// context) and the editor slot it runs.
-template <typename Editor>
-struct JTEMenuEntry
-{
-    const char* picture;
-    const char* text;
-    void (Editor::*slot)();
+// The menus of the tool buttons; the last three hang in the symbols menu.
+enum class JTEInsertMenu {
+    Symbols,
+    Greek,
+    UppercaseGreek,
+    EquationNumbers,
+    EquationTools,
+    Wizards,
+    Grids,
+    NumberSets,
+    SetOperations,
+    Logic,
 };
 
-// Gives the button the menu, opened at once when the button is pressed, and
-// its picture and tool tip.
-void jteSetToolButtonMenu(QToolButton* button, QMenu* menu, const QString& picture, const QString& toolTip);
-
-// The picture as the icon of a menu entry.
-QIcon jteMenuIcon(const QString& picture);
-
-// A checkable action of the editor that runs the slot, appended to the menu
-// when one is given.
-template <typename Editor>
-QAction* jteCreateInsertAction(Editor* editor, const QIcon& icon, const QString& text, QMenu* menu,
-                               void (Editor::*slot)())
+// One menu entry: its menu, the name of its command, its picture and
+// caption, and what it inserts: a keyword at the cursor, a template around
+// the selection (its placeholder "<*>" stands for the selected text) or the
+// markup of a wizard. Every symbol goes into the box as a keyword of the
+// linear text, never as the symbol itself; the parser reads the keyword
+// through the equation's options.
+struct JTEInsertEntry
 {
-    auto* action = new QAction(icon, text, editor);
-    action->setCheckable(true);
-    if (menu)
-        menu->addAction(action);
-    QObject::connect(action, &QAction::triggered, editor, slot);
-    return action;
+    enum class Kind { Word, Template, Wizard };
+
+    JTEInsertMenu menu;
+    const char* name;
+    const char* picture;
+    const char* text;
+    Kind kind;
+    // The keyword or the template; none for a wizard.
+    const char* markup;
+    JTEWizard wizard;
+};
+
+// The editors that build the row. The legacy editor writes set intersection
+// and union as the bare words "and" and "or", and keeps the empty set among
+// the symbols rather than the set operations.
+enum class JTEInsertEditor { Entry, Legacy };
+
+// The entries of the editor, in the order of their menus.
+const std::vector<JTEInsertEntry>& jteInsertEntries(JTEInsertEditor editor);
+
+// The keyword of the degrees button: the grave accent, read as the degree
+// sign.
+constexpr const char* JTEDegreeSign = "`";
+
+// The ten buttons of the row.
+struct JTEInsertButtons
+{
+    QAbstractButton* degrees;
+    QAbstractButton* options;
+    QAbstractButton* columnVector;
+    QToolButton* symbols;
+    QToolButton* greek;
+    QToolButton* uppercaseGreek;
+    QToolButton* equationNumbers;
+    QToolButton* equationTools;
+    QToolButton* wizards;
+    QToolButton* grids;
+};
+
+// The ten buttons of an editor's form, which names them alike in both
+// editors.
+template <typename Form>
+JTEInsertButtons jteInsertButtons(const Form& ui)
+{
+    return { ui.degrees,         ui.options,       ui.columnVector, ui.symbols, ui.greekLetters, ui.UCGreekLetters,
+             ui.equationNumbers, ui.equationTools, ui.wizards,      ui.grids };
 }
 
-// Appends one action per entry to the menu, in order.
-template <typename Editor, std::size_t Count>
-QList<QAction*> jteAddMenuEntries(Editor* editor, QMenu* menu, const JTEMenuEntry<Editor> (&entries)[Count])
+// The editor's three ways of inserting: a keyword at the cursor, a template
+// around the selection, and the markup of a wizard once it is accepted.
+struct JTEInserter
 {
-    QList<QAction*> actions;
-    for (const JTEMenuEntry<Editor>& entry : entries)
-        actions << jteCreateInsertAction(editor, jteMenuIcon(QString::fromLatin1(entry.picture)), Editor::tr(entry.text),
-                                         menu, entry.slot);
-    return actions;
-}
+    std::function<void(const QString& keyword)> sendText;
+    std::function<void(const QString& templ)> surroundSelection;
+    std::function<void(JTEWizard wizard)> runWizard;
+};
+
+// Gives the buttons their pictures and tool tips and the tool buttons their
+// menus, filled with the editor's entries: each entry is a checkable action
+// of `editor` that inserts the entry's markup through `inserter`. The menus
+// and their submenus belong to `editor`.
+void jteBuildInsertRow(QWidget* editor, const JTEInsertButtons& buttons, JTEInsertEditor which,
+                       const JTEInserter& inserter);

@@ -30,19 +30,3 @@ enum class JTEWizard {
 // "0,1" as one number. The scientific notation wizard starts with the
 // selected text as its decimal and gives nothing where nothing converts.
 std::optional<QString> jteRunWizard(JTEWizard wizard, QChar cellSeparator, const QString& selection);
-
-// The editors' wizard slots, as an X-macro list: X(slot, wizard).
-#define JTE_WIZARD_SLOTS(X)                                                                                            \
-    X(nRoot, NthRoot)                                                                                                  \
-    X(limit, Limit)                                                                                                    \
-    X(integral, Integral)                                                                                              \
-    X(bounds, Bounds)                                                                                                  \
-    X(ddx, DerivativeAtPoint)                                                                                          \
-    X(sum, Sum)                                                                                                        \
-    X(product, Product)                                                                                                \
-    X(scientific, Scientific)                                                                                          \
-    X(combination, Combination)                                                                                        \
-    X(permutation, Permutation)                                                                                        \
-    X(matrix, Matrix)                                                                                                  \
-    X(columnVector, ColumnVector)                                                                                      \
-    X(PDF, PiecewiseFunction)

@@ -12,7 +12,6 @@
 
 class JTEOptions;
 class JTESizeBoxInput;
-class QMenu;
 class QShortcut;
 class QTextEdit;
 
@@ -84,132 +83,11 @@ private slots:
     void slotjustifyCenter();
     void slotjustifyRight();
 
-    // Markup of relations, operators, symbols, number sets, logic and marks.
+    // The degrees button: inserts the degree sign's keyword.
     void degreeSign();
-    void lessEqual();
-    void greaterEqual();
-    void notEqual();
-    void congruence();
-    void approximatelyEqual();
-    void congruence2();
-    void plusMinus();
-    void minusPlus();
-    void divide();
-    void arrow();
-    void implies();
-    void inf();
-    void tri();
-    void ang();
-    void perp();
-    void setAnd();
-    void setOr();
-    void es();
-    void prop();
-    void tf();
-    void pd();
-    void te();
-    void fa();
-    void nabla();
-    void au();
-    void dp();
-    void element();
-    void notelement();
-    void subset();
-    void notsubset();
-    void propersubset();
-    void logicAnd();
-    void logicOr();
-    void logicNot();
-    void logicImplies();
-    void logicIff();
-    void logicQed();
-    void logicNor();
-    void CC();
-    void NN();
-    void QQ();
-    void RR();
-    void ZZ();
-    void dot();
-    void doubleDot();
-    void hat();
-    void shortDivision();
 
-    // Greek letters.
-    void pi();
-    void th();
-    void al();
-    void be();
-    void ch();
-    void de();
-    void ep();
-    void ph();
-    void ga();
-    void la();
-    void mu();
-    void rh();
-    void si();
-    void ze();
-    void om();
-    void et();
-    void io();
-    void ka();
-    void nu();
-    void xi();
-    void ta();
-    void up();
-    void ps();
-    void SI();
-    void DE();
-    void OM();
-    void GA();
-    void TH();
-    void PI();
-    void LA();
-    void XI();
-    void UP();
-    void PH();
-    void PS();
-
-    // Equation numbers.
-    void e0();
-    void e1();
-    void e2();
-    void e3();
-    void e4();
-    void e5();
-    void e6();
-    void e7();
-    void e8();
-    void e9();
-
-    // Templates around the selection.
-    void squareRoot();
-    void power();
-    void subscript();
-    void bar();
-    void arc();
-    void box();
-    void vectorLeft();
-    void vectorRight();
-    void vectorBoth();
-
-    // Wizards: each runs its dialog and, when it is accepted, inserts the
-    // markup built from the dialog's fields with sendText.
-    void nRoot();
-    void limit();
-    void integral();
-    void bounds();
-    void ddx();
-    void sum();
-    void product();
-    void scientific();
-    void combination();
-    void permutation();
-    void matrix();
     // The markup of one grid cell with the editor's cell separator.
     QString _m(QString val, bool addSep = true);
-    void columnVector();
-    void PDF();
 
     void varuzodivo(bool on);
     // Applies the size of the size box to the selection when it reads as a
@@ -242,7 +120,6 @@ private:
     void runWizard(JTEWizard wizard);
 
     void createEquationToolbars();
-    void _createToolButton(QToolButton*& button, QMenu*& menu, const QString& picture, const QString& toolTip);
 
     bool updatingToolbar_ = false;
     // Set while the editor changes the box's formats itself: the box's own
@@ -251,16 +128,6 @@ private:
     QShortcut* boldShortcut_ = nullptr;
     QShortcut* italicShortcut_ = nullptr;
 
-    QMenu* symbolsMenu_ = nullptr;
-    QMenu* setOperationsMenu_ = nullptr;
-    QMenu* logicMenu_ = nullptr;
-    QMenu* numberSetMenu_ = nullptr;
-    QMenu* greekMenu_ = nullptr;
-    QMenu* ucGreekMenu_ = nullptr;
-    QMenu* equationNumbersMenu_ = nullptr;
-    QMenu* equationToolsMenu_ = nullptr;
-    QMenu* wizardsMenu_ = nullptr;
-    QMenu* gridsMenu_ = nullptr;
 
     QChar cellSeparator_;
     QFont standardFont_;

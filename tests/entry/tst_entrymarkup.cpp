@@ -1,3 +1,4 @@
+#include "entry/jteinsertmenus.h"
 #include "entryfixture.h"
 #include "jttest.h"
 #include "model/jtequation6.h"
@@ -41,9 +42,22 @@ const QList<QPair<const char*, QString>>& wordCommands()
     return commands;
 }
 
-void invoke(JTEEntryButtonBar* bar, const char* slot)
+// Runs the toolbar's command of that name: the insert menu entry that
+// carries it, else the slot of that name (the degrees button's).
+void invoke(JTEEntryButtonBar* bar, const char* command)
 {
-    QVERIFY2(QMetaObject::invokeMethod(bar, slot), slot);
+    for (const JTEInsertEntry& entry : jteInsertEntries(JTEInsertEditor::Entry)) {
+        if (qstrcmp(entry.name, command) != 0)
+            continue;
+        for (QAction* action : bar->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (action->text() == QLatin1String(entry.text)) {
+                action->trigger();
+                return;
+            }
+        }
+        QFAIL(command);
+    }
+    QVERIFY2(QMetaObject::invokeMethod(bar, command), command);
 }
 
 // The first token of the tree, depth first, whose text is `text`.

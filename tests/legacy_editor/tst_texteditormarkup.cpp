@@ -1,3 +1,4 @@
+#include "entry/jteentrybuttonbar.h"
 #include "formhelpers.h"
 #include "jttest.h"
 #include "legacyfixture.h"
@@ -33,6 +34,33 @@ QStringList captions(const QMenu* menu)
     for (const QAction* action : menu->actions())
         out << action->text();
     return out;
+}
+
+// The entries of a menu and of its submenus, each as "caption" or
+// "submenu/caption", and their pictures by caption ("$" left out, which
+// only the entry toolbar writes).
+void collectEntries(const QMenu* menu, const QString& prefix, QStringList& names, QMap<QString, QImage>& pictures)
+{
+    for (const QAction* action : menu->actions()) {
+        const QString name = prefix + action->text();
+        names << name;
+        if (action->menu())
+            collectEntries(action->menu(), name + QLatin1Char('/'), names, pictures);
+        else
+            pictures.insert(QString(action->text()).remove(QLatin1Char('$')), action->icon().pixmap(16, 16).toImage());
+    }
+}
+
+// The entry toolbar's entries as the legacy editor spells and places them:
+// the set intersection and union as the bare words, the empty set among the
+// symbols after them.
+QStringList inLegacySpelling(QStringList names)
+{
+    names.replaceInStrings(QStringLiteral("($and)"), QStringLiteral("(and)"));
+    names.replaceInStrings(QStringLiteral("($or)"), QStringLiteral("(or)"));
+    if (names.removeOne(QStringLiteral("Set Operations/Empty Set (es)")))
+        names.insert(names.indexOf(QStringLiteral("Or/Union (or)")) + 1, QStringLiteral("Empty Set (es)"));
+    return names;
 }
 
 } // namespace
@@ -286,6 +314,46 @@ private slots:
         QCOMPARE(cell, QStringLiteral("(x)"));
         QVERIFY(QMetaObject::invokeMethod(&f.editor, "_m", Q_RETURN_ARG(QString, cell), Q_ARG(QString, "")));
         QCOMPARE(cell, QString());
+    }
+
+    // Both editors build their insert row from one table: the same buttons
+    // with pictures and the same tool tips, the same menus and entries with
+    // the same pictures, but for the legacy editor's own spelling.
+    void offersTheEntryToolbarsEntries_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* button : { "degrees", "options", "columnVector", "symbols", "greekLetters", "UCGreekLetters",
+                                    "equationNumbers", "equationTools", "wizards", "grids" })
+            QTest::newRow(button) << QString::fromLatin1(button);
+    }
+
+    void offersTheEntryToolbarsEntries()
+    {
+        QFETCH(QString, button);
+        LegacyFixture f;
+        JTEEntryButtonBar bar;
+        bar.makeConnections();
+        const auto* legacy = f.editor.findChild<QAbstractButton*>(button);
+        const auto* entry = bar.findChild<QAbstractButton*>(button);
+        QVERIFY(legacy && entry);
+        QCOMPARE(legacy->toolTip(), entry->toolTip());
+        QVERIFY(!legacy->icon().isNull() && !entry->icon().isNull());
+
+        const auto* legacyTool = qobject_cast<const QToolButton*>(legacy);
+        const auto* entryTool = qobject_cast<const QToolButton*>(entry);
+        QCOMPARE(!legacyTool || !legacyTool->menu(), !entryTool || !entryTool->menu());
+        if (!legacyTool || !legacyTool->menu())
+            return;
+        QStringList legacyNames;
+        QStringList entryNames;
+        QMap<QString, QImage> legacyPictures;
+        QMap<QString, QImage> entryPictures;
+        collectEntries(legacyTool->menu(), QString(), legacyNames, legacyPictures);
+        collectEntries(entryTool->menu(), QString(), entryNames, entryPictures);
+        QVERIFY(!entryNames.isEmpty());
+        QCOMPARE(legacyNames, inLegacySpelling(entryNames));
+        QCOMPARE(legacyPictures.keys(), entryPictures.keys());
+        QVERIFY(legacyPictures == entryPictures);
     }
 
     void menus()
