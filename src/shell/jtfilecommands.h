@@ -23,8 +23,9 @@ class JTFileCommands : public QObject
     Q_OBJECT
 
 public:
-    // The commands title, place and name `window`, which shows the
-    // document; the host's font is read from `adjustSettings`.
+    // The commands set the title, file name, geometry and target of
+    // `window`, which shows the document; the host's font is read from
+    // `adjustSettings`.
     JTFileCommands(JTMainWindow& window, QSettings& adjustSettings);
 
     void setDocument(JTEquationCollection* document) { this->document = document; }
