@@ -83,9 +83,31 @@ QString sharedForm(const JTEToken& t, bool useText, QChar operandSeparator, cons
         }
         return out;
     }
-    default:
-        return QStringLiteral("TK_CONFUSED");
+    case TK_ERROR:
+    case TK_NUMBER:
+    case TK_POWER:
+    case TK_SQRT:
+    case TK_CODEDRAW2:
+    case TK_GREEK:
+    case TK_QUOTED:
+    case TK_SPACE:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_BRACKETS:
+    case TK_FRACTION:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_DELTA:
+    case TK_SMALLFRACTION:
+    case TK_EQUATIONMARKER:
+    case TK_CELLSEPARATOR:
+    case TK_LITERAL:
+        break;
     }
+    return QStringLiteral("TK_CONFUSED");
 }
 
 QString quoted(const QString& text)

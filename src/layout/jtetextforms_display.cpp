@@ -86,9 +86,48 @@ public:
         case TK_DELTA:
         case TK_EQUATIONMARKER:
             return QString();
-        default:
-            return JTETextForms::sharedForm(t, useText, locale.listSeparator, child);
+        case TK_FUNCTION:
+        case TK_ARCSINCOSTAN:
+        case TK_ROOT:
+        case TK_ROOTBASE:
+        case TK_SEPARATOR:
+        case TK_UNIT:
+        case TK_SYMBOL:
+        case TK_SPACEDSYMBOL:
+        case TK_MODIFIER:
+        case TK_ADD:
+        case TK_SUBTRACT:
+        case TK_DIVIDE:
+        case TK_MULTIPLY:
+        case TK_RAW:
+        case TK_VARIABLE:
+        case TK_SUBSCRIPT:
+        case TK_ABVECTOR:
+        case TK_EQUAL:
+        case TK_LCVECTOR:
+        case TK_COLUMN:
+        case TK_PARAMETER:
+        case TK_IVRIGHT:
+        case TK_IVLEFT:
+        case TK_IVBOTH:
+        case TK_GREATER:
+        case TK_LESS:
+        case TK_DEGREE:
+        case TK_ABS:
+        case TK_ARC:
+        case TK_LONGDIV:
+        case TK_PERMUTATION:
+        case TK_COMBINATION:
+        case TK_WHOLENUMBER:
+        case TK_WDSYMBOL:
+        case TK_UNBOLDSYMBOL:
+        case TK_DOUBLESTRUCK:
+        case TK_MTEXTRASYMBOL:
+        case TK_CELLSEPARATOR:
+        case TK_EQUATIONNUMBER:
+            break;
         }
+        return JTETextForms::sharedForm(t, useText, locale.listSeparator, child);
     }
 
 private:

@@ -25,9 +25,63 @@ bool impliesMultiplication(JTETokenTypes previous, JTETokenTypes current)
         return factor;
     case TK_FRACTION:
         return current == TK_VARIABLE || current == TK_GREEK;
-    default:
-        return false;
+    case TK_ERROR:
+    case TK_FUNCTION:
+    case TK_ARCSINCOSTAN:
+    case TK_SQRT:
+    case TK_ROOT:
+    case TK_ROOTBASE:
+    case TK_CODEDRAW2:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+    case TK_MODIFIER:
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_DIVIDE:
+    case TK_MULTIPLY:
+    case TK_RAW:
+    case TK_QUOTED:
+    case TK_SPACE:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_SUBSCRIPT:
+    case TK_ABVECTOR:
+    case TK_EQUAL:
+    case TK_LCVECTOR:
+    case TK_COLUMN:
+    case TK_PARAMETER:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_DEGREE:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_ABS:
+    case TK_ARC:
+    case TK_LONGDIV:
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_DELTA:
+    case TK_SMALLFRACTION:
+    case TK_UNBOLDSYMBOL:
+    case TK_EQUATIONMARKER:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_CELLSEPARATOR:
+    case TK_LITERAL:
+    case TK_EQUATIONNUMBER:
+        break;
     }
+    return false;
 }
 
 // Whether the tokens from i on are a mixed numeral as the parser marks it: a
@@ -130,9 +184,48 @@ public:
         case TK_DELTA:
         case TK_EQUATIONMARKER:
             return QString();
-        default:
-            return JTETextForms::sharedForm(t, flag, QLatin1Char(','), child);
+        case TK_FUNCTION:
+        case TK_ARCSINCOSTAN:
+        case TK_ROOT:
+        case TK_ROOTBASE:
+        case TK_SEPARATOR:
+        case TK_UNIT:
+        case TK_SYMBOL:
+        case TK_SPACEDSYMBOL:
+        case TK_MODIFIER:
+        case TK_ADD:
+        case TK_SUBTRACT:
+        case TK_DIVIDE:
+        case TK_MULTIPLY:
+        case TK_RAW:
+        case TK_VARIABLE:
+        case TK_SUBSCRIPT:
+        case TK_ABVECTOR:
+        case TK_EQUAL:
+        case TK_LCVECTOR:
+        case TK_COLUMN:
+        case TK_PARAMETER:
+        case TK_IVRIGHT:
+        case TK_IVLEFT:
+        case TK_IVBOTH:
+        case TK_GREATER:
+        case TK_LESS:
+        case TK_DEGREE:
+        case TK_ABS:
+        case TK_ARC:
+        case TK_LONGDIV:
+        case TK_PERMUTATION:
+        case TK_COMBINATION:
+        case TK_WHOLENUMBER:
+        case TK_WDSYMBOL:
+        case TK_UNBOLDSYMBOL:
+        case TK_DOUBLESTRUCK:
+        case TK_MTEXTRASYMBOL:
+        case TK_CELLSEPARATOR:
+        case TK_EQUATIONNUMBER:
+            break;
         }
+        return JTETextForms::sharedForm(t, flag, QLatin1Char(','), child);
     }
 
 private:

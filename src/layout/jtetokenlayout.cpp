@@ -58,9 +58,52 @@ bool isPlainText(JTETokenTypes type)
     case TK_LITERAL:
     case TK_EQUATIONNUMBER:
         return true;
-    default:
-        return false;
+    case TK_ERROR:
+    case TK_NUMBER:
+    case TK_POWER:
+    case TK_ARCSINCOSTAN:
+    case TK_SQRT:
+    case TK_ROOT:
+    case TK_ROOTBASE:
+    case TK_CODEDRAW2:
+    case TK_SPACEDSYMBOL:
+    case TK_MODIFIER:
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_DIVIDE:
+    case TK_MULTIPLY:
+    case TK_QUOTED:
+    case TK_NOSPACE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_SUBSCRIPT:
+    case TK_ABVECTOR:
+    case TK_EQUAL:
+    case TK_LCVECTOR:
+    case TK_BRACKETS:
+    case TK_FRACTION:
+    case TK_COLUMN:
+    case TK_PARAMETER:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_DEGREE:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_ABS:
+    case TK_ARC:
+    case TK_LONGDIV:
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+    case TK_DELTA:
+    case TK_SMALLFRACTION:
+    case TK_EQUATIONMARKER:
+    case TK_CELLSEPARATOR:
+        break;
     }
+    return false;
 }
 
 // The ink of a token drawn as its text, left of its box (first) and right of
@@ -284,7 +327,49 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
                              || text == QLatin1String("product")))
             scale(font, 3.0);
         break;
-    default:
+    case TK_ERROR:
+    case TK_NUMBER:
+    case TK_POWER:
+    case TK_ARCSINCOSTAN:
+    case TK_SQRT:
+    case TK_ROOT:
+    case TK_ROOTBASE:
+    case TK_SEPARATOR:
+    case TK_MODIFIER:
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_DIVIDE:
+    case TK_RAW:
+    case TK_QUOTED:
+    case TK_SPACE:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_SUBSCRIPT:
+    case TK_ABVECTOR:
+    case TK_EQUAL:
+    case TK_BRACKETS:
+    case TK_FRACTION:
+    case TK_COLUMN:
+    case TK_PARAMETER:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_DEGREE:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_ABS:
+    case TK_ARC:
+    case TK_LONGDIV:
+    case TK_DELTA:
+    case TK_SMALLFRACTION:
+    case TK_EQUATIONMARKER:
+    case TK_CELLSEPARATOR:
+    case TK_LITERAL:
         break;
     }
     font.setStrikeOut(false);
@@ -427,7 +512,33 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
     case TK_COMBINATION:
         _extentPermComb(painter, options, factory, result, formats);
         break;
-    default:
+    case TK_ERROR:
+    case TK_FUNCTION:
+    case TK_ROOTBASE:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_DIVIDE:
+    case TK_RAW:
+    case TK_SPACE:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_VARIABLE:
+    case TK_PARAMETER:
+    case TK_ABS:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_UNBOLDSYMBOL:
+    case TK_EQUATIONMARKER:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_CELLSEPARATOR:
+    case TK_LITERAL:
+    case TK_EQUATIONNUMBER:
         break;
     }
     size = result.clamped();
@@ -521,7 +632,36 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
     case TK_COMBINATION:
         _drawPermComb(painter, options, x, y, factory, formats, strikeOut);
         break;
-    default:
+    case TK_ERROR:
+    case TK_FUNCTION:
+    case TK_ROOTBASE:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_DIVIDE:
+    case TK_RAW:
+    case TK_QUOTED:
+    case TK_SPACE:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_VARIABLE:
+    case TK_PARAMETER:
+    case TK_TAB:
+    case TK_ABS:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_DELTA:
+    case TK_UNBOLDSYMBOL:
+    case TK_EQUATIONMARKER:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_CELLSEPARATOR:
+    case TK_LITERAL:
+    case TK_EQUATIONNUMBER:
         break;
     }
     return size;

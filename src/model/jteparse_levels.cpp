@@ -89,9 +89,62 @@ ChildLevels childPowerLevels(const JTEToken* token)
         if (token->text == QLatin1String("box") || token->text == QLatin1String("so"))
             return {0, 1, 0};
         return {1, 1, 0};
-    default:
-        return {0, 0, -1};
+    case TK_ERROR:
+    case TK_NUMBER:
+    case TK_FUNCTION:
+    case TK_ARCSINCOSTAN:
+    case TK_SQRT:
+    case TK_ROOTBASE:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+    case TK_GREEK:
+    case TK_MODIFIER:
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_DIVIDE:
+    case TK_MULTIPLY:
+    case TK_RAW:
+    case TK_QUOTED:
+    case TK_SPACE:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_VARIABLE:
+    case TK_ABVECTOR:
+    case TK_EQUAL:
+    case TK_LCVECTOR:
+    case TK_FRACTION:
+    case TK_COLUMN:
+    case TK_PARAMETER:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_DEGREE:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_ABS:
+    case TK_ARC:
+    case TK_LONGDIV:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_DELTA:
+    case TK_SMALLFRACTION:
+    case TK_UNBOLDSYMBOL:
+    case TK_EQUATIONMARKER:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_CELLSEPARATOR:
+    case TK_LITERAL:
+    case TK_EQUATIONNUMBER:
+        break;
     }
+    return {0, 0, -1};
 }
 
 void setPowerParamLevel(JTEToken* token, double level, int depth)

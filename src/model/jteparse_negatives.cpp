@@ -41,9 +41,61 @@ bool signMayFollow(JTETokenTypes type)
     case TK_OPEN:
     case TK_EQUAL:
         return true;
-    default:
-        return false;
+    case TK_ERROR:
+    case TK_NUMBER:
+    case TK_POWER:
+    case TK_FUNCTION:
+    case TK_ARCSINCOSTAN:
+    case TK_SQRT:
+    case TK_ROOT:
+    case TK_ROOTBASE:
+    case TK_CODEDRAW2:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+    case TK_GREEK:
+    case TK_MODIFIER:
+    case TK_QUOTED:
+    case TK_SPACE:
+    case TK_NOSPACE:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_VARIABLE:
+    case TK_SUBSCRIPT:
+    case TK_ABVECTOR:
+    case TK_LCVECTOR:
+    case TK_BRACKETS:
+    case TK_FRACTION:
+    case TK_COLUMN:
+    case TK_PARAMETER:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_DEGREE:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_ABS:
+    case TK_ARC:
+    case TK_LONGDIV:
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_DELTA:
+    case TK_SMALLFRACTION:
+    case TK_UNBOLDSYMBOL:
+    case TK_EQUATIONMARKER:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_CELLSEPARATOR:
+    case TK_LITERAL:
+    case TK_EQUATIONNUMBER:
+        break;
     }
+    return false;
 }
 
 void findNegativeNumbers(JTETokenList& row, int depth)
