@@ -89,7 +89,7 @@ bool piecewiseMatrix(const JTEToken& group)
     if (group.text != QLatin1String("{,#"))
         return false;
     int matrices = 0;
-    for (const JTEToken* token : group.list1.tokens) {
+    for (const JTEToken* token : group.contents().tokens) {
         if (token->type == TK_MATRIX)
             ++matrices;
         else if (token->type != TK_SPACE && token->type != TK_NOSPACE)
@@ -133,9 +133,9 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
     // short grows by half.
     JTESize sized = contents;
     int boundsWidth = 0;
-    if (group.list2.Count() == 2) {
-        layout.upper = group.list2.GetAt(0);
-        layout.lower = group.list2.GetAt(1);
+    if (group.groupScripts().Count() == 2) {
+        layout.upper = group.groupScripts().GetAt(0);
+        layout.lower = group.groupScripts().GetAt(1);
         const JTESize upper = layout.upper->GetExtent(painter, 0, JTESize(), options, factory, formats);
         const JTESize lower = layout.lower->GetExtent(painter, 0, JTESize(), options, factory, formats);
         boundsWidth = int(1.2 * qMax(upper.width, lower.width));
@@ -172,14 +172,14 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
 void JTEToken::_extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size,
                                JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
-    const JTESize contents = list1.GetExtent(painter, options, factory, formats);
-    size = layOutBracketGroup(*this, painter, options, factory, formats, contents).box;
+    const JTESize contentsSize = contents().GetExtent(painter, options, factory, formats);
+    size = layOutBracketGroup(*this, painter, options, factory, formats, contentsSize).box;
 }
 
 void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats, list1.extent());
+    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats, contents().extent());
 
     // A piecewise definition aligns its cells to the left. The caller's
     // options stay as they are: the contents are drawn with a copy.
@@ -202,8 +202,8 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
     };
     drawBracket(layout.opening, x);
     const int contentsX = x + layout.opening.box.width;
-    list1.Draw(painter, contentsX, y - layout.contentsRaise, 0, contentOptions, factory, formats, strikeOut);
-    const int closingX = contentsX + list1.extent().width;
+    contents().Draw(painter, contentsX, y - layout.contentsRaise, 0, contentOptions, factory, formats, strikeOut);
+    const int closingX = contentsX + contents().extent().width;
     drawBracket(layout.closing, closingX);
 
     const int boundsX = closingX + layout.closing.box.width;

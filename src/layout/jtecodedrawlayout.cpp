@@ -80,9 +80,9 @@ JTESize integralSign(QPainter* painter, const JTEOptions& options, const QFontMe
 void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
                                const QList<JTFontColor>& formats)
 {
-    const JTESize e1 = list1.GetExtent(painter, options, factory, formats);
-    const JTESize e2 = list2.GetExtent(painter, options, factory, formats);
-    const JTESize e3 = editList3().GetExtent(painter, options, factory, formats);
+    const JTESize e1 = lowerLimit().GetExtent(painter, options, factory, formats);
+    const JTESize e2 = upperLimit().GetExtent(painter, options, factory, formats);
+    const JTESize e3 = body().GetExtent(painter, options, factory, formats);
     // The child rows chose their own fonts; the operator is measured in its own.
     SelectGUI(painter, options, formats);
     const QFontMetrics mT = _currentFontMetrics(painter);
@@ -159,8 +159,8 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
     const QFontMetrics mT = _currentFontMetrics(painter);
-    const JTESize l1 = list1.extent();
-    const JTESize l2 = list2.extent();
+    const JTESize l1 = lowerLimit().extent();
+    const JTESize l2 = upperLimit().extent();
     const QSize two = currentTextSize(painter, QStringLiteral("2"));
     // A lower row with its bottom on the token box's bottom, an upper row with
     // its top on the box's top.
@@ -175,15 +175,15 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         QString kind = IntegralSign;
         if (options.IntegralStyle == 0) {
             JTEBracketsRender::Draw(painter, x, y, kind, box, options.Font);
-            list1.Draw(painter, int(x + 0.7 * sign.width), lowerY, 0, options, factory, formats, strikeOut);
-            list2.Draw(painter, int(x + 0.95 * sign.width), upperY, 0, options, factory, formats, strikeOut);
+            lowerLimit().Draw(painter, int(x + 0.7 * sign.width), lowerY, 0, options, factory, formats, strikeOut);
+            upperLimit().Draw(painter, int(x + 0.95 * sign.width), upperY, 0, options, factory, formats, strikeOut);
         } else if (options.IntegralStyle == 1) {
             const int w = max3(l1.width, l2.width, sign.width);
             JTEBracketsRender::Draw(painter, x + int((w - sign.width) * 0.5), y, kind, box, options.Font);
-            list1.Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats, strikeOut);
-            list2.Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats, strikeOut);
+            lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats, strikeOut);
+            upperLimit().Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats, strikeOut);
         }
-        editList3().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        body().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Sum:
@@ -193,18 +193,18 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         const int d = mT.descent();
         const int w = max3(l1.width, l2.width, s.width());
         painter->drawText(x + int((w - s.width()) * 0.5), y + d, sign);
-        list1.Draw(painter, x + int((w - l1.width) * 0.5), y + d + l1.height - l1.align, 0, options, factory, formats,
+        lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + d + l1.height - l1.align, 0, options, factory, formats,
                    strikeOut);
-        list2.Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options, factory,
+        upperLimit().Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options, factory,
                    formats, strikeOut);
-        editList3().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        body().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Limit: {
         const QSize s = currentTextSize(painter, text);
         const int w = qMax(l1.width, s.width());
         painter->drawText(x + int((w - s.width()) * 0.5), y, text);
-        list1.Draw(painter, x + int((w - l1.width) * 0.5), y + l1.height - l1.align, 0, options, factory, formats,
+        lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + l1.height - l1.align, 0, options, factory, formats,
                    strikeOut);
         break;
     }
@@ -212,7 +212,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         const int g = options.BoxGap;
         const int w = qMax(l1.width, two.width());
         const int h = qMax(l1.height, two.height());
-        list1.Draw(painter, x + g, y, 0, options, factory, formats, strikeOut);
+        lowerLimit().Draw(painter, x + g, y, 0, options, factory, formats, strikeOut);
         SelectGUI(painter, options, formats);
         // The frame lies half its pen's width inside the box's edges.
         const double inset = JTEInkLines::halfPen(painter);
@@ -225,7 +225,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
     case Operator::Stroke: {
         const int w = qMax(l1.width, two.width());
         const int h = qMax(l1.height, two.height());
-        list1.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+        lowerLimit().Draw(painter, x, y, 0, options, factory, formats, strikeOut);
         SelectGUI(painter, options, formats);
         // From the baseline at the right up to the top of the box at the
         // left, half a pen's width inside the box.
@@ -237,7 +237,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         const int h = int(qMax(1.6 * two.height(), double(l1.height)));
         const double bar = x + JTEInkLines::halfPen(painter);
         painter->drawLine(QPointF(bar, y + size.align), QPointF(bar, y + size.align - h));
-        list1.Draw(painter, x + int(0.25 * two.width()), lowerY, 0, options, factory, formats, strikeOut);
+        lowerLimit().Draw(painter, x + int(0.25 * two.width()), lowerY, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::None:

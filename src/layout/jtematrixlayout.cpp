@@ -85,18 +85,18 @@ double spacingToPixels(const QPainter* painter, int hundredths)
 void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
                              int x, const QList<JTFontColor>& formats)
 {
-    list1.GetExtent(painter, options, factory, formats);
+    cells().GetExtent(painter, options, factory, formats);
     const double hs = spacingToPixels(painter, options.MatrixHorizontalSpacing);
     const double vs = spacingToPixels(painter, options.MatrixVerticalSpacing);
 
     QVector<int> heights;
     QVector<int> depths;
     QVector<int> widths;
-    QVector<int> cellRows(list1.Count(), -1);
+    QVector<int> cellRows(cells().Count(), -1);
     CellWalk walk;
     JTESize previous;
-    for (int i = 0; i < list1.Count(); ++i) {
-        JTEToken* token = list1.GetAt(i);
+    for (int i = 0; i < cells().Count(); ++i) {
+        JTEToken* token = cells().GetAt(i);
         if (walk.step(token)) {
             const JTESize cell = token->GetExtent(painter, x, previous, options, factory, formats);
             raise(heights, walk.row(), cell.height);
@@ -113,9 +113,9 @@ void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions&
     int maxDepth = 0;
     for (int depth : qAsConst(depths))
         maxDepth = qMax(maxDepth, depth);
-    for (int i = 0; i < list1.Count(); ++i) {
+    for (int i = 0; i < cells().Count(); ++i) {
         if (cellRows.at(i) >= 0)
-            list1.GetAt(i)->size.align += maxDepth - depths.at(cellRows.at(i));
+            cells().GetAt(i)->size.align += maxDepth - depths.at(cellRows.at(i));
     }
 
     const auto gapAfter = [&](int column) { return valueAt(walk.extraBlanks, column) * hs / 2; };
@@ -160,8 +160,8 @@ void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, 
     const JTETokenMeasures& grid = measures();
     const QRectF reachable = JTEPaintSetup::reachableArea(painter);
     CellWalk walk;
-    for (int i = 0; i < list1.Count(); ++i) {
-        JTEToken* cell = list1.GetAt(i);
+    for (int i = 0; i < cells().Count(); ++i) {
+        JTEToken* cell = cells().GetAt(i);
         if (!walk.step(cell) || walk.row() >= grid.rowBaselines.size()
             || walk.column() >= grid.columnWidths.size())
             continue;
@@ -181,8 +181,8 @@ void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, 
 void JTEToken::_extentPermComb(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
                                const QList<JTFontColor>& formats)
 {
-    const int r = list1.GetExtent(painter, options, factory, formats).width;
-    const int n = list2.GetExtent(painter, options, factory, formats).width;
+    const int r = selectionSize().GetExtent(painter, options, factory, formats).width;
+    const int n = selectionPool().GetExtent(painter, options, factory, formats).width;
     SelectGUI(painter, options, formats);
     const QFontMetrics fm = _currentFontMetrics(painter);
     const QSize letter = currentTextSize(painter, type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P"));
@@ -202,35 +202,35 @@ void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x
 {
     const QString letter = type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P");
     const int letterWidth = currentTextSize(painter, letter).width();
-    const JTESize r = list1.extent();
-    const JTESize n = list2.extent();
+    const JTESize r = selectionSize().extent();
+    const JTESize n = selectionPool().extent();
     // n is placed with the height and depth of r's box.
     const int raised = y + size.align - size.height + r.height - r.align;
     const int lowered = y + size.align - r.align;
     if (options.PermCombStyle == 0) {
         painter->drawText(x, y, letter);
-        list2.Draw(painter, x + letterWidth, raised, 0, options, factory, formats, strikeOut);
-        list1.Draw(painter, x + letterWidth, lowered, 0, options, factory, formats, strikeOut);
+        selectionPool().Draw(painter, x + letterWidth, raised, 0, options, factory, formats, strikeOut);
+        selectionSize().Draw(painter, x + letterWidth, lowered, 0, options, factory, formats, strikeOut);
         return;
     }
-    list2.Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats, strikeOut);
+    selectionPool().Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats, strikeOut);
     SelectGUI(painter, options, formats);
     painter->drawText(x + n.width, y, letter);
-    list1.Draw(painter, x + n.width + letterWidth, lowered, 0, options, factory, formats, strikeOut);
+    selectionSize().Draw(painter, x + n.width + letterWidth, lowered, 0, options, factory, formats, strikeOut);
 }
 
 void JTEToken::_drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize dividend = list1.extent();
-    const int h = dividend.height ? dividend.height : _currentFontMetrics(painter).height();
-    list2.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+    const JTESize dividendSize = dividend().extent();
+    const int h = dividendSize.height ? dividendSize.height : _currentFontMetrics(painter).height();
+    divisor().Draw(painter, x, y, 0, options, factory, formats, strikeOut);
     SelectGUI(painter, options, formats);
-    const int b = x + list2.extent().width;
-    const int top = y + dividend.align - h;
+    const int b = x + divisor().extent().width;
+    const int top = y + dividendSize.align - h;
     // The arc's ink ends on the bottom of the box.
     painter->drawArc(QRectF(b - int(0.25 * h), top, int(0.5 * h), h - JTEInkLines::halfPen(painter)), -90 * 16,
                      180 * 16);
-    painter->drawLine(b, top, int(b + dividend.width + 0.33 * h), top);
-    list1.Draw(painter, b + int(0.33 * h), y, 0, options, factory, formats, strikeOut);
+    painter->drawLine(b, top, int(b + dividendSize.width + 0.33 * h), top);
+    dividend().Draw(painter, b + int(0.33 * h), y, 0, options, factory, formats, strikeOut);
 }

@@ -53,23 +53,23 @@ void markedSize(QPainter* painter, const QString& code, const JTESize& contents,
     markedSize(painter, code, contents, options, descender, size, contents.align);
 }
 
-// Measures the token's child row 1 and the mark of `code` over it.
+// Measures the token's marked base and the mark of `code` over it.
 void extentMarkedRow(JTEToken& token, QPainter* painter, const JTEOptions& options, const QString& code,
                      JTESize& size, JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
-    const JTESize contents = token.list1.GetExtent(painter, options, factory, formats);
+    const JTESize contents = token.argument().GetExtent(painter, options, factory, formats);
     // The row chose its own fonts; the mark is measured in the token's.
     token.SelectGUI(painter, options, formats);
     markedSize(painter, code, contents, options, false, size);
 }
 
-// Draws the mark of `code` over the token's child row 1, then the row.
+// Draws the mark of `code` over the token's marked base, then the base.
 void drawMarked(JTEToken& token, QPainter* painter, const JTEOptions& options, int x, int y, const QString& code,
                 const JTESize& contents, JTETokenFactory* factory, const QList<JTFontColor>& formats,
                 JTStrikeOutInfo& strikeOut)
 {
     JTEModifierRender::Draw(painter, x, y, code, atLeastOneCharacter(painter, contents), options, false);
-    token.list1.Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+    token.argument().Draw(painter, x, y, 0, options, factory, formats, strikeOut);
 }
 
 } // namespace
@@ -100,7 +100,7 @@ JTESize JTETokenList::GetExtentForModifier(QPainter* painter, const JTEOptions& 
 void JTEToken::_extentModifier(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
                                const QList<JTFontColor>& formats)
 {
-    const JTESize contents = list1.GetExtentForModifier(painter, options, factory, formats);
+    const JTESize contents = argument().GetExtentForModifier(painter, options, factory, formats);
     SelectGUI(painter, options, formats);
     markedSize(painter, text, contents, options, false, size);
 }
@@ -108,7 +108,7 @@ void JTEToken::_extentModifier(QPainter* painter, const JTEOptions& options, JTE
 void JTEToken::_drawModifier(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, text, list1.GetExtentForModifier(painter, options, factory, formats),
+    drawMarked(*this, painter, options, x, y, text, argument().GetExtentForModifier(painter, options, factory, formats),
                factory, formats, strikeOut);
 }
 
@@ -121,7 +121,7 @@ void JTEToken::_extentArc(QPainter* painter, const JTEOptions& options, JTESize&
 void JTEToken::_drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                         const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("arc"), list1.extent(), factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("arc"), argument().extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -134,19 +134,19 @@ void JTEToken::_extentIndicatedVector(QPainter* painter, const JTEOptions& optio
 void JTEToken::_drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), list1.extent(), factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), argument().extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), list1.extent(), factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), argument().extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), list1.extent(), factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), argument().extent(), factory, formats, strikeOut);
 }
 
 void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size)

@@ -36,8 +36,8 @@ StackedParts measureStacked(JTEToken& token, QPainter* painter, const JTEOptions
     const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
     StackedParts parts;
     parts.descent = fm.descent();
-    parts.upper = token.list1.GetExtent(painter, options, factory, formats);
-    const JTESize lower = token.list2.GetExtent(painter, options, factory, formats);
+    parts.upper = token.numerator().GetExtent(painter, options, factory, formats);
+    const JTESize lower = token.denominator().GetExtent(painter, options, factory, formats);
     parts.lower = lower.height == 0 ? QSize(fm.averageCharWidth(), fm.height()) : QSize(lower.width, lower.height);
     parts.width = qMax(parts.upper.width, parts.lower.width());
     return parts;
@@ -52,7 +52,7 @@ void JTEToken::_extentPower(QPainter* painter, const JTEOptions& options, JTESiz
     // The script's box ends 0.3 line heights plus a descent below the top of
     // the base's box; the power's box reaches down to the base's bottom.
     const double lift = 0.3 * fm.height();
-    const JTESize script = list1.GetExtent(painter, options, factory, formats);
+    const JTESize script = exponent().GetExtent(painter, options, factory, formats);
     size = script;
     size.raise = int(script.align + (previous.height - previous.align - lift) - fm.descent());
     size.height = int(script.height + (previous.height - lift - fm.descent()));
@@ -70,7 +70,7 @@ void JTEToken::_extentPower(QPainter* painter, const JTEOptions& options, JTESiz
 void JTEToken::_extentSubscript(QPainter* painter, JTESize& size, const JTEOptions& options,
                                 JTETokenFactory* factory, JTESize previous, const QList<JTFontColor>& formats)
 {
-    const JTESize script = list1.GetExtent(painter, options, factory, formats);
+    const JTESize script = subscript().GetExtent(painter, options, factory, formats);
     size = script;
     size.raise = -previous.align;
     size.height = script.height + script.align + previous.align;
@@ -108,55 +108,55 @@ void JTEToken::_drawFraction(QPainter* painter, const JTEOptions& options, JTETo
                              int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
     _drawColumn(painter, options, factory, x, y, formats, strikeOut);
-    const JTESize numerator = list1.extent();
-    const JTESize denominator = list2.extent().height ? list2.extent() : numerator;
+    const JTESize numeratorSize = numerator().extent();
+    const JTESize denominatorSize = denominator().extent().height ? denominator().extent() : numeratorSize;
     SelectGUI(painter, options, formats);
-    const int barY = y + size.align - denominator.height - DrawnBarGap;
+    const int barY = y + size.align - denominatorSize.height - DrawnBarGap;
     painter->drawLine(x, barY, x + size.width, barY);
 }
 
 void JTEToken::_drawColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
                            int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize numerator = list1.extent();
-    const JTESize denominator = list2.extent().height ? list2.extent() : numerator;
-    list1.Draw(painter, x + (size.width - numerator.width) / 2,
-               y + size.align - denominator.height - numerator.align - 2 * DrawnBarGap, 0, options, factory,
-               formats, strikeOut);
-    list2.Draw(painter, x + (size.width - denominator.width) / 2, y + size.align - denominator.align, 0,
-               options, factory, formats, strikeOut);
+    const JTESize numeratorSize = numerator().extent();
+    const JTESize denominatorSize = denominator().extent().height ? denominator().extent() : numeratorSize;
+    numerator().Draw(painter, x + (size.width - numeratorSize.width) / 2,
+                     y + size.align - denominatorSize.height - numeratorSize.align - 2 * DrawnBarGap, 0, options,
+                     factory, formats, strikeOut);
+    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y + size.align - denominatorSize.align,
+                       0, options, factory, formats, strikeOut);
 }
 
 void JTEToken::_drawSmallFraction(QPainter* painter, const JTEOptions& options, int x, int y,
                                   JTETokenFactory* factory, const QList<JTFontColor>& formats,
                                   JTStrikeOutInfo& strikeOut)
 {
-    const JTESize numerator = list1.extent();
-    const JTESize denominator = list2.extent().height ? list2.extent() : numerator;
-    list1.Draw(painter, x + (size.width - numerator.width) / 2,
-               int(size.align + (-0.3 * options.FractionGap + (y - denominator.height)) - numerator.align), 0,
-               options, factory, formats, strikeOut);
-    list2.Draw(painter, x + (size.width - denominator.width) / 2, y - denominator.align + size.align, 0,
-               options, factory, formats, strikeOut);
+    const JTESize numeratorSize = numerator().extent();
+    const JTESize denominatorSize = denominator().extent().height ? denominator().extent() : numeratorSize;
+    numerator().Draw(painter, x + (size.width - numeratorSize.width) / 2,
+                     int(size.align + (-0.3 * options.FractionGap + (y - denominatorSize.height)) - numeratorSize.align),
+                     0, options, factory, formats, strikeOut);
+    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y - denominatorSize.align + size.align,
+                       0, options, factory, formats, strikeOut);
     SelectGUI(painter, options, formats);
-    painter->drawLine(x, y - numerator.align, x + size.width, y - numerator.align);
+    painter->drawLine(x, y - numeratorSize.align, x + size.width, y - numeratorSize.align);
 }
 
 void JTEToken::_extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats)
 {
     const QFontMetrics fm = _currentFontMetrics(painter);
-    JTESize radicand = list1.GetExtent(painter, options, factory, formats);
-    if (radicand.width == 0) {
+    JTESize radicandSize = radicand().GetExtent(painter, options, factory, formats);
+    if (radicandSize.width == 0) {
         const double penWidth = options.GeneralPen.widthF();
-        radicand.width = fm.averageCharWidth();
-        radicand.height = int(2 * penWidth + fm.height());
-        radicand.align = int(penWidth + radicand.align);
+        radicandSize.width = fm.averageCharWidth();
+        radicandSize.height = int(2 * penWidth + fm.height());
+        radicandSize.align = int(penWidth + radicandSize.align);
     }
     // The radical is measured in the token's own font, as it is drawn.
     SelectGUI(painter, options, formats);
-    const JTESize radical = JTERootRender::GetExtent(painter, radicand, options);
-    size = radicand;
+    const JTESize radical = JTERootRender::GetExtent(painter, radicandSize, options);
+    size = radicandSize;
     size.width = radical.width;
     size.height = radical.height;
 }
@@ -164,11 +164,11 @@ void JTEToken::_extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& o
 void JTEToken::_extentRoot(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats)
 {
-    const JTESize radicand = list1.GetExtent(painter, options, factory, formats);
-    const JTESize index = list2.GetExtent(painter, options, factory, formats);
+    const JTESize radicandSize = radicand().GetExtent(painter, options, factory, formats);
+    const JTESize index = rootIndex().GetExtent(painter, options, factory, formats);
     SelectGUI(painter, options, formats);
-    const JTESize radical = JTERootRender::GetExtent(painter, radicand, options);
-    size = radicand;
+    const JTESize radical = JTERootRender::GetExtent(painter, radicandSize, options);
+    size = radicandSize;
     size.width = radical.width + index.width;
     size.height = qMax(radical.height, index.height + radical.height / 3);
 }
@@ -176,24 +176,24 @@ void JTEToken::_extentRoot(QPainter* painter, JTESize& size, const JTEOptions& o
 void JTEToken::_drawSqrt(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
                          const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    JTESize radicand = list1.extent();
-    if (radicand.width == 0) {
+    JTESize radicandSize = radicand().extent();
+    if (radicandSize.width == 0) {
         const QFontMetrics fm = _currentFontMetrics(painter);
-        radicand.width = fm.averageCharWidth();
-        radicand.height = fm.height();
+        radicandSize.width = fm.averageCharWidth();
+        radicandSize.height = fm.height();
     }
-    const int start = JTERootRender::Draw(painter, x, y + size.align, radicand, options);
-    list1.Draw(painter, x + start, y, 0, options, factory, formats, strikeOut);
+    const int start = JTERootRender::Draw(painter, x, y + size.align, radicandSize, options);
+    radicand().Draw(painter, x + start, y, 0, options, factory, formats, strikeOut);
 }
 
 void JTEToken::_drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
                          const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize radicand = list1.extent();
-    const JTESize index = list2.extent();
-    list2.Draw(painter, x, y - radicand.height / 3, 0, options, factory, formats, strikeOut);
+    const JTESize radicandSize = radicand().extent();
+    const JTESize index = rootIndex().extent();
+    rootIndex().Draw(painter, x, y - radicandSize.height / 3, 0, options, factory, formats, strikeOut);
     SelectGUI(painter, options, formats);
     const int left = x + int(index.width - 0.75 * int(index.height * 0.46799365));
-    const int start = JTERootRender::Draw(painter, left, y + size.align, radicand, options);
-    list1.Draw(painter, left + start, y, 0, options, factory, formats, strikeOut);
+    const int start = JTERootRender::Draw(painter, left, y + size.align, radicandSize, options);
+    radicand().Draw(painter, left + start, y, 0, options, factory, formats, strikeOut);
 }

@@ -34,11 +34,11 @@ QString sharedForm(const JTEToken& t, bool useText, QChar operandSeparator, cons
     case TK_ROOT: {
         // The parser puts a blank in an empty index group, which the display
         // text writes: a blank index is no index either.
-        QString index = child(t.list2);
+        QString index = child(t.rootIndex());
         const QString bare = QString(index).remove(QLatin1Char(' '));
         if (bare.isEmpty() || bare == QLatin1String("()"))
             index = QStringLiteral("(2)");
-        return child(t.list1) + QLatin1String("^((1)/") + index + QLatin1Char(')');
+        return child(t.radicand()) + QLatin1String("^((1)/") + index + QLatin1Char(')');
     }
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
@@ -63,22 +63,22 @@ QString sharedForm(const JTEToken& t, bool useText, QChar operandSeparator, cons
     case TK_ABS:
         return QStringLiteral("|");
     case TK_SUBSCRIPT:
-        return QLatin1Char('\\') + child(t.list1);
+        return QLatin1Char('\\') + child(t.subscript());
     case TK_COLUMN:
-        return QLatin1Char('(') + child(t.list1) + QLatin1Char(')');
+        return QLatin1Char('(') + child(t.columnCell()) + QLatin1Char(')');
     case TK_PARAMETER:
         return child(t.list1);
     case TK_ARC:
-        return QLatin1String("arc") + child(t.list1);
+        return QLatin1String("arc") + child(t.argument());
     case TK_LONGDIV:
-        return child(t.list1) + QLatin1Char('/') + child(t.list2);
+        return child(t.dividend()) + QLatin1Char('/') + child(t.divisor());
     case TK_PERMUTATION:
     case TK_COMBINATION: {
         QString out = t.type == TK_PERMUTATION ? QStringLiteral("permutation") : QStringLiteral("combination");
-        if (!t.list2.IsEmpty()) {
-            out += QLatin1Char('(') + child(t.list2);
-            if (!t.list1.IsEmpty())
-                out += operandSeparator + child(t.list1);
+        if (!t.selectionPool().IsEmpty()) {
+            out += QLatin1Char('(') + child(t.selectionPool());
+            if (!t.selectionSize().IsEmpty())
+                out += operandSeparator + child(t.selectionSize());
             out += QLatin1Char(')');
         }
         return out;

@@ -46,19 +46,19 @@ public:
                 return QStringLiteral("th");
             return t.text;
         case TK_POWER:
-            return QLatin1String("^(") + child(t.list1) + QLatin1Char(')');
+            return QLatin1String("^(") + child(t.exponent()) + QLatin1Char(')');
         case TK_SQRT:
-            return QLatin1String("sqrt(") + child(t.list1) + QLatin1Char(')');
+            return QLatin1String("sqrt(") + child(t.radicand()) + QLatin1Char(')');
         case TK_CODEDRAW2: {
             QString out = t.text;
-            if (!t.list1.IsEmpty()) {
-                out += QLatin1Char('(') + child(t.list1);
-                if (!t.list2.IsEmpty() && t.text != QLatin1String("lim"))
-                    out += locale.listSeparator + child(t.list2);
+            if (!t.lowerLimit().IsEmpty()) {
+                out += QLatin1Char('(') + child(t.lowerLimit());
+                if (!t.upperLimit().IsEmpty() && t.text != QLatin1String("lim"))
+                    out += locale.listSeparator + child(t.upperLimit());
                 out += QLatin1String(") ");
             }
-            if (!t.list3().IsEmpty())
-                out += child(t.list3());
+            if (!t.body().IsEmpty())
+                out += child(t.body());
             return out;
         }
         case TK_QUOTED:
@@ -71,12 +71,12 @@ public:
         case TK_CLOSE:
             return QStringLiteral(")");
         case TK_BRACKETS:
-            return brackets(t.text, child(t.list1));
+            return brackets(t.text, child(t.contents()));
         case TK_FRACTION:
         case TK_SMALLFRACTION:
-            if (t.list1.IsEmpty())
+            if (t.numerator().IsEmpty())
                 return QString();
-            return QLatin1Char('(') + child(t.list1) + QLatin1String(")/(") + child(t.list2) + QLatin1Char(')');
+            return QLatin1Char('(') + child(t.numerator()) + QLatin1String(")/(") + child(t.denominator()) + QLatin1Char(')');
         case TK_ERROR:
         case TK_NOSPACE:
         case TK_OPENLOGICAL:

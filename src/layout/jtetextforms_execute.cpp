@@ -142,16 +142,16 @@ public:
         case TK_GREEK:
             return t.text == QLatin1String("p") ? QString(QChar(0x03C0)) : t.text;
         case TK_POWER:
-            return QLatin1Char('^') + child(t.list1);
+            return QLatin1Char('^') + child(t.exponent());
         case TK_SQRT:
-            return QLatin1String("sqrt") + child(t.list1);
+            return QLatin1String("sqrt") + child(t.radicand());
         case TK_CODEDRAW2: {
             // The limits only; the body is not written.
             QString out = t.text;
-            if (!t.list1.IsEmpty()) {
-                out += QLatin1Char('(') + child(t.list1);
-                if (!t.list2.IsEmpty() && t.text != QLatin1String("lim"))
-                    out += QLatin1Char(',') + child(t.list2);
+            if (!t.lowerLimit().IsEmpty()) {
+                out += QLatin1Char('(') + child(t.lowerLimit());
+                if (!t.upperLimit().IsEmpty() && t.text != QLatin1String("lim"))
+                    out += QLatin1Char(',') + child(t.upperLimit());
                 out += QLatin1Char(')');
             }
             return out;
@@ -167,15 +167,15 @@ public:
             return QStringLiteral(")");
         case TK_BRACKETS:
             if (t.text == QLatin1String("|,|") || t.text == QLatin1String("|[,]|"))
-                return QLatin1String("(abs(") + child(t.list1) + QLatin1String("))");
+                return QLatin1String("(abs(") + child(t.contents()) + QLatin1String("))");
             if (t.text == QLatin1String("[|,|]"))
-                return QLatin1String("(gint(") + child(t.list1) + QLatin1String("))");
-            return QLatin1Char('(') + child(t.list1) + QLatin1Char(')');
+                return QLatin1String("(gint(") + child(t.contents()) + QLatin1String("))");
+            return QLatin1Char('(') + child(t.contents()) + QLatin1Char(')');
         case TK_FRACTION:
         case TK_SMALLFRACTION:
-            if (t.list1.IsEmpty())
+            if (t.numerator().IsEmpty())
                 return QString();
-            return QLatin1Char('(') + child(t.list1) + QLatin1Char('/') + child(t.list2) + QLatin1Char(')');
+            return QLatin1Char('(') + child(t.numerator()) + QLatin1Char('/') + child(t.denominator()) + QLatin1Char(')');
         case TK_ERROR:
         case TK_SPACE:
         case TK_NOSPACE:

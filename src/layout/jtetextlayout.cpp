@@ -179,13 +179,13 @@ void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options,
 
     // The raised "-1" is a number token of its own, made once and kept, so
     // that measuring again does not grow the factory.
-    JTEToken* inverse = list1.Count() == 1 ? list1.GetAt(0) : nullptr;
+    JTEToken* inverse = inverseMark().Count() == 1 ? inverseMark().GetAt(0) : nullptr;
     if (!inverse || inverse->type != TK_NUMBER || inverse->text != QLatin1String("-1")) {
-        list1.RemoveAll();
+        inverseMark().RemoveAll();
         inverse = factory ? factory->Create(TK_NUMBER) : nullptr;
         if (inverse) {
             inverse->text = QStringLiteral("-1");
-            list1.Add(inverse);
+            inverseMark().Add(inverse);
         }
     }
     if (inverse) {
@@ -193,10 +193,10 @@ void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options,
         inverse->formatIndex = formatIndex;
         inverse->powerLevel = powerLevel + 1;
         inverse->dirty = true;
-        list1.markDirty();
+        inverseMark().markDirty();
     }
     // The box holds the name and the raised "-1" as they are drawn.
-    const JTESize raised = list1.GetExtent(painter, options, factory, formats);
+    const JTESize raised = inverseMark().GetExtent(painter, options, factory, formats);
     size.width += raised.width;
     size.hold(raised, -inverseRaise(fm, options));
 }
@@ -208,7 +208,7 @@ void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, i
     const QFontMetrics fm = _currentFontMetrics(painter);
     const QString name = functionName(text);
     painter->drawText(x, y, name);
-    list1.Draw(painter, x + currentTextSize(painter, name).width(), y - inverseRaise(fm, options), 0, options, factory,
+    inverseMark().Draw(painter, x + currentTextSize(painter, name).width(), y - inverseRaise(fm, options), 0, options, factory,
                formats, strikeOut);
 }
 

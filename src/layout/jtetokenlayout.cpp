@@ -475,11 +475,11 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         break;
     case TK_LONGDIV: {
         const QFontMetrics fm = _currentFontMetrics(painter);
-        result = list1.GetExtent(painter, options, factory, formats);
+        result = dividend().GetExtent(painter, options, factory, formats);
         const int h = result.height ? result.height : fm.height();
         result.width = int(h * 0.5 + result.width);
         result.height = fm.descent() + h;
-        result.width += list2.GetExtent(painter, options, factory, formats).width;
+        result.width += divisor().GetExtent(painter, options, factory, formats).width;
         break;
     }
     case TK_DELTA:
@@ -560,8 +560,10 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         _drawNumber(painter, options, x, y);
         break;
     case TK_POWER:
+        exponent().Draw(painter, x, y - size.raise, 0, options, factory, formats, strikeOut);
+        break;
     case TK_SUBSCRIPT:
-        list1.Draw(painter, x, y - size.raise, 0, options, factory, formats, strikeOut);
+        subscript().Draw(painter, x, y - size.raise, 0, options, factory, formats, strikeOut);
         break;
     case TK_ARCSINCOSTAN:
         _drawArcSinCosTan(painter, options, x, y, factory, formats, strikeOut);

@@ -47,13 +47,13 @@ void JTEToken::allocateFormats(JTEFormatClaims& claims, int& last, int depth)
     switch (type) {
     case TK_BRACKETS:
         _allocateFormatHelperBrackets(true, claims, last);
-        list1.allocateFormats(claims, last, below);
+        contents().allocateFormats(claims, last, below);
         _allocateFormatHelperBrackets(false, claims, last);
         break;
     case TK_FRACTION:
-        list1.allocateFormats(claims, last, below);
+        numerator().allocateFormats(claims, last, below);
         _allocateFormatHelper(claims, last);
-        list2.allocateFormats(claims, last, below);
+        denominator().allocateFormats(claims, last, below);
         break;
     case TK_ERROR:
     case TK_NUMBER:

@@ -121,9 +121,9 @@ JTEToken* bracketGroup(JTEToken* opening, JTEToken* closing, const QList<JTEToke
     factory->Recycle(closing);
     JTEToken* group = newToken(factory, TK_BRACKETS, text);
     if (contents.isEmpty())
-        group->list1.Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
+        group->contents().Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
     else
-        group->list1.tokens = contents;
+        group->contents().tokens = contents;
     return group;
 }
 
@@ -183,13 +183,13 @@ JTEToken* buildMatrix(const JTETokenList& row, int from, int to, JTETokenFactory
     for (int i = from; i <= to; ++i) {
         JTEToken* token = row.tokens.at(i);
         if (token->type != TK_COLUMN) {
-            matrix->list1.Add(token);
+            matrix->cells().Add(token);
             continue;
         }
         const int cells = token->ColumnDepth();
         for (int r = 0; r < rows; ++r) {
             JTEToken* cell = r < cells ? token->GetColumnRow(r) : nullptr;
-            matrix->list1.Add(cell ? cell : newToken(factory, TK_BRACKETS));
+            matrix->cells().Add(cell ? cell : newToken(factory, TK_BRACKETS));
         }
     }
     return matrix;
@@ -262,7 +262,7 @@ void JTETokenList::ApplyBracketModifiers(JTETokenFactory*)
         JTEToken* group = tokens.at(m - 1);
         // A bar that already holds its own base (the "b" of "(a)b_", the
         // last digit of "1/2_") stays over that base, so no token is lost.
-        if (mark->type == TK_MODIFIER && mark->text == QLatin1String("_") && mark->list1.IsEmpty()
+        if (mark->type == TK_MODIFIER && mark->text == QLatin1String("_") && mark->argument().IsEmpty()
             && group->type == TK_BRACKETS) {
             // "(a+b)_": a bar over the group instead of its brackets.
             group->text.clear();
@@ -294,8 +294,8 @@ JTEToken* JTEToken::GetColumnRow(int row) const
     const JTEToken* column = this;
     while (column->type == TK_COLUMN && row >= 0) {
         if (row == 0)
-            return column->list1.GetAt(0);
-        JTEToken* rest = column->list2.GetAt(0);
+            return column->columnCell().GetAt(0);
+        JTEToken* rest = column->columnRest().GetAt(0);
         --row;
         if (!rest || rest->type != TK_COLUMN)
             return rest;

@@ -17,8 +17,8 @@ JTEToken* mixedFraction(JTEToken* token)
 {
     if (token->type == TK_FRACTION)
         return token;
-    if (token->type == TK_BRACKETS && token->list1.TokenAt(0) == TK_FRACTION)
-        return token->list1.GetAt(0);
+    if (token->type == TK_BRACKETS && token->contents().TokenAt(0) == TK_FRACTION)
+        return token->contents().GetAt(0);
     return nullptr;
 }
 
@@ -37,7 +37,7 @@ void findMixedNumerals(JTETokenList& row, bool alternate, int depth)
         JTEToken* gap = row.tokens.at(v + 1);
         JTEToken* fraction = mixedFraction(row.tokens.at(v + 2));
         if (whole->type == TK_NUMBER && isSpaceToken(gap->type) && fraction && isWholeNumber(whole->text)
-            && fraction->list1.Numeric() && fraction->list2.Numeric()) {
+            && fraction->numerator().Numeric() && fraction->denominator().Numeric()) {
             if (alternate)
                 whole->Retype(TK_WHOLENUMBER, whole->text);
             else

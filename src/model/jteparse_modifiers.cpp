@@ -19,26 +19,26 @@ bool attachModifierBase(JTEToken* mark, JTEToken* prev, JTERowSweep& swept, JTET
 {
     const JTETokenTypes next = swept.front();
     if (prev->type == TK_VARIABLE || prev->type == TK_GREEK) {
-        mark->list1.RemoveAll();
-        mark->list1.Add(prev);
+        mark->argument().RemoveAll();
+        mark->argument().Add(prev);
         return true;
     }
     const bool decimalBefore = prev->type == TK_NUMBER
                                || (prev->type == TK_QUOTED && prev->text == QLatin1String("."));
     if (mark->text == QLatin1String("_") && next == TK_NUMBER && decimalBefore) {
         // The bar over the repeating digits of a decimal: "1.2_3".
-        mark->list1.RemoveAll();
-        mark->list1.Add(swept.takeFront());
+        mark->argument().RemoveAll();
+        mark->argument().Add(swept.takeFront());
     } else if (prev->type == TK_NUMBER) {
         // The mark covers the last digit only.
         JTEToken* digit = newToken(factory, TK_NUMBER, prev->text.right(1));
         prev->text.chop(1);
         prev->dirty = true;
-        mark->list1.RemoveAll();
-        mark->list1.Add(digit);
+        mark->argument().RemoveAll();
+        mark->argument().Add(digit);
     } else if (prev->type == TK_MODIFIER) {
-        mark->list1.RemoveAll();
-        mark->list1.Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
+        mark->argument().RemoveAll();
+        mark->argument().Add(newToken(factory, TK_SPACE, QStringLiteral(" ")));
     }
     return false;
 }

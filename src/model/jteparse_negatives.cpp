@@ -275,7 +275,7 @@ void findLogicalBracketsAroundIndexedVariables(JTETokenList& row, int depth)
 {
     for (int i = row.Count() - 1; i >= 0; --i) {
         JTEToken* token = row.tokens.at(i);
-        if (token->type == TK_BRACKETS && !isBarText(token->text) && isIndexedVariable(token->list1)) {
+        if (token->type == TK_BRACKETS && !isBarText(token->text) && isIndexedVariable(token->contents())) {
             token->text.clear();
             token->dirty = true;
         }

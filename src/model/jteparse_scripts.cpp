@@ -73,12 +73,12 @@ void attachVectorArgument(JTEToken* vector, JTERowSweep& swept)
 {
     const JTETokenTypes next = swept.front();
     if (next == TK_NUMBER || next == TK_GREEK || next == TK_VARIABLE) {
-        vector->list1.RemoveAll();
-        vector->list1.Add(swept.takeFront());
+        vector->argument().RemoveAll();
+        vector->argument().Add(swept.takeFront());
     } else if (next == TK_OPEN) {
-        vector->list1.RemoveAll();
-        swept.takeGroup(vector->list1);
-        blankGroupingBrackets(vector->list1);
+        vector->argument().RemoveAll();
+        swept.takeGroup(vector->argument());
+        blankGroupingBrackets(vector->argument());
     }
 }
 
@@ -219,16 +219,16 @@ void takeRunAfterSpace(JTERowSweep& swept, JTETokenList& list, Belongs belongs)
 // and products the body up to the next space in child list 3.
 void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
 {
-    op->list1.RemoveAll();
-    op->list2.RemoveAll();
-    op->editList3().RemoveAll();
+    op->lowerLimit().RemoveAll();
+    op->upperLimit().RemoveAll();
+    op->body().RemoveAll();
     // The bracket group leaves the row; its tokens before the last
     // separator are the lower limit, those after it the upper limit.
     const bool closed = swept.frontGroupClosed();
     JTETokenList group;
     swept.takeGroup(group);
     if (closed && takesBody(op->text))
-        takeRunAfterSpace(swept, op->editList3(), [](JTETokenTypes type) { return type != TK_SPACE; });
+        takeRunAfterSpace(swept, op->body(), [](JTETokenTypes type) { return type != TK_SPACE; });
     int lastInGroup = closed ? group.Count() - 2 : group.Count() - 1;
     int separator = -1;
     for (int p = 0; p <= lastInGroup; ++p)
@@ -248,16 +248,16 @@ void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
         lastInGroup -= 2;
         --split;
     }
-    moveRange(group, split + 1, lastInGroup, op->list2);
-    moveRange(group, 1, split - 1, op->list1);
+    moveRange(group, split + 1, lastInGroup, op->upperLimit());
+    moveRange(group, 1, split - 1, op->lowerLimit());
 
-    JTEToken* lastLower = op->list1.GetAt(op->list1.Count() - 1);
+    JTEToken* lastLower = op->lowerLimit().GetAt(op->lowerLimit().Count() - 1);
     if (op->text == QLatin1String("lim") && lastLower
         && (lastLower->type == TK_ADD || lastLower->type == TK_SUBTRACT)) {
         // A one-sided limit: "lim(x->0+)" raises the sign, as typed.
         JTEToken* side = newToken(factory, TK_POWER);
-        op->list1.SetAt(op->list1.Count() - 1, side);
-        side->list1.Add(lastLower);
+        op->lowerLimit().SetAt(op->lowerLimit().Count() - 1, side);
+        side->exponent().Add(lastLower);
     }
 }
 
@@ -267,7 +267,7 @@ void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
 void takeBody(JTEToken* op, JTERowSweep& swept)
 {
     int depth = 0;
-    takeRunAfterSpace(swept, op->editList3(), [&depth](JTETokenTypes type) {
+    takeRunAfterSpace(swept, op->body(), [&depth](JTETokenTypes type) {
         if (depth <= 0 && (type == TK_SPACE || type == TK_CLOSE))
             return false;
         if (type == TK_OPEN)
@@ -292,8 +292,8 @@ void makeCodedraw(JTETokenList& row, JTETokenFactory* factory, int depth)
             const bool limits = swept.front() == TK_OPEN && !swept.frontToken()->text.isEmpty();
             if (limits)
                 takeLimits(op, swept, factory);
-            if ((op->text == QLatin1String("box") || op->text == QLatin1String("so")) && op->list1.IsEmpty())
-                op->list1.InsertAt(0, newToken(factory, TK_SPACE, QStringLiteral(" ")));
+            if ((op->text == QLatin1String("box") || op->text == QLatin1String("so")) && op->lowerLimit().IsEmpty())
+                op->lowerLimit().InsertAt(0, newToken(factory, TK_SPACE, QStringLiteral(" ")));
             if (!limits && takesBody(op->text))
                 takeBody(op, swept);
         }

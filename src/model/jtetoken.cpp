@@ -92,7 +92,7 @@ int JTEToken::ColumnDepth() const
     const JTEToken* column = this;
     // A chain of columns, each holding the rest of the cells in child row 2.
     while (column->type == TK_COLUMN && depth <= JTE_MAX_NESTING_DEPTH) {
-        const JTEToken* rest = column->list2.GetAt(0);
+        const JTEToken* rest = column->columnRest().GetAt(0);
         if (!rest)
             return depth;
         if (rest->type != TK_COLUMN)

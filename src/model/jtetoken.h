@@ -351,41 +351,65 @@ public:
     QString GetLatex(const QString& prev, bool& consumed, const JTEOptions& options) const;
     QString GetLibreOffice(const QString& prev, bool& consumed, const JTEOptions& options) const;
 
-    // The child rows by their role in the construct that holds them; new
-    // code reads them through these rather than by number.
+    // The child rows by their role in the construct that holds them; code
+    // reads them through these rather than by number. The non-const body()
+    // makes the third row, as editList3() does: a walk that only reads it
+    // goes through a const token, so that it makes no row.
     // Power: the exponent; subscript: the subscript.
     const JTETokenList& exponent() const { return list1; }
+    JTETokenList& exponent() { return list1; }
     const JTETokenList& subscript() const { return list1; }
+    JTETokenList& subscript() { return list1; }
+    // Inverse function ("arcsin"): the raised "-1" that the layout makes.
+    const JTETokenList& inverseMark() const { return list1; }
+    JTETokenList& inverseMark() { return list1; }
     // Square root and root: the radicand; root: the index (left of "root").
     const JTETokenList& radicand() const { return list1; }
+    JTETokenList& radicand() { return list1; }
     const JTETokenList& rootIndex() const { return list2; }
+    JTETokenList& rootIndex() { return list2; }
     // Fraction and small fraction.
     const JTETokenList& numerator() const { return list1; }
+    JTETokenList& numerator() { return list1; }
     const JTETokenList& denominator() const { return list2; }
+    JTETokenList& denominator() { return list2; }
     // Column: its first cell, and the rest of the chain (a further column or
     // the last cell).
     const JTETokenList& columnCell() const { return list1; }
+    JTETokenList& columnCell() { return list1; }
     const JTETokenList& columnRest() const { return list2; }
+    JTETokenList& columnRest() { return list2; }
     // Operator with limits ("int", "sigma", "lim", "box", "so", "@"): the
     // lower and upper limit and the body that follows; "box", "so" and "@"
     // keep their contents in the lower-limit row.
     const JTETokenList& lowerLimit() const { return list1; }
+    JTETokenList& lowerLimit() { return list1; }
     const JTETokenList& upperLimit() const { return list2; }
+    JTETokenList& upperLimit() { return list2; }
     const JTETokenList& body() const { return list3(); }
+    JTETokenList& body() { return editList3(); }
     // Bracket group: what the brackets enclose, and its scripts when this
     // row holds exactly two tokens: the superscript, then the subscript.
     const JTETokenList& contents() const { return list1; }
+    JTETokenList& contents() { return list1; }
     const JTETokenList& groupScripts() const { return list2; }
+    JTETokenList& groupScripts() { return list2; }
     // Matrix: the cells, column by column, with the spaces between columns.
     const JTETokenList& cells() const { return list1; }
+    JTETokenList& cells() { return list1; }
     // Over-mark, indicated vector and arc: the marked base.
     const JTETokenList& argument() const { return list1; }
+    JTETokenList& argument() { return list1; }
     // Long division ("divisor div dividend").
     const JTETokenList& dividend() const { return list1; }
+    JTETokenList& dividend() { return list1; }
     const JTETokenList& divisor() const { return list2; }
+    JTETokenList& divisor() { return list2; }
     // Permutation and combination ("nPr", "nCr"): n and r.
     const JTETokenList& selectionPool() const { return list2; }
+    JTETokenList& selectionPool() { return list2; }
     const JTETokenList& selectionSize() const { return list1; }
+    JTETokenList& selectionSize() { return list1; }
 
     // The measures of an operator with limits or a matrix, made when first
     // asked for; the const form answers empty measures for a token that has

@@ -377,14 +377,14 @@ void JTETokenList::ChangeTK_ABS()
 // group, or none.
 static JTEToken* firstCellToken(JTEToken* column)
 {
-    JTEToken* f = column->list1.GetAt(0);
+    JTEToken* f = column->columnCell().GetAt(0);
     if (!f || (f->type != TK_BRACKETS && f->type != TK_FRACTION))
         return nullptr;
     JTEToken* r = f->list1.GetAt(0);
-    if (r && r->type == TK_POWER && !r->list1.IsEmpty()) {
-        r = r->list1.GetAt(0);
-        if (r && r->type == TK_BRACKETS && !r->list1.IsEmpty())
-            r = r->list1.GetAt(0);
+    if (r && r->type == TK_POWER && !r->exponent().IsEmpty()) {
+        r = r->exponent().GetAt(0);
+        if (r && r->type == TK_BRACKETS && !r->contents().IsEmpty())
+            r = r->contents().GetAt(0);
         f->list1.SetAt(0, r);
     }
     return f;
@@ -417,13 +417,13 @@ void JTETokenList::CheckColumnAfterBrackets(int depth)
             || column->ColumnDepth() != 2)
             continue;
         JTEToken* firstCell = firstCellToken(column);
-        JTEToken* secondCell = column->list2.GetAt(0);
+        JTEToken* secondCell = column->columnRest().GetAt(0);
         if (firstCell)
             firstCell->ChangeToken(TK_FRACTION, TK_SMALLFRACTION);
         secondCell->ChangeToken(TK_FRACTION, TK_SMALLFRACTION);
-        group->list2.Add(secondCell);
+        group->groupScripts().Add(secondCell);
         if (firstCell)
-            group->list2.Add(firstCell);
+            group->groupScripts().Add(firstCell);
         ++i;
     }
     if (kept != count)
