@@ -199,21 +199,26 @@ constexpr int RenderMargin = 10;
 
 // The equation measured and drawn on an image of its box with a margin, at
 // `scale` pixels per point; the box is at (RenderMargin, RenderMargin) points.
-inline QImage renderEquation(const QString& text, JTEOptions& options, double scale, JTESize* box)
+inline QImage renderEquation(JTEquation6& equation, const JTEOptions& options, double scale, JTESize* box)
 {
-    auto equation = parse(text, options);
     QImage probe = blankImage(QSize(1, 1));
     QPainter measurer;
     JTEPaintSetup::begin(&measurer, &probe);
-    *box = equation->GetExtent(&measurer, options);
+    *box = equation.GetExtent(&measurer, options);
     measurer.end();
 
     QImage image = blankImage(QSize(int(std::ceil((box->width + 2 * RenderMargin) * scale)),
                                     int(std::ceil((box->height + 2 * RenderMargin) * scale))));
     QPainter painter;
     JTEPaintSetup::begin(&painter, &image, scale);
-    equation->Draw(&painter, RenderMargin, RenderMargin + box->height - box->align, options);
+    equation.Draw(&painter, RenderMargin, RenderMargin + box->height - box->align, options);
     return image;
+}
+
+// The same for the equation of the text.
+inline QImage renderEquation(const QString& text, JTEOptions& options, double scale, JTESize* box)
+{
+    return renderEquation(*parse(text, options), options, scale, box);
 }
 
 // Where the ink of an image from renderEquation lies outside the box by more
