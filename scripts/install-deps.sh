@@ -5,6 +5,8 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
+  # The code layout of .clang-format.
+  clang-format
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools
   libbenchmark-dev
   fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core fonts-symbola
