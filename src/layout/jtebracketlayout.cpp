@@ -179,7 +179,8 @@ void JTEToken::_extentBrackets(QPainter* painter, const JTEOptions& options, JTE
 void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats, contents().extent());
+    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats,
+                                                         contents().extent());
 
     // A piecewise definition aligns its cells to the left. The caller's
     // options stay as they are: the contents are drawn with a copy.

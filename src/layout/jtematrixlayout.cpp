@@ -213,7 +213,8 @@ void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x
         selectionSize().Draw(painter, x + letterWidth, lowered, 0, options, factory, formats, strikeOut);
         return;
     }
-    selectionPool().Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats, strikeOut);
+    selectionPool().Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats,
+                         strikeOut);
     SelectGUI(painter, options, formats);
     painter->drawText(x + n.width, y, letter);
     selectionSize().Draw(painter, x + n.width + letterWidth, lowered, 0, options, factory, formats, strikeOut);

@@ -134,19 +134,22 @@ void JTEToken::_extentIndicatedVector(QPainter* painter, const JTEOptions& optio
 void JTEToken::_drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), argument().extent(), factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), argument().extent(), factory, formats,
+               strikeOut);
 }
 
 void JTEToken::_drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), argument().extent(), factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), argument().extent(), factory, formats,
+               strikeOut);
 }
 
 void JTEToken::_drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), argument().extent(), factory, formats, strikeOut);
+    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), argument().extent(), factory, formats,
+               strikeOut);
 }
 
 void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size)

@@ -123,8 +123,8 @@ void JTEToken::_drawColumn(QPainter* painter, const JTEOptions& options, JTEToke
     numerator().Draw(painter, x + (size.width - numeratorSize.width) / 2,
                      y + size.align - denominatorSize.height - numeratorSize.align - 2 * DrawnBarGap, 0, options,
                      factory, formats, strikeOut);
-    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y + size.align - denominatorSize.align,
-                       0, options, factory, formats, strikeOut);
+    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y + size.align - denominatorSize.align, 0,
+                       options, factory, formats, strikeOut);
 }
 
 void JTEToken::_drawSmallFraction(QPainter* painter, const JTEOptions& options, int x, int y,
@@ -134,10 +134,11 @@ void JTEToken::_drawSmallFraction(QPainter* painter, const JTEOptions& options, 
     const JTESize numeratorSize = numerator().extent();
     const JTESize denominatorSize = denominator().extent().height ? denominator().extent() : numeratorSize;
     numerator().Draw(painter, x + (size.width - numeratorSize.width) / 2,
-                     int(size.align + (-0.3 * options.FractionGap + (y - denominatorSize.height)) - numeratorSize.align),
+                     int(size.align + (-0.3 * options.FractionGap + (y - denominatorSize.height))
+                         - numeratorSize.align),
                      0, options, factory, formats, strikeOut);
-    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y - denominatorSize.align + size.align,
-                       0, options, factory, formats, strikeOut);
+    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y - denominatorSize.align + size.align, 0,
+                       options, factory, formats, strikeOut);
     SelectGUI(painter, options, formats);
     painter->drawLine(x, y - numeratorSize.align, x + size.width, y - numeratorSize.align);
 }

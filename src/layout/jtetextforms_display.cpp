@@ -76,7 +76,8 @@ public:
         case TK_SMALLFRACTION:
             if (t.numerator().IsEmpty())
                 return QString();
-            return QLatin1Char('(') + child(t.numerator()) + QLatin1String(")/(") + child(t.denominator()) + QLatin1Char(')');
+            return QLatin1Char('(') + child(t.numerator()) + QLatin1String(")/(") + child(t.denominator())
+                   + QLatin1Char(')');
         case TK_ERROR:
         case TK_NOSPACE:
         case TK_OPENLOGICAL:

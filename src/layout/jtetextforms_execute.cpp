@@ -175,7 +175,8 @@ public:
         case TK_SMALLFRACTION:
             if (t.numerator().IsEmpty())
                 return QString();
-            return QLatin1Char('(') + child(t.numerator()) + QLatin1Char('/') + child(t.denominator()) + QLatin1Char(')');
+            return QLatin1Char('(') + child(t.numerator()) + QLatin1Char('/') + child(t.denominator())
+                   + QLatin1Char(')');
         case TK_ERROR:
         case TK_SPACE:
         case TK_NOSPACE:

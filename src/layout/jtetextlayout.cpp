@@ -208,8 +208,8 @@ void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, i
     const QFontMetrics fm = _currentFontMetrics(painter);
     const QString name = functionName(text);
     painter->drawText(x, y, name);
-    inverseMark().Draw(painter, x + currentTextSize(painter, name).width(), y - inverseRaise(fm, options), 0, options, factory,
-               formats, strikeOut);
+    inverseMark().Draw(painter, x + currentTextSize(painter, name).width(), y - inverseRaise(fm, options), 0, options,
+                       factory, formats, strikeOut);
 }
 
 void JTEToken::_extentDelta(QPainter* painter, const JTEOptions& options, JTESize& size,
