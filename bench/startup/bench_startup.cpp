@@ -8,7 +8,12 @@
 // empty settings, as on a first start. The child also reports the time
 // from its main() to the end of the window's create() and to the first
 // paint, and the time of each keystroke of "sr(x)" typed afterwards, from
-// the key event to the end of the display's repaint.
+// the key event to the end of the display's repaint. The child writes each
+// report at once, so that the parent reads it when it is made.
+//
+// Every other child shows a bare Qt window instead of the editor, timed in
+// the same way, so that the editor's figures stand beside what Qt alone
+// costs on the same machine at the same time.
 //
 // Then the child writes a long document into the text box (120 lines, once
 // of equations in equation mode and once of prose with mathematics in
@@ -42,7 +47,11 @@
 
 namespace {
 
+// The environment variable that marks a child, and its values: which
+// window the child shows.
 const char* const childMarker = "JT_BENCH_STARTUP_CHILD";
+const char* const editorChild = "editor";
+const char* const bareChild = "bare";
 const char* const typed = "sr(x)";
 // Typed at the end of the 100th line of a long document.
 const char* const typedOnLine = "+y^2";
@@ -101,6 +110,7 @@ void typeTimed(JTEquationCollection* document, const char* label, const char* te
         typeKey(document->textEdit(), QLatin1Char(*character));
         document->repaint();
         std::printf("key %s %d %.3f\n", label, int(character - text), milliseconds(keystroke));
+        std::fflush(stdout);
     }
 }
 
@@ -144,7 +154,15 @@ void placeCursorAtEndOfLine(JTEquationCollection* document, int line)
     document->repaint();
 }
 
-int runChild(int argc, char* argv[])
+// Reports the time from main() to the window's creation and to the end of
+// its first paint.
+void reportPainted(double created, const QElapsedTimer& sinceMain)
+{
+    std::printf("painted %.3f %.3f\n", created, milliseconds(sinceMain));
+    std::fflush(stdout);
+}
+
+int runEditorChild(int argc, char* argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
@@ -155,14 +173,13 @@ int runChild(int argc, char* argv[])
     JTEquationCollection* document = window.equationDocument();
 
     FirstPaint watcher([&] {
-        std::printf("painted %.3f %.3f\n", created, milliseconds(sinceMain));
+        reportPainted(created, sinceMain);
         typeTimed(document, "short", typed);
         for (const bool varuzodivo : { false, true }) {
             writeLongDocument(document, varuzodivo);
             placeCursorAtEndOfLine(document, editedLine);
             typeTimed(document, varuzodivo ? "line100-varuzodivo" : "line100-equations", typedOnLine);
         }
-        std::fflush(stdout);
         app.quit();
     });
     document->installEventFilter(&watcher);
@@ -170,6 +187,25 @@ int runChild(int argc, char* argv[])
     return app.exec();
 }
 
+// A plain widget: what any Qt widget program pays before its first window
+// is on the screen.
+int runBareChild(int argc, char* argv[])
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication app(argc, argv);
+    QWidget window;
+    const double created = milliseconds(sinceMain);
+    FirstPaint watcher([&] {
+        reportPainted(created, sinceMain);
+        app.quit();
+    });
+    window.installEventFilter(&watcher);
+    window.show();
+    return app.exec();
+}
+
+// What the runs of one kind of child reported.
 struct Figures
 {
     std::vector<double> startToPaint;
@@ -190,11 +226,11 @@ void report(const char* name, std::vector<double> samples)
                 samples[samples.size() / 2], samples.back(), samples.size());
 }
 
-bool runOnce(const QString& program, Figures& figures)
+bool runOnce(const QString& program, const char* kind, Figures& figures)
 {
     QTemporaryDir settings;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(childMarker), QStringLiteral("1"));
+    environment.insert(QLatin1String(childMarker), QLatin1String(kind));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     environment.insert(QStringLiteral("HOME"), settings.path());
@@ -230,21 +266,30 @@ bool runOnce(const QString& program, Figures& figures)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsSet(childMarker))
-        return runChild(argc, argv);
+    const QByteArray child = qgetenv(childMarker);
+    if (child == editorChild)
+        return runEditorChild(argc, argv);
+    if (child == bareChild)
+        return runBareChild(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 20);
     Figures figures;
+    Figures bare;
+    // The two kinds take turns, so that both meet the machine's load alike.
     for (int run = 0; run < runs; ++run) {
-        if (!runOnce(QCoreApplication::applicationFilePath(), figures)) {
+        if (!runOnce(QCoreApplication::applicationFilePath(), editorChild, figures)
+            || !runOnce(QCoreApplication::applicationFilePath(), bareChild, bare)) {
             std::fprintf(stderr, "run %d: the window was not painted\n", run + 1);
             return 1;
         }
     }
     report("process start to first paint", figures.startToPaint);
+    report("  bare Qt window", bare.startToPaint);
     report("main() to window created", figures.mainToCreated);
+    report("  bare Qt window", bare.mainToCreated);
     report("main() to first paint", figures.mainToPaint);
+    report("  bare Qt window", bare.mainToPaint);
     for (const auto& key : figures.keyOrder) {
         const char* text = key.first == "short" ? typed : typedOnLine;
         const std::string name = key.first + " keystroke '" + text[key.second] + "'";
