@@ -2,7 +2,10 @@
 //
 // - line: one line of typical content (a million characters unless a size is
 //   given), parsed, measured and drawn on an image of a window's size, as
-//   one keystroke on it costs;
+//   one keystroke on it costs; then nine more keystrokes, each typing the
+//   next character at the end of the line into the same equation, as the
+//   editor does. The first and the tenth are reported: from the second on,
+//   the equation holds the tokens of the last parse while it makes the new;
 // - prose: a paragraph of prose (10,000 lines unless a size is given) in
 //   varuzodivo mode through the paragraph renderer: set, size and drawText
 //   on an image of a window's size.
@@ -72,27 +75,41 @@ void report(const char* label, qint64 milliseconds, double startMegabytes)
     std::fflush(stdout);
 }
 
-void runLine(int characters)
+// One keystroke on the line: parse, measure and draw on the window.
+void keystroke(JTEquation6& equation, const QString& text, JTEOptions& options, QImage& window)
 {
-    const double start = peakMegabytes();
-    const QString text = typicalContent(characters);
-    JTEOptions options;
-    JTEquation6 equation;
-    QImage window(1200, 300, QImage::Format_ARGB32_Premultiplied);
-    window.fill(Qt::white);
-    QElapsedTimer timer;
-    timer.start();
     equation.Set(text, options);
     QPainter painter;
     JTEPaintSetup::begin(&painter, &window);
     const JTESize box = equation.GetExtent(&painter, options);
     equation.Draw(&painter, 0, qMin(250, box.height - box.align), options);
     painter.end();
-    const QByteArray label = QStringLiteral("line of %1 characters, %2 tokens made")
-                                 .arg(characters)
-                                 .arg(equation.factory.Count())
-                                 .toUtf8();
-    report(label.constData(), timer.elapsed(), start);
+}
+
+void runLine(int characters)
+{
+    constexpr int Keystrokes = 10;
+    const double start = peakMegabytes();
+    const QString typed = typicalContent(characters + Keystrokes - 1);
+    JTEOptions options;
+    JTEquation6 equation;
+    QImage window(1200, 300, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::white);
+    for (int stroke = 1; stroke <= Keystrokes; ++stroke) {
+        const QString text = typed.left(characters + stroke - 1);
+        QElapsedTimer timer;
+        timer.start();
+        keystroke(equation, text, options, window);
+        const qint64 elapsed = timer.elapsed();
+        if (stroke != 1 && stroke != Keystrokes)
+            continue;
+        const QByteArray label = QStringLiteral("line of %1 characters, keystroke %2, %3 tokens made")
+                                     .arg(text.size())
+                                     .arg(stroke)
+                                     .arg(equation.factory.Count())
+                                     .toUtf8();
+        report(label.constData(), elapsed, start);
+    }
 }
 
 void runProse(int lines)
