@@ -7,6 +7,9 @@
 
 #include "foundation/jtlocaleinfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A piece cut out of a raw text: characters start to end (inclusive) become
@@ -157,25 +160,34 @@ void JTEquation6::FindNumbers()
     });
 }
 
-void JTEquation6::FindChar(const QString& characters, JTETokenTypes type)
+void JTEquation6::FindChars(const QVector<CharacterStep>& steps)
 {
-    // A table of the Latin-1 range keeps the test cheap for long sets.
-    bool latin[256] = {};
-    bool onlyLatin = true;
-    for (QChar c : characters) {
-        if (c.unicode() < 256)
-            latin[c.unicode()] = true;
-        else
-            onlyLatin = false;
+    // The kind of each Latin-1 character (TK_RAW for none), and the other
+    // characters in the order of the steps.
+    JTETokenTypes latin[256];
+    std::fill(std::begin(latin), std::end(latin), TK_RAW);
+    QVector<QPair<QChar, JTETokenTypes>> others;
+    for (auto step = steps.crbegin(); step != steps.crend(); ++step) {
+        for (QChar c : step->characters) {
+            if (c.unicode() < 256)
+                latin[c.unicode()] = step->type;
+            else
+                others.prepend({c, step->type});
+        }
     }
-    const auto inSet = [&](QChar c) {
+    const auto kindOf = [&](QChar c) {
         if (c.unicode() < 256)
             return latin[c.unicode()];
-        return !onlyLatin && characters.contains(c);
+        for (const auto& other : qAsConst(others))
+            if (other.first == c)
+                return other.second;
+        return TK_RAW;
     };
     cutRawTokens(root, factory, [&](const QString& text, QVector<Piece>& pieces) {
-        for (int i = 0; i < text.size(); ++i)
-            if (inSet(text.at(i)))
+        for (int i = 0; i < text.size(); ++i) {
+            const JTETokenTypes type = kindOf(text.at(i));
+            if (type != TK_RAW)
                 pieces.append({i, i, type, QString(), QString()});
+        }
     });
 }

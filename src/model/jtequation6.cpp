@@ -60,38 +60,43 @@ void JTEquation6::lexicalPasses(JTEOptions& o)
         FindAndReplace(powerShortcutTable);
     FindNumbers();
 
-    // Single characters. A character is claimed by the first step that
-    // names it. "#" is always a closing bracket, so DetectEquationMarker
-    // finds no marker left to take.
-    FindChar(QStringLiteral(" "), TK_SPACE);
-    FindChar(QString(QChar(0x00A0)), TK_NOSPACE);
+    // Single characters, cut in one sweep. "#" is always a closing bracket,
+    // so DetectEquationMarker finds no marker left to take.
+    QVector<CharacterStep> steps;
+    steps.append({QStringLiteral(" "), TK_SPACE});
+    steps.append({QString(QChar(0x00A0)), TK_NOSPACE});
     if (full) {
-        FindChar(QStringLiteral("|"), TK_ABS);
-        root.ChangeTK_ABS();
-        FindChar(QStringLiteral("[{("), TK_OPEN);
-        FindChar(QStringLiteral(")}]#"), TK_CLOSE);
-        FindChar(QStringLiteral("+"), TK_ADD);
-        FindChar(QStringLiteral("-"), TK_SUBTRACT);
-        FindChar(QStringLiteral("*"), TK_MULTIPLY);
-        FindChar(QString(o.listSeparator), TK_SEPARATOR);
-        FindChar(QStringLiteral("&"), TK_CELLSEPARATOR);
-        FindChar(QStringLiteral("="), TK_EQUAL);
-        FindChar(QStringLiteral(">"), TK_GREATER);
-        FindChar(QStringLiteral("<"), TK_LESS);
+        steps.append({QStringLiteral("|"), TK_ABS});
+        steps.append({QStringLiteral("[{("), TK_OPEN});
+        steps.append({QStringLiteral(")}]#"), TK_CLOSE});
+        steps.append({QStringLiteral("+"), TK_ADD});
+        steps.append({QStringLiteral("-"), TK_SUBTRACT});
+        steps.append({QStringLiteral("*"), TK_MULTIPLY});
+        steps.append({QString(o.listSeparator), TK_SEPARATOR});
+        steps.append({QStringLiteral("&"), TK_CELLSEPARATOR});
+        steps.append({QStringLiteral("="), TK_EQUAL});
+        steps.append({QStringLiteral(">"), TK_GREATER});
+        steps.append({QStringLiteral("<"), TK_LESS});
         if (o.LetterODegree)
-            FindChar(QStringLiteral("o"), TK_DEGREE);
+            steps.append({QStringLiteral("o"), TK_DEGREE});
         if (o.DetectTabs)
-            FindChar(QString(QChar(0x00BB)), TK_TAB);
+            steps.append({QString(QChar(0x00BB)), TK_TAB});
     }
     if (o.BacktickDegree)
-        FindChar(QStringLiteral("`"), TK_DEGREE);
-    FindChar(QStringLiteral("/"), TK_DIVIDE);
+        steps.append({QStringLiteral("`"), TK_DEGREE});
+    steps.append({QStringLiteral("/"), TK_DIVIDE});
     if (full) {
-        FindChar(QStringLiteral("^"), TK_POWER);
+        steps.append({QStringLiteral("^"), TK_POWER});
         if (o.DetectSubscripts)
-            FindChar(QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT);
-        FindChar(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_VARIABLE);
+            steps.append({QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT});
+        steps.append({QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_VARIABLE});
     }
+    FindChars(steps);
+    // Whether a bar opens or closes depends on the bars before it and on
+    // whether another bar stands right before it, which cutting the other
+    // characters does not change: the bars are read once all are cut.
+    if (full)
+        root.ChangeTK_ABS();
 }
 
 void JTEquation6::structurePasses(JTEOptions& o)

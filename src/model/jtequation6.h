@@ -81,7 +81,14 @@ public:
     void FindAndReplace(CSearchReplaceArray& table);
     void FindAndReplaceWithWhiteSpace(CSearchReplaceArray& table);
     void FindNumbers();
-    void FindChar(const QString& characters, JTETokenTypes type);
+    // Single characters: each step names characters and the kind of token
+    // they become, and a character is claimed by the first step that names
+    // it, as if the steps cut the raw texts one after another.
+    struct CharacterStep {
+        QString characters;
+        JTETokenTypes type;
+    };
+    void FindChars(const QVector<CharacterStep>& steps);
 
     // Passes over the root row that bracket operands and group tokens.
     void FixPowerAndSubBrackets();
