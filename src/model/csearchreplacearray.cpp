@@ -1,6 +1,5 @@
 #include "model/csearchreplacearray.h"
 
-#include <QStringView>
 
 #include <algorithm>
 
@@ -195,23 +194,39 @@ void CSearchReplaceArray::buildIndex() const
             bucket.append(i);
         }
     }
+    latinBuckets = QVector<QVector<int>>(256);
+    for (auto bucket = byFirstChar.cbegin(); bucket != byFirstChar.cend(); ++bucket)
+        if (bucket.key().unicode() < 256)
+            latinBuckets[bucket.key().unicode()] = bucket.value();
     indexValid = true;
+}
+
+const QVector<int>* CSearchReplaceArray::candidates(QChar c) const
+{
+    if (!indexValid)
+        buildIndex();
+    if (c.unicode() < 256) {
+        const QVector<int>& bucket = latinBuckets.at(c.unicode());
+        return bucket.isEmpty() ? nullptr : &bucket;
+    }
+    const auto bucket = byFirstChar.constFind(c);
+    return bucket == byFirstChar.cend() ? nullptr : &*bucket;
 }
 
 int CSearchReplaceArray::Match(const QString& text, int from) const
 {
     if (from < 0 || from >= text.size())
         return -1;
-    if (!indexValid)
-        buildIndex();
-    const auto bucket = byFirstChar.constFind(text.at(from));
-    if (bucket == byFirstChar.cend())
+    const QVector<int>* bucket = candidates(text.at(from));
+    if (!bucket)
         return -1;
-    const QStringView rest = QStringView(text).mid(from);
+    const QChar* rest = text.constData() + from;
+    const int left = text.size() - from;
     for (int i : *bucket) {
         const QString& search = entries.at(i).search;
-        if (!search.isEmpty() && rest.startsWith(search))
-            return search.size() - 1;
+        const int length = search.size();
+        if (length > 0 && length <= left && std::equal(search.constData(), search.constData() + length, rest))
+            return length - 1;
     }
     return -1;
 }

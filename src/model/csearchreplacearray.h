@@ -84,9 +84,15 @@ public:
 private:
     void append(const CSREntry& entry);
     void buildIndex() const;
+    // The entries a text starting with c may begin with, in table order;
+    // null when none can.
+    const QVector<int>* candidates(QChar c) const;
     // Entry positions by the first character of their keyword, in table
-    // order; rebuilt lazily after the table changes.
+    // order; rebuilt lazily after the table changes. The bucket of a
+    // Latin-1 character is found by its code: Match looks it up for every
+    // character of a line.
     mutable QHash<QChar, QVector<int>> byFirstChar;
+    mutable QVector<QVector<int>> latinBuckets;
     mutable QVector<int> emptySearches;
     mutable bool indexValid = false;
 };
