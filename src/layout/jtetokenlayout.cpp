@@ -3,6 +3,7 @@
 
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
+#include "layout/jtestylememo.h"
 #include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
@@ -114,8 +115,8 @@ QPair<int, int> textOverhang(const QPainter* painter, const JTEToken* token, con
     const bool drawnAsText = isPlainText(token->type) || token->type == TK_NUMBER || token->type == TK_QUOTED;
     if (!drawnAsText || token->text.isEmpty())
         return {0, 0};
-    const QRect ink =
-        inkRect(painter, drawingFont(token->_fontColor(options, formats, true).font, token->text), token->text);
+    const QRect ink = inkRect(
+        painter, drawingFont(JTEStyleMemo::style(*token, options, formats).fontColor.font, token->text), token->text);
     if (ink.isNull())
         return {0, 0};
     return {qMax(0, -ink.left()), qMax(0, ink.right() + 1 - token->size.width)};
@@ -153,37 +154,6 @@ void updateStrikeOut(QPainter* painter, const JTEToken* token, const QRectF& box
         // another negative index leaves it open.
         closeStrikeOut(painter, strikeOut);
     }
-}
-
-// GeneralPen with the width and colour of a token's lines, with flat ends.
-// Rebuilding the pen's width text for every token is slow, so the pens last
-// made are kept: an equation's tokens come in a few sizes (one per level)
-// and colours. The pen returned is valid until the next call.
-const JTPen& tokenPen(const JTPen& general, double width, const QColor& color)
-{
-    struct Made {
-        QPen general;
-        double resolution;
-        double width;
-        QColor color;
-        JTPen pen;
-    };
-    const int kept = 8;
-    thread_local QVector<Made> recent;
-    for (const Made& made : qAsConst(recent)) {
-        if (made.width == width && made.color == color && made.resolution == general.resolutionFactor()
-            && made.general == general)
-            return made.pen;
-    }
-    JTPen pen = general;
-    pen.setWidthF(width);
-    pen.setColor(color);
-    // Flat ends: a line's ink ends where the layout ends it.
-    pen.setCapStyle(Qt::FlatCap);
-    if (recent.size() == kept)
-        recent.removeLast();
-    recent.prepend({general, general.resolutionFactor(), width, color, pen});
-    return recent.first().pen;
 }
 
 // The depth of the token being measured or drawn on this thread: how many
@@ -378,15 +348,12 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
 
 void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats, bool)
 {
-    JTFontColor fc = _fontColor(options, formats, true);
-    fc.font = drawingFont(fc.font, text);
-    const JTPen& pen = tokenPen(options.GeneralPen,
-                                fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625), fc.color);
-    lineWidth = pen.widthF();
+    const JTETokenStyle& style = JTEStyleMemo::style(*this, options, formats);
+    lineWidth = style.pen.widthF();
     if (painter && painter->isActive()) {
-        setFont(painter, fc.font);
-        painter->setBrush(QBrush(fc.color, Qt::SolidPattern));
-        painter->setPen(pen);
+        setFont(painter, drawingFont(style.fontColor.font, text));
+        painter->setBrush(style.brush);
+        painter->setPen(style.pen);
     }
 }
 
@@ -676,6 +643,7 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
         return extent();
     if (pastNestingBound())
         return JTESize();
+    const JTEStyleMemo styles(options, formats);
     const QFont& base = options.Font;
     const int descent = metrics(painter, base).descent();
 
@@ -738,6 +706,7 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
 {
     if (!painter || !painter->isActive() || tokens.isEmpty() || pastNestingBound())
         return;
+    const JTEStyleMemo styles(options, formats);
     // A token whose box lies wholly outside what the device shows is not
     // drawn, so a deep nest, whose boxes grow far past any screen, draws in
     // the time of what is seen.
