@@ -5,6 +5,8 @@
 #include "model/jterowsweep.h"
 #include "model/jtetreecheck.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace JTEParse;
@@ -107,6 +109,29 @@ void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int
     }
 }
 
+// The text of a bracket group: the texts of its brackets joined by a comma
+// (the opening one's alone when it is left open). Groups of brackets of at
+// most one character each share one text for each pair: a long line holds
+// a group for nearly every pair of brackets it has.
+QString groupText(const JTEToken* opening, const JTEToken* closing)
+{
+    const QString& open = opening->text;
+    const QString close = closing ? closing->text : QString();
+    if (open.size() > 1 || close.size() > 1)
+        return open + QLatin1Char(',') + close;
+    const auto code = [](const QString& bracket) { return bracket.isEmpty() ? quint64(0) : quint64(bracket.at(0).unicode()) + 1; };
+    const quint64 pair = code(open) << 17 | code(close);
+    thread_local QHash<quint64, QString> shared;
+    const auto known = shared.constFind(pair);
+    if (known != shared.constEnd())
+        return *known;
+    const QString text = open + QLatin1Char(',') + close;
+    // Brackets of rare characters are not kept beyond a bound.
+    if (shared.size() < 256)
+        shared.insert(pair, text);
+    return text;
+}
+
 // The bracket group of the opening bracket `opening` that holds `contents`
 // and is closed by `closing` (none when it is left open). A group with
 // nothing inside holds one space. The brackets leave the tree: the factory
@@ -114,9 +139,7 @@ void makeFC(JTETokenList& row, JTETokenTypes type, JTETokenFactory* factory, int
 JTEToken* bracketGroup(JTEToken* opening, JTEToken* closing, const QList<JTEToken*>& contents,
                        JTETokenFactory* factory)
 {
-    QString text = opening->text + QLatin1Char(',');
-    if (closing)
-        text += closing->text;
+    const QString text = groupText(opening, closing);
     factory->Recycle(opening);
     factory->Recycle(closing);
     JTEToken* group = newToken(factory, TK_BRACKETS, text);
