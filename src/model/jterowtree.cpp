@@ -2,182 +2,158 @@
 
 #include "model/jtetoken.h"
 
-#include <QtGlobal>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-int bracketStep(const JTEToken* token)
+qint8 bracketStep(const JTEToken* token)
 {
     if (!token)
         return 0;
     return token->type == TK_OPEN ? 1 : token->type == TK_CLOSE ? -1 : 0;
 }
 
-// Reading this far from the last position read steps from it.
-constexpr int kNearby = 32;
+// Reading this many blocks away from the last one read steps from it.
+constexpr int kNearby = 4;
 
 } // namespace
 
+void JTERowTree::Block::summarize()
+{
+    int running = 0;
+    for (int i = 0; i < sums.size; ++i) {
+        running += steps[i];
+        if (i == 0 || running < sums.lowest)
+            sums.lowest = running;
+    }
+    sums.sum = running;
+    int suffix = 0;
+    for (int i = sums.size - 1; i >= 0; --i) {
+        suffix += steps[i];
+        if (i == sums.size - 1 || suffix > sums.highest)
+            sums.highest = suffix;
+    }
+}
+
 JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
 {
-    // A treap in linear time: the nodes in row order, each hung below the
-    // last node of higher priority on the right spine.
-    nodes.reserve(size_t(tokens.size()) + size_t(qMax(0, expectedInsertions)));
-    std::vector<int> spine;
-    for (JTEToken* token : tokens) {
-        const int n = make(token);
-        int below = -1;
-        while (!spine.empty() && priority(spine.back()) < priority(n)) {
-            below = spine.back();
-            spine.pop_back();
+    // Each block is filled to leave room for its share of the insertions,
+    // and at least a quarter of it.
+    const qint64 total = qint64(tokens.size()) + qMax(0, expectedInsertions);
+    const int room = total == 0 ? 0 : int(qint64(BlockTokens) * qMax(0, expectedInsertions) / total);
+    const int fill = BlockTokens - qBound(BlockTokens / 8, room + BlockTokens / 8, BlockTokens / 4);
+    for (int at = 0; at < tokens.size(); at += fill) {
+        auto block = std::make_unique<Block>();
+        block->sums.size = qMin(fill, tokens.size() - at);
+        for (int i = 0; i < block->sums.size; ++i) {
+            block->tokens[i] = tokens.at(at + i);
+            block->steps[i] = bracketStep(block->tokens[i]);
         }
-        nodes[n].left = below;
-        if (!spine.empty())
-            nodes[spine.back()].right = n;
-        spine.push_back(n);
+        block->summarize();
+        blocks.push_back(std::move(block));
     }
-    root = spine.empty() ? -1 : spine.front();
-    // The sums, children first, by a walk of the tree.
-    std::vector<std::pair<int, bool>> pending;
-    if (root >= 0)
-        pending.push_back({root, false});
-    while (!pending.empty()) {
-        const auto [n, childrenDone] = pending.back();
-        pending.pop_back();
-        if (childrenDone) {
-            update(n);
+    if (blocks.empty())
+        blocks.push_back(std::make_unique<Block>());
+    for (int b = 0; b < int(blocks.size()); b += GroupBlocks) {
+        Group group;
+        group.firstBlock = b;
+        group.stale = true;
+        for (int k = b; k < qMin(b + GroupBlocks, int(blocks.size())); ++k)
+            group.sums.size += blocks[k]->sums.size;
+        groups.push_back(group);
+    }
+    count = tokens.size();
+}
+
+JTERowTree::~JTERowTree() = default;
+
+const JTERowTree::Sums& JTERowTree::groupSums(int g) const
+{
+    Group& group = groups[g];
+    if (!group.stale)
+        return group.sums;
+    const int end = groupEnd(g);
+    int running = 0;
+    bool first = true;
+    for (int b = group.firstBlock; b < end; ++b) {
+        const Sums& sums = blocks[b]->sums;
+        if (sums.size == 0)
             continue;
-        }
-        pending.push_back({n, true});
-        if (nodes[n].left >= 0)
-            pending.push_back({nodes[n].left, false});
-        if (nodes[n].right >= 0)
-            pending.push_back({nodes[n].right, false});
+        if (first || running + sums.lowest < group.sums.lowest)
+            group.sums.lowest = running + sums.lowest;
+        running += sums.sum;
+        first = false;
     }
-}
-
-int JTERowTree::make(JTEToken* token)
-{
-    const int step = bracketStep(token);
-    nodes.push_back({token, step, step, 1, -1, -1, qint8(step)});
-    return int(nodes.size()) - 1;
-}
-
-unsigned JTERowTree::priority(int n)
-{
-    // A fixed mix of the index: the treap stays balanced without storing
-    // a random number per node.
-    unsigned x = unsigned(n) * 0x9E3779B1u;
-    x ^= x >> 15;
-    x *= 0x85EBCA77u;
-    x ^= x >> 13;
-    return x;
-}
-
-void JTERowTree::update(int n)
-{
-    Node& node = nodes[n];
-    const int l = node.left;
-    const int r = node.right;
-    node.size = size(l) + 1 + size(r);
-    node.sum = sum(l) + node.step + sum(r);
-    node.lowest = sum(l) + node.step;
-    if (l >= 0)
-        node.lowest = qMin(node.lowest, nodes[l].lowest);
-    if (r >= 0)
-        node.lowest = qMin(node.lowest, sum(l) + node.step + nodes[r].lowest);
-}
-
-void JTERowTree::split(int n, int count, int& first, int& rest)
-{
-    if (n < 0) {
-        first = rest = -1;
-        return;
+    group.sums.sum = running;
+    int suffix = 0;
+    first = true;
+    for (int b = end - 1; b >= group.firstBlock; --b) {
+        const Sums& sums = blocks[b]->sums;
+        if (sums.size == 0)
+            continue;
+        if (first || suffix + sums.highest > group.sums.highest)
+            group.sums.highest = suffix + sums.highest;
+        suffix += sums.sum;
+        first = false;
     }
-    Node& node = nodes[n];
-    int l, r;
-    if (size(node.left) < count) {
-        split(node.right, count - size(node.left) - 1, l, r);
-        node.right = l;
-        first = n;
-        rest = r;
-    } else {
-        split(node.left, count, l, r);
-        node.left = r;
-        first = l;
-        rest = n;
-    }
-    update(n);
+    group.stale = false;
+    return group.sums;
 }
 
-int JTERowTree::node(int pos) const
+int JTERowTree::groupOf(int b) const
 {
-    if (pos < 0 || pos >= Count())
-        return -1;
-    if (!cursorPath.empty() && qAbs(pos - cursorPos) <= kNearby) {
-        for (; cursorPos < pos; ++cursorPos)
-            stepForward();
-        for (; cursorPos > pos; --cursorPos)
-            stepBack();
-        return cursorPath.back();
+    const auto after = std::upper_bound(groups.cbegin(), groups.cend(), b,
+                                        [](int block, const Group& group) { return block < group.firstBlock; });
+    return int(after - groups.cbegin()) - 1;
+}
+
+int JTERowTree::groupEnd(int g) const
+{
+    return g + 1 < int(groups.size()) ? groups[g + 1].firstBlock : int(blocks.size());
+}
+
+int JTERowTree::blockAt(int pos) const
+{
+    if (pos >= count) {
+        cursorBlock = int(blocks.size()) - 1;
+        cursorStart = count - blocks[cursorBlock]->sums.size;
+        return cursorBlock;
     }
-    cursorPath.clear();
-    int n = root;
-    int skipped = 0;
-    while (true) {
-        cursorPath.push_back(n);
-        const int before = skipped + size(nodes[n].left);
-        if (pos < before) {
-            n = nodes[n].left;
-        } else if (pos == before) {
-            break;
+    int b = cursorBlock;
+    int start = cursorStart;
+    for (int step = 0; step < kNearby; ++step) {
+        if (pos < start) {
+            --b;
+            start -= blocks[b]->sums.size;
+        } else if (pos >= start + blocks[b]->sums.size) {
+            start += blocks[b]->sums.size;
+            ++b;
         } else {
-            skipped = before + 1;
-            n = nodes[n].right;
+            cursorBlock = b;
+            cursorStart = start;
+            return b;
         }
     }
-    cursorPos = pos;
-    return n;
-}
-
-void JTERowTree::stepForward() const
-{
-    // Down the right subtree to its first node, or up to the first
-    // ancestor reached from its left.
-    int n = nodes[cursorPath.back()].right;
-    if (n >= 0) {
-        for (; n >= 0; n = nodes[n].left)
-            cursorPath.push_back(n);
-        return;
-    }
-    int child = cursorPath.back();
-    cursorPath.pop_back();
-    while (nodes[cursorPath.back()].left != child) {
-        child = cursorPath.back();
-        cursorPath.pop_back();
-    }
-}
-
-void JTERowTree::stepBack() const
-{
-    int n = nodes[cursorPath.back()].left;
-    if (n >= 0) {
-        for (; n >= 0; n = nodes[n].right)
-            cursorPath.push_back(n);
-        return;
-    }
-    int child = cursorPath.back();
-    cursorPath.pop_back();
-    while (nodes[cursorPath.back()].right != child) {
-        child = cursorPath.back();
-        cursorPath.pop_back();
-    }
+    // Far from the cursor: group by group, then block by block.
+    start = 0;
+    int g = 0;
+    while (pos >= start + groups[g].sums.size)
+        start += groups[g++].sums.size;
+    b = groups[g].firstBlock;
+    while (pos >= start + blocks[b]->sums.size)
+        start += blocks[b++]->sums.size;
+    cursorBlock = b;
+    cursorStart = start;
+    return b;
 }
 
 JTEToken* JTERowTree::GetAt(int pos) const
 {
-    const int n = node(pos);
-    return n < 0 ? nullptr : nodes[n].token;
+    if (pos < 0 || pos >= count)
+        return nullptr;
+    const int b = blockAt(pos);
+    return blocks[b]->tokens[pos - cursorStart];
 }
 
 JTETokenTypes JTERowTree::TokenAt(int pos) const
@@ -192,140 +168,213 @@ QString JTERowTree::InfoAt(int pos) const
     return token ? token->text : QString();
 }
 
-int JTERowTree::prefixThrough(int pos) const
-{
-    int total = 0;
-    int n = root;
-    while (n >= 0) {
-        const Node& node = nodes[n];
-        const int before = size(node.left);
-        if (pos < before) {
-            n = node.left;
-            continue;
-        }
-        total += sum(node.left) + node.step;
-        if (pos == before)
-            break;
-        pos -= before + 1;
-        n = node.right;
-    }
-    return total;
-}
-
-int JTERowTree::firstAtOrBelow(int n, int start, int base, int from, int target) const
-{
-    if (n < 0 || start + nodes[n].size <= from)
-        return -1;
-    const Node& node = nodes[n];
-    // A subtree wholly in the range whose sums stay above the target holds
-    // no answer.
-    if (start >= from && base + node.lowest > target)
-        return -1;
-    const int found = firstAtOrBelow(node.left, start, base, from, target);
-    if (found >= 0)
-        return found;
-    const int pos = start + size(node.left);
-    const int through = base + sum(node.left) + node.step;
-    if (pos >= from && through <= target)
-        return pos;
-    return firstAtOrBelow(node.right, pos + 1, through, from, target);
-}
-
-int JTERowTree::lastAtOrBelow(int n, int start, int base, int to, int target) const
-{
-    if (n < 0 || start > to)
-        return -1;
-    const Node& node = nodes[n];
-    if (start + node.size - 1 <= to && base + node.lowest > target)
-        return -1;
-    const int pos = start + size(node.left);
-    const int through = base + sum(node.left) + node.step;
-    const int found = lastAtOrBelow(node.right, pos + 1, through, to, target);
-    if (found >= 0)
-        return found;
-    if (pos <= to && through <= target)
-        return pos;
-    return lastAtOrBelow(node.left, start, base, to, target);
-}
-
 int JTERowTree::FindClosingBracket(int pos) const
 {
-    if (pos < 0 || pos >= Count())
+    if (pos < 0 || pos >= count)
         return -1;
     if (TokenAt(pos) != TK_OPEN)
         return pos;
-    // The first position after pos at which the steps from pos's partner
-    // on sum to -1: where the running sum first falls below pos's.
-    return firstAtOrBelow(root, 0, 0, pos + 1, prefixThrough(pos) - 1);
+    // The first position after pos at which the running sum of the steps
+    // from pos's partner on falls to 0.
+    int b = cursorBlock;
+    int start = cursorStart;
+    int g = groupOf(b);
+    int depth = 1;
+    int i = pos - start + 1;
+    const int blockCount = int(blocks.size());
+    while (true) {
+        const Block& block = *blocks[b];
+        for (; i < block.sums.size; ++i) {
+            depth += block.steps[i];
+            if (depth == 0)
+                return start + i;
+        }
+        start += block.sums.size;
+        ++b;
+        // Whole groups and blocks in which the sum stays above 0.
+        while (b < blockCount) {
+            if (g + 1 < int(groups.size()) && b == groups[g + 1].firstBlock)
+                ++g;
+            if (b == groups[g].firstBlock) {
+                const Sums& sums = groupSums(g);
+                if (depth + sums.lowest > 0) {
+                    depth += sums.sum;
+                    start += sums.size;
+                    b = groupEnd(g);
+                    continue;
+                }
+            }
+            const Sums& sums = blocks[b]->sums;
+            if (depth + sums.lowest <= 0)
+                break;
+            depth += sums.sum;
+            start += sums.size;
+            ++b;
+        }
+        if (b == blockCount)
+            return -1;
+        i = 0;
+    }
 }
 
 int JTERowTree::FindOpeningBracket(int pos) const
 {
-    if (pos <= 0 || TokenAt(pos) != TK_CLOSE)
+    if (pos < 0 || TokenAt(pos) != TK_CLOSE)
         return -1;
-    // The last position q before pos from which the steps up to pos sum to
-    // +1: the running sum before q is at most the sum before pos less one.
-    // The sum before position 0 is 0.
-    const int target = prefixThrough(pos - 1) - 1;
-    const int before = lastAtOrBelow(root, 0, 0, pos - 2, target);
-    if (before >= 0)
-        return before + 1;
-    return target >= 0 ? 0 : -1;
+    // The last position before pos from which the steps up to pos sum to
+    // 0: walking back from pos, where the running sum falls to 0.
+    int b = cursorBlock;
+    int start = cursorStart;
+    int g = groupOf(b);
+    int depth = 1;
+    int i = pos - start - 1;
+    while (true) {
+        const Block& block = *blocks[b];
+        for (; i >= 0; --i) {
+            depth -= block.steps[i];
+            if (depth == 0)
+                return start + i;
+        }
+        --b;
+        // Whole groups and blocks, read from their ends, in which the sum
+        // stays above 0.
+        while (b >= 0) {
+            if (b < groups[g].firstBlock)
+                --g;
+            if (b == groupEnd(g) - 1) {
+                const Sums& sums = groupSums(g);
+                if (depth - sums.highest > 0) {
+                    depth -= sums.sum;
+                    start -= sums.size;
+                    b = groups[g].firstBlock - 1;
+                    continue;
+                }
+            }
+            const Sums& sums = blocks[b]->sums;
+            start -= sums.size;
+            if (depth - sums.highest <= 0)
+                break;
+            depth -= sums.sum;
+            --b;
+        }
+        if (b < 0)
+            return -1;
+        i = blocks[b]->sums.size - 1;
+    }
 }
 
 bool JTERowTree::IsBalanced(int from, int to) const
 {
     from = qMax(from, 0);
-    to = qMin(to, Count());
+    to = qMin(to, count);
     if (from >= to)
         return true;
-    // The running sum ends where it began and does not fall below it
-    // within the range.
-    const int before = from > 0 ? prefixThrough(from - 1) : 0;
-    if (prefixThrough(to - 1) != before)
-        return false;
-    const int dip = firstAtOrBelow(root, 0, 0, from, before - 1);
-    return dip < 0 || dip >= to;
+    // The running sum from `from` ends at 0 without falling below it.
+    int b = blockAt(from);
+    int start = cursorStart;
+    int g = groupOf(b);
+    int depth = 0;
+    int i = from - start;
+    const int blockCount = int(blocks.size());
+    while (true) {
+        const Block& block = *blocks[b];
+        const int end = qMin(block.sums.size, to - start);
+        for (; i < end; ++i) {
+            depth += block.steps[i];
+            if (depth < 0)
+                return false;
+        }
+        start += block.sums.size;
+        ++b;
+        // Whole groups and blocks inside the range in which the sum stays
+        // at or above 0.
+        while (start < to && b < blockCount) {
+            if (g + 1 < int(groups.size()) && b == groups[g + 1].firstBlock)
+                ++g;
+            if (b == groups[g].firstBlock) {
+                const Sums& sums = groupSums(g);
+                if (start + sums.size <= to && depth + sums.lowest >= 0) {
+                    depth += sums.sum;
+                    start += sums.size;
+                    b = groupEnd(g);
+                    continue;
+                }
+            }
+            const Sums& sums = blocks[b]->sums;
+            if (start + sums.size > to || depth + sums.lowest < 0)
+                break;
+            depth += sums.sum;
+            start += sums.size;
+            ++b;
+        }
+        if (start >= to)
+            return depth == 0;
+        i = 0;
+    }
 }
 
-int JTERowTree::insert(int n, int pos, int added)
+void JTERowTree::splitBlock(int b)
 {
-    if (n < 0)
-        return added;
-    if (priority(added) > priority(n)) {
-        split(n, pos, nodes[added].left, nodes[added].right);
-        update(added);
-        return added;
-    }
-    const int before = size(nodes[n].left);
-    if (pos <= before)
-        nodes[n].left = insert(nodes[n].left, pos, added);
-    else
-        nodes[n].right = insert(nodes[n].right, pos - before - 1, added);
-    update(n);
-    return n;
+    Block& full = *blocks[b];
+    auto upper = std::make_unique<Block>();
+    const int kept = full.sums.size / 2;
+    upper->sums.size = full.sums.size - kept;
+    std::memcpy(upper->tokens, full.tokens + kept, sizeof(JTEToken*) * size_t(upper->sums.size));
+    std::memcpy(upper->steps, full.steps + kept, size_t(upper->sums.size));
+    full.sums.size = kept;
+    full.summarize();
+    upper->summarize();
+    blocks.insert(blocks.begin() + b + 1, std::move(upper));
+    const int g = groupOf(b);
+    for (int later = g + 1; later < int(groups.size()); ++later)
+        ++groups[later].firstBlock;
+    groups[g].stale = true;
+    if (groupEnd(g) - groups[g].firstBlock >= 2 * GroupBlocks)
+        splitGroup(g);
+}
+
+void JTERowTree::splitGroup(int g)
+{
+    Group upper;
+    upper.firstBlock = groups[g].firstBlock + GroupBlocks;
+    upper.stale = true;
+    for (int b = upper.firstBlock; b < groupEnd(g); ++b)
+        upper.sums.size += blocks[b]->sums.size;
+    groups[g].sums.size -= upper.sums.size;
+    groups.insert(groups.begin() + g + 1, upper);
 }
 
 void JTERowTree::InsertAt(int pos, JTEToken* token)
 {
-    if (pos < 0 || pos > Count())
+    if (pos < 0 || pos > count)
         return;
-    root = insert(root, pos, make(token));
-    cursorPath.clear();
+    int b = blockAt(pos);
+    if (blocks[b]->sums.size == BlockTokens) {
+        splitBlock(b);
+        // The cursor's block kept its first token.
+        b = blockAt(pos);
+    }
+    Block& block = *blocks[b];
+    const int i = pos - cursorStart;
+    const int after = block.sums.size - i;
+    std::memmove(block.tokens + i + 1, block.tokens + i, sizeof(JTEToken*) * size_t(after));
+    std::memmove(block.steps + i + 1, block.steps + i, size_t(after));
+    block.tokens[i] = token;
+    block.steps[i] = bracketStep(token);
+    ++block.sums.size;
+    block.summarize();
+    Group& group = groups[groupOf(b)];
+    ++group.sums.size;
+    group.stale = true;
+    ++count;
 }
 
 QList<JTEToken*> JTERowTree::tokens() const
 {
     QList<JTEToken*> row;
-    row.reserve(Count());
-    std::vector<int> pending;
-    for (int n = root; n >= 0 || !pending.empty();) {
-        for (; n >= 0; n = nodes[n].left)
-            pending.push_back(n);
-        n = pending.back();
-        pending.pop_back();
-        row.append(nodes[n].token);
-        n = nodes[n].right;
-    }
+    row.reserve(count);
+    for (const auto& block : blocks)
+        for (int i = 0; i < block->sums.size; ++i)
+            row.append(block->tokens[i]);
     return row;
 }

@@ -5,28 +5,35 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class JTEToken;
 
 // A working copy of a long row for a pass that inserts tokens into its
-// middle: insertions anywhere and the partner of a bracket take time
-// logarithmic in the row's length, and reading the row position by position
-// takes constant time per step on average (the first read after an
-// insertion descends from the root). It reads like a JTETokenList, so that the
-// same pass code runs over either; the pass writes the result back with
-// tokens().
+// middle. The row is held in blocks of a few hundred consecutive tokens,
+// each with the bracket step of its tokens (+1 opening, -1 closing, 0 any
+// other) and the sums of those steps; the blocks are summed again in groups.
+// Reading the row position by position takes constant time per step, an
+// insertion moves the tokens of one block, and the partner of a bracket is
+// found by passing over whole blocks and groups whose sums show that it
+// does not lie in them. The blocks are small allocations, which the memory
+// a pass freed can take. It reads like a JTETokenList, so that the same pass
+// code runs over either; the pass writes the result back with tokens().
 class JTERowTree
 {
 public:
-    // Rows shorter than this are better edited in place: a tree would cost
+    // Rows shorter than this are better edited in place: a copy would cost
     // more than the insertions it saves.
     static constexpr int LongRow = 256;
 
-    // Room is made for as many insertions as expected, at once.
+    // Room is made for as many insertions as expected, spread over the row.
     JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions);
+    ~JTERowTree();
+    JTERowTree(const JTERowTree&) = delete;
+    JTERowTree& operator=(const JTERowTree&) = delete;
 
-    int Count() const { return size(root); }
+    int Count() const { return count; }
     JTEToken* GetAt(int pos) const;
     JTETokenTypes TokenAt(int pos) const;
     QString InfoAt(int pos) const;
@@ -45,49 +52,47 @@ public:
     QList<JTEToken*> tokens() const;
 
 private:
-    // A long line holds a node per token: 32 bytes. A node's priority is
-    // a hash of its index, and the row is read step by step along the path
-    // to the node read last, not by links between neighbours.
-    struct Node {
-        JTEToken* token;
-        int sum;
-        // The smallest sum of a non-empty prefix of the subtree's steps.
-        int lowest;
-        int size;
-        int left;
-        int right;
-        // +1 for an opening bracket, -1 for a closing one, 0 otherwise.
-        qint8 step;
+    static constexpr int BlockTokens = 256;
+    // A group grows to twice this many blocks before it is split.
+    static constexpr int GroupBlocks = 32;
+
+    // The sums of the steps of a run of tokens: all of them, the smallest
+    // sum of a non-empty run from its start (how low a running sum falls)
+    // and the largest sum of a non-empty run to its end.
+    struct Sums {
+        int size = 0;
+        int sum = 0;
+        int lowest = 0;
+        int highest = 0;
+    };
+    struct Block {
+        Sums sums;
+        JTEToken* tokens[BlockTokens];
+        qint8 steps[BlockTokens];
+        void summarize();
+    };
+    // The blocks firstBlock[g] to firstBlock[g + 1] - 1 form group g, whose
+    // sums are made again when read after an insertion.
+    struct Group {
+        int firstBlock = 0;
+        Sums sums;
+        bool stale = false;
     };
 
-    int make(JTEToken* token);
-    static unsigned priority(int n);
-    void update(int n);
-    int size(int n) const { return n < 0 ? 0 : nodes[n].size; }
-    int sum(int n) const { return n < 0 ? 0 : nodes[n].sum; }
-    // Splits the sequence of n into its first `count` nodes and the rest.
-    void split(int n, int count, int& first, int& rest);
-    // Hangs the node `added` into the subtree n before its position pos,
-    // below the nodes of higher priority; returns the subtree's root.
-    int insert(int n, int pos, int added);
-    int node(int pos) const;
-    // Moves the cursor to the next or the previous node of the row.
-    void stepForward() const;
-    void stepBack() const;
-    // The sum of the steps of positions 0..pos.
-    int prefixThrough(int pos) const;
-    // The first position at or after `from`, and the last at or before
-    // `to`, of the subtree n at which the sum of the steps up to it is at
-    // most target; -1 when there is none. The subtree begins at position
-    // start, after steps summing to base.
-    int firstAtOrBelow(int n, int start, int base, int from, int target) const;
-    int lastAtOrBelow(int n, int start, int base, int to, int target) const;
+    const Sums& groupSums(int g) const;
+    int groupOf(int b) const;
+    int groupEnd(int g) const;
+    // The block holding pos, or the last block for pos == Count(); leaves
+    // the cursor on it.
+    int blockAt(int pos) const;
+    void splitBlock(int b);
+    void splitGroup(int g);
 
-    std::vector<Node> nodes;
-    int root = -1;
-    // The path from the root to the node read last, and that node's
-    // position: reading the row near it steps along the path instead of
-    // descending from the root. An insertion empties it.
-    mutable std::vector<int> cursorPath;
-    mutable int cursorPos = -1;
+    std::vector<std::unique_ptr<Block>> blocks;
+    mutable std::vector<Group> groups;
+    int count = 0;
+    // The block read last and the position of its first token: reading
+    // the row near it starts from it.
+    mutable int cursorBlock = 0;
+    mutable int cursorStart = 0;
 };

@@ -61,6 +61,27 @@ void compareRows(const JTERowTree& tree, const JTETokenList& row, std::mt19937& 
     }
 }
 
+// The partner of every position of a row, as FindClosingBracket and
+// FindOpeningBracket answer, by one walk with a stack.
+QPair<QVector<int>, QVector<int>> partners(const JTETokenList& row)
+{
+    QVector<int> closing(row.Count(), -1);
+    QVector<int> opening(row.Count(), -1);
+    QVector<int> open;
+    for (int pos = 0; pos < row.Count(); ++pos) {
+        const JTETokenTypes type = row.TokenAt(pos);
+        if (type != TK_OPEN)
+            closing[pos] = pos;
+        if (type == TK_OPEN) {
+            open.append(pos);
+        } else if (type == TK_CLOSE && !open.isEmpty()) {
+            opening[pos] = open.last();
+            closing[open.takeLast()] = pos;
+        }
+    }
+    return {closing, opening};
+}
+
 } // namespace
 
 class TestRowTree : public QObject
@@ -71,6 +92,7 @@ private slots:
     void readsAsRow_data();
     void readsAsRow();
     void readsAsRowAfterInsertions();
+    void readsLongRowAfterInsertions();
 };
 
 void TestRowTree::readsAsRow_data()
@@ -137,6 +159,51 @@ void TestRowTree::readsAsRowAfterInsertions()
             }
         }
         compareRows(tree, list, random);
+    }
+}
+
+void TestRowTree::readsLongRowAfterInsertions()
+{
+    // Tens of thousands of tokens, with pairs around the whole row and runs
+    // of insertions at a few places, which fill blocks and groups of blocks
+    // until they split; every position is compared with the row's answers.
+    std::mt19937 random(11);
+    const QString alphabet = QStringLiteral("(()).abc");
+    JTETokenFactory factory;
+    const auto randomToken = [&]() {
+        return tokenFor(alphabet.at(std::uniform_int_distribution<int>(0, alphabet.size() - 1)(random)), factory);
+    };
+    JTETokenList list;
+    for (int n = 0; n < 300; ++n)
+        list.tokens.append(tokenFor(QLatin1Char('('), factory));
+    for (int n = 0; n < 30000; ++n)
+        list.tokens.append(randomToken());
+    for (int n = 0; n < 300; ++n)
+        list.tokens.append(tokenFor(QLatin1Char(')'), factory));
+    JTERowTree tree(list.tokens, 4000);
+    for (int round = 0; round < 3; ++round) {
+        const int place = std::uniform_int_distribution<int>(0, list.Count())(random);
+        for (int n = 0; n < 4000; ++n) {
+            const int pos = n % 4 == 0 ? std::uniform_int_distribution<int>(0, list.Count())(random)
+                                       : qMin(place + n % 7, list.Count());
+            JTEToken* token = randomToken();
+            list.InsertAt(pos, token);
+            tree.InsertAt(pos, token);
+        }
+        QCOMPARE(tree.Count(), list.Count());
+        QCOMPARE(tree.tokens(), list.tokens);
+        const auto [closing, opening] = partners(list);
+        for (int pos = 0; pos < list.Count(); ++pos) {
+            QCOMPARE(tree.GetAt(pos), list.GetAt(pos));
+            QCOMPARE(tree.FindClosingBracket(pos), closing.at(pos));
+            QCOMPARE(tree.FindOpeningBracket(pos), opening.at(pos));
+        }
+        std::uniform_int_distribution<int> position(0, list.Count());
+        for (int n = 0; n < 300; ++n) {
+            const int from = position(random);
+            const int to = n % 2 ? from + n % 9 : position(random);
+            QCOMPARE(tree.IsBalanced(from, to), walkedBalance(list, from, to));
+        }
     }
 }
 
