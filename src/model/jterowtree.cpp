@@ -19,8 +19,10 @@ constexpr int kNearby = 4;
 
 } // namespace
 
-void JTERowTree::Block::summarize()
+const JTERowTree::Sums& JTERowTree::Block::summed() const
 {
+    if (!sums.stale)
+        return sums;
     int running = 0;
     for (int i = 0; i < sums.size; ++i) {
         running += steps[i];
@@ -34,6 +36,8 @@ void JTERowTree::Block::summarize()
         if (i == sums.size - 1 || suffix > sums.highest)
             sums.highest = suffix;
     }
+    sums.stale = false;
+    return sums;
 }
 
 JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
@@ -50,7 +54,6 @@ JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
             block->tokens[i] = tokens.at(at + i);
             block->steps[i] = bracketStep(block->tokens[i]);
         }
-        block->summarize();
         blocks.push_back(std::move(block));
     }
     if (blocks.empty())
@@ -58,7 +61,6 @@ JTERowTree::JTERowTree(const QList<JTEToken*>& tokens, int expectedInsertions)
     for (int b = 0; b < int(blocks.size()); b += GroupBlocks) {
         Group group;
         group.firstBlock = b;
-        group.stale = true;
         for (int k = b; k < qMin(b + GroupBlocks, int(blocks.size())); ++k)
             group.sums.size += blocks[k]->sums.size;
         groups.push_back(group);
@@ -71,13 +73,13 @@ JTERowTree::~JTERowTree() = default;
 const JTERowTree::Sums& JTERowTree::groupSums(int g) const
 {
     Group& group = groups[g];
-    if (!group.stale)
+    if (!group.sums.stale)
         return group.sums;
     const int end = groupEnd(g);
     int running = 0;
     bool first = true;
     for (int b = group.firstBlock; b < end; ++b) {
-        const Sums& sums = blocks[b]->sums;
+        const Sums& sums = blocks[b]->summed();
         if (sums.size == 0)
             continue;
         if (first || running + sums.lowest < group.sums.lowest)
@@ -89,7 +91,7 @@ const JTERowTree::Sums& JTERowTree::groupSums(int g) const
     int suffix = 0;
     first = true;
     for (int b = end - 1; b >= group.firstBlock; --b) {
-        const Sums& sums = blocks[b]->sums;
+        const Sums& sums = blocks[b]->summed();
         if (sums.size == 0)
             continue;
         if (first || suffix + sums.highest > group.sums.highest)
@@ -97,7 +99,7 @@ const JTERowTree::Sums& JTERowTree::groupSums(int g) const
         suffix += sums.sum;
         first = false;
     }
-    group.stale = false;
+    group.sums.stale = false;
     return group.sums;
 }
 
@@ -204,7 +206,7 @@ int JTERowTree::FindClosingBracket(int pos) const
                     continue;
                 }
             }
-            const Sums& sums = blocks[b]->sums;
+            const Sums& sums = blocks[b]->summed();
             if (depth + sums.lowest <= 0)
                 break;
             depth += sums.sum;
@@ -250,7 +252,7 @@ int JTERowTree::FindOpeningBracket(int pos) const
                     continue;
                 }
             }
-            const Sums& sums = blocks[b]->sums;
+            const Sums& sums = blocks[b]->summed();
             start -= sums.size;
             if (depth - sums.highest <= 0)
                 break;
@@ -300,7 +302,7 @@ bool JTERowTree::IsBalanced(int from, int to) const
                     continue;
                 }
             }
-            const Sums& sums = blocks[b]->sums;
+            const Sums& sums = blocks[b]->summed();
             if (start + sums.size > to || depth + sums.lowest < 0)
                 break;
             depth += sums.sum;
@@ -322,13 +324,12 @@ void JTERowTree::splitBlock(int b)
     std::memcpy(upper->tokens, full.tokens + kept, sizeof(JTEToken*) * size_t(upper->sums.size));
     std::memcpy(upper->steps, full.steps + kept, size_t(upper->sums.size));
     full.sums.size = kept;
-    full.summarize();
-    upper->summarize();
+    full.sums.stale = true;
     blocks.insert(blocks.begin() + b + 1, std::move(upper));
     const int g = groupOf(b);
     for (int later = g + 1; later < int(groups.size()); ++later)
         ++groups[later].firstBlock;
-    groups[g].stale = true;
+    groups[g].sums.stale = true;
     if (groupEnd(g) - groups[g].firstBlock >= 2 * GroupBlocks)
         splitGroup(g);
 }
@@ -337,7 +338,6 @@ void JTERowTree::splitGroup(int g)
 {
     Group upper;
     upper.firstBlock = groups[g].firstBlock + GroupBlocks;
-    upper.stale = true;
     for (int b = upper.firstBlock; b < groupEnd(g); ++b)
         upper.sums.size += blocks[b]->sums.size;
     groups[g].sums.size -= upper.sums.size;
@@ -362,10 +362,10 @@ void JTERowTree::InsertAt(int pos, JTEToken* token)
     block.tokens[i] = token;
     block.steps[i] = bracketStep(token);
     ++block.sums.size;
-    block.summarize();
+    block.sums.stale = true;
     Group& group = groups[groupOf(b)];
     ++group.sums.size;
-    group.stale = true;
+    group.sums.stale = true;
     ++count;
 }
 

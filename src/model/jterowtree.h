@@ -58,25 +58,26 @@ private:
 
     // The sums of the steps of a run of tokens: all of them, the smallest
     // sum of a non-empty run from its start (how low a running sum falls)
-    // and the largest sum of a non-empty run to its end.
+    // and the largest sum of a non-empty run to its end. They are made again
+    // when read after an insertion; the size is kept up to date.
     struct Sums {
         int size = 0;
         int sum = 0;
         int lowest = 0;
         int highest = 0;
+        bool stale = true;
     };
     struct Block {
-        Sums sums;
+        mutable Sums sums;
         JTEToken* tokens[BlockTokens];
         qint8 steps[BlockTokens];
-        void summarize();
+        const Sums& summed() const;
     };
-    // The blocks firstBlock[g] to firstBlock[g + 1] - 1 form group g, whose
-    // sums are made again when read after an insertion.
+    // The blocks groups[g].firstBlock to groups[g + 1].firstBlock - 1 form
+    // group g.
     struct Group {
         int firstBlock = 0;
         Sums sums;
-        bool stale = false;
     };
 
     const Sums& groupSums(int g) const;
