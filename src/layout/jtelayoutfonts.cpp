@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <atomic>
+#include <utility>
 
 namespace JTELayoutFonts {
 
@@ -68,8 +69,10 @@ void watchFontChanges()
     QObject::connect(app, &QObject::destroyed, [] { watching = false; });
 }
 
-// The facts of the fonts met on this thread. The last font looked up is
-// checked first: the routines ask for one font several times in a row.
+// The facts of the fonts met on this thread. The fonts looked up last are
+// checked first: the routines ask for a few fonts in turn, one per style of
+// the tokens measured, and tokens of one style share their font, which is
+// told equal at a glance.
 class FontStore
 {
 public:
@@ -78,28 +81,41 @@ public:
         watchFontChanges();
         if (generationSeen != generation) {
             fonts.clear();
-            last = nullptr;
+            recent.clear();
             generationSeen = generation;
         }
         QPaintDevice* device = deviceOf(painter);
         const int dpi = device->logicalDpiY();
-        if (last && lastKey.is(font, dpi))
-            return *last;
+        for (int i = 0; i < recent.size(); ++i) {
+            if (recent.at(i).key.is(font, dpi)) {
+                FontFacts* found = recent.at(i).facts;
+                if (i > 0)
+                    std::swap(recent[i], recent[i - 1]);
+                return *found;
+            }
+        }
         FontAtDpi key{font, dpi};
         FontFacts* found = fonts.object(key);
         if (!found) {
             found = new FontFacts(font, device);
-            fonts.insert(key, found); // may drop others, never the one inserted
+            // May drop others, never the one inserted.
+            fonts.insert(key, found);
+            recent.clear();
         }
-        last = found;
-        lastKey = std::move(key);
+        if (recent.size() == MaxRecent)
+            recent.removeLast();
+        recent.prepend({std::move(key), found});
         return *found;
     }
 
 private:
+    struct Recent {
+        FontAtDpi key;
+        FontFacts* facts;
+    };
+    static constexpr int MaxRecent = 4;
     QCache<FontAtDpi, FontFacts> fonts{MaxFonts};
-    FontFacts* last = nullptr;
-    FontAtDpi lastKey;
+    QVector<Recent> recent;
     unsigned generationSeen = 0;
 };
 
