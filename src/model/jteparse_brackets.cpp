@@ -52,7 +52,7 @@ QList<JTEToken*> FCRowBuilder::build(int from, int to, int depth) const
 {
     const bool fraction = type == TK_DIVIDE;
     const auto descend = [&](JTETokenList& list) { makeFC(list, type, factory, depth + 1); };
-    JTERowSweep built;
+    JTERowSweep built(to - from + 1);
     for (int k = to; k >= from; --k) {
         JTEToken* token = row.at(k);
         if (token->type != type) {

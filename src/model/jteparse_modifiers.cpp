@@ -6,7 +6,11 @@
 #include "model/jtequation6.h"
 #include "model/jterowsweep.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <functional>
+#include <queue>
 #include <vector>
 
 using namespace JTEParse;
@@ -59,7 +63,7 @@ void applyModifiers(JTETokenList& row, JTETokenFactory* factory, int depth)
         return;
     }
     // The row is rebuilt in one sweep; a base before a mark leaves it.
-    JTERowSweep swept;
+    JTERowSweep swept(row.Count());
     int i = row.Count() - 1;
     for (; i >= 1; --i) {
         JTEToken* token = row.tokens.at(i);
@@ -167,30 +171,56 @@ void findCombPerm(JTETokenList& row, int depth)
     }
 }
 
-// For each position, the number of tokens from it on that a script run
-// could hold: numbers, units, Greek letters, variables and power signs.
-QVector<int> scriptStretches(const JTETokenList& row)
+// The number of tokens from a position on that a script run could hold
+// (numbers, units, Greek letters, variables and power signs), asked for
+// positions that only grow: each run is walked once.
+class ScriptStretches
 {
-    QVector<int> stretch(row.Count() + 1, 0);
-    for (int p = row.Count() - 1; p >= 0; --p) {
-        const JTETokenTypes type = row.TokenAt(p);
-        stretch[p] = isOperandToken(type) || type == TK_POWER ? stretch[p + 1] + 1 : 0;
+public:
+    explicit ScriptStretches(const JTETokenList& row) : row(row) {}
+
+    int from(int p)
+    {
+        if (p < runStart || p >= runEnd) {
+            runStart = p;
+            runEnd = p;
+            while (runEnd < row.Count() && inRun(row.TokenAt(runEnd)))
+                ++runEnd;
+        }
+        return runEnd - p;
     }
-    return stretch;
+
+private:
+    static bool inRun(JTETokenTypes type) { return isOperandToken(type) || type == TK_POWER; }
+
+    const JTETokenList& row;
+    int runStart = 0;
+    int runEnd = 0;
+};
+
+bool isScriptMarker(const JTEToken* token)
+{
+    return token->type == TK_POWER || token->type == TK_SUBSCRIPT;
 }
 
-// For each opening bracket of the row, the position of its partner (-1
-// when it has none); -1 for every other token.
-QVector<int> bracketPartners(const JTETokenList& row)
+// The partner of each opening bracket that follows a script marker in the
+// row (-1 when it has none).
+QHash<int, int> scriptGroupPartners(const JTETokenList& row, int markers)
 {
-    QVector<int> partner(row.Count(), -1);
+    QHash<int, int> partner;
+    partner.reserve(markers);
     QVector<int> open;
     for (int p = 0; p < row.Count(); ++p) {
         const JTETokenTypes type = row.TokenAt(p);
-        if (type == TK_OPEN)
+        if (type == TK_OPEN) {
             open.append(p);
-        else if (type == TK_CLOSE && !open.isEmpty())
-            partner[open.takeLast()] = p;
+            if (p > 0 && isScriptMarker(row.tokens.at(p - 1)))
+                partner.insert(p, -1);
+        } else if (type == TK_CLOSE && !open.isEmpty()) {
+            const int opening = open.takeLast();
+            if (opening > 0 && isScriptMarker(row.tokens.at(opening - 1)))
+                partner.insert(opening, p);
+        }
     }
     return partner;
 }
@@ -223,28 +253,35 @@ void JTETokenList::FindCombPerm()
 void JTEquation6::FixPowerAndSubBrackets()
 {
     const int count = root.Count();
-    const QVector<int> stretch = scriptStretches(root);
-    const QVector<int> partner = bracketPartners(root);
-    QVector<int> closesBefore(count + 1, 0);
+    const int markers = int(std::count_if(root.tokens.cbegin(), root.tokens.cend(), isScriptMarker));
+    if (markers == 0)
+        return;
+    ScriptStretches stretch(root);
+    const QHash<int, int> partner = scriptGroupPartners(root, markers);
+    // The positions that blank closing brackets wait for, the nearest on
+    // top, one entry for each bracket.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> waiting;
+    const auto waitsAt = [&waiting](int pos) { return !waiting.empty() && waiting.top() == pos; };
+    // Each marker adds at most an opening and a closing bracket.
     QList<JTEToken*> result;
-    result.reserve(count + count / 2);
+    result.reserve(count + 2 * markers);
     const auto addBlank = [&](JTETokenTypes type) { result.append(newToken(&factory, type)); };
     for (int i = 0; i < count; ++i) {
-        for (int n = closesBefore[i]; n > 0; --n)
+        for (; waitsAt(i); waiting.pop())
             addBlank(TK_CLOSE);
         JTEToken* token = root.tokens.at(i);
         result.append(token);
         // A marker in the last position is left alone.
-        const bool last = i == count - 1 && closesBefore[count] == 0;
-        if ((token->type != TK_POWER && token->type != TK_SUBSCRIPT) || last)
+        const bool last = i == count - 1 && waiting.empty();
+        if (!isScriptMarker(token) || last)
             continue;
-        if (closesBefore[i + 1] == 0 && root.TokenAt(i + 1) == TK_OPEN) {
-            const int close = partner[i + 1];
+        if (!waitsAt(i + 1) && root.TokenAt(i + 1) == TK_OPEN) {
+            const int close = partner.value(i + 1, -1);
             if (groupShowsBars(root, i + 1, close)) {
                 // "x^|y|": the bars stay inside the script's own group.
                 addBlank(TK_OPEN);
                 if (close >= 0)
-                    ++closesBefore[close + 1];
+                    waiting.push(close + 1);
                 continue;
             }
             blankBracket(root.tokens.at(i + 1));
@@ -254,13 +291,13 @@ void JTEquation6::FixPowerAndSubBrackets()
             // A waiting closing bracket right after the marker gives an
             // empty run.
             addBlank(TK_OPEN);
-            if (closesBefore[i + 1] == 0 && isOperandToken(root.TokenAt(i + 1)))
-                ++closesBefore[i + 1 + stretch[i + 1]];
+            if (!waitsAt(i + 1) && isOperandToken(root.TokenAt(i + 1)))
+                waiting.push(i + 1 + stretch.from(i + 1));
             else
                 addBlank(TK_CLOSE);
         }
     }
-    for (int n = closesBefore[count]; n > 0; --n)
+    for (; !waiting.empty(); waiting.pop())
         addBlank(TK_CLOSE);
     root.tokens = result;
 }

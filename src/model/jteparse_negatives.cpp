@@ -296,8 +296,29 @@ void JTETokenList::FindLogicalBracketsAroundIndexedVariables()
     findLogicalBracketsAroundIndexedVariables(*this, 0);
 }
 
+namespace {
+
+// Whether a number written right after the token is its power ("x2"), or
+// for a function word its power or subscript ("sin2", "log2").
+bool takesImpliedPower(const JTEToken* prev)
+{
+    return prev
+           && (prev->type == TK_VARIABLE || prev->type == TK_CLOSE || prev->type == TK_GREEK || prev->type == TK_UNIT
+               || prev->type == TK_FUNCTION);
+}
+
+} // namespace
+
 void JTEquation6::AddImpliedPowers()
 {
+    // Only a number after such a token starts a power, and the brackets a
+    // power adds come after its number: a row without one stays as it is.
+    const QList<JTEToken*>& tokens = root.tokens;
+    bool any = false;
+    for (int i = 1; i < tokens.size() && !any; ++i)
+        any = tokens.at(i)->type == TK_NUMBER && takesImpliedPower(tokens.at(i - 1));
+    if (!any)
+        return;
     // The row is rebuilt in one sweep; each number is judged by the token
     // written before it, which may be the closing bracket of an implied
     // power just written.
@@ -305,10 +326,7 @@ void JTEquation6::AddImpliedPowers()
     result.reserve(root.Count());
     for (JTEToken* token : qAsConst(root.tokens)) {
         const JTEToken* prev = result.isEmpty() ? nullptr : result.last();
-        const bool base = prev
-                          && (prev->type == TK_VARIABLE || prev->type == TK_CLOSE || prev->type == TK_GREEK
-                              || prev->type == TK_UNIT);
-        if (token->type != TK_NUMBER || !prev || (!base && prev->type != TK_FUNCTION)) {
+        if (token->type != TK_NUMBER || !takesImpliedPower(prev)) {
             result.append(token);
             continue;
         }

@@ -52,7 +52,7 @@ void makeSubscripts(JTETokenList& row, JTETokenFactory* factory, int depth)
         forEachChildListOfRow(row, depth, descend);
         return;
     }
-    JTERowSweep swept;
+    JTERowSweep swept(row.Count());
     for (int k = row.Count() - 1; k >= 0; --k) {
         JTEToken* token = row.tokens.at(k);
         if (canDescend(depth))
@@ -95,7 +95,7 @@ void makeVectors(JTETokenList& row, int depth)
     // The child lists are visited before a vector takes its argument: the
     // argument stood later in the row and is done, and visiting it again
     // would let a vector in it take a second argument and drop its first.
-    JTERowSweep swept;
+    JTERowSweep swept(row.Count());
     for (int k = row.Count() - 1; k >= 0; --k) {
         JTEToken* token = row.tokens.at(k);
         if (canDescend(depth))
@@ -148,7 +148,7 @@ void makeConstruct(JTETokenList& row, Construct construct, JTETokenTypes type, J
         return;
     }
     // The row left of k is still as it was: a left operand is found there.
-    JTERowSweep swept;
+    JTERowSweep swept(row.Count());
     for (int k = row.Count() - 1; k >= 0; --k) {
         JTEToken* token = row.tokens.at(k);
         if (canDescend(depth))
@@ -285,7 +285,7 @@ void makeCodedraw(JTETokenList& row, JTETokenFactory* factory, int depth)
         return;
     // The constructs in the limits and bodies are built by the time an
     // operator takes them: they stood later in the row.
-    JTERowSweep swept;
+    JTERowSweep swept(row.Count());
     for (int k = row.Count() - 1; k >= 0; --k) {
         JTEToken* op = row.tokens.at(k);
         if (op->type == TK_CODEDRAW2) {
@@ -308,7 +308,7 @@ void JTETokenList::MakePowers(JTETokenFactory* factory)
 {
     if (!factory || !holds(*this, TK_POWER))
         return;
-    JTERowSweep swept;
+    JTERowSweep swept(Count());
     for (int k = Count() - 1; k >= 0; --k) {
         JTEToken* token = tokens.at(k);
         swept.push(token->type == TK_POWER ? buildScript(TK_POWER, swept, factory) : token);

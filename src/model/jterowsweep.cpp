@@ -1,52 +1,55 @@
 #include "model/jterowsweep.h"
 
+JTERowSweep::JTERowSweep(int size)
+{
+    swept.reserve(size);
+}
+
 void JTERowSweep::push(JTEToken* token)
 {
-    int partner = -1;
+    swept.prepend(token);
+    const int place = placeOfFront();
     if (token->type == TK_CLOSE) {
-        unmatched.append(tokens.size());
-    } else if (token->type == TK_OPEN && !unmatched.isEmpty()) {
-        partner = unmatched.last();
-        unmatched.removeLast();
+        unmatched.append(place);
+    } else if (token->type == TK_OPEN) {
+        int partner = -1;
+        if (!unmatched.isEmpty()) {
+            partner = unmatched.last();
+            unmatched.removeLast();
+        }
+        opens.append({place, partner});
     }
-    tokens.append(token);
-    partners.append(partner);
 }
 
 JTEToken* JTERowSweep::takeFront()
 {
-    JTEToken* token = tokens.last();
-    if (!unmatched.isEmpty() && unmatched.last() == tokens.size() - 1)
+    const int place = placeOfFront();
+    JTEToken* token = swept.takeFirst();
+    if (!unmatched.isEmpty() && unmatched.last() == place) {
         unmatched.removeLast();
-    else if (token->type == TK_OPEN && partners.last() >= 0)
+    } else if (token->type == TK_OPEN) {
         // Its partner, further on, now has none; it is the frontmost such.
-        unmatched.append(partners.last());
-    tokens.removeLast();
-    partners.removeLast();
+        if (opens.last().partner >= 0)
+            unmatched.append(opens.last().partner);
+        opens.removeLast();
+    }
     return token;
 }
 
 void JTERowSweep::takeGroup(JTETokenList& dest)
 {
-    if (tokens.isEmpty())
+    if (swept.isEmpty())
         return;
-    int last = tokens.size() - 1;
-    if (tokens.last()->type == TK_OPEN)
-        last = qMax(partners.last(), 0);
-    dest.tokens.reserve(dest.tokens.size() + tokens.size() - last);
-    for (int i = tokens.size() - 1; i >= last; --i)
-        dest.tokens.append(tokens.at(i));
+    int last = placeOfFront();
+    if (swept.first()->type == TK_OPEN)
+        last = qMax(opens.last().partner, 0);
+    const int taken = swept.size() - last;
+    dest.tokens.reserve(dest.tokens.size() + taken);
+    for (int i = 0; i < taken; ++i)
+        dest.tokens.append(swept.at(i));
+    swept.erase(swept.begin(), swept.begin() + taken);
     while (!unmatched.isEmpty() && unmatched.last() >= last)
         unmatched.removeLast();
-    tokens.resize(last);
-    partners.resize(last);
-}
-
-QList<JTEToken*> JTERowSweep::row() const
-{
-    QList<JTEToken*> result;
-    result.reserve(tokens.size());
-    for (int i = tokens.size() - 1; i >= 0; --i)
-        result.append(tokens.at(i));
-    return result;
+    while (!opens.isEmpty() && opens.last().place >= last)
+        opens.removeLast();
 }

@@ -2,26 +2,31 @@
 
 #include "model/jtetoken.h"
 
+#include <QList>
 #include <QVarLengthArray>
 
 // A row rebuilt in one sweep from its end. The passes that build a token
 // from a marker and the argument group written after it take that group
-// from the part of the row already swept; keeping that part reversed makes
-// taking tokens from its front and putting new ones there cheap, where
-// removing them from the middle of the row would move the whole rest of it
-// every time. Each opening bracket swept knows its closing partner, as
+// from the part of the row already swept; the swept part is a list that
+// grows at its front, where tokens are taken and put cheaply, and it is the
+// rebuilt row once the sweep is done, without being copied. Each opening
+// bracket swept knows its closing partner, as
 // JTETokenList::FindClosingBracket would find it in the rebuilt row.
 class JTERowSweep {
 public:
-    bool isEmpty() const { return tokens.isEmpty(); }
+    // Room for a sweep over `size` tokens, made at once: a long row swept
+    // into a growing list would hold its old and new storage together at
+    // every growth.
+    explicit JTERowSweep(int size = 0);
+    bool isEmpty() const { return swept.isEmpty(); }
     // Puts a token in front of the swept part.
     void push(JTEToken* token);
     // The kind of the front token (TK_ERROR when nothing is swept yet).
-    JTETokenTypes front() const { return tokens.isEmpty() ? TK_ERROR : tokens.last()->type; }
+    JTETokenTypes front() const { return swept.isEmpty() ? TK_ERROR : swept.first()->type; }
     // The front token (null when nothing is swept yet).
-    JTEToken* frontToken() const { return tokens.isEmpty() ? nullptr : tokens.last(); }
+    JTEToken* frontToken() const { return swept.isEmpty() ? nullptr : swept.first(); }
     // Whether the front token is an opening bracket with a partner.
-    bool frontGroupClosed() const { return front() == TK_OPEN && partners.last() >= 0; }
+    bool frontGroupClosed() const { return front() == TK_OPEN && opens.last().partner >= 0; }
     // Removes the front token and returns it.
     JTEToken* takeFront();
     // Moves the argument group at the front to the end of dest: a bracket
@@ -29,16 +34,24 @@ public:
     // token; nothing when nothing is swept.
     void takeGroup(JTETokenList& dest);
     // The swept part, left to right.
-    QList<JTEToken*> row() const;
+    QList<JTEToken*> row() const { return swept; }
 
 private:
-    // Most rows a sweep builds are short: they stay off the heap.
+    // A token's place counted from the end of the row, which tokens put in
+    // front do not change.
+    int placeOfFront() const { return swept.size() - 1; }
+
+    QList<JTEToken*> swept;
+    // Most rows a sweep builds are short: the brackets stay off the heap.
     static constexpr int Inline = 16;
-    // Front last.
-    QVarLengthArray<JTEToken*, Inline> tokens;
-    // The position of each opening bracket's partner in tokens (-1 for none
-    // and for any other token).
-    QVarLengthArray<int, Inline> partners;
-    // The closing brackets without a partner yet, the frontmost last.
+    struct Open {
+        int place;
+        // The place of its partner, -1 for none.
+        int partner;
+    };
+    // The opening brackets swept, the frontmost last.
+    QVarLengthArray<Open, Inline> opens;
+    // The places of the closing brackets without a partner yet, the
+    // frontmost last.
     QVarLengthArray<int, Inline> unmatched;
 };
