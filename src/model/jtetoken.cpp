@@ -2,6 +2,8 @@
 
 #include "model/jtetokenfactory.h"
 
+#include <limits>
+
 // ---------------------------------------------------------------- JTEToken
 
 JTEToken::Rare& JTEToken::rare()
@@ -130,7 +132,7 @@ void JTETokenList::setMeasured(const JTESize& extent, int inkLead)
 {
     Measure& kept = measure();
     kept.size = extent;
-    kept.inkLead = inkLead;
+    kept.inkLead = qint16(qBound<int>(std::numeric_limits<qint16>::min(), inkLead, std::numeric_limits<qint16>::max()));
     kept.dirty = false;
 }
 

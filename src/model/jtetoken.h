@@ -159,9 +159,12 @@ public:
 private:
     // Most rows are empty and never measured (a plain character's child
     // rows), so the measure is made only when the row is first measured.
+    // It takes 24 bytes, the smallest block the allocator gives it: a long
+    // line measures a row for every few characters. The room for ink is a
+    // glyph's overhang, far inside a short.
     struct Measure {
         JTESize size;
-        int inkLead = 0;
+        qint16 inkLead = 0;
         bool dirty = true;
     };
     std::unique_ptr<Measure> m_measure;
