@@ -75,6 +75,16 @@ void BM_KeystrokeLong(benchmark::State& state)
     keystroke(state, BenchCorpus::longLine());
 }
 
+// A row of many distinct texts: x\1+x\2+...+x\1000+y, more than any small
+// store of measures per text holds.
+void BM_KeystrokeManyTexts(benchmark::State& state)
+{
+    QString line;
+    for (int term = 1; term <= 1000; ++term)
+        line += QStringLiteral("x\\%1+").arg(term);
+    keystroke(state, line + QLatin1Char('y'));
+}
+
 void BM_LayoutTypical(benchmark::State& state)
 {
     layoutOnly(state, BenchCorpus::typicalLine());
@@ -171,6 +181,7 @@ void BM_KeystrokeHostile(benchmark::State& state)
 BENCHMARK(BM_KeystrokeShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeManyTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeAtScale)

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "layout/jtelayoutfonts.h"
-
-#include <QHash>
+#include "layout/jterecentvalues.h"
 
 #include <utility>
 
 // Remembers what is worked out from a font at the resolution of a painter's
 // device and a small key of the caller's (a bracket kind, a height), so that
-// the layout, run again on every keystroke, works it out once. Bounded: the
-// store is emptied when full, and when the application's fonts change.
+// the layout, run again on every keystroke, works it out once. Bounded: it
+// keeps the values used lately (see JTERecentValues), and is emptied when the
+// application's fonts change.
 template <typename Extra, typename Value>
 class JTEFontMemo
 {
 public:
-    explicit JTEFontMemo(int capacity) : capacity(capacity) {}
+    explicit JTEFontMemo(int capacity) : values(capacity) {}
 
     // The value for `font` on the painter's device and `extra`: remembered,
     // or made by `compute` and remembered.
@@ -26,20 +26,11 @@ public:
             values.clear();
             generation = now;
         }
-        Key key(JTELayoutFonts::fontAtDpi(painter, font), extra);
-        const auto found = values.constFind(key);
-        if (found != values.constEnd())
-            return *found;
-        const Value value = compute();
-        if (values.size() >= capacity)
-            values.clear();
-        values.insert(std::move(key), value);
-        return value;
+        return values.get(Key(JTELayoutFonts::fontAtDpi(painter, font), extra), compute);
     }
 
 private:
     using Key = std::pair<JTELayoutFonts::FontAtDpi, Extra>;
-    QHash<Key, Value> values;
-    int capacity;
+    JTERecentValues<Key, Value> values;
     unsigned generation = JTELayoutFonts::fontGeneration();
 };

@@ -4,6 +4,7 @@
 #include "foundation/jtinkbounds.h"
 #include "layout/jtefontmemo.h"
 #include "layout/jtepaintsetup.h"
+#include "layout/jterecentvalues.h"
 
 #include <QCache>
 #include <QGuiApplication>
@@ -38,18 +39,18 @@ QPaintDevice* deviceOf(const QPainter* painter)
     return device ? device : referenceDevice();
 }
 
+// Bounds of the store: fonts kept, and texts kept per font.
+const int MaxFonts = 256;
+const int MaxTextsPerFont = 2048;
+
 // A font resolved for one resolution, with what has been measured in it.
 struct FontFacts {
     FontFacts(const QFont& font, QPaintDevice* device) : font(font, device), metrics(this->font, device) {}
     QFont font;
     QFontMetrics metrics;
-    QHash<QString, QSize> textSizes;
-    QHash<QString, int> textDescents;
+    JTERecentValues<QString, QSize> textSizes{MaxTextsPerFont};
+    JTERecentValues<QString, int> textDescents{MaxTextsPerFont};
 };
-
-// Bounds of the store: fonts kept, and texts kept per font.
-const int MaxFonts = 256;
-const int MaxTextsPerFont = 512;
 
 std::atomic<unsigned> generation{0};
 
@@ -119,21 +120,6 @@ private:
     unsigned generationSeen = 0;
 };
 
-// The value kept for `text` in a font's store, or the one `compute` gives,
-// then kept.
-template <typename Value, typename Compute>
-Value remembered(QHash<QString, Value>& store, const QString& text, Compute compute)
-{
-    const auto known = store.constFind(text);
-    if (known != store.constEnd())
-        return *known;
-    if (store.size() >= MaxTextsPerFont)
-        store.clear();
-    const Value value = compute();
-    store.insert(text, value);
-    return value;
-}
-
 FontFacts& factsOf(const QPainter* painter, const QFont& font)
 {
     thread_local FontStore store;
@@ -202,7 +188,7 @@ QFontMetrics metrics(const QPainter* painter, const QFont& font)
 QSize textSize(const QPainter* painter, const QFont& font, const QString& text)
 {
     FontFacts& facts = factsOf(painter, font);
-    return remembered(facts.textSizes, text, [&] { return facts.metrics.size(0, text); });
+    return facts.textSizes.get(text, [&] { return facts.metrics.size(0, text); });
 }
 
 QSize currentTextSize(const QPainter* painter, const QString& text)
@@ -213,7 +199,7 @@ QSize currentTextSize(const QPainter* painter, const QString& text)
 int textDescent(const QPainter* painter, const QFont& font, const QString& text)
 {
     FontFacts& facts = factsOf(painter, font);
-    return remembered(facts.textDescents, text, [&] {
+    return facts.textDescents.get(text, [&] {
         // A line laid out holds the descent of each font its glyphs come from.
         QTextLayout layout(text, facts.font, deviceOf(painter));
         layout.beginLayout();
@@ -225,7 +211,8 @@ int textDescent(const QPainter* painter, const QFont& font, const QString& text)
 
 QRect inkRect(const QPainter* painter, const QFont& font, const QString& text)
 {
-    thread_local JTEFontMemo<QString, QRect> inks(512);
+    // Enough for the distinct texts of a long row in every font it uses.
+    thread_local JTEFontMemo<QString, QRect> inks(4096);
     return inks.get(painter, font, text, [&] {
         // The text drawn at four times the resolution, its ink scanned.
         const int oversampling = 4;
