@@ -4,6 +4,7 @@
 #include "layout/jtebracketsrender.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
+#include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -197,7 +198,7 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
         SelectGUI(painter, options, formats);
         QString kind = bracket.kind;
         if (bracket.asText)
-            painter->drawText(left, y, kind);
+            JTETextShapeCache::drawText(painter, left, y, kind);
         else
             JTEBracketsRender::Draw(painter, left, y, kind, layout.sized, options.Font);
     };

@@ -3,6 +3,7 @@
 #include "layout/jtefontmemo.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
+#include "layout/jtetextshapecache.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -386,7 +387,7 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
         if (!isIntegral(kind))
             return false;
         setFont(painter, PieceFont(painter, kind, font));
-        painter->drawText(x, y, kind);
+        JTETextShapeCache::drawText(painter, x, y, kind);
         return true;
     }
     const TallBracket tall = tallBracket(painter, kind, size, font);
@@ -409,7 +410,7 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
         // An integral sign without pieces is one character; an unknown tall
         // kind draws nothing.
         if (isIntegral(kind))
-            painter->drawText(left, y + tall.bottomBaseline, kind);
+            JTETextShapeCache::drawText(painter, left, y + tall.bottomBaseline, kind);
         return true;
     }
     // A bracket around a deep nest stacks more pieces than any screen shows:
@@ -433,7 +434,7 @@ bool JTEBracketsRender::Draw(QPainter* painter, int x, int y, QString& kind, JTE
         const int baseline = y + tall.baseline(piece);
         if (baseline + reach < reachable.top() || baseline - reach > reachable.bottom())
             continue;
-        painter->drawText(left, baseline, QString(pieceAt(pieces, piece, tall.count)));
+        JTETextShapeCache::drawText(painter, left, baseline, QString(pieceAt(pieces, piece, tall.count)));
     }
     return true;
 }

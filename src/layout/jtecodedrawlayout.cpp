@@ -5,6 +5,7 @@
 #include "layout/jtebracketsrender.h"
 #include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
+#include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -192,7 +193,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         const QSize s = currentTextSize(painter, sign);
         const int d = mT.descent();
         const int w = max3(l1.width, l2.width, s.width());
-        painter->drawText(x + int((w - s.width()) * 0.5), y + d, sign);
+        JTETextShapeCache::drawText(painter, x + int((w - s.width()) * 0.5), y + d, sign);
         lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + d + l1.height - l1.align, 0, options, factory,
                           formats, strikeOut);
         upperLimit().Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options, factory,
@@ -203,7 +204,7 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
     case Operator::Limit: {
         const QSize s = currentTextSize(painter, text);
         const int w = qMax(l1.width, s.width());
-        painter->drawText(x + int((w - s.width()) * 0.5), y, text);
+        JTETextShapeCache::drawText(painter, x + int((w - s.width()) * 0.5), y, text);
         lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + l1.height - l1.align, 0, options, factory,
                           formats, strikeOut);
         break;

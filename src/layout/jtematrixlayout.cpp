@@ -5,6 +5,7 @@
 #include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
+#include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -208,7 +209,7 @@ void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x
     const int raised = y + size.align - size.height + r.height - r.align;
     const int lowered = y + size.align - r.align;
     if (options.PermCombStyle == 0) {
-        painter->drawText(x, y, letter);
+        JTETextShapeCache::drawText(painter, x, y, letter);
         selectionPool().Draw(painter, x + letterWidth, raised, 0, options, factory, formats, strikeOut);
         selectionSize().Draw(painter, x + letterWidth, lowered, 0, options, factory, formats, strikeOut);
         return;
@@ -216,7 +217,7 @@ void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x
     selectionPool().Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats,
                          strikeOut);
     SelectGUI(painter, options, formats);
-    painter->drawText(x + n.width, y, letter);
+    JTETextShapeCache::drawText(painter, x + n.width, y, letter);
     selectionSize().Draw(painter, x + n.width + letterWidth, lowered, 0, options, factory, formats, strikeOut);
 }
 

@@ -2,6 +2,7 @@
 
 #include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
+#include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -64,7 +65,7 @@ void drawArrow(QPainter* painter, int x, int w, int level, Heads heads, double l
 void drawCentred(QPainter* painter, const QFontMetrics& fm, int x, int w, int shift, int baseline,
                  const QString& text)
 {
-    painter->drawText(x + w / 2 + shift - fm.horizontalAdvance(text) / 2, baseline, text);
+    JTETextShapeCache::drawText(painter, x + w / 2 + shift - fm.horizontalAdvance(text) / 2, baseline, text);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/jtstrings.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtemodifierrender.h"
+#include "layout/jtetextshapecache.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -179,7 +180,7 @@ void JTEToken::_drawLCVector(QPainter* painter, const JTEOptions& options, int x
     const bool descender = HasDescender(text);
     JTEModifierRender::Draw(painter, x, y, QStringLiteral("LC"), box, options, descender);
     // The letter is centred in one average character width.
-    painter->drawText(x + (average - letterWidth) / 2, y, text);
+    JTETextShapeCache::drawText(painter, x + (average - letterWidth) / 2, y, text);
 }
 
 void JTEToken::_extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size)
@@ -199,5 +200,5 @@ void JTEToken::_drawABVector(QPainter* painter, const JTEOptions& options, int x
     box.width = letters.width();
     box.height = letters.height();
     JTEModifierRender::Draw(painter, x, y, QStringLiteral("AB"), atLeastOneCharacter(painter, box), options, false);
-    painter->drawText(x, y, text);
+    JTETextShapeCache::drawText(painter, x, y, text);
 }

@@ -70,7 +70,7 @@ void JTEToken::_extentSpacedSymbols(QPainter* painter, const JTEOptions& options
 void JTEToken::_drawSpacedSymbol(const JTEOptions& options, bool first, QPainter* painter, int x, int y)
 {
     const int left = (!options.SpacedSymbolGaps || first) ? x : x + size.width / 4;
-    painter->drawText(left, y, text.left(1));
+    JTETextShapeCache::drawText(painter, left, y, text.left(1));
 }
 
 void JTEToken::_extentMultiply(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -93,7 +93,7 @@ void JTEToken::_extentSubtract(QPainter* painter, const JTEOptions& options, JTE
 
 void JTEToken::_drawSubtract(QPainter* painter, const JTEOptions& options, int x, int y)
 {
-    painter->drawText(x + size.width / 4, y, options.ExpandSubtract ? QString(EnDash) : text.left(1));
+    JTETextShapeCache::drawText(painter, x + size.width / 4, y, options.ExpandSubtract ? QString(EnDash) : text.left(1));
 }
 
 void JTEToken::_extentNumber(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -134,8 +134,8 @@ void JTEToken::_drawNumber(QPainter* painter, const JTEOptions& options, int x, 
     case 2: {
         // The minus stands raised by the font's descent before the digits.
         const QSize minus = currentTextSize(painter, QStringLiteral("-"));
-        painter->drawText(x, y + _currentFontMetrics(painter).ascent() - minus.height(), QStringLiteral("-"));
-        painter->drawText(x + minus.width(), y, drawn.mid(1));
+        JTETextShapeCache::drawText(painter, x, y + _currentFontMetrics(painter).ascent() - minus.height(), QStringLiteral("-"));
+        JTETextShapeCache::drawText(painter, x + minus.width(), y, drawn.mid(1));
         break;
     }
     default:
@@ -164,7 +164,7 @@ void JTEToken::_extentDegree(QPainter* painter, const JTEOptions&, JTESize& size
 
 void JTEToken::_drawDegree(QPainter* painter, int x, int y)
 {
-    painter->drawText(x, y - _currentFontMetrics(painter).descent(), text);
+    JTETextShapeCache::drawText(painter, x, y - _currentFontMetrics(painter).descent(), text);
 }
 
 void JTEToken::_extentArcSinCosTan(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -207,7 +207,7 @@ void JTEToken::_drawArcSinCosTan(QPainter* painter, const JTEOptions& options, i
 {
     const QFontMetrics fm = _currentFontMetrics(painter);
     const QString name = functionName(text);
-    painter->drawText(x, y, name);
+    JTETextShapeCache::drawText(painter, x, y, name);
     inverseMark().Draw(painter, x + currentTextSize(painter, name).width(), y - inverseRaise(fm, options), 0, options,
                        factory, formats, strikeOut);
 }

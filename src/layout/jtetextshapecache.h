@@ -16,4 +16,10 @@ namespace JTETextShapeCache {
 
 void drawText(QPainter* painter, const QPointF& baselineStart, const QString& text);
 
+// As QPainter::drawText(int, int, QString) draws it.
+inline void drawText(QPainter* painter, int x, int y, const QString& text)
+{
+    drawText(painter, QPointF(x, y), text);
+}
+
 } // namespace JTETextShapeCache
