@@ -76,13 +76,11 @@ bool JTEStyleMemo::memorable(const JTEToken& token)
 
 JTETokenStyle JTEStyleMemo::make(const JTEToken& token, const JTEOptions& options, const QList<JTFontColor>& formats)
 {
-    JTETokenStyle style;
-    style.fontColor = token._fontColor(options, formats, true);
-    style.brush = QBrush(style.fontColor.color, Qt::SolidPattern);
-    style.pen = tokenPen(options.GeneralPen,
-                         style.fontColor.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625),
-                         style.fontColor.color);
-    return style;
+    // Made whole: a pen made empty first would read its default width from
+    // text.
+    const JTFontColor fc = token._fontColor(options, formats, true);
+    return {fc, QBrush(fc.color, Qt::SolidPattern),
+            tokenPen(options.GeneralPen, fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625), fc.color)};
 }
 
 const JTETokenStyle& JTEStyleMemo::style(const JTEToken& token, const JTEOptions& options,
