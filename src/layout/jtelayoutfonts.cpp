@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include <atomic>
+#include <limits>
 #include <utility>
 
 namespace JTELayoutFonts {
@@ -126,6 +127,39 @@ FontFacts& factsOf(const QPainter* painter, const QFont& font)
     return store.facts(painter, font);
 }
 
+// The ink of `text` drawn in `font` with the left end of its baseline at
+// the origin, in whole device units, within the device's columns from
+// `fromX` up to (not including) `toX`. The text is drawn at four times the
+// resolution and its ink scanned; the columns drawn are whole device units,
+// so the ink found in them is the ink the whole text has there.
+QRect rasterisedInk(const QPainter* painter, const QFont& font, const QString& text, int fromX, int toX)
+{
+    const int oversampling = 4;
+    QPaintDevice* device = deviceOf(painter);
+    const QFontMetrics fm = metrics(painter, font);
+    QRect cell = fm.boundingRect(text).adjusted(-2, -2, 2, 2) | QRect(0, -fm.ascent(), 1, fm.height());
+    cell.setLeft(qMax(cell.left(), fromX));
+    cell.setRight(qMin(cell.right(), toX - 1));
+    if (cell.isEmpty())
+        return QRect();
+    QImage image(cell.size() * oversampling, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const int dotsPerMetre = qRound(device->logicalDpiY() / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter raster(&image);
+    raster.scale(oversampling, oversampling);
+    raster.setFont(font);
+    raster.setPen(Qt::black);
+    raster.drawText(-cell.left(), -cell.top(), text);
+    raster.end();
+    const QRect ink = JTInkBounds(image);
+    if (ink.isNull())
+        return QRect();
+    return QRect(QPoint(cell.left() + ink.left() / oversampling, cell.top() + ink.top() / oversampling),
+                 QPoint(cell.left() + ink.right() / oversampling, cell.top() + ink.bottom() / oversampling));
+}
+
 } // namespace
 
 // The properties the layout's fonts differ in: Qt's hash of a font leaves
@@ -214,27 +248,19 @@ QRect inkRect(const QPainter* painter, const QFont& font, const QString& text)
     // Enough for the distinct texts of a long row in every font it uses.
     thread_local JTEFontMemo<QString, QRect> inks(4096);
     return inks.get(painter, font, text, [&] {
-        // The text drawn at four times the resolution, its ink scanned.
-        const int oversampling = 4;
-        QPaintDevice* device = deviceOf(painter);
-        const QFontMetrics fm = metrics(painter, font);
-        const QRect cell = fm.boundingRect(text).adjusted(-2, -2, 2, 2) | QRect(0, -fm.ascent(), 1, fm.height());
-        QImage image(cell.size() * oversampling, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        const int dotsPerMetre = qRound(device->logicalDpiY() / 0.0254);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        QPainter raster(&image);
-        raster.scale(oversampling, oversampling);
-        raster.setFont(font);
-        raster.setPen(Qt::black);
-        raster.drawText(-cell.left(), -cell.top(), text);
-        raster.end();
-        const QRect ink = JTInkBounds(image);
-        if (ink.isNull())
-            return QRect();
-        return QRect(QPoint(cell.left() + ink.left() / oversampling, cell.top() + ink.top() / oversampling),
-                     QPoint(cell.left() + ink.right() / oversampling, cell.top() + ink.bottom() / oversampling));
+        return rasterisedInk(painter, font, text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    });
+}
+
+QPair<int, int> inkOverhang(const QPainter* painter, const QFont& font, const QString& text, int width)
+{
+    thread_local JTEFontMemo<QPair<QString, int>, QPair<int, int>> overhangs(4096);
+    return overhangs.get(painter, font, {text, width}, [&] {
+        // Only the columns outside the box are drawn: the leftmost ink left
+        // of it, and the rightmost right of it, are the text's own.
+        const QRect left = rasterisedInk(painter, font, text, std::numeric_limits<int>::min(), 0);
+        const QRect right = rasterisedInk(painter, font, text, width, std::numeric_limits<int>::max());
+        return qMakePair(left.isNull() ? 0 : -left.left(), right.isNull() ? 0 : right.right() + 1 - width);
     });
 }
 

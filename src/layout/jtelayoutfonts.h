@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPair>
 #include <QRect>
 #include <QSize>
 
@@ -48,6 +49,12 @@ int textDescent(const QPainter* painter, const QFont& font, const QString& text)
 // device. Worked out from the glyphs as drawn: the boxes some fonts give
 // their glyphs are wider than their ink.
 QRect inkRect(const QPainter* painter, const QFont& font, const QString& text);
+
+// How far the ink of `text` drawn in `font` at the origin reaches left of
+// the origin (first) and right of `width` (second), in whole device units on
+// the painter's device: as inkRect gives them, without drawing the columns
+// in between.
+QPair<int, int> inkOverhang(const QPainter* painter, const QFont& font, const QString& text, int width);
 
 // `font` in `family` alone (setFamily keeps a font's list of families,
 // which takes precedence over the family).

@@ -115,11 +115,8 @@ QPair<int, int> textOverhang(const QPainter* painter, const JTEToken* token, con
     const bool drawnAsText = isPlainText(token->type) || token->type == TK_NUMBER || token->type == TK_QUOTED;
     if (!drawnAsText || token->text.isEmpty())
         return {0, 0};
-    const QRect ink = inkRect(
-        painter, drawingFont(JTEStyleMemo::style(*token, options, formats).fontColor.font, token->text), token->text);
-    if (ink.isNull())
-        return {0, 0};
-    return {qMax(0, -ink.left()), qMax(0, ink.right() + 1 - token->size.width)};
+    return inkOverhang(painter, drawingFont(JTEStyleMemo::style(*token, options, formats).fontColor.font, token->text),
+                       token->text, token->size.width);
 }
 
 bool isStruckOut(const JTEToken* token, const QList<JTFontColor>& formats)
