@@ -35,11 +35,6 @@ JTETokenList& JTEToken::editList3()
     return rare().list3;
 }
 
-JTETokenList* JTEToken::existingList3()
-{
-    return m_rare ? &m_rare->list3 : nullptr;
-}
-
 QString JTEToken::text2() const
 {
     return m_rare ? m_rare->text2 : QString();

@@ -489,3 +489,9 @@ inline JTETokenTypes JTETokenList::TokenAt(int pos) const
     const JTEToken* token = GetAt(pos);
     return token ? token->type : TK_ERROR;
 }
+
+// Every walk over the tree asks each token for it.
+inline JTETokenList* JTEToken::existingList3()
+{
+    return m_rare ? &m_rare->list3 : nullptr;
+}
