@@ -4,6 +4,7 @@
 
 #include "layout/jtelayoutfonts.h"
 #include "layout/jterootrender.h"
+#include "layout/jtetokenlayout.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -45,14 +46,14 @@ StackedParts measureStacked(JTEToken& token, QPainter* painter, const JTEOptions
 
 } // namespace
 
-void JTEToken::_extentPower(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
-                            JTESize previous, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentPower(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                                 JTESize previous, const QList<JTFontColor>& formats)
 {
-    const QFontMetrics fm = _currentFontMetrics(painter);
+    const QFontMetrics fm = token._currentFontMetrics(painter);
     // The script's box ends 0.3 line heights plus a descent below the top of
     // the base's box; the power's box reaches down to the base's bottom.
     const double lift = 0.3 * fm.height();
-    const JTESize script = exponent().GetExtent(painter, options, factory, formats);
+    const JTESize script = token.exponent().GetExtent(painter, options, factory, formats);
     size = script;
     size.raise = int(script.align + (previous.height - previous.align - lift) - fm.descent());
     size.height = int(script.height + (previous.height - lift - fm.descent()));
@@ -67,87 +68,87 @@ void JTEToken::_extentPower(QPainter* painter, const JTEOptions& options, JTESiz
     }
 }
 
-void JTEToken::_extentSubscript(QPainter* painter, JTESize& size, const JTEOptions& options,
-                                JTETokenFactory* factory, JTESize previous, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentSubscript(QPainter* painter, JTESize& size, const JTEOptions& options,
+                                     JTETokenFactory* factory, JTESize previous, const QList<JTFontColor>& formats)
 {
-    const JTESize script = subscript().GetExtent(painter, options, factory, formats);
+    const JTESize script = token.subscript().GetExtent(painter, options, factory, formats);
     size = script;
     size.raise = -previous.align;
     size.height = script.height + script.align + previous.align;
     size.align = script.align + previous.align;
 }
 
-void JTEToken::_extentFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
-                               JTESize& size, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                    JTESize& size, const QList<JTFontColor>& formats)
 {
-    const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
+    const StackedParts parts = measureStacked(token, painter, options, factory, formats);
     size.width = parts.width;
     size.height = parts.upper.height + parts.lower.height() + 2 * DrawnBarGap;
     size.align = int(parts.lower.height() * 0.8);
 }
 
-void JTEToken::_extentSmallFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
-                                    JTESize& size, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentSmallFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                         JTESize& size, const QList<JTFontColor>& formats)
 {
-    const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
+    const StackedParts parts = measureStacked(token, painter, options, factory, formats);
     size.width = parts.width;
     size.height = int(options.FractionGap * 2 * 0.3 + (parts.upper.height + parts.lower.height()));
     size.align = int(parts.lower.height() * 0.8);
 }
 
-void JTEToken::_extentColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
-                             JTESize& size, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                                  const QList<JTFontColor>& formats)
 {
-    const StackedParts parts = measureStacked(*this, painter, options, factory, formats);
+    const StackedParts parts = measureStacked(token, painter, options, factory, formats);
     size.width = parts.width;
     size.height = parts.upper.height + parts.lower.height() + 2 * DrawnBarGap;
     size.align = int(parts.descent + parts.lower.height() * 0.5);
 }
 
-void JTEToken::_drawFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
-                             int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
+                                  const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    _drawColumn(painter, options, factory, x, y, formats, strikeOut);
-    const JTESize numeratorSize = numerator().extent();
-    const JTESize denominatorSize = denominator().extent().height ? denominator().extent() : numeratorSize;
-    SelectGUI(painter, options, formats);
-    const int barY = y + size.align - denominatorSize.height - DrawnBarGap;
-    painter->drawLine(x, barY, x + size.width, barY);
+    drawColumn(painter, options, factory, x, y, formats, strikeOut);
+    const JTESize numeratorSize = token.numerator().extent();
+    const JTESize denominatorSize = token.denominator().extent().height ? token.denominator().extent() : numeratorSize;
+    token.SelectGUI(painter, options, formats);
+    const int barY = y + token.size.align - denominatorSize.height - DrawnBarGap;
+    painter->drawLine(x, barY, x + token.size.width, barY);
 }
 
-void JTEToken::_drawColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
-                           int y, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
+                                const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize numeratorSize = numerator().extent();
-    const JTESize denominatorSize = denominator().extent().height ? denominator().extent() : numeratorSize;
-    numerator().Draw(painter, x + (size.width - numeratorSize.width) / 2,
-                     y + size.align - denominatorSize.height - numeratorSize.align - 2 * DrawnBarGap, 0, options,
-                     factory, formats, strikeOut);
-    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y + size.align - denominatorSize.align, 0,
-                       options, factory, formats, strikeOut);
+    const JTESize numeratorSize = token.numerator().extent();
+    const JTESize denominatorSize = token.denominator().extent().height ? token.denominator().extent() : numeratorSize;
+    token.numerator().Draw(painter, x + (token.size.width - numeratorSize.width) / 2,
+                           y + token.size.align - denominatorSize.height - numeratorSize.align - 2 * DrawnBarGap, 0,
+                           options, factory, formats, strikeOut);
+    token.denominator().Draw(painter, x + (token.size.width - denominatorSize.width) / 2,
+                             y + token.size.align - denominatorSize.align, 0, options, factory, formats, strikeOut);
 }
 
-void JTEToken::_drawSmallFraction(QPainter* painter, const JTEOptions& options, int x, int y,
-                                  JTETokenFactory* factory, const QList<JTFontColor>& formats,
-                                  JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawSmallFraction(QPainter* painter, const JTEOptions& options, int x, int y,
+                                       JTETokenFactory* factory, const QList<JTFontColor>& formats,
+                                       JTStrikeOutInfo& strikeOut)
 {
-    const JTESize numeratorSize = numerator().extent();
-    const JTESize denominatorSize = denominator().extent().height ? denominator().extent() : numeratorSize;
-    numerator().Draw(painter, x + (size.width - numeratorSize.width) / 2,
-                     int(size.align + (-0.3 * options.FractionGap + (y - denominatorSize.height))
-                         - numeratorSize.align),
-                     0, options, factory, formats, strikeOut);
-    denominator().Draw(painter, x + (size.width - denominatorSize.width) / 2, y - denominatorSize.align + size.align, 0,
-                       options, factory, formats, strikeOut);
-    SelectGUI(painter, options, formats);
-    painter->drawLine(x, y - numeratorSize.align, x + size.width, y - numeratorSize.align);
+    const JTESize numeratorSize = token.numerator().extent();
+    const JTESize denominatorSize = token.denominator().extent().height ? token.denominator().extent() : numeratorSize;
+    token.numerator().Draw(painter, x + (token.size.width - numeratorSize.width) / 2,
+                           int(token.size.align + (-0.3 * options.FractionGap + (y - denominatorSize.height))
+                               - numeratorSize.align),
+                           0, options, factory, formats, strikeOut);
+    token.denominator().Draw(painter, x + (token.size.width - denominatorSize.width) / 2,
+                             y - denominatorSize.align + token.size.align, 0, options, factory, formats, strikeOut);
+    token.SelectGUI(painter, options, formats);
+    painter->drawLine(x, y - numeratorSize.align, x + token.size.width, y - numeratorSize.align);
 }
 
-void JTEToken::_extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
-                           const QList<JTFontColor>& formats)
+void JTETokenLayout::extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
+                                const QList<JTFontColor>& formats)
 {
-    const QFontMetrics fm = _currentFontMetrics(painter);
-    JTESize radicandSize = radicand().GetExtent(painter, options, factory, formats);
+    const QFontMetrics fm = token._currentFontMetrics(painter);
+    JTESize radicandSize = token.radicand().GetExtent(painter, options, factory, formats);
     if (radicandSize.width == 0) {
         const double penWidth = options.GeneralPen.widthF();
         radicandSize.width = fm.averageCharWidth();
@@ -155,46 +156,46 @@ void JTEToken::_extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& o
         radicandSize.align = int(penWidth + radicandSize.align);
     }
     // The radical is measured in the token's own font, as it is drawn.
-    SelectGUI(painter, options, formats);
+    token.SelectGUI(painter, options, formats);
     const JTESize radical = JTERootRender::GetExtent(painter, radicandSize, options);
     size = radicandSize;
     size.width = radical.width;
     size.height = radical.height;
 }
 
-void JTEToken::_extentRoot(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
-                           const QList<JTFontColor>& formats)
+void JTETokenLayout::extentRoot(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
+                                const QList<JTFontColor>& formats)
 {
-    const JTESize radicandSize = radicand().GetExtent(painter, options, factory, formats);
-    const JTESize index = rootIndex().GetExtent(painter, options, factory, formats);
-    SelectGUI(painter, options, formats);
+    const JTESize radicandSize = token.radicand().GetExtent(painter, options, factory, formats);
+    const JTESize index = token.rootIndex().GetExtent(painter, options, factory, formats);
+    token.SelectGUI(painter, options, formats);
     const JTESize radical = JTERootRender::GetExtent(painter, radicandSize, options);
     size = radicandSize;
     size.width = radical.width + index.width;
     size.height = qMax(radical.height, index.height + radical.height / 3);
 }
 
-void JTEToken::_drawSqrt(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
-                         const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawSqrt(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    JTESize radicandSize = radicand().extent();
+    JTESize radicandSize = token.radicand().extent();
     if (radicandSize.width == 0) {
-        const QFontMetrics fm = _currentFontMetrics(painter);
+        const QFontMetrics fm = token._currentFontMetrics(painter);
         radicandSize.width = fm.averageCharWidth();
         radicandSize.height = fm.height();
     }
-    const int start = JTERootRender::Draw(painter, x, y + size.align, radicandSize, options);
-    radicand().Draw(painter, x + start, y, 0, options, factory, formats, strikeOut);
+    const int start = JTERootRender::Draw(painter, x, y + token.size.align, radicandSize, options);
+    token.radicand().Draw(painter, x + start, y, 0, options, factory, formats, strikeOut);
 }
 
-void JTEToken::_drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
-                         const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize radicandSize = radicand().extent();
-    const JTESize index = rootIndex().extent();
-    rootIndex().Draw(painter, x, y - radicandSize.height / 3, 0, options, factory, formats, strikeOut);
-    SelectGUI(painter, options, formats);
+    const JTESize radicandSize = token.radicand().extent();
+    const JTESize index = token.rootIndex().extent();
+    token.rootIndex().Draw(painter, x, y - radicandSize.height / 3, 0, options, factory, formats, strikeOut);
+    token.SelectGUI(painter, options, formats);
     const int left = x + int(index.width - 0.75 * int(index.height * 0.46799365));
-    const int start = JTERootRender::Draw(painter, left, y + size.align, radicandSize, options);
-    radicand().Draw(painter, left + start, y, 0, options, factory, formats, strikeOut);
+    const int start = JTERootRender::Draw(painter, left, y + token.size.align, radicandSize, options);
+    token.radicand().Draw(painter, left + start, y, 0, options, factory, formats, strikeOut);
 }

@@ -1,6 +1,7 @@
 // The layout frame: the measuring and drawing dispatch of a token, the font
 // and colour of each kind, and the layout of a row with its strike-out runs.
 
+#include "layout/jtetokenlayout.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
 #include "layout/jtestylememo.h"
@@ -379,58 +380,59 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         return JTESize();
     const NestingLevel level;
     SelectGUI(painter, options, formats);
+    JTETokenLayout layout(*this);
     JTESize result;
     if (isPlainText(type))
-        _extentText(painter, options, result, formats);
+        layout.extentText(painter, options, result, formats);
     switch (type) {
     case TK_NUMBER:
-        _extentNumber(painter, options, result, formats);
+        layout.extentNumber(painter, options, result, formats);
         break;
     case TK_POWER:
-        _extentPower(painter, options, result, factory, previous, formats);
+        layout.extentPower(painter, options, result, factory, previous, formats);
         break;
     case TK_ARCSINCOSTAN:
-        _extentArcSinCosTan(painter, options, result, factory, formats);
+        layout.extentArcSinCosTan(painter, options, result, factory, formats);
         break;
     case TK_SQRT:
-        _extentSqrt(painter, result, options, factory, formats);
+        layout.extentSqrt(painter, result, options, factory, formats);
         break;
     case TK_ROOT:
-        _extentRoot(painter, result, options, factory, formats);
+        layout.extentRoot(painter, result, options, factory, formats);
         break;
     case TK_SPACEDSYMBOL:
     case TK_ADD:
     case TK_EQUAL:
     case TK_GREATER:
     case TK_LESS:
-        _extentSpacedSymbols(painter, options, result, x, formats);
+        layout.extentSpacedSymbols(painter, options, result, x, formats);
         break;
     case TK_MULTIPLY:
-        _extentMultiply(painter, options, result, formats);
+        layout.extentMultiply(painter, options, result, formats);
         break;
     case TK_SUBTRACT:
-        _extentSubtract(painter, options, result, formats);
+        layout.extentSubtract(painter, options, result, formats);
         break;
     case TK_QUOTED:
-        _extentQuoted(painter, options, result, formats);
+        layout.extentQuoted(painter, options, result, formats);
         break;
     case TK_SUBSCRIPT:
-        _extentSubscript(painter, result, options, factory, previous, formats);
+        layout.extentSubscript(painter, result, options, factory, previous, formats);
         break;
     case TK_BRACKETS:
         _extentBrackets(painter, options, result, factory, formats);
         break;
     case TK_FRACTION:
-        _extentFraction(painter, options, factory, result, formats);
+        layout.extentFraction(painter, options, factory, result, formats);
         break;
     case TK_COLUMN:
-        _extentColumn(painter, options, factory, result, formats);
+        layout.extentColumn(painter, options, factory, result, formats);
         break;
     case TK_SMALLFRACTION:
-        _extentSmallFraction(painter, options, factory, result, formats);
+        layout.extentSmallFraction(painter, options, factory, result, formats);
         break;
     case TK_DEGREE:
-        _extentDegree(painter, options, result, formats);
+        layout.extentDegree(painter, options, result, formats);
         break;
     case TK_TAB:
         // A tab reaches the next multiple of TabWidth; without a positive
@@ -447,7 +449,7 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         break;
     }
     case TK_DELTA:
-        _extentDelta(painter, options, result, formats);
+        layout.extentDelta(painter, options, result, formats);
         break;
     case TK_CODEDRAW2:
         _extentCodeDraw(painter, options, factory, result, formats);
@@ -517,11 +519,12 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         return JTESize();
     const NestingLevel level;
     SelectGUI(painter, options, formats);
+    JTETokenLayout layout(*this);
     if (isPlainText(type) || type == TK_QUOTED)
         JTETextShapeCache::drawText(painter, QPointF(x, y), text);
     switch (type) {
     case TK_NUMBER:
-        _drawNumber(painter, options, x, y);
+        layout.drawNumber(painter, options, x, y);
         break;
     case TK_POWER:
         exponent().Draw(painter, x, y - size.raise, 0, options, factory, formats, strikeOut);
@@ -530,13 +533,13 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         subscript().Draw(painter, x, y - size.raise, 0, options, factory, formats, strikeOut);
         break;
     case TK_ARCSINCOSTAN:
-        _drawArcSinCosTan(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawArcSinCosTan(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_SQRT:
-        _drawSqrt(painter, x, y, options, factory, formats, strikeOut);
+        layout.drawSqrt(painter, x, y, options, factory, formats, strikeOut);
         break;
     case TK_ROOT:
-        _drawRoot(painter, x, y, options, factory, formats, strikeOut);
+        layout.drawRoot(painter, x, y, options, factory, formats, strikeOut);
         break;
     case TK_SPACEDSYMBOL:
     case TK_ADD:
@@ -544,25 +547,25 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
     case TK_GREATER:
     case TK_LESS:
     case TK_MULTIPLY:
-        _drawSpacedSymbol(options, first, painter, x, y);
+        layout.drawSpacedSymbol(options, first, painter, x, y);
         break;
     case TK_SUBTRACT:
-        _drawSubtract(painter, options, x, y);
+        layout.drawSubtract(painter, options, x, y);
         break;
     case TK_BRACKETS:
         _drawBrackets(painter, options, factory, x, y, formats, strikeOut);
         break;
     case TK_FRACTION:
-        _drawFraction(painter, options, factory, x, y, formats, strikeOut);
+        layout.drawFraction(painter, options, factory, x, y, formats, strikeOut);
         break;
     case TK_COLUMN:
-        _drawColumn(painter, options, factory, x, y, formats, strikeOut);
+        layout.drawColumn(painter, options, factory, x, y, formats, strikeOut);
         break;
     case TK_SMALLFRACTION:
-        _drawSmallFraction(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawSmallFraction(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_DEGREE:
-        _drawDegree(painter, x, y);
+        layout.drawDegree(painter, x, y);
         break;
     case TK_CODEDRAW2:
         _drawCodeDraw(painter, options, x, y, factory, formats, strikeOut);

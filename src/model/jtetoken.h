@@ -242,47 +242,6 @@ public:
 
     // Construct routines of the layout dispatch: each fills `size` or draws
     // the token at (x, y) with the painter carrying the token's style.
-    void _extentText(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
-    void _extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,
-                              const QList<JTFontColor>& formats);
-    void _drawSpacedSymbol(const JTEOptions& options, bool first, QPainter* painter, int x, int y);
-    void _extentMultiply(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
-    void _extentSubtract(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
-    void _drawSubtract(QPainter* painter, const JTEOptions& options, int x, int y);
-    void _extentNumber(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
-    void _drawNumber(QPainter* painter, const JTEOptions& options, int x, int y);
-    void _extentQuoted(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
-    void _extentDegree(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
-    void _drawDegree(QPainter* painter, int x, int y);
-    void _extentArcSinCosTan(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
-                             const QList<JTFontColor>& formats);
-    void _drawArcSinCosTan(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _extentDelta(QPainter* painter, const JTEOptions& options, JTESize& size, const QList<JTFontColor>& formats);
-    void _extentPower(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
-                      JTESize previous, const QList<JTFontColor>& formats);
-    void _extentSubscript(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
-                          JTESize previous, const QList<JTFontColor>& formats);
-    void _extentFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
-                         const QList<JTFontColor>& formats);
-    void _extentSmallFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
-                              const QList<JTFontColor>& formats);
-    void _extentColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
-                       const QList<JTFontColor>& formats);
-    void _drawFraction(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
-                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _drawColumn(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
-                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _drawSmallFraction(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
-                     const QList<JTFontColor>& formats);
-    void _extentRoot(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
-                     const QList<JTFontColor>& formats);
-    void _drawSqrt(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
-                   const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
-                   const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
     void _extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
                          const QList<JTFontColor>& formats);
     void _drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
