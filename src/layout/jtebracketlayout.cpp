@@ -5,6 +5,7 @@
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
 #include "layout/jtetextshapecache.h"
+#include "layout/jtetokenlayout.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -170,23 +171,23 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
 
 } // namespace
 
-void JTEToken::_extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size,
-                               JTETokenFactory* factory, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size,
+                                    JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
-    const JTESize contentsSize = contents().GetExtent(painter, options, factory, formats);
-    size = layOutBracketGroup(*this, painter, options, factory, formats, contentsSize).box;
+    const JTESize contentsSize = token.contents().GetExtent(painter, options, factory, formats);
+    size = layOutBracketGroup(token, painter, options, factory, formats, contentsSize).box;
 }
 
-void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
-                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
+                                  const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const BracketGroupLayout layout = layOutBracketGroup(*this, painter, options, factory, formats,
-                                                         contents().extent());
+    const BracketGroupLayout layout = layOutBracketGroup(token, painter, options, factory, formats,
+                                                         token.contents().extent());
 
     // A piecewise definition aligns its cells to the left. The caller's
     // options stay as they are: the contents are drawn with a copy.
     std::optional<JTEOptions> piecewiseOptions;
-    if (text == QLatin1String("{,#") && options.MatrixAlign != 0) {
+    if (token.text == QLatin1String("{,#") && options.MatrixAlign != 0) {
         piecewiseOptions.emplace(options);
         piecewiseOptions->MatrixAlign = 0;
     }
@@ -195,7 +196,7 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
     const auto drawBracket = [&](const GroupBracket& bracket, int left) {
         if (bracket.kind.isEmpty())
             return;
-        SelectGUI(painter, options, formats);
+        token.SelectGUI(painter, options, formats);
         QString kind = bracket.kind;
         if (bracket.asText)
             JTETextShapeCache::drawText(painter, left, y, kind);
@@ -204,8 +205,8 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
     };
     drawBracket(layout.opening, x);
     const int contentsX = x + layout.opening.box.width;
-    contents().Draw(painter, contentsX, y - layout.contentsRaise, 0, contentOptions, factory, formats, strikeOut);
-    const int closingX = contentsX + contents().extent().width;
+    token.contents().Draw(painter, contentsX, y - layout.contentsRaise, 0, contentOptions, factory, formats, strikeOut);
+    const int closingX = contentsX + token.contents().extent().width;
     drawBracket(layout.closing, closingX);
 
     const int boundsX = closingX + layout.closing.box.width;
@@ -221,9 +222,9 @@ void JTEToken::_drawBrackets(QPainter* painter, const JTEOptions& options, JTETo
         drawValue(layout.lower, y + layout.lowerBaseline);
     }
 
-    if (modifier == 4) {
-        SelectGUI(painter, options, formats);
-        const qreal top = y - size.height + size.align + lineWidth / 2;
+    if (token.modifier == 4) {
+        token.SelectGUI(painter, options, formats);
+        const qreal top = y - token.size.height + token.size.align + token.lineWidth / 2;
         painter->drawLine(QPointF(x, top), QPointF(boundsX, top));
     }
 }

@@ -7,6 +7,7 @@
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtemodifierrender.h"
 #include "layout/jtetextshapecache.h"
+#include "layout/jtetokenlayout.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -98,67 +99,68 @@ JTESize JTETokenList::GetExtentForModifier(QPainter* painter, const JTEOptions& 
     return size;
 }
 
-void JTEToken::_extentModifier(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+void JTETokenLayout::extentModifier(QPainter* painter, const JTEOptions& options, JTESize& size,
+                                    JTETokenFactory* factory, const QList<JTFontColor>& formats)
+{
+    const JTESize contents = token.argument().GetExtentForModifier(painter, options, factory, formats);
+    token.SelectGUI(painter, options, formats);
+    markedSize(painter, token.text, contents, options, false, size);
+}
+
+void JTETokenLayout::drawModifier(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                                  const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+{
+    drawMarked(token, painter, options, x, y, token.text,
+               token.argument().GetExtentForModifier(painter, options, factory, formats), factory, formats, strikeOut);
+}
+
+void JTETokenLayout::extentArc(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
                                const QList<JTFontColor>& formats)
 {
-    const JTESize contents = argument().GetExtentForModifier(painter, options, factory, formats);
-    SelectGUI(painter, options, formats);
-    markedSize(painter, text, contents, options, false, size);
+    extentMarkedRow(token, painter, options, QStringLiteral("arc"), size, factory, formats);
 }
 
-void JTEToken::_drawModifier(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+void JTETokenLayout::drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
                              const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, text, argument().GetExtentForModifier(painter, options, factory, formats),
-               factory, formats, strikeOut);
+    drawMarked(token, painter, options, x, y, QStringLiteral("arc"), token.argument().extent(), factory, formats,
+               strikeOut);
 }
 
-void JTEToken::_extentArc(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
-                          const QList<JTFontColor>& formats)
-{
-    extentMarkedRow(*this, painter, options, QStringLiteral("arc"), size, factory, formats);
-}
-
-void JTEToken::_drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                        const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
-{
-    drawMarked(*this, painter, options, x, y, QStringLiteral("arc"), argument().extent(), factory, formats, strikeOut);
-}
-
-void JTEToken::_extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size,
-                                      JTETokenFactory* factory, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size,
+                                           JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
     // The three arrows add the same height.
-    extentMarkedRow(*this, painter, options, QStringLiteral("IVLEFT"), size, factory, formats);
+    extentMarkedRow(token, painter, options, QStringLiteral("IVLEFT"), size, factory, formats);
 }
 
-void JTEToken::_drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                                 const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVRIGHT"), argument().extent(), factory, formats,
+    drawMarked(token, painter, options, x, y, QStringLiteral("IVRIGHT"), token.argument().extent(), factory, formats,
                strikeOut);
 }
 
-void JTEToken::_drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                                const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVLEFT"), argument().extent(), factory, formats,
+    drawMarked(token, painter, options, x, y, QStringLiteral("IVLEFT"), token.argument().extent(), factory, formats,
                strikeOut);
 }
 
-void JTEToken::_drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                                const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    drawMarked(*this, painter, options, x, y, QStringLiteral("IVBOTH"), argument().extent(), factory, formats,
+    drawMarked(token, painter, options, x, y, QStringLiteral("IVBOTH"), token.argument().extent(), factory, formats,
                strikeOut);
 }
 
-void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size)
+void JTETokenLayout::extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size)
 {
-    const QFontMetrics fm = _currentFontMetrics(painter);
-    const bool descender = HasDescender(text);
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
+    const bool descender = JTEToken::HasDescender(token.text);
     JTESize letter;
-    const QSize measured = currentTextSize(painter, text);
+    const QSize measured = currentTextSize(painter, token.text);
     letter.width = measured.width();
     letter.height = measured.height();
     letter.align = int(1.5 * metrics(painter, options.Font).descent());
@@ -168,24 +170,24 @@ void JTEToken::_extentLCVector(QPainter* painter, const JTEOptions& options, JTE
     markedSize(painter, QStringLiteral("LC"), letter, options, descender, size, 0);
 }
 
-void JTEToken::_drawLCVector(QPainter* painter, const JTEOptions& options, int x, int y)
+void JTETokenLayout::drawLCVector(QPainter* painter, const JTEOptions& options, int x, int y)
 {
-    const QFontMetrics fm = _currentFontMetrics(painter);
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
     const int average = fm.averageCharWidth();
-    const QSize letter = currentTextSize(painter, text);
+    const QSize letter = currentTextSize(painter, token.text);
     const int letterWidth = letter.width();
     JTESize box;
     box.width = qMax(average, letterWidth);
     box.height = letter.height();
-    const bool descender = HasDescender(text);
+    const bool descender = JTEToken::HasDescender(token.text);
     JTEModifierRender::Draw(painter, x, y, QStringLiteral("LC"), box, options, descender);
     // The letter is centred in one average character width.
-    JTETextShapeCache::drawText(painter, x + (average - letterWidth) / 2, y, text);
+    JTETextShapeCache::drawText(painter, x + (average - letterWidth) / 2, y, token.text);
 }
 
-void JTEToken::_extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size)
+void JTETokenLayout::extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size)
 {
-    const QSize letters = currentTextSize(painter, text);
+    const QSize letters = currentTextSize(painter, token.text);
     JTESize box;
     box.width = letters.width();
     box.height = letters.height();
@@ -193,12 +195,12 @@ void JTEToken::_extentABVector(QPainter* painter, const JTEOptions& options, JTE
     markedSize(painter, QStringLiteral("AB"), box, options, false, size, 0);
 }
 
-void JTEToken::_drawABVector(QPainter* painter, const JTEOptions& options, int x, int y)
+void JTETokenLayout::drawABVector(QPainter* painter, const JTEOptions& options, int x, int y)
 {
-    const QSize letters = currentTextSize(painter, text);
+    const QSize letters = currentTextSize(painter, token.text);
     JTESize box;
     box.width = letters.width();
     box.height = letters.height();
     JTEModifierRender::Draw(painter, x, y, QStringLiteral("AB"), atLeastOneCharacter(painter, box), options, false);
-    JTETextShapeCache::drawText(painter, x, y, text);
+    JTETextShapeCache::drawText(painter, x, y, token.text);
 }

@@ -49,7 +49,7 @@ StackedParts measureStacked(JTEToken& token, QPainter* painter, const JTEOptions
 void JTETokenLayout::extentPower(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
                                  JTESize previous, const QList<JTFontColor>& formats)
 {
-    const QFontMetrics fm = token._currentFontMetrics(painter);
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
     // The script's box ends 0.3 line heights plus a descent below the top of
     // the base's box; the power's box reaches down to the base's bottom.
     const double lift = 0.3 * fm.height();
@@ -147,7 +147,7 @@ void JTETokenLayout::drawSmallFraction(QPainter* painter, const JTEOptions& opti
 void JTETokenLayout::extentSqrt(QPainter* painter, JTESize& size, const JTEOptions& options, JTETokenFactory* factory,
                                 const QList<JTFontColor>& formats)
 {
-    const QFontMetrics fm = token._currentFontMetrics(painter);
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
     JTESize radicandSize = token.radicand().GetExtent(painter, options, factory, formats);
     if (radicandSize.width == 0) {
         const double penWidth = options.GeneralPen.widthF();
@@ -180,7 +180,7 @@ void JTETokenLayout::drawSqrt(QPainter* painter, int x, int y, const JTEOptions&
 {
     JTESize radicandSize = token.radicand().extent();
     if (radicandSize.width == 0) {
-        const QFontMetrics fm = token._currentFontMetrics(painter);
+        const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
         radicandSize.width = fm.averageCharWidth();
         radicandSize.height = fm.height();
     }

@@ -136,7 +136,7 @@ void JTETokenLayout::drawNumber(QPainter* painter, const JTEOptions& options, in
     case 2: {
         // The minus stands raised by the font's descent before the digits.
         const QSize minus = currentTextSize(painter, QStringLiteral("-"));
-        JTETextShapeCache::drawText(painter, x, y + token._currentFontMetrics(painter).ascent() - minus.height(),
+        JTETextShapeCache::drawText(painter, x, y + JTEToken::_currentFontMetrics(painter).ascent() - minus.height(),
                                     QStringLiteral("-"));
         JTETextShapeCache::drawText(painter, x + minus.width(), y, drawn.mid(1));
         break;
@@ -167,13 +167,13 @@ void JTETokenLayout::extentDegree(QPainter* painter, const JTEOptions&, JTESize&
 
 void JTETokenLayout::drawDegree(QPainter* painter, int x, int y)
 {
-    JTETextShapeCache::drawText(painter, x, y - token._currentFontMetrics(painter).descent(), token.text);
+    JTETextShapeCache::drawText(painter, x, y - JTEToken::_currentFontMetrics(painter).descent(), token.text);
 }
 
 void JTETokenLayout::extentArcSinCosTan(QPainter* painter, const JTEOptions& options, JTESize& size,
                                         JTETokenFactory* factory, const QList<JTFontColor>& formats)
 {
-    const QFontMetrics fm = token._currentFontMetrics(painter);
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
     const QString name = functionName(token.text);
     const QSize nameSize = currentTextSize(painter, name);
     size.width = nameSize.width();
@@ -208,7 +208,7 @@ void JTETokenLayout::drawArcSinCosTan(QPainter* painter, const JTEOptions& optio
                                       JTETokenFactory* factory, const QList<JTFontColor>& formats,
                                       JTStrikeOutInfo& strikeOut)
 {
-    const QFontMetrics fm = token._currentFontMetrics(painter);
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
     const QString name = functionName(token.text);
     JTETextShapeCache::drawText(painter, x, y, name);
     token.inverseMark().Draw(painter, x + currentTextSize(painter, name).width(), y - inverseRaise(fm, options), 0,

@@ -420,7 +420,7 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         layout.extentSubscript(painter, result, options, factory, previous, formats);
         break;
     case TK_BRACKETS:
-        _extentBrackets(painter, options, result, factory, formats);
+        layout.extentBrackets(painter, options, result, factory, formats);
         break;
     case TK_FRACTION:
         layout.extentFraction(painter, options, factory, result, formats);
@@ -455,21 +455,21 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         _extentCodeDraw(painter, options, factory, result, formats);
         break;
     case TK_MODIFIER:
-        _extentModifier(painter, options, result, factory, formats);
+        layout.extentModifier(painter, options, result, factory, formats);
         break;
     case TK_ARC:
-        _extentArc(painter, options, result, factory, formats);
+        layout.extentArc(painter, options, result, factory, formats);
         break;
     case TK_IVRIGHT:
     case TK_IVLEFT:
     case TK_IVBOTH:
-        _extentIndicatedVector(painter, options, result, factory, formats);
+        layout.extentIndicatedVector(painter, options, result, factory, formats);
         break;
     case TK_LCVECTOR:
-        _extentLCVector(painter, options, result);
+        layout.extentLCVector(painter, options, result);
         break;
     case TK_ABVECTOR:
-        _extentABVector(painter, options, result);
+        layout.extentABVector(painter, options, result);
         break;
     case TK_MATRIX:
         _extentMatrix(result, painter, options, factory, x, formats);
@@ -553,7 +553,7 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         layout.drawSubtract(painter, options, x, y);
         break;
     case TK_BRACKETS:
-        _drawBrackets(painter, options, factory, x, y, formats, strikeOut);
+        layout.drawBrackets(painter, options, factory, x, y, formats, strikeOut);
         break;
     case TK_FRACTION:
         layout.drawFraction(painter, options, factory, x, y, formats, strikeOut);
@@ -571,25 +571,25 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         _drawCodeDraw(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_MODIFIER:
-        _drawModifier(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawModifier(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_ARC:
-        _drawArc(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawArc(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_IVRIGHT:
-        _drawIVRight(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawIVRight(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_IVLEFT:
-        _drawIVLeft(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawIVLeft(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_IVBOTH:
-        _drawIVBoth(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawIVBoth(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_LCVECTOR:
-        _drawLCVector(painter, options, x, y);
+        layout.drawLCVector(painter, options, x, y);
         break;
     case TK_ABVECTOR:
-        _drawABVector(painter, options, x, y);
+        layout.drawABVector(painter, options, x, y);
         break;
     case TK_MATRIX:
         _drawMatrix(options, painter, x, y, factory, formats, strikeOut);

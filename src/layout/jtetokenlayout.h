@@ -65,6 +65,32 @@ public:
     void drawRoot(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
                   const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
 
+    // Over-marks and vectors.
+    void extentModifier(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                        const QList<JTFontColor>& formats);
+    void drawModifier(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void extentArc(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                   const QList<JTFontColor>& formats);
+    void drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                 const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                               const QList<JTFontColor>& formats);
+    void drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                    const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                    const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size);
+    void drawLCVector(QPainter* painter, const JTEOptions& options, int x, int y);
+    void extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size);
+    void drawABVector(QPainter* painter, const JTEOptions& options, int x, int y);
+    void extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
+                        const QList<JTFontColor>& formats);
+    void drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
+                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+
 private:
     JTEToken& token;
 };

@@ -242,31 +242,6 @@ public:
 
     // Construct routines of the layout dispatch: each fills `size` or draws
     // the token at (x, y) with the painter carrying the token's style.
-    void _extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
-                         const QList<JTFontColor>& formats);
-    void _drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
-                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    // Over-marks and vectors.
-    void _extentModifier(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
-                         const QList<JTFontColor>& formats);
-    void _drawModifier(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _extentArc(QPainter* painter, const JTEOptions& options, JTESize& size, JTETokenFactory* factory,
-                    const QList<JTFontColor>& formats);
-    void _drawArc(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                  const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _extentIndicatedVector(QPainter* painter, const JTEOptions& options, JTESize& size,
-                                JTETokenFactory* factory, const QList<JTFontColor>& formats);
-    void _drawIVRight(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _drawIVLeft(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _drawIVBoth(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _extentLCVector(QPainter* painter, const JTEOptions& options, JTESize& size);
-    void _drawLCVector(QPainter* painter, const JTEOptions& options, int x, int y);
-    void _extentABVector(QPainter* painter, const JTEOptions& options, JTESize& size);
-    void _drawABVector(QPainter* painter, const JTEOptions& options, int x, int y);
     // Operators drawn by the layout: integral, sum, product, limit, box,
     // stroke and evaluation bar.
     void _extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
