@@ -6,6 +6,7 @@
 #include "layout/jteinklines.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtetextshapecache.h"
+#include "layout/jtetokenlayout.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -78,20 +79,20 @@ JTESize integralSign(QPainter* painter, const JTEOptions& options, const QFontMe
 
 } // namespace
 
-void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
-                               const QList<JTFontColor>& formats)
+void JTETokenLayout::extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                    JTESize& size, const QList<JTFontColor>& formats)
 {
-    const JTESize e1 = lowerLimit().GetExtent(painter, options, factory, formats);
-    const JTESize e2 = upperLimit().GetExtent(painter, options, factory, formats);
-    const JTESize e3 = body().GetExtent(painter, options, factory, formats);
+    const JTESize e1 = token.lowerLimit().GetExtent(painter, options, factory, formats);
+    const JTESize e2 = token.upperLimit().GetExtent(painter, options, factory, formats);
+    const JTESize e3 = token.body().GetExtent(painter, options, factory, formats);
     // The child rows chose their own fonts; the operator is measured in its own.
-    SelectGUI(painter, options, formats);
-    const QFontMetrics mT = _currentFontMetrics(painter);
+    token.SelectGUI(painter, options, formats);
+    const QFontMetrics mT = JTEToken::_currentFontMetrics(painter);
     const int a = e1.height != 0 ? e1.align : 0;
     const QSize two = currentTextSize(painter, QStringLiteral("2"));
     size = JTESize();
 
-    switch (operatorOf(text)) {
+    switch (operatorOf(token.text)) {
     case Operator::Integral: {
         const JTESize sign = integralSign(painter, options, mT, e1, e2);
         if (options.IntegralStyle == 0) {
@@ -107,25 +108,25 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
         }
         if (options.IntegralStyle == 0 || options.IntegralStyle == 1)
             size.hold(sign); // the box holds the sign as it is drawn
-        measures().operatorSize = size;
+        token.measures().operatorSize = size;
         size.width += e3.width;
         size.height = qMax(size.height, e3.height);
         break;
     }
     case Operator::Sum:
     case Operator::Product: {
-        const QSize s = currentTextSize(painter, bigSign(operatorOf(text)));
+        const QSize s = currentTextSize(painter, bigSign(operatorOf(token.text)));
         const int d = mT.descent();
         size.width = max3(s.width(), e1.width, e2.width);
         size.align = d + e1.height;
         size.height = int(s.height() + e1.height + e2.height - 1.5 * d);
-        measures().operatorSize = size;
+        token.measures().operatorSize = size;
         size.width += e3.width;
         size.height = qMax(size.height, e3.height);
         break;
     }
     case Operator::Limit: {
-        const QSize s = currentTextSize(painter, text);
+        const QSize s = currentTextSize(painter, token.text);
         const int d = mT.descent();
         size.width = qMax(s.width(), e1.width);
         size.align = d + e1.height - a;
@@ -156,19 +157,19 @@ void JTEToken::_extentCodeDraw(QPainter* painter, const JTEOptions& options, JTE
     }
 }
 
-void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawCodeDraw(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                                  const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const QFontMetrics mT = _currentFontMetrics(painter);
-    const JTESize l1 = lowerLimit().extent();
-    const JTESize l2 = upperLimit().extent();
+    const QFontMetrics mT = JTEToken::_currentFontMetrics(painter);
+    const JTESize l1 = token.lowerLimit().extent();
+    const JTESize l2 = token.upperLimit().extent();
     const QSize two = currentTextSize(painter, QStringLiteral("2"));
     // A lower row with its bottom on the token box's bottom, an upper row with
     // its top on the box's top.
-    const int lowerY = y + size.align - l1.align;
-    const int upperY = y + size.align - size.height + l2.height - l2.align;
+    const int lowerY = y + token.size.align - l1.align;
+    const int upperY = y + token.size.align - token.size.height + l2.height - l2.align;
 
-    switch (operatorOf(text)) {
+    switch (operatorOf(token.text)) {
     case Operator::Integral: {
         // The sign as it was measured, in the font of the token's level.
         const JTESize sign = integralSign(painter, options, mT, l1, l2);
@@ -176,45 +177,49 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
         QString kind = IntegralSign;
         if (options.IntegralStyle == 0) {
             JTEBracketsRender::Draw(painter, x, y, kind, box, options.Font);
-            lowerLimit().Draw(painter, int(x + 0.7 * sign.width), lowerY, 0, options, factory, formats, strikeOut);
-            upperLimit().Draw(painter, int(x + 0.95 * sign.width), upperY, 0, options, factory, formats, strikeOut);
+            token.lowerLimit().Draw(painter, int(x + 0.7 * sign.width), lowerY, 0, options, factory, formats,
+                                    strikeOut);
+            token.upperLimit().Draw(painter, int(x + 0.95 * sign.width), upperY, 0, options, factory, formats,
+                                    strikeOut);
         } else if (options.IntegralStyle == 1) {
             const int w = max3(l1.width, l2.width, sign.width);
             JTEBracketsRender::Draw(painter, x + int((w - sign.width) * 0.5), y, kind, box, options.Font);
-            lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats, strikeOut);
-            upperLimit().Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats, strikeOut);
+            token.lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), lowerY, 0, options, factory, formats,
+                                    strikeOut);
+            token.upperLimit().Draw(painter, x + int((w - l2.width) * 0.5), upperY, 0, options, factory, formats,
+                                    strikeOut);
         }
-        body().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        token.body().Draw(painter, x + token.measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Sum:
     case Operator::Product: {
-        const QString sign = bigSign(operatorOf(text));
+        const QString sign = bigSign(operatorOf(token.text));
         const QSize s = currentTextSize(painter, sign);
         const int d = mT.descent();
         const int w = max3(l1.width, l2.width, s.width());
         JTETextShapeCache::drawText(painter, x + int((w - s.width()) * 0.5), y + d, sign);
-        lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + d + l1.height - l1.align, 0, options, factory,
-                          formats, strikeOut);
-        upperLimit().Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options, factory,
-                          formats, strikeOut);
-        body().Draw(painter, x + measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
+        token.lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + d + l1.height - l1.align, 0, options,
+                                factory, formats, strikeOut);
+        token.upperLimit().Draw(painter, x + int((w - l2.width) * 0.5), int(y - s.height() + 2.5 * d), 0, options,
+                                factory, formats, strikeOut);
+        token.body().Draw(painter, x + token.measures().operatorSize.width, y, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::Limit: {
-        const QSize s = currentTextSize(painter, text);
+        const QSize s = currentTextSize(painter, token.text);
         const int w = qMax(l1.width, s.width());
-        JTETextShapeCache::drawText(painter, x + int((w - s.width()) * 0.5), y, text);
-        lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + l1.height - l1.align, 0, options, factory,
-                          formats, strikeOut);
+        JTETextShapeCache::drawText(painter, x + int((w - s.width()) * 0.5), y, token.text);
+        token.lowerLimit().Draw(painter, x + int((w - l1.width) * 0.5), y + l1.height - l1.align, 0, options, factory,
+                                formats, strikeOut);
         break;
     }
     case Operator::Box: {
         const int g = options.BoxGap;
         const int w = qMax(l1.width, two.width());
         const int h = qMax(l1.height, two.height());
-        lowerLimit().Draw(painter, x + g, y, 0, options, factory, formats, strikeOut);
-        SelectGUI(painter, options, formats);
+        token.lowerLimit().Draw(painter, x + g, y, 0, options, factory, formats, strikeOut);
+        token.SelectGUI(painter, options, formats);
         // The frame lies half its pen's width inside the box's edges.
         const double inset = JTEInkLines::halfPen(painter);
         const double bottom = int(y + l1.align + 0.5 * g) - inset;
@@ -226,19 +231,19 @@ void JTEToken::_drawCodeDraw(QPainter* painter, const JTEOptions& options, int x
     case Operator::Stroke: {
         const int w = qMax(l1.width, two.width());
         const int h = qMax(l1.height, two.height());
-        lowerLimit().Draw(painter, x, y, 0, options, factory, formats, strikeOut);
-        SelectGUI(painter, options, formats);
+        token.lowerLimit().Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+        token.SelectGUI(painter, options, formats);
         // From the baseline at the right up to the top of the box at the
         // left, half a pen's width inside the box.
         const double inset = JTEInkLines::halfPen(painter);
-        painter->drawLine(QPointF(x + w - inset, y), QPointF(x + inset, y + size.align - h + inset));
+        painter->drawLine(QPointF(x + w - inset, y), QPointF(x + inset, y + token.size.align - h + inset));
         break;
     }
     case Operator::Evaluation: {
         const int h = int(qMax(1.6 * two.height(), double(l1.height)));
         const double bar = x + JTEInkLines::halfPen(painter);
-        painter->drawLine(QPointF(bar, y + size.align), QPointF(bar, y + size.align - h));
-        lowerLimit().Draw(painter, x + int(0.25 * two.width()), lowerY, 0, options, factory, formats, strikeOut);
+        painter->drawLine(QPointF(bar, y + token.size.align), QPointF(bar, y + token.size.align - h));
+        token.lowerLimit().Draw(painter, x + int(0.25 * two.width()), lowerY, 0, options, factory, formats, strikeOut);
         break;
     }
     case Operator::None:

@@ -6,6 +6,7 @@
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
 #include "layout/jtetextshapecache.h"
+#include "layout/jtetokenlayout.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
@@ -83,29 +84,29 @@ double spacingToPixels(const QPainter* painter, int hundredths)
 
 } // namespace
 
-void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
-                             int x, const QList<JTFontColor>& formats)
+void JTETokenLayout::extentMatrix(JTESize& size, QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                  int x, const QList<JTFontColor>& formats)
 {
-    cells().GetExtent(painter, options, factory, formats);
+    token.cells().GetExtent(painter, options, factory, formats);
     const double hs = spacingToPixels(painter, options.MatrixHorizontalSpacing);
     const double vs = spacingToPixels(painter, options.MatrixVerticalSpacing);
 
     QVector<int> heights;
     QVector<int> depths;
     QVector<int> widths;
-    QVector<int> cellRows(cells().Count(), -1);
+    QVector<int> cellRows(token.cells().Count(), -1);
     CellWalk walk;
     JTESize previous;
-    for (int i = 0; i < cells().Count(); ++i) {
-        JTEToken* token = cells().GetAt(i);
-        if (walk.step(token)) {
-            const JTESize cell = token->GetExtent(painter, x, previous, options, factory, formats);
+    for (int i = 0; i < token.cells().Count(); ++i) {
+        JTEToken* cellToken = token.cells().GetAt(i);
+        if (walk.step(cellToken)) {
+            const JTESize cell = cellToken->GetExtent(painter, x, previous, options, factory, formats);
             raise(heights, walk.row(), cell.height);
             raise(depths, walk.row(), cell.align);
             raise(widths, walk.column(), cell.width);
             cellRows[i] = walk.row();
         }
-        previous = token->size;
+        previous = cellToken->size;
     }
     const int rows = heights.size();
     const int columns = qMax(widths.size(), walk.extraBlanks.size());
@@ -114,9 +115,9 @@ void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions&
     int maxDepth = 0;
     for (int depth : qAsConst(depths))
         maxDepth = qMax(maxDepth, depth);
-    for (int i = 0; i < cells().Count(); ++i) {
+    for (int i = 0; i < token.cells().Count(); ++i) {
         if (cellRows.at(i) >= 0)
-            cells().GetAt(i)->size.align += maxDepth - depths.at(cellRows.at(i));
+            token.cells().GetAt(i)->size.align += maxDepth - depths.at(cellRows.at(i));
     }
 
     const auto gapAfter = [&](int column) { return valueAt(walk.extraBlanks, column) * hs / 2; };
@@ -132,7 +133,7 @@ void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions&
     }
 
     // Baselines from the top: the bottom of each row less its depth.
-    JTETokenMeasures& grid = measures();
+    JTETokenMeasures& grid = token.measures();
     QVector<int>& rowBaselines = grid.rowBaselines;
     QVector<int>& columnWidths = grid.columnWidths;
     QVector<int>& columnLefts = grid.columnLefts;
@@ -154,15 +155,15 @@ void JTEToken::_extentMatrix(JTESize& size, QPainter* painter, const JTEOptions&
     size.align = height / 2;
 }
 
-void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, int y, JTETokenFactory* factory,
-                           const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawMatrix(const JTEOptions& options, QPainter* painter, int x, int y, JTETokenFactory* factory,
+                                const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const int top = y - size.height + size.align;
-    const JTETokenMeasures& grid = measures();
+    const int top = y - token.size.height + token.size.align;
+    const JTETokenMeasures& grid = token.measures();
     const QRectF reachable = JTEPaintSetup::reachableArea(painter);
     CellWalk walk;
-    for (int i = 0; i < cells().Count(); ++i) {
-        JTEToken* cell = cells().GetAt(i);
+    for (int i = 0; i < token.cells().Count(); ++i) {
+        JTEToken* cell = token.cells().GetAt(i);
         if (!walk.step(cell) || walk.row() >= grid.rowBaselines.size()
             || walk.column() >= grid.columnWidths.size())
             continue;
@@ -179,14 +180,15 @@ void JTEToken::_drawMatrix(const JTEOptions& options, QPainter* painter, int x, 
     }
 }
 
-void JTEToken::_extentPermComb(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
-                               const QList<JTFontColor>& formats)
+void JTETokenLayout::extentPermComb(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
+                                    JTESize& size, const QList<JTFontColor>& formats)
 {
-    const int r = selectionSize().GetExtent(painter, options, factory, formats).width;
-    const int n = selectionPool().GetExtent(painter, options, factory, formats).width;
-    SelectGUI(painter, options, formats);
-    const QFontMetrics fm = _currentFontMetrics(painter);
-    const QSize letter = currentTextSize(painter, type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P"));
+    const int r = token.selectionSize().GetExtent(painter, options, factory, formats).width;
+    const int n = token.selectionPool().GetExtent(painter, options, factory, formats).width;
+    token.SelectGUI(painter, options, formats);
+    const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
+    const QSize letter = currentTextSize(painter,
+                                         token.type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P"));
     size = JTESize();
     if (options.PermCombStyle == 0) {
         size.width = qMax(r, n) + letter.width();
@@ -198,41 +200,41 @@ void JTEToken::_extentPermComb(QPainter* painter, const JTEOptions& options, JTE
     size.align = 2 * metrics(painter, options.Font).descent();
 }
 
-void JTEToken::_drawPermComb(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                             const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawPermComb(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                                  const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const QString letter = type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P");
+    const QString letter = token.type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P");
     const int letterWidth = currentTextSize(painter, letter).width();
-    const JTESize r = selectionSize().extent();
-    const JTESize n = selectionPool().extent();
+    const JTESize r = token.selectionSize().extent();
+    const JTESize n = token.selectionPool().extent();
     // n is placed with the height and depth of r's box.
-    const int raised = y + size.align - size.height + r.height - r.align;
-    const int lowered = y + size.align - r.align;
+    const int raised = y + token.size.align - token.size.height + r.height - r.align;
+    const int lowered = y + token.size.align - r.align;
     if (options.PermCombStyle == 0) {
         JTETextShapeCache::drawText(painter, x, y, letter);
-        selectionPool().Draw(painter, x + letterWidth, raised, 0, options, factory, formats, strikeOut);
-        selectionSize().Draw(painter, x + letterWidth, lowered, 0, options, factory, formats, strikeOut);
+        token.selectionPool().Draw(painter, x + letterWidth, raised, 0, options, factory, formats, strikeOut);
+        token.selectionSize().Draw(painter, x + letterWidth, lowered, 0, options, factory, formats, strikeOut);
         return;
     }
-    selectionPool().Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats,
-                         strikeOut);
-    SelectGUI(painter, options, formats);
+    token.selectionPool().Draw(painter, x, options.PermCombStyle == 1 ? lowered : raised, 0, options, factory, formats,
+                               strikeOut);
+    token.SelectGUI(painter, options, formats);
     JTETextShapeCache::drawText(painter, x + n.width, y, letter);
-    selectionSize().Draw(painter, x + n.width + letterWidth, lowered, 0, options, factory, formats, strikeOut);
+    token.selectionSize().Draw(painter, x + n.width + letterWidth, lowered, 0, options, factory, formats, strikeOut);
 }
 
-void JTEToken::_drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
-                            const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
+void JTETokenLayout::drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                                 const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut)
 {
-    const JTESize dividendSize = dividend().extent();
-    const int h = dividendSize.height ? dividendSize.height : _currentFontMetrics(painter).height();
-    divisor().Draw(painter, x, y, 0, options, factory, formats, strikeOut);
-    SelectGUI(painter, options, formats);
-    const int b = x + divisor().extent().width;
+    const JTESize dividendSize = token.dividend().extent();
+    const int h = dividendSize.height ? dividendSize.height : JTEToken::_currentFontMetrics(painter).height();
+    token.divisor().Draw(painter, x, y, 0, options, factory, formats, strikeOut);
+    token.SelectGUI(painter, options, formats);
+    const int b = x + token.divisor().extent().width;
     const int top = y + dividendSize.align - h;
     // The arc's ink ends on the bottom of the box.
     painter->drawArc(QRectF(b - int(0.25 * h), top, int(0.5 * h), h - JTEInkLines::halfPen(painter)), -90 * 16,
                      180 * 16);
     painter->drawLine(b, top, int(b + dividendSize.width + 0.33 * h), top);
-    dividend().Draw(painter, b + int(0.33 * h), y, 0, options, factory, formats, strikeOut);
+    token.dividend().Draw(painter, b + int(0.33 * h), y, 0, options, factory, formats, strikeOut);
 }

@@ -452,7 +452,7 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         layout.extentDelta(painter, options, result, formats);
         break;
     case TK_CODEDRAW2:
-        _extentCodeDraw(painter, options, factory, result, formats);
+        layout.extentCodeDraw(painter, options, factory, result, formats);
         break;
     case TK_MODIFIER:
         layout.extentModifier(painter, options, result, factory, formats);
@@ -472,11 +472,11 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         layout.extentABVector(painter, options, result);
         break;
     case TK_MATRIX:
-        _extentMatrix(result, painter, options, factory, x, formats);
+        layout.extentMatrix(result, painter, options, factory, x, formats);
         break;
     case TK_PERMUTATION:
     case TK_COMBINATION:
-        _extentPermComb(painter, options, factory, result, formats);
+        layout.extentPermComb(painter, options, factory, result, formats);
         break;
     case TK_ERROR:
     case TK_FUNCTION:
@@ -568,7 +568,7 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         layout.drawDegree(painter, x, y);
         break;
     case TK_CODEDRAW2:
-        _drawCodeDraw(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawCodeDraw(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_MODIFIER:
         layout.drawModifier(painter, options, x, y, factory, formats, strikeOut);
@@ -592,14 +592,14 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         layout.drawABVector(painter, options, x, y);
         break;
     case TK_MATRIX:
-        _drawMatrix(options, painter, x, y, factory, formats, strikeOut);
+        layout.drawMatrix(options, painter, x, y, factory, formats, strikeOut);
         break;
     case TK_LONGDIV:
-        _drawLongDiv(painter, x, y, options, factory, formats, strikeOut);
+        layout.drawLongDiv(painter, x, y, options, factory, formats, strikeOut);
         break;
     case TK_PERMUTATION:
     case TK_COMBINATION:
-        _drawPermComb(painter, options, x, y, factory, formats, strikeOut);
+        layout.drawPermComb(painter, options, x, y, factory, formats, strikeOut);
         break;
     case TK_ERROR:
     case TK_FUNCTION:

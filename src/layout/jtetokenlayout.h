@@ -91,6 +91,24 @@ public:
     void drawBrackets(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x, int y,
                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
 
+    // Operators drawn by the layout: integral, sum, product, limit, box,
+    // stroke and evaluation bar.
+    void extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                        const QList<JTFontColor>& formats);
+    void drawCodeDraw(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    // Matrices, combinations and permutations, long division.
+    void extentMatrix(JTESize& size, QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
+                      const QList<JTFontColor>& formats);
+    void drawMatrix(const JTEOptions& options, QPainter* painter, int x, int y, JTETokenFactory* factory,
+                    const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void extentPermComb(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
+                        const QList<JTFontColor>& formats);
+    void drawPermComb(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
+                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+    void drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
+                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
+
 private:
     JTEToken& token;
 };

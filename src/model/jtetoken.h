@@ -227,7 +227,8 @@ public:
     void Report(QString& out, QString prefix) const;
 
     // Layout and drawing (src/layout). x is the left edge of the token's box,
-    // y its baseline; a token is measured before it is drawn.
+    // y its baseline; a token is measured before it is drawn. Both pick the
+    // routine of the token's kind in JTETokenLayout.
     JTESize GetExtent(QPainter* painter, int x, JTESize previous, const JTEOptions& options,
                       JTETokenFactory* factory, const QList<JTFontColor>& formats);
     JTESize Draw(QPainter* painter, int x, int y, bool first, const JTEOptions& options,
@@ -239,26 +240,6 @@ public:
     static QFontMetrics _currentFontMetrics(const QPainter* painter);
     static bool HasDescender(const QString& text);
     void SetRenderLevel(int level, const JTEOptions& options);
-
-    // Construct routines of the layout dispatch: each fills `size` or draws
-    // the token at (x, y) with the painter carrying the token's style.
-    // Operators drawn by the layout: integral, sum, product, limit, box,
-    // stroke and evaluation bar.
-    void _extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
-                         const QList<JTFontColor>& formats);
-    void _drawCodeDraw(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    // Matrices, combinations and permutations, long division.
-    void _extentMatrix(JTESize& size, QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, int x,
-                       const QList<JTFontColor>& formats);
-    void _drawMatrix(const JTEOptions& options, QPainter* painter, int x, int y, JTETokenFactory* factory,
-                     const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _extentPermComb(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory, JTESize& size,
-                         const QList<JTFontColor>& formats);
-    void _drawPermComb(QPainter* painter, const JTEOptions& options, int x, int y, JTETokenFactory* factory,
-                       const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
-    void _drawLongDiv(QPainter* painter, int x, int y, const JTEOptions& options, JTETokenFactory* factory,
-                      const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
 
     // Linear text forms of the token with its child rows (src/layout).
     QString GetFlatString(bool flag) const;
