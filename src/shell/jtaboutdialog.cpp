@@ -1,8 +1,8 @@
 #include "shell/jtaboutdialog.h"
 
 #include "foundation/jtversion.h"
-#include "shell/jtmainwindow.h"
 #include "shell/jtmaker.h"
+#include "shell/jtproduct.h"
 #include "shell/jttitlecolour.h"
 
 #include <QIcon>
@@ -13,7 +13,7 @@ JTAboutDialog::JTAboutDialog(QWidget* parent)
     form.setupUi(this);
     setTitleColour(form.product);
     form.product->setText(QStringLiteral("%1 - V%2.%3.%4")
-                              .arg(JTMainWindow::productName())
+                              .arg(JTProduct::name())
                               .arg(versionMajor())
                               .arg(versionMinor(), 3, 10, QLatin1Char('0'))
                               .arg(versionBuild()));
@@ -32,6 +32,6 @@ JTAboutDialog::JTAboutDialog(QWidget* parent)
     form.phone->setText(JTMaker::voicemail());
     form.fax->setText(JTMaker::fax());
 
-    setWindowTitle(JTMainWindow::productName() + QLatin1Char(' ') + QString::number(versionMajor()));
+    setWindowTitle(JTProduct::name() + QLatin1Char(' ') + QString::number(versionMajor()));
     connect(form.ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -27,12 +27,12 @@ constexpr int MergedHeightIncrease = 75;
 
 QString documentFilter()
 {
-    return JTMainWindow::productName() + QStringLiteral(" (*.jte)");
+    return JTProduct::name() + QStringLiteral(" (*.jte)");
 }
 
 QString untitledName()
 {
-    return JTMainWindow::productName() + QStringLiteral(".jte");
+    return JTProduct::name() + QStringLiteral(".jte");
 }
 
 // The wait cursor for the life of the object.
@@ -105,7 +105,7 @@ bool JTFileCommands::ensureSaved()
         // preferences), which then stays in front of the window.
         QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
         const QMessageBox::StandardButton answer = QMessageBox::warning(
-            parent, JTMainWindow::productName(), tr("The file has been modified.\nDo you want to save your changes?"),
+            parent, JTProduct::name(), tr("The file has been modified.\nDo you want to save your changes?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return false;
@@ -178,7 +178,7 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
     files.removeAll(name);
     if (!objectMode && !name.isEmpty())
         files.prepend(name);
-    while (files.size() > JTMainWindow::MaxRecentFiles)
+    while (files.size() > JTProduct::MaxRecentFiles)
         files.removeLast();
     settings.setValue(recentFilesKey, files);
 
@@ -194,8 +194,8 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
 void JTFileCommands::updateRecentFileActions()
 {
     const QStringList files = QSettings().value(recentFilesKey).toStringList();
-    const int shown = qMin(files.size(), int(JTMainWindow::MaxRecentFiles));
-    for (int i = 0; i < JTMainWindow::MaxRecentFiles; ++i) {
+    const int shown = qMin(files.size(), int(JTProduct::MaxRecentFiles));
+    for (int i = 0; i < JTProduct::MaxRecentFiles; ++i) {
         QAction* recent = window.recentFileActions[i];
         if (i < shown) {
             recent->setText(tr("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()));
@@ -345,10 +345,10 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
             return true;
         case JTEDocumentFile::ReadResult::NewerVersion:
             problem = tr("%1 was written by a newer version of %2 and cannot be read.")
-                          .arg(name, JTMainWindow::productName());
+                          .arg(name, JTProduct::name());
             break;
         case JTEDocumentFile::ReadResult::NotADocument:
-            problem = tr("%1 is not a %2 document.").arg(name, JTMainWindow::productName());
+            problem = tr("%1 is not a %2 document.").arg(name, JTProduct::name());
             break;
         case JTEDocumentFile::ReadResult::Damaged:
             problem = tr("%1 is damaged and cannot be read.").arg(name);
@@ -361,7 +361,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     if (window.oleMode == JTCommandLine::ObjectUpdate)
         JTCommandLine::reportUpdateFailure(problem);
     else
-        QMessageBox::warning(&window, JTMainWindow::productName(), problem);
+        QMessageBox::warning(&window, JTProduct::name(), problem);
     return false;
 }
 

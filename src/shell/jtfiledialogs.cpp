@@ -1,6 +1,6 @@
 #include "shell/jtfiledialogs.h"
 
-#include "shell/jtmainwindow.h"
+#include "shell/jtproduct.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,7 +60,7 @@ void JTFileDialogs::rememberFolder(const QString& path)
 
 void JTFileDialogs::reportWriteFailure(QWidget* parent, const QString& path, const QString& reason)
 {
-    QMessageBox::warning(parent, JTMainWindow::productName(),
+    QMessageBox::warning(parent, JTProduct::name(),
                          QCoreApplication::translate("JTFileDialogs", "Cannot write file %1:\n%2.")
                              .arg(QDir::toNativeSeparators(path), reason));
 }

@@ -2,7 +2,6 @@
 #include "shell/jtshelllog.h"
 
 #include "foundation/jtfolders.h"
-#include "foundation/jtversion.h"
 #include "resources/jtresources.h"
 #include "shell/jtactionfactory.h"
 #include "shell/jtfilmstrip.h"
@@ -40,16 +39,6 @@ JTMainWindow::~JTMainWindow()
         filmStrip->clear();
     delete document;
     document = nullptr;
-}
-
-QString JTMainWindow::productName()
-{
-    return QStringLiteral("JT Equation");
-}
-
-int JTMainWindow::majorVersion()
-{
-    return versionMajor();
 }
 
 bool JTMainWindow::fileExists(const QString& path)
@@ -300,9 +289,9 @@ void JTMainWindow::createStandardActions()
     a.connectBreak = makeAction(tr("Break Connection"));
     a.openConnectedFolder = makeAction(tr("Open Containing Folder"));
     a.convertOLE = makeAction(tr("Convert OLE Graphics in Word Document"));
-    a.about = makeAction(tr("About ") + productName() + QStringLiteral("..."), "ToolbarHelp.png");
+    a.about = makeAction(tr("About ") + JTProduct::name() + QStringLiteral("..."), "ToolbarHelp.png");
 
-    a.saveAsDocument = makeAction(productName() + tr(" File"));
+    a.saveAsDocument = makeAction(JTProduct::name() + tr(" File"));
     a.saveAsDocument->setData(QStringLiteral("JTE"));
     a.saveAsSVG = makeAction(QStringLiteral("SVG..."));
     a.saveAsSVG->setData(QStringLiteral("SVG"));

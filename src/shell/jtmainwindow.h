@@ -4,6 +4,7 @@
 #include "shell/jtconnecttarget.h"
 #include "shell/jtfocusreturn.h"
 #include "shell/jthelpcommands.h"
+#include "shell/jtproduct.h"
 #include "shell/jtstandardactions.h"
 #include "shell/jtupdatechecker.h"
 #include "shell/jtwordtemplates.h"
@@ -27,8 +28,6 @@ class JTMainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int MaxRecentFiles = 9;
-
     JTMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea);
     ~JTMainWindow() override;
 
@@ -38,10 +37,6 @@ public:
     // interview while it has never been finished.
     void showAtStart();
 
-    // The product name without the version: "JT Equation".
-    static QString productName();
-    // The digits ahead of the first point of the version.
-    static int majorVersion();
     // Whether the file exists; "%APP%" in the path (case-sensitive) stands
     // for the folder of the program.
     static bool fileExists(const QString& path);
@@ -84,7 +79,7 @@ public:
     QList<QAction*> saveAsActions;
     // The separator ahead of the recent files in the File menu.
     QAction* recentSeparator = nullptr;
-    QAction* recentFileActions[MaxRecentFiles] = {};
+    QAction* recentFileActions[JTProduct::MaxRecentFiles] = {};
     JTStandardMenus menus;
     QToolBar* mainToolbar = nullptr;
     QToolBar* filmStripToolbar = nullptr;

@@ -3,8 +3,8 @@
 #include "foundation/jtc.h"
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtversion.h"
-#include "shell/jtmainwindow.h"
 #include "shell/jtmaker.h"
+#include "shell/jtproduct.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -14,8 +14,8 @@ void applyApplicationIdentity()
     QCoreApplication::setOrganizationName(JTMaker::name());
     QCoreApplication::setOrganizationDomain(JTMaker::domain());
     QCoreApplication::setApplicationVersion(versionString());
-    QCoreApplication::setApplicationName(JTMainWindow::productName() + QLatin1Char(' ')
-                                         + JTC(JTMainWindow::majorVersion(), -1));
+    QCoreApplication::setApplicationName(JTProduct::name() + QLatin1Char(' ')
+                                         + JTC(JTProduct::majorVersion(), -1));
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 

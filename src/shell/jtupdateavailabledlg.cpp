@@ -1,7 +1,7 @@
 #include "shell/jtupdateavailabledlg.h"
 
 #include "foundation/jtversion.h"
-#include "shell/jtmainwindow.h"
+#include "shell/jtproduct.h"
 #include "shell/jttitlecolour.h"
 
 namespace {
@@ -33,7 +33,7 @@ JTUpdateAvailableDlg::JTUpdateAvailableDlg(QWidget* parent, JTUrlOpener opener)
 {
     form.setupUi(this);
     setTitleColour(form.label);
-    const QString product = JTMainWindow::productName();
+    const QString product = JTProduct::name();
     form.newVersion->setText(form.newVersion->text().arg(product));
     form.download->setText(form.download->text().arg(product));
     form.closeFirst->setText(form.closeFirst->text().arg(product));
@@ -54,10 +54,10 @@ void JTUpdateAvailableDlg::setNewVersion(int major, int minor)
 
 void JTUpdateAvailableDlg::setMajorUpdate(int major)
 {
-    form.label->setText(tr("%1 %2 Available").arg(JTMainWindow::productName()).arg(major));
+    form.label->setText(tr("%1 %2 Available").arg(JTProduct::name()).arg(major));
     form.newVersion->setText(tr("A new MAJOR version update is available for download"));
     form.closeFirst->setText(tr("A major version is a new program: close %1 BEFORE installing it.")
-                                 .arg(JTMainWindow::productName()));
+                                 .arg(JTProduct::name()));
 }
 
 void JTUpdateAvailableDlg::setLinks(const QString& download, const QString& whatsNew)
