@@ -37,6 +37,12 @@ void JTEquationWindow::connectFeatures()
     connect(&fileCommands, &JTFileCommands::documentLoaded, this, &JTEquationWindow::updateMainToolbar);
     connect(&targets, &JTTargetConnection::targetChanged, this, &JTEquationWindow::updateMainToolbar);
     connect(&targets, &JTTargetConnection::objectReturnRequested, this, &JTEquationWindow::returnObject);
+    connect(&targets, &JTTargetConnection::titleChanged, this, &JTEquationWindow::setWindowTitle);
+    connect(&targets, &JTTargetConnection::raiseRequested, this, &JTEquationWindow::raise);
+    connect(&targets, &JTTargetConnection::lowerRequested, this, &JTEquationWindow::lower);
+    connect(&targets, &JTTargetConnection::focusReleaseRequested, this, &JTEquationWindow::clearFocus);
+    connect(&targets, &JTTargetConnection::filmStripNeeded, this, &JTEquationWindow::showFilmStrip);
+    connect(&targets, &JTTargetConnection::saveRequested, this, &JTEquationWindow::ensureSaved);
 }
 
 void JTEquationWindow::setFileDialogs(std::unique_ptr<JTFileDialogs> dialogs)
@@ -67,8 +73,8 @@ void JTEquationWindow::create()
         return;
     // Outside the object modes the editor connects to the saved target by
     // running its command (no target, a file and unknown codes have none).
-    if (oleMode == JTCommandLine::NoObject) {
-        if (QAction* connectToSaved = targetAction(defaultTarget))
+    if (session.oleMode == JTCommandLine::NoObject) {
+        if (QAction* connectToSaved = actions.targetAction(session.defaultTarget))
             connectToSaved->trigger();
     }
     updateMainToolbar();
@@ -120,8 +126,8 @@ void JTEquationWindow::createToolbar()
 
 void JTEquationWindow::updateMainToolbar()
 {
-    commands.fillMainToolbar(mainToolbar, oleMode, target, actions);
-    equationDocument()->buttonBar.setupForConnection(target);
+    commands.fillMainToolbar(mainToolbar, session.oleMode, session.target, actions);
+    equationDocument()->buttonBar.setupForConnection(session.target);
 }
 
 void JTEquationWindow::_createScrollArea()
@@ -170,7 +176,7 @@ void JTEquationWindow::_focusIn()
 {
     // A host add-in may have left word of the document to attach to.
     checkForFileInstructions();
-    if (oleMode == JTCommandLine::NoObject) {
+    if (session.oleMode == JTCommandLine::NoObject) {
         qCDebug(lcShell) << "_focusIn()";
         clipboardImport.importClipboard();
         update();
@@ -180,14 +186,14 @@ void JTEquationWindow::_focusIn()
 
 bool JTEquationWindow::checkForFileInstructions()
 {
-    const QString hostPath = hostLink.takeFileInstruction(oleMode == JTCommandLine::NoObject);
+    const QString hostPath = hostLink.takeFileInstruction(session.oleMode == JTCommandLine::NoObject);
     return !hostPath.isEmpty() && fileCommands.openRelatedFile(hostPath);
 }
 
 void JTEquationWindow::openOLEFile()
 {
     const QString path = JTHostFiles::objectPath(oleName);
-    if (oleMode == JTCommandLine::ObjectUpdate)
+    if (session.oleMode == JTCommandLine::ObjectUpdate)
         updateObject(path);
     else
         fileCommands.openObject(path);
@@ -214,6 +220,7 @@ void JTEquationWindow::updateObject(const QString& path)
 
 void JTEquationWindow::returnObject()
 {
+    storePlace();
     const bool saved = fileCommands.saveWhenAutomatic();
     const bool pictured = hostLink.writeReturnPicture();
     targets.endObjectMode(saved && pictured);

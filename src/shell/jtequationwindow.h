@@ -57,7 +57,8 @@ public:
     JTInterview interview;
     JTClipboardImport clipboardImport;
     JTHostLink hostLink{ this, oleName, adjustSettings };
-    JTTargetConnection targets{ *this, commands, adjustSettings };
+    JTTargetConnection targets{ session, actions, menus, commands, adjustSettings, this,
+                                [this](const QString& path) { return openRelatedFile(path); } };
     JTCopyCommands copyCommands;
     JTPictureExport pictureExport;
     JTPrinting printing;
@@ -106,8 +107,8 @@ private:
     // program ends; without an object that can be read it ends with a
     // failure status and writes nothing.
     void updateObject(const QString& path);
-    // Saves the object and writes its picture; the host takes it back only
-    // when both are written.
+    // Keeps the window's place for the next object, saves the object and
+    // writes its picture; the host takes it back only when both are written.
     void returnObject();
 
     Ui_JTEquation5Class form;

@@ -138,8 +138,8 @@ bool JTFileCommands::fileSaveAs()
 bool JTFileCommands::saveFile(const QString& path)
 {
     JTEDocumentContents contents;
-    contents.target = window.target;
-    contents.relatedPath = window.relatedPath;
+    contents.target = window.session.target;
+    contents.relatedPath = window.session.relatedPath;
     for (JTGraphicBase* graphic : qAsConst(document->graphics))
         contents.equations.push_back(static_cast<JTEquationWidget*>(graphic)->record());
     contents.selectedIndex = document->selectedIndex;
@@ -172,7 +172,7 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
     window.setWindowModified(false);
     window.setWindowFilePath(name);
 
-    const bool objectMode = window.oleMode != JTCommandLine::NoObject;
+    const bool objectMode = window.session.oleMode != JTCommandLine::NoObject;
     QSettings settings;
     QStringList files = settings.value(recentFilesKey).toStringList();
     files.removeAll(name);
@@ -239,7 +239,7 @@ void JTFileCommands::fileNew()
     window.newGraphic();
     setCurrentFile(QString());
     autoSave = false;
-    const int mode = window.oleMode;
+    const int mode = window.session.oleMode;
     if (mode == JTCommandLine::ObjectNew || mode == JTCommandLine::ObjectEdit) {
         readHostFont();
         document->setInitialFont(hostFontName, hostFontSize);
@@ -299,8 +299,8 @@ void JTFileCommands::mergeFile(const QString& path, bool report)
     JTEDocumentContents contents;
     int merged = 0;
     if (readDocument(path, contents)) {
-        window.target = JTConnectTarget(contents.target);
-        window.relatedPath = contents.relatedPath;
+        window.session.target = JTConnectTarget(contents.target);
+        window.session.relatedPath = contents.relatedPath;
         QRect geometry = window.geometry();
         geometry.setHeight(geometry.height() + MergedHeightIncrease);
         addEquations(contents, geometry);
@@ -330,7 +330,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     if (!JTExchangeFile::openForReading(file, path, links, JTExchangeFile::Owner::Anyone, &problem)) {
         problem = tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), problem);
     } else {
-        if (window.oleMode == JTCommandLine::ObjectEdit) {
+        if (window.session.oleMode == JTCommandLine::ObjectEdit) {
             readHostFont();
             adjustSettings.setValue(QStringLiteral("Control/Running"), 1);
             adjustSettings.sync();
@@ -358,7 +358,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     // The update of an object runs without a window, started by the host in
     // the background: nobody would answer the box, and the host learns the
     // failure from the exit status and standard error.
-    if (window.oleMode == JTCommandLine::ObjectUpdate)
+    if (window.session.oleMode == JTCommandLine::ObjectUpdate)
         JTCommandLine::reportUpdateFailure(problem);
     else
         QMessageBox::warning(&window, JTProduct::name(), problem);
@@ -374,8 +374,8 @@ bool JTFileCommands::openDocument(const QString& path)
         return false;
     }
     emptyDocument();
-    window.target = JTConnectTarget(contents.target);
-    window.relatedPath = contents.relatedPath;
+    window.session.target = JTConnectTarget(contents.target);
+    window.session.relatedPath = contents.relatedPath;
     addEquations(contents, window.geometry());
     if (contents.selectedIndex >= 0)
         document->select(contents.selectedIndex);
@@ -404,11 +404,11 @@ void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
         graphic->setGeometry(current);
     }
     keepAnEquationToEdit();
-    if (window.target != CONNECT_NONE || document->graphics.size() > 1)
+    if (window.session.target != CONNECT_NONE || document->graphics.size() > 1)
         window.showFilmStrip();
     window.updateFilmStrip();
     emit documentLoaded();
-    autoSave = window.target != CONNECT_NONE;
+    autoSave = window.session.target != CONNECT_NONE;
     // A document opened at start without a geometry of its own opens the
     // window as a first start does.
     if (window.isVisible())

@@ -25,7 +25,7 @@ constexpr int LastConvertFile = 9999;
 
 void JTFileCommands::openObject(const QString& path)
 {
-    if (QFileInfo::exists(path) && window.oleMode == JTCommandLine::ObjectEdit) {
+    if (QFileInfo::exists(path) && window.session.oleMode == JTCommandLine::ObjectEdit) {
         loadFile(path);
         window.show();
     } else {
@@ -50,7 +50,7 @@ void JTFileCommands::refuse(const QString& hostPath, const QString& companion)
 bool JTFileCommands::openRelatedFile(QString fileName)
 {
     fileName.remove(QLatin1Char('\n'));
-    window.relatedPath = fileName;
+    window.session.relatedPath = fileName;
     const QString companion = JTHostFiles::companionPath(fileName);
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         refuse(fileName, companion);
@@ -80,8 +80,8 @@ JTFileCommands::Merge JTFileCommands::mergeConvertFiles(const QString& hostPath)
 {
     if (!QFileInfo::exists(JTHostFiles::convertFilePath(hostPath, 0)))
         return Merge::NoConvertFiles;
-    const int keptMode = window.oleMode;
-    window.oleMode = ConvertMerging;
+    const int keptMode = window.session.oleMode;
+    window.session.oleMode = ConvertMerging;
     QStringList merged;
     for (int number = 0; number <= LastConvertFile; ++number) {
         const QString name = JTHostFiles::convertFilePath(hostPath, number);
@@ -100,6 +100,6 @@ JTFileCommands::Merge JTFileCommands::mergeConvertFiles(const QString& hostPath)
         for (const QString& name : qAsConst(merged))
             QFile::remove(name);
     }
-    window.oleMode = keptMode;
+    window.session.oleMode = keptMode;
     return saved ? Merge::Merged : Merge::SaveFailed;
 }

@@ -91,7 +91,7 @@ QStringList JTMainWindow::commandLineArguments() const
 void JTMainWindow::readCommandLine()
 {
     commandLine = JTCommandLine::read(commandLineArguments());
-    oleMode = commandLine.oleMode;
+    session.oleMode = commandLine.oleMode;
     oleName = commandLine.oleName;
     if (commandLine.objectNameRefused && commandLine.refusedMode == JTCommandLine::ObjectUpdate) {
         JTCommandLine::reportUpdateFailure(
@@ -113,7 +113,7 @@ void JTMainWindow::_processParameters()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings settings;
     if (commandLine.hasParameters()) {
-        if (oleMode == JTCommandLine::NoObject) {
+        if (session.oleMode == JTCommandLine::NoObject) {
             removeStrayObjectFile();
             if (!commandLine.documentPath.isEmpty())
                 openRelatedFile(commandLine.documentPath);
@@ -227,7 +227,7 @@ void JTMainWindow::suspendFocusIn()
 
 void JTMainWindow::setConnectActionIcon()
 {
-    setConnectTargetIcon(actions.connect, target);
+    setConnectTargetIcon(actions.connect, session.target);
 }
 
 QAction* JTMainWindow::makeAction(const QString& text, const char* icon)
@@ -360,7 +360,7 @@ void JTMainWindow::addMenuActions(bool withCutPaste, bool)
 {
     menus.saveAs->addActions(saveAsActions);
     menus.saveAs->insertSeparator(actions.saveAsSVG);
-    if (oleMode != JTCommandLine::NoObject)
+    if (session.oleMode != JTCommandLine::NoObject)
         addObjectMenuActions(withCutPaste);
     else
         addNormalMenuActions(withCutPaste);
@@ -444,38 +444,14 @@ void JTMainWindow::addHelpMenuActions(bool withQuickReference)
     menus.help->addAction(actions.about);
 }
 
-QAction* JTMainWindow::targetAction(int connectTarget) const
-{
-    switch (connectTarget) {
-    case CONNECT_WORD:
-        return actions.targetWord;
-    case CONNECT_POWERPOINT:
-        return actions.targetPowerPoint;
-    case CONNECT_PAGES:
-        return actions.targetPages;
-    case CONNECT_KEYNOTE:
-        return actions.targetKeynote;
-    case CONNECT_ONENOTE:
-        return actions.targetOneNote;
-    case CONNECT_LIBREOFFICE:
-        return actions.targetLibreOffice;
-    case CONNECT_MATHML:
-        return actions.targetMathML;
-    case CONNECT_LATEX:
-        return actions.targetLatex;
-    default:
-        return nullptr;
-    }
-}
-
 // The connect button runs the Connect menu's default entry: the saved target,
 // or connecting with a file when none was saved.
 void JTMainWindow::chooseConnectDefault()
 {
-    defaultTarget = QSettings().value(QStringLiteral("defaultConnect"), 0).toInt();
+    session.defaultTarget = QSettings().value(QStringLiteral("defaultConnect"), 0).toInt();
     QAction* entry = actions.connectWithFile;
-    if (defaultTarget != CONNECT_NONE) {
-        entry = targetAction(defaultTarget);
+    if (session.defaultTarget != CONNECT_NONE) {
+        entry = actions.targetAction(session.defaultTarget);
         if (!entry)
             entry = actions.targetWord;
     }
@@ -507,7 +483,7 @@ Qt::WindowStates JTMainWindow::restorableState(int stored)
 void JTMainWindow::closeEvent(QCloseEvent* event)
 {
     // An embedded object is handed back to its host, which ends the program.
-    if (oleMode != JTCommandLine::NoObject) {
+    if (session.oleMode != JTCommandLine::NoObject) {
         event->ignore();
         greenTick();
         return;
@@ -518,11 +494,16 @@ void JTMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    storePlace();
+    QSettings().setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
+    event->accept();
+}
+
+void JTMainWindow::storePlace() const
+{
     QSettings settings;
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
-    settings.setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
-    event->accept();
 }
 
 void JTMainWindow::resizeEvent(QResizeEvent* event)

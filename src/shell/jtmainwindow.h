@@ -1,10 +1,10 @@
 #pragma once
 
 #include "shell/jtcommandline.h"
-#include "shell/jtconnecttarget.h"
 #include "shell/jtfocusreturn.h"
 #include "shell/jthelpcommands.h"
 #include "shell/jtproduct.h"
+#include "shell/jtsessionstate.h"
 #include "shell/jtstandardactions.h"
 #include "shell/jtupdatechecker.h"
 #include "shell/jtwordtemplates.h"
@@ -47,9 +47,6 @@ public:
 
     // Gives the connect button the picture of the connected target.
     void setConnectActionIcon();
-    // The command that connects to the target; null for no target, a file
-    // and unknown codes.
-    QAction* targetAction(int connectTarget) const;
 
     // The document; made by createGraphics, owned.
     JTGraphicCollection* document = nullptr;
@@ -58,13 +55,8 @@ public:
     JTScrollArea* scrollArea = nullptr;
     // argv[2]: the temporary name of an embedded object.
     QString oleName;
-    // The host document the editor is attached to.
-    QString relatedPath;
-    JTConnectTarget target = CONNECT_NONE;
-    // The saved target, read from "defaultConnect" while the menus are made.
-    int defaultTarget = CONNECT_WORD;
-    // 0 none, 1 "OLENEW", 2 "OLEEDIT", 4 "OLEUPDATE".
-    int oleMode = JTCommandLine::NoObject;
+    // The object mode, the target and the host document of this run.
+    JTSessionState session;
     // What the command line asked for.
     JTCommandLine commandLine;
     // The command line's work was done while the window was built ("WORD",
@@ -160,6 +152,8 @@ protected:
     void createStandardMenu(bool withCutPaste, bool);
     void createStandardToolbars();
     void createConnections();
+    // Stores the window's geometry and toolbar state for the next start.
+    void storePlace() const;
     void _processParameters();
 
     void closeEvent(QCloseEvent* event) override;

@@ -1,13 +1,16 @@
 #pragma once
 
-class QMenu;
-
 class QAction;
+class QMenu;
 
 // The commands that every window of the framework offers, made by
 // JTMainWindow::createStandardActions in this order.
 struct JTStandardActions
 {
+    // The command that connects to the target; null for no target, a file
+    // and unknown codes.
+    QAction* targetAction(int connectTarget) const;
+
     QAction* addGraphic = nullptr;
     QAction* addCopyGraphic = nullptr;
     QAction* fileNew = nullptr;

@@ -3,25 +3,32 @@
 #include "shell/jtequationcommands.h"
 #include "shell/jtfiledialogs.h"
 #include "shell/jthostfiles.h"
-#include "shell/jtmainwindow.h"
 #include "shell/jtofficelink.h"
+#include "shell/jtsessionstate.h"
+#include "shell/jtstandardactions.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
-JTTargetConnection::JTTargetConnection(JTMainWindow& window, const JTEquationCommands& commands,
-                                       QSettings& adjustSettings)
-    : window(window)
+JTTargetConnection::JTTargetConnection(JTSessionState& session, const JTStandardActions& actions,
+                                       const JTStandardMenus& menus, const JTEquationCommands& commands,
+                                       QSettings& adjustSettings, QWidget* dialogParent,
+                                       HostDocumentOpener openHostDocument)
+    : session(session)
+    , actions(actions)
+    , menus(menus)
     , commands(commands)
     , adjustSettings(adjustSettings)
+    , dialogParent(dialogParent)
+    , openHostDocument(std::move(openHostDocument))
 {
 }
 
 void JTTargetConnection::connectCommands()
 {
-    const JTStandardActions& a = window.actions;
+    const JTStandardActions& a = actions;
     const QList<QPair<QAction*, void (JTTargetConnection::*)()>> handlers = {
         { a.targetWord, &JTTargetConnection::connectToWord },
         { a.targetPowerPoint, &JTTargetConnection::connectToPowerpoint },
@@ -45,12 +52,12 @@ void JTTargetConnection::connectCommands()
 
 void JTTargetConnection::connectTo(JTConnectTarget target, const QString& title)
 {
-    window.target = target;
-    window.menus.connect->setDefaultAction(window.targetAction(target));
+    session.target = target;
+    menus.connect->setDefaultAction(actions.targetAction(target));
     _saveDefaultConnect();
-    window.setWindowTitle(title);
+    emit titleChanged(title);
     emit targetChanged();
-    window.raise();
+    emit raiseRequested();
 }
 
 void JTTargetConnection::connectToWord()
@@ -96,56 +103,56 @@ void JTTargetConnection::connectToLatex()
 void JTTargetConnection::connectBreak()
 {
     // The Connect menu keeps its default entry until the next start.
-    window.target = CONNECT_NONE;
-    window.setWindowTitle(tr("JT Equation"));
+    session.target = CONNECT_NONE;
+    emit titleChanged(tr("JT Equation"));
     _saveDefaultConnect();
     emit targetChanged();
-    window.raise();
+    emit raiseRequested();
 }
 
 void JTTargetConnection::_saveDefaultConnect()
 {
-    window.defaultTarget = window.target;
+    session.defaultTarget = session.target;
     QSettings settings;
-    settings.setValue(QStringLiteral("defaultConnect"), window.defaultTarget);
+    settings.setValue(QStringLiteral("defaultConnect"), session.defaultTarget);
     settings.sync();
-    if (QAction* entry = window.menus.connect->defaultAction())
-        window.actions.connect->setText(entry->text());
+    if (QAction* entry = menus.connect->defaultAction())
+        actions.connect->setText(entry->text());
 }
 
 void JTTargetConnection::connectToFile()
 {
-    window.ensureSaved();
-    if (QAction* entry = window.menus.connect->defaultAction())
+    emit saveRequested();
+    if (QAction* entry = menus.connect->defaultAction())
         entry->activate(QAction::Trigger);
 }
 
 void JTTargetConnection::connectToOther()
 {
-    const QString host = dialogs->openFileName(&window, tr("Connect To File"), QString(), tr("Files (*.*)"));
-    if (window.openRelatedFile(host)) {
-        window.target = CONNECT_FILE;
+    const QString host = dialogs->openFileName(dialogParent, tr("Connect To File"), QString(), tr("Files (*.*)"));
+    if (openHostDocument(host)) {
+        session.target = CONNECT_FILE;
         emit targetChanged();
-        window.showFilmStrip();
+        emit filmStripNeeded();
     }
-    window.raise();
+    emit raiseRequested();
 }
 
 void JTTargetConnection::greenTick()
 {
-    if (window.oleMode != JTCommandLine::NoObject) {
-        returnObject();
+    if (session.oleMode != JTCommandLine::NoObject) {
+        emit objectReturnRequested();
         return;
     }
-    window.clearFocus();
+    emit focusReleaseRequested();
     returnToTarget();
-    window.lower();
+    emit lowerRequested();
 }
 
 void JTTargetConnection::returnToTarget()
 {
     const JTEquationCommands& copies = commands;
-    switch (window.target) {
+    switch (session.target) {
     case CONNECT_NONE:
     case CONNECT_FILE:
         break;
@@ -154,14 +161,14 @@ void JTTargetConnection::returnToTarget()
         returnWordPasteOnly();
         break;
     case CONNECT_POWERPOINT:
-        window.actions.editCopy->trigger();
+        actions.editCopy->trigger();
         break;
     case CONNECT_PAGES:
-        window.actions.editCopy->trigger();
+        actions.editCopy->trigger();
         returnPages();
         break;
     case CONNECT_KEYNOTE:
-        window.actions.editCopy->trigger();
+        actions.editCopy->trigger();
         returnKeynote();
         break;
     case CONNECT_ONENOTE:
@@ -182,20 +189,12 @@ void JTTargetConnection::returnToTarget()
 
 void JTTargetConnection::redCross()
 {
-    if (window.oleMode != JTCommandLine::NoObject) {
+    if (session.oleMode != JTCommandLine::NoObject) {
         endObjectMode(false);
         return;
     }
     commands.copyAsOMML->trigger();
-    window.lower();
-}
-
-void JTTargetConnection::returnObject()
-{
-    QSettings settings;
-    settings.setValue(QStringLiteral("mainWindowGeometry"), window.saveGeometry());
-    settings.setValue(QStringLiteral("mainWindowState"), window.saveState(0));
-    emit objectReturnRequested();
+    emit lowerRequested();
 }
 
 void JTTargetConnection::endObjectMode(bool updated)

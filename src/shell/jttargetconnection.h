@@ -4,9 +4,13 @@
 
 #include <QObject>
 
+#include <functional>
+
 class JTEquationCommands;
 class JTFileDialogs;
-class JTMainWindow;
+struct JTSessionState;
+struct JTStandardActions;
+struct JTStandardMenus;
 class QSettings;
 
 // The target program the editor is connected to: the connect commands, the
@@ -21,10 +25,17 @@ class JTTargetConnection : public QObject
     Q_OBJECT
 
 public:
-    // The connection titles and raises `window`, whose target it sets; the
-    // returns copy through `commands` and mark the end of the object in
-    // `adjustSettings`.
-    JTTargetConnection(JTMainWindow& window, const JTEquationCommands& commands, QSettings& adjustSettings);
+    // Opens the host document at a path; false when it cannot be attached.
+    using HostDocumentOpener = std::function<bool(const QString& path)>;
+
+    // The connection sets the target of `session` and follows it in the
+    // connect button and the Connect menu (`actions`, `menus`); the returns
+    // copy through `commands` and mark the end of the object in
+    // `adjustSettings`; a host document chosen as a file is asked over
+    // `dialogParent` and attached through `openHostDocument`.
+    JTTargetConnection(JTSessionState& session, const JTStandardActions& actions, const JTStandardMenus& menus,
+                       const JTEquationCommands& commands, QSettings& adjustSettings, QWidget* dialogParent,
+                       HostDocumentOpener openHostDocument);
 
     void setFileDialogs(JTFileDialogs* dialogs) { this->dialogs = dialogs; }
     // Connects and enables the connect commands and the returns.
@@ -34,10 +45,22 @@ public:
     void endObjectMode(bool updated);
 
 signals:
-    // The window's target changed: its toolbar follows.
+    // The target changed: the window's toolbar follows.
     void targetChanged();
-    // "Copy Graphic and Return" of an embedded object: its document is to
-    // be saved and its picture written, then the object mode ends.
+    // The window takes the title of the connection.
+    void titleChanged(const QString& title);
+    // The window comes to the front after a connect, and goes behind the
+    // target after a return; it gives up the focus before a return copies.
+    void raiseRequested();
+    void lowerRequested();
+    void focusReleaseRequested();
+    // A host document was attached: the window shows the film strip.
+    void filmStripNeeded();
+    // The connect button offers the document for saving before it connects.
+    void saveRequested();
+    // "Copy Graphic and Return" of an embedded object: the window keeps its
+    // place for the next object, the document is to be saved and its
+    // picture written, then the object mode ends.
     void objectReturnRequested();
 
 public slots:
@@ -69,12 +92,13 @@ private:
     // Copies the selected equation in the target's form and pastes it where
     // the target takes a script.
     void returnToTarget();
-    // Keeps the window's place for the next object and asks for the object
-    // to be returned.
-    void returnObject();
 
-    JTMainWindow& window;
+    JTSessionState& session;
+    const JTStandardActions& actions;
+    const JTStandardMenus& menus;
     const JTEquationCommands& commands;
     QSettings& adjustSettings;
+    QWidget* dialogParent;
+    HostDocumentOpener openHostDocument;
     JTFileDialogs* dialogs = nullptr;
 };

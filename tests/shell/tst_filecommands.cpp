@@ -266,7 +266,7 @@ private slots:
         window.show();
         QVERIFY(window.fileCommands.loadFile(connected));
         QVERIFY(window.fileCommands.autoSave);
-        QCOMPARE(int(window.target), 1);
+        QCOMPARE(int(window.session.target), 1);
         window.type(QStringLiteral("!"));
         window.newGraphic();
         QCOMPARE(equationTexts(connected), (QStringList{ "one", "two!", "" }));
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(*report, QStringLiteral("2 graphics merged from ") + merged);
         QCOMPARE(documentTexts(window), (QStringList{ "a1", "b1", "b2" }));
         QCOMPARE(window.document()->selectedIndex, 2);
-        QCOMPARE(int(window.target), 9);
+        QCOMPARE(int(window.session.target), 9);
         QVERIFY(!window.fileCommands.autoSave);
         QVERIFY(window.document()->isModified());
     }

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(JTHostFiles::instructionPath()));
         const QString companion = host + QStringLiteral(".jte");
         QCOMPARE(window.fileCommands.currentFile(), companion);
-        QCOMPARE(window.relatedPath, host);
+        QCOMPARE(window.session.relatedPath, host);
         QCOMPARE(equationTexts(companion), QStringList{ QString() });
         QCOMPARE(window.equationCount(), 1);
     }
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(JTScriptRunner::instance().recorded(), QStringList{ extractFromWordScript() });
         QVERIFY(!QFileInfo::exists(finished));
         QVERIFY(!QFileInfo::exists(folder->filePath(QStringLiteral("jteExtract.ini"))));
-        QCOMPARE(int(window.target), int(CONNECT_WORD));
+        QCOMPARE(int(window.session.target), int(CONNECT_WORD));
     }
 
 private:

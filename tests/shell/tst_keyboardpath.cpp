@@ -220,7 +220,7 @@ private slots:
         pressKeys(&window, { "Right", "Return" });
         QCOMPARE(window.dialogs->asked.size(), 1);
         QVERIFY(window.dialogs->asked.first().startsWith(QLatin1String("Connect To File")));
-        QCOMPARE(window.target, CONNECT_FILE);
+        QCOMPARE(window.session.target, CONNECT_FILE);
         QTRY_COMPARE(QApplication::focusWidget(), window.textBox());
     }
 

@@ -54,7 +54,7 @@ public:
     void newCopyGraphic() override {}
     void deleteGraphic(JTGraphicBase*) override {}
     void cleanUp() override {}
-    void updateMainToolbar() override { commands.fillMainToolbar(mainToolbar, oleMode, target, actions); }
+    void updateMainToolbar() override { commands.fillMainToolbar(mainToolbar, session.oleMode, session.target, actions); }
 
 protected:
     QStringList commandLineArguments() const override { return arguments; }
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("5.008.5"));
         QCOMPARE(QSettings().format(), QSettings::IniFormat);
         QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5"));
-        QCOMPARE(window.oleMode, 0);
+        QCOMPARE(window.session.oleMode, 0);
         QCOMPARE(window.newGraphics, 1);
         QVERIFY(window.document->selected());
         QCOMPARE(window.centralWidget(), window.scrollArea);
@@ -182,7 +182,7 @@ private slots:
     {
         TestWindow window({ "jtequation5", "OLEEDIT", "object" });
         window.create();
-        QCOMPARE(window.oleMode, 2);
+        QCOMPARE(window.session.oleMode, 2);
         QCOMPARE(window.oleName, QStringLiteral("object"));
         QCOMPARE(window.newGraphics, 0);
     }
@@ -197,7 +197,7 @@ private slots:
         TestWindow window({ "jtequation5", "OLEEDIT", "../escape" });
         window.create();
         QVERIFY(message.contains(QStringLiteral("../escape")));
-        QCOMPARE(window.oleMode, 0);
+        QCOMPARE(window.session.oleMode, 0);
         QVERIFY(window.oleName.isEmpty());
         QCOMPARE(window.newGraphics, 1);
     }
@@ -312,7 +312,7 @@ private slots:
         window.create();
         QCOMPARE(window.actions.connect->text(), entry);
         QCOMPARE(window.menus.connect->defaultAction()->text(), entry);
-        QCOMPARE(window.defaultTarget, stored.toInt());
+        QCOMPARE(window.session.defaultTarget, stored.toInt());
     }
 
     // The entry shows what the weekly check does: on when the setting is
@@ -359,11 +359,11 @@ private slots:
         QFETCH(QStringList, entries);
         TestWindow window(arguments);
         window.create();
-        window.target = JTConnectTarget(target);
+        window.session.target = JTConnectTarget(target);
         window.updateMainToolbar();
         window.updateMainToolbar(); // rebuilt from empty each time
         QCOMPARE(texts(window.mainToolbar), entries);
-        if (window.oleMode == 0) {
+        if (window.session.oleMode == 0) {
             QCOMPARE(window.actions.connectBreak->isEnabled(), target != 0);
             QCOMPARE(window.actions.openConnectedFolder->isEnabled(), target != 0);
         }
@@ -417,13 +417,13 @@ private slots:
 
         TestWindow window;
         window.create();
-        window.target = JTConnectTarget(target);
+        window.session.target = JTConnectTarget(target);
         window.updateMainToolbar();
         QCOMPARE(image(window.actions.connect->icon()), expected);
 
         TestWindow framework;
         framework.create();
-        framework.target = JTConnectTarget(target);
+        framework.session.target = JTConnectTarget(target);
         framework.setConnectActionIcon();
         QCOMPARE(image(framework.actions.connect->icon()), expected);
     }
@@ -432,10 +432,10 @@ private slots:
     {
         TestWindow window;
         window.create();
-        window.target = CONNECT_WORD;
+        window.session.target = CONNECT_WORD;
         window.updateMainToolbar();
         const QImage word = window.actions.connect->icon().pixmap(32).toImage();
-        window.target = CONNECT_ONENOTE;
+        window.session.target = CONNECT_ONENOTE;
         window.updateMainToolbar();
         QCOMPARE(window.actions.connect->icon().pixmap(32).toImage(), word);
     }

@@ -111,10 +111,10 @@ private slots:
         QCOMPARE(window.adjustSettings.format(), QSettings::IniFormat);
         QVERIFY(window.adjustSettings.fileName().endsWith(QStringLiteral("Tarvik/jteAdjust.ini")));
 
-        QTEST(window.oleMode, "oleMode");
+        QTEST(window.session.oleMode, "oleMode");
         QTEST(window.oleName, "oleName");
         QTEST(window.commandLine.wordTemplatesRequested, "wordRequested");
-        QCOMPARE(int(window.target), int(CONNECT_NONE));
+        QCOMPARE(int(window.session.target), int(CONNECT_NONE));
         QTEST(toolbarTexts(window.mainToolbar).first(), "firstToolbarEntry");
 
         JTEquationCollection* document = window.equationDocument();
@@ -156,9 +156,9 @@ private slots:
         QSettings().setValue("defaultConnect", saved);
         StartedWindow window;
         window.create();
-        QAction* action = window.targetAction(saved);
+        QAction* action = window.actions.targetAction(saved);
         QCOMPARE(action ? action->text() : QString(), command);
-        QCOMPARE(int(window.target), action ? saved : int(CONNECT_NONE));
+        QCOMPARE(int(window.session.target), action ? saved : int(CONNECT_NONE));
     }
 
     void mainToolbarFollowsTheTarget_data()
@@ -181,7 +181,7 @@ private slots:
         QFETCH(int, target);
         StartedWindow window;
         window.create();
-        window.target = JTConnectTarget(target);
+        window.session.target = JTConnectTarget(target);
         window.updateMainToolbar();
         QTEST(toolbarTexts(window.mainToolbar), "entries");
         QFETCH(bool, fontLocked);

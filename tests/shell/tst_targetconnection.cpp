@@ -51,7 +51,7 @@ struct ZOrderChanges : QObject {
 
 QAction* actionFor(JTEquationWindow& window, int target)
 {
-    return target == CONNECT_NONE ? window.actions.connectBreak : window.targetAction(target);
+    return target == CONNECT_NONE ? window.actions.connectBreak : window.actions.targetAction(target);
 }
 
 } // namespace
@@ -89,9 +89,9 @@ private slots:
         {
             StartedWindow window;
             window.create();
-            QAction* command = window.targetAction(target);
+            QAction* command = window.actions.targetAction(target);
             command->trigger();
-            QCOMPARE(int(window.target), target);
+            QCOMPARE(int(window.session.target), target);
             QCOMPARE(window.windowTitle(), title);
             QCOMPARE(window.menus.connect->defaultAction(), command);
             QCOMPARE(window.actions.connect->text(), command->text());
@@ -99,7 +99,7 @@ private slots:
         }
         StartedWindow restarted;
         restarted.create();
-        QCOMPARE(int(restarted.target), target);
+        QCOMPARE(int(restarted.session.target), target);
     }
 
     // Breaking the connection keeps the button's command until the next
@@ -111,17 +111,17 @@ private slots:
             window.create();
             window.actions.targetKeynote->trigger();
             window.actions.connectBreak->trigger();
-            QCOMPARE(int(window.target), int(CONNECT_NONE));
+            QCOMPARE(int(window.session.target), int(CONNECT_NONE));
             QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation"));
             QCOMPARE(QSettings().value("defaultConnect").toInt(), 0);
             QCOMPARE(window.actions.connect->text(), QStringLiteral("Target KeyNote"));
             window.actions.connect->trigger();
-            QCOMPARE(int(window.target), int(CONNECT_KEYNOTE));
+            QCOMPARE(int(window.session.target), int(CONNECT_KEYNOTE));
             window.actions.connectBreak->trigger();
         }
         StartedWindow restarted;
         restarted.create();
-        QCOMPARE(int(restarted.target), int(CONNECT_NONE));
+        QCOMPARE(int(restarted.session.target), int(CONNECT_NONE));
         QCOMPARE(restarted.menus.connect->defaultAction(), restarted.actions.connectWithFile);
     }
 
@@ -137,7 +137,7 @@ private slots:
         window.setFileDialogs(std::move(dialogs));
         window.actions.connectWithFile->trigger();
         QCOMPARE(asked->asked, QStringLiteral("Connect To File|Files (*.*)"));
-        QCOMPARE(int(window.target), int(CONNECT_FILE));
+        QCOMPARE(int(window.session.target), int(CONNECT_FILE));
         QCOMPARE(window.fileCommands.currentFile(), host + QStringLiteral(".jte"));
         QCOMPARE(QSettings().value("defaultConnect", -1).toInt(), -1);
     }
@@ -151,7 +151,7 @@ private slots:
         const auto box = answerNextBox(QMessageBox::Ok);
         window.actions.connectWithFile->trigger();
         QVERIFY(box->startsWith(QLatin1String("Unable to connect.  Please ensure")));
-        QCOMPARE(int(window.target), int(CONNECT_LATEX));
+        QCOMPARE(int(window.session.target), int(CONNECT_LATEX));
     }
 
     // The return copies in the target's form, pastes through a script only
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, textStart);
         TypedWindow window(QStringLiteral("x^2"));
         if (target == CONNECT_FILE)
-            window.target = CONNECT_FILE;
+            window.session.target = CONNECT_FILE;
         else
             actionFor(window, target)->trigger();
         QApplication::clipboard()->setText(QStringLiteral("kept"));
