@@ -5,6 +5,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtfilmstrip.h"
+#include "shell/jtfirststartgeometry.h"
 #include "shell/jthostfiles.h"
 #include "shell/jtshelllog.h"
 
@@ -34,7 +35,14 @@ void JTEquationWindow::connectFeatures()
     connect(&copyCommands, &JTCopyCommands::pictureCopied, &fileCommands, &JTFileCommands::saveWhenAutomatic);
     connect(&pictureExport, &JTPictureExport::exporting, &fileCommands, &JTFileCommands::saveWhenAutomatic);
     connect(&hostLink, &JTHostLink::extractedFromWord, &targets, &JTTargetConnection::connectToWord);
-    connect(&fileCommands, &JTFileCommands::documentLoaded, this, &JTEquationWindow::updateMainToolbar);
+    connect(&fileCommands, &JTFileCommands::documentLoaded, this, &JTEquationWindow::followLoadedDocument);
+    connect(&fileCommands, &JTFileCommands::emptyEquationNeeded, this, &JTEquationWindow::newGraphic);
+    connect(&fileCommands, &JTFileCommands::equationAdded, this, &JTEquationWindow::addToFilmStrip);
+    connect(&fileCommands, &JTFileCommands::documentEmptied, this, [this] { filmStrip->clear(); });
+    connect(&fileCommands, &JTFileCommands::filmStripNeeded, this, &JTEquationWindow::showFilmStrip);
+    connect(&fileCommands, &JTFileCommands::selectionChanged, this, &JTEquationWindow::updateFilmStrip);
+    connect(&fileCommands, &JTFileCommands::currentFileChanged, this, &JTEquationWindow::showCurrentFile);
+    connect(&fileCommands, &JTFileCommands::recentFilesChanged, this, &JTEquationWindow::showRecentFiles);
     connect(&targets, &JTTargetConnection::targetChanged, this, &JTEquationWindow::updateMainToolbar);
     connect(&targets, &JTTargetConnection::objectReturnRequested, this, &JTEquationWindow::returnObject);
     connect(&targets, &JTTargetConnection::titleChanged, this, &JTEquationWindow::setWindowTitle);
@@ -94,7 +102,12 @@ void JTEquationWindow::createActions()
 {
     createStandardActions();
     commands.createActions(this, actions);
-    fileCommands.connectActions();
+    fileCommands.connectActions(actions);
+    for (QAction* recent : recentFileActions) {
+        connect(recent, &QAction::triggered, &fileCommands,
+                [this, recent] { fileCommands.openRecentFile(recent->data().toString()); });
+        recent->setEnabled(true);
+    }
     connect(actions.rerunInterview, &QAction::triggered, this, &JTEquationWindow::rerunInterview);
     actions.rerunInterview->setEnabled(true);
     targets.connectCommands();
@@ -105,7 +118,7 @@ void JTEquationWindow::createMenu()
 {
     createStandardMenu(true, true);
     commands.createMenu(this, actions, menus);
-    fileCommands.updateRecentFileActions();
+    fileCommands.announceRecentFiles();
     evaluation.connectCommands(equationDocument(), commands.evaluate, commands.degreesRadians);
     copyCommands.connectCommands(equationDocument(), actions, commands);
     pictureExport.connectCommands(this, equationDocument(), actions);
@@ -163,6 +176,31 @@ void JTEquationWindow::newGraphic()
     fileCommands.saveWhenAutomatic();
 }
 
+void JTEquationWindow::deleteGraphic(JTGraphicBase* graphic)
+{
+    suspendFocusIn();
+    fileCommands.deleteGraphic(graphic);
+}
+
+void JTEquationWindow::showCurrentFile(const QString& path, const QString& title)
+{
+    setWindowModified(false);
+    setWindowFilePath(path);
+    setWindowTitle(title);
+}
+
+void JTEquationWindow::followLoadedDocument(const QByteArray& windowGeometry)
+{
+    updateMainToolbar();
+    // A document opened at start without a geometry of its own opens the
+    // window as a first start does.
+    if (isVisible())
+        restoreGeometry(windowGeometry);
+    else
+        JTFirstStartGeometry::restoreOrFit(this, windowGeometry);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
 bool JTEquationWindow::openRelatedFile(const QString& fileName)
 {
     if (fileCommands.openRelatedFile(fileName))
@@ -195,8 +233,10 @@ void JTEquationWindow::openOLEFile()
     const QString path = JTHostFiles::objectPath(oleName);
     if (session.oleMode == JTCommandLine::ObjectUpdate)
         updateObject(path);
+    else if (fileCommands.openObject(path))
+        show();
     else
-        fileCommands.openObject(path);
+        JTFirstStartGeometry::restoreOrFit(this, QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
 }
 
 void JTEquationWindow::updateObject(const QString& path)

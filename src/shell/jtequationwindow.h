@@ -48,7 +48,8 @@ public:
     // The second settings file, shared with the host add-ins.
     QSettings adjustSettings;
     JTEquationCommands commands;
-    JTFileCommands fileCommands{ *this, adjustSettings };
+    JTFileCommands fileCommands{ session, adjustSettings, this,
+                                 [this] { return JTWindowPlace{ geometry(), saveGeometry(), saveState(0) }; } };
     JTEntryToolbars entryToolbars;
     // F6 and Ctrl+Tab from the text box into the entry toolbar, the main
     // toolbar and the text panel's buttons, and along them.
@@ -85,7 +86,7 @@ public slots:
     void greenTick() override { targets.greenTick(); }
     // Fills the main toolbar for the mode and the connected target.
     void updateMainToolbar() override;
-    void deleteGraphic(JTGraphicBase* graphic) override { fileCommands.deleteGraphic(graphic); }
+    void deleteGraphic(JTGraphicBase* graphic) override;
     void newCopyGraphic() override {}
     void cleanUp() override {}
 
@@ -103,6 +104,11 @@ protected:
 
 private:
     void connectFeatures();
+    // Shows the file's name in the title, unchanged.
+    void showCurrentFile(const QString& path, const QString& title);
+    // After a load: the toolbar follows the document's target, and the
+    // window takes the geometry stored with the document.
+    void followLoadedDocument(const QByteArray& windowGeometry);
     // Writes the picture of the object at `path` for the host, and the
     // program ends; without an object that can be read it ends with a
     // failure status and writes nothing.

@@ -4,9 +4,9 @@
 #include "foundation/jtsettingclamp.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
-#include "shell/jtfilmstrip.h"
-#include "shell/jtfirststartgeometry.h"
-#include "shell/jtmainwindow.h"
+#include "shell/jtproduct.h"
+#include "shell/jtsessionstate.h"
+#include "shell/jtstandardactions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,15 +75,17 @@ QString replaceSharedDocument(const QString& path, const JTEDocumentContents& co
 
 } // namespace
 
-JTFileCommands::JTFileCommands(JTMainWindow& window, QSettings& adjustSettings)
-    : window(window)
+JTFileCommands::JTFileCommands(JTSessionState& session, QSettings& adjustSettings, QWidget* dialogParent,
+                               WindowPlaceReader windowPlace)
+    : session(session)
     , adjustSettings(adjustSettings)
+    , dialogParent(dialogParent)
+    , windowPlace(std::move(windowPlace))
 {
 }
 
-void JTFileCommands::connectActions()
+void JTFileCommands::connectActions(const JTStandardActions& a)
 {
-    const JTStandardActions& a = window.actions;
     connect(a.fileNew, &QAction::triggered, this, &JTFileCommands::fileNew);
     connect(a.fileOpen, &QAction::triggered, this, &JTFileCommands::fileOpen);
     connect(a.fileMerge, &QAction::triggered, this, &JTFileCommands::fileMerge);
@@ -92,10 +94,6 @@ void JTFileCommands::connectActions()
     connect(a.saveAsDocument, &QAction::triggered, this, &JTFileCommands::fileSaveAs);
     for (QAction* command : { a.fileNew, a.fileOpen, a.fileMerge, a.fileClose, a.fileSave, a.saveAsDocument })
         command->setEnabled(true);
-    for (QAction* recent : window.recentFileActions) {
-        connect(recent, &QAction::triggered, this, &JTFileCommands::openRecentFile);
-        recent->setEnabled(true);
-    }
 }
 
 bool JTFileCommands::ensureSaved()
@@ -103,7 +101,7 @@ bool JTFileCommands::ensureSaved()
     if (document->isModified()) {
         // Asked over the dialog that closes the window (Reset in the
         // preferences), which then stays in front of the window.
-        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
+        QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : dialogParent;
         const QMessageBox::StandardButton answer = QMessageBox::warning(
             parent, JTProduct::name(), tr("The file has been modified.\nDo you want to save your changes?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -127,7 +125,7 @@ bool JTFileCommands::fileSave()
 
 bool JTFileCommands::fileSaveAs()
 {
-    const QString name = dialogs->fileToSave(&window, tr("Save File"), JTFileDialogs::lastDirectory(),
+    const QString name = dialogs->fileToSave(dialogParent, tr("Save File"), JTFileDialogs::lastDirectory(),
                                              documentFilter(), QStringLiteral("jte"));
     if (name.isEmpty())
         return false;
@@ -138,13 +136,14 @@ bool JTFileCommands::fileSaveAs()
 bool JTFileCommands::saveFile(const QString& path)
 {
     JTEDocumentContents contents;
-    contents.target = window.session.target;
-    contents.relatedPath = window.session.relatedPath;
+    contents.target = session.target;
+    contents.relatedPath = session.relatedPath;
     for (JTGraphicBase* graphic : qAsConst(document->graphics))
         contents.equations.push_back(static_cast<JTEquationWidget*>(graphic)->record());
     contents.selectedIndex = document->selectedIndex;
-    contents.geometry = window.saveGeometry();
-    contents.state = window.saveState(0);
+    const JTWindowPlace place = windowPlace();
+    contents.geometry = place.savedGeometry;
+    contents.state = place.savedState;
 
     QString failure;
     {
@@ -153,7 +152,7 @@ bool JTFileCommands::saveFile(const QString& path)
                                                        : writeDocumentFile(path, contents);
     }
     if (!failure.isEmpty()) {
-        JTFileDialogs::reportWriteFailure(&window, path, failure);
+        JTFileDialogs::reportWriteFailure(dialogParent, path, failure);
         return false;
     }
     setCurrentFile(path);
@@ -169,10 +168,8 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
     document->modified = false;
     for (JTGraphicBase* graphic : qAsConst(document->graphics))
         graphic->setModified(false);
-    window.setWindowModified(false);
-    window.setWindowFilePath(name);
 
-    const bool objectMode = window.session.oleMode != JTCommandLine::NoObject;
+    const bool objectMode = session.oleMode != JTCommandLine::NoObject;
     QSettings settings;
     QStringList files = settings.value(recentFilesKey).toStringList();
     files.removeAll(name);
@@ -184,27 +181,16 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
 
     const QString application = QCoreApplication::applicationName();
     if (objectMode) {
-        window.setWindowTitle(application + tr(" - Inserted Object"));
+        emit currentFileChanged(name, application + tr(" - Inserted Object"));
     } else {
-        updateRecentFileActions();
-        window.setWindowTitle(application + QStringLiteral(" - ") + (name.isEmpty() ? untitledName() : name));
+        announceRecentFiles();
+        emit currentFileChanged(name, application + QStringLiteral(" - ") + (name.isEmpty() ? untitledName() : name));
     }
 }
 
-void JTFileCommands::updateRecentFileActions()
+void JTFileCommands::announceRecentFiles()
 {
-    const QStringList files = QSettings().value(recentFilesKey).toStringList();
-    const int shown = qMin(files.size(), int(JTProduct::MaxRecentFiles));
-    for (int i = 0; i < JTProduct::MaxRecentFiles; ++i) {
-        QAction* recent = window.recentFileActions[i];
-        if (i < shown) {
-            recent->setText(tr("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()));
-            recent->setData(files.at(i));
-        }
-        recent->setVisible(i < shown);
-    }
-    if (window.recentSeparator)
-        window.recentSeparator->setVisible(shown > 0);
+    emit recentFilesChanged(QSettings().value(recentFilesKey).toStringList());
 }
 
 bool JTFileCommands::closeDocument()
@@ -218,7 +204,7 @@ bool JTFileCommands::closeDocument()
 void JTFileCommands::emptyDocument()
 {
     document->deleteAll();
-    window.filmStrip->clear();
+    emit documentEmptied();
     document->modified = false;
     document->update();
     autoSave = false;
@@ -229,17 +215,17 @@ void JTFileCommands::fileClose()
     // The name and the title stay; the text box gets an empty equation, so
     // that what is typed next is kept in the document.
     if (closeDocument())
-        window.newGraphic();
+        emit emptyEquationNeeded();
 }
 
 void JTFileCommands::fileNew()
 {
     if (!closeDocument())
         return;
-    window.newGraphic();
+    emit emptyEquationNeeded();
     setCurrentFile(QString());
     autoSave = false;
-    const int mode = window.session.oleMode;
+    const int mode = session.oleMode;
     if (mode == JTCommandLine::ObjectNew || mode == JTCommandLine::ObjectEdit) {
         readHostFont();
         document->setInitialFont(hostFontName, hostFontSize);
@@ -256,7 +242,7 @@ void JTFileCommands::fileNewEmpty()
 
 QString JTFileCommands::askFileToOpen()
 {
-    return dialogs->openFileName(&window, tr("Open File"),
+    return dialogs->openFileName(dialogParent, tr("Open File"),
                                  JTFileDialogs::lastDirectory(), documentFilter());
 }
 
@@ -272,10 +258,9 @@ void JTFileCommands::fileOpen()
     JTFileDialogs::rememberFolder(name);
 }
 
-void JTFileCommands::openRecentFile()
+void JTFileCommands::openRecentFile(const QString& path)
 {
-    const auto recent = qobject_cast<QAction*>(sender());
-    if (recent && ensureSaved() && openDocument(recent->data().toString()))
+    if (ensureSaved() && openDocument(path))
         autoSave = false;
 }
 
@@ -299,9 +284,9 @@ void JTFileCommands::mergeFile(const QString& path, bool report)
     JTEDocumentContents contents;
     int merged = 0;
     if (readDocument(path, contents)) {
-        window.session.target = JTConnectTarget(contents.target);
-        window.session.relatedPath = contents.relatedPath;
-        QRect geometry = window.geometry();
+        session.target = JTConnectTarget(contents.target);
+        session.relatedPath = contents.relatedPath;
+        QRect geometry = windowPlace().geometry;
         geometry.setHeight(geometry.height() + MergedHeightIncrease);
         addEquations(contents, geometry);
         merged = int(contents.equations.size());
@@ -311,7 +296,7 @@ void JTFileCommands::mergeFile(const QString& path, bool report)
     // Not saved here: after Close the document still carries the name of
     // the closed file, which must not be written over.
     if (document->graphics.isEmpty())
-        window.newGraphic();
+        emit emptyEquationNeeded();
     document->update();
     if (report) {
         QMessageBox::information(nullptr, tr("Merge File"),
@@ -330,7 +315,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     if (!JTExchangeFile::openForReading(file, path, links, JTExchangeFile::Owner::Anyone, &problem)) {
         problem = tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), problem);
     } else {
-        if (window.session.oleMode == JTCommandLine::ObjectEdit) {
+        if (session.oleMode == JTCommandLine::ObjectEdit) {
             readHostFont();
             adjustSettings.setValue(QStringLiteral("Control/Running"), 1);
             adjustSettings.sync();
@@ -358,10 +343,10 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     // The update of an object runs without a window, started by the host in
     // the background: nobody would answer the box, and the host learns the
     // failure from the exit status and standard error.
-    if (window.session.oleMode == JTCommandLine::ObjectUpdate)
+    if (session.oleMode == JTCommandLine::ObjectUpdate)
         JTCommandLine::reportUpdateFailure(problem);
     else
-        QMessageBox::warning(&window, JTProduct::name(), problem);
+        QMessageBox::warning(dialogParent, JTProduct::name(), problem);
     return false;
 }
 
@@ -370,13 +355,13 @@ bool JTFileCommands::openDocument(const QString& path)
     JTEDocumentContents contents;
     if (!readDocument(path, contents)) {
         if (document->graphics.isEmpty())
-            window.newGraphic();
+            emit emptyEquationNeeded();
         return false;
     }
     emptyDocument();
-    window.session.target = JTConnectTarget(contents.target);
-    window.session.relatedPath = contents.relatedPath;
-    addEquations(contents, window.geometry());
+    session.target = JTConnectTarget(contents.target);
+    session.relatedPath = contents.relatedPath;
+    addEquations(contents, windowPlace().geometry);
     if (contents.selectedIndex >= 0)
         document->select(contents.selectedIndex);
     setCurrentFile(path);
@@ -390,7 +375,7 @@ void JTFileCommands::addEquations(const JTEDocumentContents& contents, const QRe
         auto equation = new JTEquationWidget(false, document);
         equation->setRecord(stored);
         document->addGraphic(equation);
-        window.addToFilmStrip(equation);
+        emit equationAdded(equation);
         equation->windowGeometry = geometry;
         equation->setGeometry(geometry);
     }
@@ -398,33 +383,25 @@ void JTFileCommands::addEquations(const JTEDocumentContents& contents, const QRe
 
 void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
 {
-    const QRect current = window.geometry();
+    const QRect current = windowPlace().geometry;
     for (JTGraphicBase* graphic : qAsConst(document->graphics)) {
         graphic->windowGeometry = current;
         graphic->setGeometry(current);
     }
     keepAnEquationToEdit();
-    if (window.session.target != CONNECT_NONE || document->graphics.size() > 1)
-        window.showFilmStrip();
-    window.updateFilmStrip();
-    emit documentLoaded();
-    autoSave = window.session.target != CONNECT_NONE;
-    // A document opened at start without a geometry of its own opens the
-    // window as a first start does.
-    if (window.isVisible())
-        window.restoreGeometry(geometry);
-    else
-        JTFirstStartGeometry::restoreOrFit(&window, geometry);
-    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (session.target != CONNECT_NONE || document->graphics.size() > 1)
+        emit filmStripNeeded();
+    emit selectionChanged();
+    autoSave = session.target != CONNECT_NONE;
+    emit documentLoaded(geometry);
 }
 
 void JTFileCommands::deleteGraphic(JTGraphicBase* graphic)
 {
-    window.suspendFocusIn();
     document->deleteWidget(graphic);
     document->modified = true;
     keepAnEquationToEdit();
-    window.updateFilmStrip();
+    emit selectionChanged();
     saveWhenAutomatic();
 }
 
@@ -433,7 +410,7 @@ void JTFileCommands::deleteGraphic(JTGraphicBase* graphic)
 void JTFileCommands::keepAnEquationToEdit()
 {
     if (document->graphics.isEmpty())
-        window.newGraphic();
+        emit emptyEquationNeeded();
     if (!document->selected())
         document->select(0);
 }

@@ -3,12 +3,27 @@
 #include "shell/document/jtedocumentfile.h"
 #include "shell/jtfiledialogs.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QRect>
+
+#include <functional>
 
 class JTEquationCollection;
 class JTGraphicBase;
-class JTMainWindow;
+struct JTSessionState;
+struct JTStandardActions;
 class QSettings;
+
+// Where the window that shows the document stands: saved with the
+// document, and given to the equations that come into it.
+struct JTWindowPlace
+{
+    QRect geometry;
+    // As QWidget::saveGeometry and QMainWindow::saveState give them.
+    QByteArray savedGeometry;
+    QByteArray savedState;
+};
 
 // The File commands of the equation window: New, Open, Open Recent, Merge,
 // Close, Save and Save As, the recent-file list, the current file with the
@@ -23,15 +38,19 @@ class JTFileCommands : public QObject
     Q_OBJECT
 
 public:
-    // The commands set the title, file name, geometry and target of
-    // `window`, which shows the document; the host's font is read from
-    // `adjustSettings`.
-    JTFileCommands(JTMainWindow& window, QSettings& adjustSettings);
+    using WindowPlaceReader = std::function<JTWindowPlace()>;
+
+    // The commands follow the object mode and keep the target and host
+    // document of `session` with the document; the host's font is read from
+    // `adjustSettings`; questions and reports appear over `dialogParent`;
+    // `windowPlace` tells where the window stands.
+    JTFileCommands(JTSessionState& session, QSettings& adjustSettings, QWidget* dialogParent,
+                   WindowPlaceReader windowPlace);
 
     void setDocument(JTEquationCollection* document) { this->document = document; }
     void setFileDialogs(JTFileDialogs* dialogs) { this->dialogs = dialogs; }
-    // Connects and enables the File commands and the recent-file entries.
-    void connectActions();
+    // Connects and enables the File commands.
+    void connectActions(const JTStandardActions& actions);
 
     // Whether the caller may drop the document: a changed document is
     // offered for saving (Cancel keeps it); one that saves itself is saved.
@@ -46,15 +65,16 @@ public:
     // Names the document by the file's full path (empty: untitled):
     // unchanged from now, the title and the recent files follow.
     void setCurrentFile(const QString& name);
-    void updateRecentFileActions();
+    // Announces the recent files that the settings list.
+    void announceRecentFiles();
     // Saves the document when it saves itself; the commands that change the
     // document call it. False only when such a save failed.
     bool saveWhenAutomatic();
 
     // Opens the embedded object's document at `path`: loads it when the
-    // object is edited and exists, else makes a new one and saves it as the
-    // object; from then on every change saves the object.
-    void openObject(const QString& path);
+    // object is edited and exists (then true), else makes a new one and
+    // saves it as the object; from then on every change saves the object.
+    bool openObject(const QString& path);
     // Attaches the editor to the host document: opens its companion
     // document, or creates it, and merges the convert files into it.
     bool openRelatedFile(QString fileName);
@@ -70,8 +90,26 @@ public:
 
 signals:
     // A file's equations were loaded or merged: the window follows the
-    // document's target.
-    void documentLoaded();
+    // document's target and takes the geometry stored with it.
+    void documentLoaded(const QByteArray& windowGeometry);
+    // The document is to get an empty equation, selected and in the text
+    // box.
+    void emptyEquationNeeded();
+    // An equation read from a file joined the document; the film strip
+    // shows it.
+    void equationAdded(JTGraphicBase* equation);
+    // The document lost all its equations; so does the film strip.
+    void documentEmptied();
+    // The film strip is to be shown.
+    void filmStripNeeded();
+    // The document selected another equation, or may have: the film strip
+    // highlights it.
+    void selectionChanged();
+    // The document is named by `path` and unchanged; the window's title
+    // becomes `title`.
+    void currentFileChanged(const QString& path, const QString& title);
+    // The recent files, the last used first.
+    void recentFilesChanged(const QStringList& files);
 
 public slots:
     void fileNew();
@@ -85,10 +123,8 @@ public slots:
     // Removes and destroys the equation; the document keeps an equation
     // selected (a new empty one when it held only this one).
     void deleteGraphic(JTGraphicBase* graphic);
-
-private slots:
-    // The sender is one of the recent-file entries; its data is the path.
-    void openRecentFile();
+    // Asks to save a changed document, then opens the recent file.
+    void openRecentFile(const QString& path);
 
 private:
     // The window follows the document after a load or a merge.
@@ -117,8 +153,10 @@ private:
     void readHostFont();
     QString askFileToOpen();
 
-    JTMainWindow& window;
+    JTSessionState& session;
     QSettings& adjustSettings;
+    QWidget* dialogParent;
+    WindowPlaceReader windowPlace;
     JTEquationCollection* document = nullptr;
     JTFileDialogs* dialogs = nullptr;
     QString currentFile_;

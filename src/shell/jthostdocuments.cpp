@@ -5,14 +5,12 @@
 #include "shell/jtfilecommands.h"
 
 #include "shell/jtequationcollection.h"
-#include "shell/jtfirststartgeometry.h"
 #include "shell/jthostfiles.h"
-#include "shell/jtmainwindow.h"
+#include "shell/jtsessionstate.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 
 namespace {
 
@@ -23,19 +21,18 @@ constexpr int LastConvertFile = 9999;
 
 } // namespace
 
-void JTFileCommands::openObject(const QString& path)
+bool JTFileCommands::openObject(const QString& path)
 {
-    if (QFileInfo::exists(path) && window.session.oleMode == JTCommandLine::ObjectEdit) {
+    const bool edited = QFileInfo::exists(path) && session.oleMode == JTCommandLine::ObjectEdit;
+    if (edited) {
         loadFile(path);
-        window.show();
     } else {
         fileNew();
         setCurrentFile(path);
         fileSave();
-        JTFirstStartGeometry::restoreOrFit(&window,
-                                           QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
     }
     autoSave = true;
+    return edited;
 }
 
 void JTFileCommands::refuse(const QString& hostPath, const QString& companion)
@@ -44,13 +41,13 @@ void JTFileCommands::refuse(const QString& hostPath, const QString& companion)
         ? tr("Unable to connect.  Please ensure that the application you wish to connect to is running and the "
              "desired file is open.")
         : tr("Unable to connect to %1.  The file was not found.").arg(companion);
-    QMessageBox::information(&window, tr("Unable to Connect"), text, QMessageBox::Ok);
+    QMessageBox::information(dialogParent, tr("Unable to Connect"), text, QMessageBox::Ok);
 }
 
 bool JTFileCommands::openRelatedFile(QString fileName)
 {
     fileName.remove(QLatin1Char('\n'));
-    window.session.relatedPath = fileName;
+    session.relatedPath = fileName;
     const QString companion = JTHostFiles::companionPath(fileName);
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         refuse(fileName, companion);
@@ -72,7 +69,7 @@ bool JTFileCommands::openRelatedFile(QString fileName)
         if (!fileSave())
             return false;
     }
-    window.updateFilmStrip();
+    emit selectionChanged();
     return true;
 }
 
@@ -80,8 +77,8 @@ JTFileCommands::Merge JTFileCommands::mergeConvertFiles(const QString& hostPath)
 {
     if (!QFileInfo::exists(JTHostFiles::convertFilePath(hostPath, 0)))
         return Merge::NoConvertFiles;
-    const int keptMode = window.session.oleMode;
-    window.session.oleMode = ConvertMerging;
+    const int keptMode = session.oleMode;
+    session.oleMode = ConvertMerging;
     QStringList merged;
     for (int number = 0; number <= LastConvertFile; ++number) {
         const QString name = JTHostFiles::convertFilePath(hostPath, number);
@@ -92,7 +89,7 @@ JTFileCommands::Merge JTFileCommands::mergeConvertFiles(const QString& hostPath)
         mergeFile(name, false);
         merged << name;
     }
-    postLoadFileHelper(window.saveGeometry());
+    postLoadFileHelper(windowPlace().savedGeometry);
     document->repaint();
     const bool saved = saveFile(JTHostFiles::companionPath(hostPath));
     // Dropped only once their equations are safe in the companion document.
@@ -100,6 +97,6 @@ JTFileCommands::Merge JTFileCommands::mergeConvertFiles(const QString& hostPath)
         for (const QString& name : qAsConst(merged))
             QFile::remove(name);
     }
-    window.session.oleMode = keptMode;
+    session.oleMode = keptMode;
     return saved ? Merge::Merged : Merge::SaveFailed;
 }

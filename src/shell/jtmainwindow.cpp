@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -177,6 +178,21 @@ void JTMainWindow::addToFilmStrip(JTGraphicBase* graphic)
 {
     connect(graphic, &JTGraphicBase::needUpdate, filmStrip, qOverload<>(&JTFilmStrip::update), Qt::UniqueConnection);
     filmStrip->addWidget(graphic);
+}
+
+void JTMainWindow::showRecentFiles(const QStringList& files)
+{
+    const int shown = qMin(files.size(), int(JTProduct::MaxRecentFiles));
+    for (int i = 0; i < JTProduct::MaxRecentFiles; ++i) {
+        QAction* recent = recentFileActions[i];
+        if (i < shown) {
+            recent->setText(tr("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()));
+            recent->setData(files.at(i));
+        }
+        recent->setVisible(i < shown);
+    }
+    if (recentSeparator)
+        recentSeparator->setVisible(shown > 0);
 }
 
 void JTMainWindow::updateFilmStrip()

@@ -83,6 +83,9 @@ public:
 
     // Shows the graphic in the film strip, repainted whenever it changes.
     void addToFilmStrip(JTGraphicBase* graphic);
+    // Lists the recent files in the File menu, the last used first, as far
+    // as it has entries; the separator ahead of them shows with them.
+    void showRecentFiles(const QStringList& files);
 
     // Tells the user's return to the application from another program.
     JTFocusReturn focusReturn;

@@ -6,6 +6,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
+#include "shell/jtsessionstate.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -405,6 +407,54 @@ private slots:
         QVERIFY(failure->startsWith(QStringLiteral("Cannot read file")));
         QCOMPARE(window.document()->graphics.size(), 1);
         QCOMPARE(fileBytes(closed), before);
+    }
+
+    // The file commands need no window: they keep the target in the
+    // session, store the window's place they are told with the document,
+    // and announce what a window would follow.
+    void workWithoutAWindow()
+    {
+        JTEquationCollection document;
+        JTSessionState session;
+        QSettings adjust(folder.filePath(QStringLiteral("adjust.ini")), QSettings::IniFormat);
+        const JTWindowPlace place{ QRect(10, 20, 300, 200), "stored geometry", "stored state" };
+        JTFileCommands commands(session, adjust, nullptr, [&place] { return place; });
+        commands.setDocument(&document);
+        connect(&commands, &JTFileCommands::emptyEquationNeeded, &document,
+                [&document] { document.addGraphic(new JTEquationWidget(false, &document)); });
+        QSignalSpy added(&commands, &JTFileCommands::equationAdded);
+        QSignalSpy loaded(&commands, &JTFileCommands::documentLoaded);
+        QSignalSpy named(&commands, &JTFileCommands::currentFileChanged);
+        QSignalSpy recent(&commands, &JTFileCommands::recentFilesChanged);
+        QSignalSpy filmStrip(&commands, &JTFileCommands::filmStripNeeded);
+
+        const QString path = folder.filePath(QStringLiteral("latex.jte"));
+        QVERIFY(writeDocument(path, { QStringLiteral("a"), QStringLiteral("b") }, CONNECT_LATEX));
+        QVERIFY(commands.loadFile(path));
+        QCOMPARE(int(session.target), int(CONNECT_LATEX));
+        QCOMPARE(added.size(), 2);
+        QCOMPARE(document.graphics.size(), 2);
+        QCOMPARE(document.graphics.at(1)->windowGeometry, place.geometry);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(loaded.at(0).at(0).toByteArray(), QByteArray());
+        QCOMPARE(filmStrip.size(), 1);
+        QCOMPARE(named.last(), QVariantList({ path, QStringLiteral("JT Equation 5 - ") + path }));
+        QCOMPARE(recent.last().at(0).toStringList(), QStringList{ path });
+        QVERIFY(commands.autoSave);
+
+        const QString copy = folder.filePath(QStringLiteral("copy.jte"));
+        QVERIFY(commands.saveFile(copy));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        JTEDocumentContents contents;
+        QCOMPARE(JTEDocumentFile::read(file, JTEOptions(), 1.5, contents), JTEDocumentFile::ReadResult::Read);
+        QCOMPARE(contents.geometry, place.savedGeometry);
+        QCOMPARE(contents.state, place.savedState);
+        QCOMPARE(int(contents.target), int(CONNECT_LATEX));
+
+        commands.fileClose();
+        QCOMPARE(document.graphics.size(), 1);
+        QVERIFY(!commands.autoSave);
     }
 
 private:
