@@ -115,8 +115,6 @@ public slots:
     void fileNew();
     // Leaves the document without any equation.
     void fileNewEmpty();
-    void fileOpen();
-    void fileMerge();
     void fileClose();
     bool fileSave();
     bool fileSaveAs();
@@ -125,6 +123,10 @@ public slots:
     void deleteGraphic(JTGraphicBase* graphic);
     // Asks to save a changed document, then opens the recent file.
     void openRecentFile(const QString& path);
+
+private slots:
+    void fileOpen();
+    void fileMerge();
 
 private:
     // The window follows the document after a load or a merge.
