@@ -50,7 +50,10 @@ void JTEquationCollection::addGraphic(JTGraphicBase* graphic)
     // Every change of the equation repaints the display.
     connect(graphic, &JTGraphicBase::needUpdate, this,
             static_cast<void (JTEquationCollection::*)()>(&JTEquationCollection::update), Qt::UniqueConnection);
-    loadTextEditor(static_cast<JTEquationWidget*>(graphic));
+    auto equation = static_cast<JTEquationWidget*>(graphic);
+    connect(equation, &JTEquationWidget::lineClicked, this, &JTEquationCollection::moveCursorToBlock,
+            Qt::UniqueConnection);
+    loadTextEditor(equation);
 }
 
 void JTEquationCollection::select(int index)

@@ -3,7 +3,7 @@
 
 #include "foundation/jtglobals.h"
 #include "shell/jtclipboarddocument.h"
-#include "shell/jtequationcollection.h"
+#include "shell/jtgraphiccollection.h"
 #include "shell/jtparagraphrenderer.h"
 
 #include <QAbstractScrollArea>
@@ -179,9 +179,8 @@ void JTEquationWidget::mousePressEvent(QMouseEvent* event)
     const int y = int(std::floor(event->localPos().y() + 0.5));
     // The first boundary at or below y ends the line clicked.
     const int line = topLine(y - 1);
-    auto document = qobject_cast<JTEquationCollection*>(owner);
-    if (document && line > 0)
-        document->moveCursorToBlock(line - 1);
+    if (line > 0)
+        emit lineClicked(line - 1);
 }
 
 void JTEquationWidget::keyPressEvent(QKeyEvent*)

@@ -35,7 +35,7 @@ public:
     QImage* thumb(int width, int height) override;
     void selectAll() override {}
 
-    // A click moves the text cursor to the start of the line under it.
+    // A click tells the line under it.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent*) override {}
     void mouseDoubleClickEvent(QMouseEvent*) override {}
@@ -87,6 +87,11 @@ public:
     int margin = 10;
     // The renderer's extent at the last paint.
     JTESize lastSize;
+
+signals:
+    // A click on the line after `block` lines of the text: the text cursor
+    // goes to its start.
+    void lineClicked(int block);
 
 protected:
     void wheelEvent(QWheelEvent*) override {}
