@@ -80,8 +80,10 @@ public slots:
     // Attaches the editor to the host document (a document of the editor is
     // opened itself); the document keeps an equation to edit when that fails.
     bool openRelatedFile(const QString& fileName) override;
-    // Opens the embedded object of the command line; for "OLEUPDATE" writes
-    // its picture instead.
+    // Opens the embedded object of the command line: shows the window over
+    // an object loaded for editing, or gives it the stored geometry (fitted
+    // as at a first start without one) over a new object; for "OLEUPDATE"
+    // writes its picture instead.
     void openOLEFile() override;
     void greenTick() override { targets.greenTick(); }
     // Fills the main toolbar for the mode and the connected target.

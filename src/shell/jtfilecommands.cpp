@@ -242,8 +242,7 @@ void JTFileCommands::fileNewEmpty()
 
 QString JTFileCommands::askFileToOpen()
 {
-    return dialogs->openFileName(dialogParent, tr("Open File"),
-                                 JTFileDialogs::lastDirectory(), documentFilter());
+    return dialogs->openFileName(dialogParent, tr("Open File"), JTFileDialogs::lastDirectory(), documentFilter());
 }
 
 void JTFileCommands::fileOpen()
@@ -329,8 +328,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
         case JTEDocumentFile::ReadResult::Read:
             return true;
         case JTEDocumentFile::ReadResult::NewerVersion:
-            problem = tr("%1 was written by a newer version of %2 and cannot be read.")
-                          .arg(name, JTProduct::name());
+            problem = tr("%1 was written by a newer version of %2 and cannot be read.").arg(name, JTProduct::name());
             break;
         case JTEDocumentFile::ReadResult::NotADocument:
             problem = tr("%1 is not a %2 document.").arg(name, JTProduct::name());

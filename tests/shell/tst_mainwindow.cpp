@@ -54,7 +54,10 @@ public:
     void newCopyGraphic() override {}
     void deleteGraphic(JTGraphicBase*) override {}
     void cleanUp() override {}
-    void updateMainToolbar() override { commands.fillMainToolbar(mainToolbar, session.oleMode, session.target, actions); }
+    void updateMainToolbar() override
+    {
+        commands.fillMainToolbar(mainToolbar, session.oleMode, session.target, actions);
+    }
 
 protected:
     QStringList commandLineArguments() const override { return arguments; }
