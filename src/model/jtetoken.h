@@ -182,6 +182,18 @@ private:
     friend class JTEToken;
 };
 
+// The script level of a token: a sum of whole, half and quarter steps, one
+// per level of nesting, kept as a count of quarter steps. It reads and is
+// set as a number of levels.
+class JTEScriptLevel {
+public:
+    JTEScriptLevel(double levels = 0.0) : quarters(qint16(qRound(levels * 4))) {}
+    operator float() const { return quarters / 4.0f; }
+
+private:
+    qint16 quarters;
+};
+
 // What only an operator with limits or a matrix measures, kept apart from
 // the token so that every other token goes without it.
 struct JTETokenMeasures {
@@ -200,8 +212,15 @@ struct JTETokenMeasures {
 // tokens, rows hold plain pointers to them.
 class JTEToken {
 public:
-    JTEToken() = default;
-    explicit JTEToken(JTETokenTypes type) : type(type) {}
+    JTEToken() : JTEToken(TK_ERROR) {}
+    explicit JTEToken(JTETokenTypes type)
+        : type(type)
+        , formatIndex(-1)
+        , fractionLevel(0)
+        , modifier(0)
+        , dirty(true)
+    {
+    }
 
     // Gives the token a new kind and texts; clears the over-mark and marks
     // the extent for re-measurement.
@@ -352,25 +371,24 @@ public:
     int delta() const;
     void setDelta(int width);
 
-    // The fields are ordered so that the token packs tightly: a long line
-    // holds a token per character.
+    // The fields are ordered and narrowed so that the token packs tightly
+    // (88 bytes): a long line holds a token per character.
     JTETokenList list1;
     JTETokenList list2;
     JTESize size;
-    JTETokenTypes type = TK_ERROR;
-    // How many small fractions hold the token; the walks that set it stop
-    // at the nesting bound, far below the type's range.
-    qint16 fractionLevel = 0;
-    // Over-mark: 0 none, 4 a bar over a bracket group.
-    qint8 modifier = 0;
-    bool dirty = true;
+    JTETokenTypes type : 8;
+    // Index into the equation's format list; -1 for none. An equation has a
+    // format for each span of its text, far fewer than the field's 2^23.
+    int formatIndex : 24;
     // Horizontal position within the row, set by the alignment code.
     int xOffset = 0;
-    // Index into the equation's format list; -1 for none.
-    int formatIndex = -1;
-    // The script level: a sum of whole, half and quarter steps, one per
-    // level of nesting, which a float holds exactly.
-    float powerLevel = 0.0f;
+    // How many small fractions hold the token; the walks that set it stop
+    // at the nesting bound, inside the field's range.
+    qint16 fractionLevel : 11;
+    // Over-mark: 0 none, 4 a bar over a bracket group.
+    qint16 modifier : 4;
+    bool dirty : 1;
+    JTEScriptLevel powerLevel;
     QString text;
     // The width, in points, of the lines the token draws (a fraction's rule,
     // a root's stroke, a bar), as its style last gave it.
@@ -392,6 +410,9 @@ private:
     void Report(QString& out, const QString& prefix, int depth) const;
     friend class JTETokenList;
 };
+
+static_assert(JTE_MAX_NESTING_DEPTH < (1 << 10), "a fraction level fits its field");
+static_assert(JTE_MAX_NESTING_DEPTH * 2 * 4 < (1 << 15), "a script level fits its field");
 
 // The passes call these in their inner loops.
 inline JTEToken* JTETokenList::GetAt(int pos) const
