@@ -99,11 +99,48 @@ void JTEquation6::lexicalPasses(JTEOptions& o)
         root.ChangeTK_ABS();
 }
 
+namespace {
+
+// The kinds of token in a row and the rows below it, one bit each.
+class TokenKinds
+{
+public:
+    explicit TokenKinds(const JTETokenList& row) { add(row, 0); }
+    bool has(JTETokenTypes kind) const { return bits & bit(kind); }
+
+private:
+    static_assert(TK_EQUATIONNUMBER < 64, "every kind has a bit");
+    static quint64 bit(JTETokenTypes kind) { return quint64(1) << kind; }
+    void add(const JTETokenList& row, int depth)
+    {
+        for (const JTEToken* token : row.tokens) {
+            if (!token)
+                continue;
+            bits |= bit(token->type);
+            if (depth < JTE_MAX_NESTING_DEPTH)
+                for (const JTETokenList* list : token->childLists())
+                    add(*list, depth + 1);
+        }
+    }
+    quint64 bits = 0;
+};
+
+} // namespace
+
+// A pass that only builds on a marker that the lexical passes alone make
+// is skipped when the text has none: on a long line it would walk the
+// whole tree for nothing.
 void JTEquation6::structurePasses(JTEOptions& o)
 {
     const bool full = !o.MinimalParsing;
+    const TokenKinds lexed(root);
+    const bool separators = o.DetectColumnVectors && lexed.has(TK_SEPARATOR);
+    const bool cells = lexed.has(TK_CELLSEPARATOR);
+    // Columns are made from the operands of separators and cell separators.
+    const bool columns = separators || cells || lexed.has(TK_COLUMN);
     if (full) {
-        root.ApplyModifiers(&factory);
+        if (lexed.has(TK_MODIFIER))
+            root.ApplyModifiers(&factory);
         if (o.DetectScientificNotation)
             root.FindScientificNotation(&factory);
         if (o.DetectCombPerm)
@@ -112,9 +149,12 @@ void JTEquation6::structurePasses(JTEOptions& o)
     }
 
     // Fraction and cell marks.
-    root.FindFC(TK_DIVIDE, &factory);
-    root.FindFC(TK_CELLSEPARATOR, &factory);
-    if (o.DetectColumnVectors)
+    const bool divisions = lexed.has(TK_DIVIDE);
+    if (divisions)
+        root.FindFC(TK_DIVIDE, &factory);
+    if (cells)
+        root.FindFC(TK_CELLSEPARATOR, &factory);
+    if (separators)
         root.FindFC(TK_SEPARATOR, &factory);
     root.FindNegativeNumbers();
 
@@ -128,15 +168,19 @@ void JTEquation6::structurePasses(JTEOptions& o)
             root.FindLowerCaseVectors(o);
         }
         root.MakePowers(&factory);
-        root.MakeVectors();
+        if (lexed.has(TK_IVRIGHT) || lexed.has(TK_IVLEFT) || lexed.has(TK_IVBOTH))
+            root.MakeVectors();
         if (o.DetectSubscripts || o.AlwaysMakeSubscripts)
             root.MakeSubscripts(&factory);
-        root.MakeSqrt(&factory);
-        root.MakeRoot(&factory);
-        root.MakeCodedraw(&factory);
-        if (o.DetectArcs)
+        if (lexed.has(TK_SQRT))
+            root.MakeSqrt(&factory);
+        if (lexed.has(TK_ROOT))
+            root.MakeRoot(&factory);
+        if (lexed.has(TK_CODEDRAW2))
+            root.MakeCodedraw(&factory);
+        if (o.DetectArcs && lexed.has(TK_ARC))
             root.MakePrefix(&factory, TK_ARC);
-        if (o.DetectLongDivision)
+        if (o.DetectLongDivision && lexed.has(TK_LONGDIV))
             root.MakeMidfix(&factory, TK_LONGDIV);
         if (o.DetectCombPerm) {
             root.MakeMidfix(&factory, TK_COMBINATION);
@@ -145,18 +189,20 @@ void JTEquation6::structurePasses(JTEOptions& o)
     }
 
     // Construction.
-    if (o.DetectColumnVectors)
+    if (separators)
         root.MakeFC(TK_SEPARATOR, &factory);
-    root.MakeFC(TK_DIVIDE, &factory);
-    root.MakeFC(TK_CELLSEPARATOR, &factory);
+    if (divisions)
+        root.MakeFC(TK_DIVIDE, &factory);
+    if (cells)
+        root.MakeFC(TK_CELLSEPARATOR, &factory);
     root.MakeBrackets(&factory);
     AddBracketsPowerLogicalBrackets();
     root.MakeBrackets(&factory);
     root.ApplyBracketModifiers(&factory);
     root.FindLogicalBracketsAroundIndexedVariables();
-    if (o.ColumnAfterBrackets)
+    if (o.ColumnAfterBrackets && columns)
         root.CheckColumnAfterBrackets();
-    if (o.DetectMatrices)
+    if (o.DetectMatrices && columns)
         root.MakeMatricies(1, &factory);
     if (o.ShrinkNonAlgebraicFractions)
         root.FindMixedNumerals(o);
