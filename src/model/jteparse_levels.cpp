@@ -50,19 +50,6 @@ void findMixedNumerals(JTETokenList& row, bool alternate, int depth)
     }
 }
 
-void setFractionLevel(JTEToken* token, int level, int depth)
-{
-    token->fractionLevel = qint16(level);
-    if (!canDescend(depth))
-        return;
-    // Only the small fraction of a mixed numeral shrinks what it holds; a
-    // code-draw body keeps the level it was made with.
-    const int childLevel = token->type == TK_SMALLFRACTION ? level + 1 : level;
-    for (const JTETokenList* list : {&token->list1, &token->list2})
-        for (JTEToken* child : list->tokens)
-            setFractionLevel(child, childLevel, depth + 1);
-}
-
 // The power levels of a token's three child lists, relative to its own;
 // a negative value leaves the list unvisited.
 struct ChildLevels {
@@ -147,18 +134,32 @@ ChildLevels childPowerLevels(const JTEToken* token)
     return {0, 0, -1};
 }
 
-void setPowerParamLevel(JTEToken* token, double level, int depth)
+// Sets the fraction level and the script level of the token and of those
+// below it; a negative level is not set, and not set below. Only the small
+// fraction of a mixed numeral shrinks what it holds, and a code-draw body
+// keeps the fraction level it was made with.
+void setLevels(JTEToken* token, int fractionLevel, double powerLevel, int depth)
 {
-    token->powerLevel = float(level);
+    if (fractionLevel >= 0)
+        token->fractionLevel = qint16(fractionLevel);
+    if (powerLevel >= 0)
+        token->powerLevel = float(powerLevel);
     if (!canDescend(depth))
         return;
-    const ChildLevels offsets = childPowerLevels(token);
-    const QPair<const JTETokenList*, double> lists[] = {
-        {&token->list1, offsets.list1}, {&token->list2, offsets.list2}, {&token->list3(), offsets.list3}};
+    const int childFraction = fractionLevel >= 0 && token->type == TK_SMALLFRACTION ? fractionLevel + 1 : fractionLevel;
+    const ChildLevels offsets = powerLevel >= 0 ? childPowerLevels(token) : ChildLevels{-1, -1, -1};
+    const auto childPower = [powerLevel](double offset) { return offset >= 0 ? powerLevel + offset : -1.0; };
+    const struct {
+        const JTETokenList* list;
+        int fraction;
+        double power;
+    } lists[] = {{&token->list1, childFraction, childPower(offsets.list1)},
+                 {&token->list2, childFraction, childPower(offsets.list2)},
+                 {&token->list3(), -1, childPower(offsets.list3)}};
     for (const auto& list : lists)
-        if (list.second >= 0)
-            for (JTEToken* child : list.first->tokens)
-                setPowerParamLevel(child, level + list.second, depth + 1);
+        if (list.fraction >= 0 || list.power >= 0)
+            for (JTEToken* child : list.list->tokens)
+                setLevels(child, list.fraction, list.power, depth + 1);
 }
 
 } // namespace
@@ -168,24 +169,8 @@ void JTETokenList::FindMixedNumerals(JTEOptions& options)
     findMixedNumerals(*this, options.MixedNumeralsAlternate, 0);
 }
 
-void JTETokenList::SetFractionLevel(int level, JTEOptions&)
+void JTETokenList::SetLevels()
 {
     for (JTEToken* token : tokens)
-        setFractionLevel(token, level, 0);
-}
-
-void JTETokenList::SetPowerParamLevel(double level, JTEOptions&)
-{
-    for (JTEToken* token : tokens)
-        setPowerParamLevel(token, level, 0);
-}
-
-void JTEToken::SetFractionLevel(int level, JTEOptions&)
-{
-    setFractionLevel(this, level, 0);
-}
-
-void JTEToken::SetPowerParamLevel(double level, JTEOptions&)
-{
-    setPowerParamLevel(this, level, 0);
+        setLevels(token, 0, 0.0, 0);
 }

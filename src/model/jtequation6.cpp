@@ -18,7 +18,8 @@ bool JTEquation6::Set(const QString& newText, JTEOptions& newOptions)
     structurePasses(newOptions);
     forceReparse = false;
     extentDirty = true;
-    root.RecalcExtent();
+    // Every token and row below the root is new, and so not yet measured.
+    root.markDirty();
     return true;
 }
 
@@ -170,7 +171,8 @@ void JTEquation6::structurePasses(JTEOptions& o)
         root.MakePowers(&factory);
         if (lexed.has(TK_IVRIGHT) || lexed.has(TK_IVLEFT) || lexed.has(TK_IVBOTH))
             root.MakeVectors();
-        if (o.DetectSubscripts || o.AlwaysMakeSubscripts)
+        // A number after "log" is made its subscript.
+        if ((o.DetectSubscripts || o.AlwaysMakeSubscripts) && (lexed.has(TK_SUBSCRIPT) || lexed.has(TK_FUNCTION)))
             root.MakeSubscripts(&factory);
         if (lexed.has(TK_SQRT))
             root.MakeSqrt(&factory);
@@ -207,11 +209,7 @@ void JTEquation6::structurePasses(JTEOptions& o)
     if (o.ShrinkNonAlgebraicFractions)
         root.FindMixedNumerals(o);
 
-    // Levels.
-    for (JTEToken* token : root.tokens)
-        token->SetFractionLevel(0, o);
-    for (JTEToken* token : root.tokens)
-        token->SetPowerParamLevel(0.0, o);
+    root.SetLevels();
 }
 
 bool JTEquation6::Set(const QString& newText, const QList<QString>& spans,

@@ -93,8 +93,9 @@ public:
     void FindLogicalBracketsAroundIndexedVariables();
     void MakeMatricies(int minExtra, JTETokenFactory* factory);
     void FindMixedNumerals(JTEOptions& options);
-    void SetFractionLevel(int level, JTEOptions& options);
-    void SetPowerParamLevel(double level, JTEOptions& options);
+    // Gives every token of the row and below it its fraction and script
+    // level, both 0 in this row, in one walk.
+    void SetLevels();
 
     // Puts the values of the constants a, b, c, d and m of the set in for
     // the variables that name them, in this row and below (src/calc).
@@ -233,10 +234,6 @@ public:
     // For a column, the first token of cell row (from 0; past the last cell,
     // the last cell); null otherwise.
     JTEToken* GetColumnRow(int row) const;
-    // Sets the level of this token and of those below it.
-    void SetFractionLevel(int level, JTEOptions& options);
-    void SetPowerParamLevel(double level, JTEOptions& options);
-
     // Format allocation (the index of the span the token's text came from).
     void allocateFormats(JTEFormatClaims& claims, int& last);
     void _allocateFormatHelper(JTEFormatClaims& claims, int& last);
