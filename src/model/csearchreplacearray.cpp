@@ -194,7 +194,9 @@ void CSearchReplaceArray::buildIndex() const
             bucket.append(i);
         }
     }
-    latinBuckets = QVector<QVector<int>>(256);
+    // A table without keywords (every equation's sixth table) keeps no
+    // buckets: a paragraph holds an equation for every few words.
+    latinBuckets = byFirstChar.isEmpty() ? QVector<QVector<int>>() : QVector<QVector<int>>(256);
     for (auto bucket = byFirstChar.cbegin(); bucket != byFirstChar.cend(); ++bucket)
         if (bucket.key().unicode() < 256)
             latinBuckets[bucket.key().unicode()] = bucket.value();
@@ -205,7 +207,7 @@ const QVector<int>* CSearchReplaceArray::candidates(QChar c) const
 {
     if (!indexValid)
         buildIndex();
-    if (c.unicode() < 256) {
+    if (c.unicode() < latinBuckets.size()) {
         const QVector<int>& bucket = latinBuckets.at(c.unicode());
         return bucket.isEmpty() ? nullptr : &bucket;
     }
