@@ -108,6 +108,9 @@ class TokenKinds
 public:
     explicit TokenKinds(const JTETokenList& row) { add(row, 0); }
     bool has(JTETokenTypes kind) const { return bits & bit(kind); }
+    // Whether a variable "C" or "P" is among them: only such a letter can
+    // become the sign of a combination or permutation.
+    bool hasCombPermLetter() const { return combPermLetter; }
 
 private:
     static_assert(TK_EQUATIONNUMBER < 64, "every kind has a bit");
@@ -118,12 +121,16 @@ private:
             if (!token)
                 continue;
             bits |= bit(token->type);
+            if (token->type == TK_VARIABLE && token->text.size() == 1
+                && (token->text.at(0) == QLatin1Char('C') || token->text.at(0) == QLatin1Char('P')))
+                combPermLetter = true;
             if (depth < JTE_MAX_NESTING_DEPTH)
                 for (const JTETokenList* list : token->childLists())
                     add(*list, depth + 1);
         }
     }
     quint64 bits = 0;
+    bool combPermLetter = false;
 };
 
 } // namespace
@@ -139,12 +146,14 @@ void JTEquation6::structurePasses(JTEOptions& o)
     const bool cells = lexed.has(TK_CELLSEPARATOR);
     // Columns are made from the operands of separators and cell separators.
     const bool columns = separators || cells || lexed.has(TK_COLUMN);
+    // A number after "log" is made its subscript.
+    const bool subscripts = lexed.has(TK_SUBSCRIPT) || lexed.has(TK_FUNCTION);
     if (full) {
         if (lexed.has(TK_MODIFIER))
             root.ApplyModifiers(&factory);
         if (o.DetectScientificNotation)
             root.FindScientificNotation(&factory);
-        if (o.DetectCombPerm)
+        if (o.DetectCombPerm && lexed.hasCombPermLetter())
             root.FindCombPerm();
         FixPowerAndSubBrackets();
     }
@@ -171,8 +180,7 @@ void JTEquation6::structurePasses(JTEOptions& o)
         root.MakePowers(&factory);
         if (lexed.has(TK_IVRIGHT) || lexed.has(TK_IVLEFT) || lexed.has(TK_IVBOTH))
             root.MakeVectors();
-        // A number after "log" is made its subscript.
-        if ((o.DetectSubscripts || o.AlwaysMakeSubscripts) && (lexed.has(TK_SUBSCRIPT) || lexed.has(TK_FUNCTION)))
+        if ((o.DetectSubscripts || o.AlwaysMakeSubscripts) && subscripts)
             root.MakeSubscripts(&factory);
         if (lexed.has(TK_SQRT))
             root.MakeSqrt(&factory);
@@ -184,7 +192,7 @@ void JTEquation6::structurePasses(JTEOptions& o)
             root.MakePrefix(&factory, TK_ARC);
         if (o.DetectLongDivision && lexed.has(TK_LONGDIV))
             root.MakeMidfix(&factory, TK_LONGDIV);
-        if (o.DetectCombPerm) {
+        if (o.DetectCombPerm && lexed.hasCombPermLetter()) {
             root.MakeMidfix(&factory, TK_COMBINATION);
             root.MakeMidfix(&factory, TK_PERMUTATION);
         }
@@ -201,12 +209,14 @@ void JTEquation6::structurePasses(JTEOptions& o)
     AddBracketsPowerLogicalBrackets();
     root.MakeBrackets(&factory);
     root.ApplyBracketModifiers(&factory);
-    root.FindLogicalBracketsAroundIndexedVariables();
+    if (subscripts)
+        root.FindLogicalBracketsAroundIndexedVariables();
     if (o.ColumnAfterBrackets && columns)
         root.CheckColumnAfterBrackets();
     if (o.DetectMatrices && columns)
         root.MakeMatricies(1, &factory);
-    if (o.ShrinkNonAlgebraicFractions)
+    // A mixed numeral ends in a fraction.
+    if (o.ShrinkNonAlgebraicFractions && divisions)
         root.FindMixedNumerals(o);
 
     root.SetLevels();
