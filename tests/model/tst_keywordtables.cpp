@@ -12,6 +12,7 @@ private slots:
     void readingLists();
     void sortOrder();
     void lookups();
+    void lookupsInATableEmptiedAndRefilled();
     void replaceAllMarksKeywordsWithoutReplacement();
     void growsBeyondTwoHundredEntries();
     void mergeAddsOnlyMissingEntries();
@@ -98,6 +99,28 @@ void TestKeywordTables::lookups()
     QVERIFY(!table.Find(QStringLiteral("si")));
     QCOMPARE(table.Replace(QStringLiteral("s")).search, QStringLiteral("s"));
     QCOMPARE(table.Replace(QStringLiteral("Sin")).type, TK_ERROR);
+}
+
+void TestKeywordTables::lookupsInATableEmptiedAndRefilled()
+{
+    // A table without keywords keeps no lookup buckets: it finds nothing,
+    // for Latin-1 and other characters alike, until it is filled again.
+    CSearchReplaceArray table;
+    table.Add(QStringLiteral("sin"), TK_FUNCTION, false);
+    table.Sort();
+    table.Clear();
+    table.Sort();
+    QCOMPARE(table.Match(QStringLiteral("sinx")), -1);
+    QCOMPARE(table.Match(QString(QChar(0x03B1))), -1);
+    QString text = QStringLiteral("sin");
+    QCOMPARE(table.ReplaceMatch(text).type, TK_ERROR);
+    QCOMPARE(text, QStringLiteral("sin"));
+
+    table.Add(QStringLiteral("sin"), TK_FUNCTION, false);
+    table.Add(QString(QChar(0x03B1)), TK_GREEK, false);
+    table.Sort();
+    QCOMPARE(table.Match(QStringLiteral("sinx")), 2);
+    QCOMPARE(table.Match(QString(QChar(0x03B1))), 0);
 }
 
 void TestKeywordTables::replaceAllMarksKeywordsWithoutReplacement()
