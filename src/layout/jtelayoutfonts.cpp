@@ -51,6 +51,9 @@ struct FontFacts {
     QFontMetrics metrics;
     JTERecentValues<QString, QSize> textSizes{MaxTextsPerFont};
     JTERecentValues<QString, int> textDescents{MaxTextsPerFont};
+    // What a painter holds once the font is set on it; made when first asked.
+    QFont onPainter;
+    bool onPainterMade = false;
 };
 
 std::atomic<unsigned> generation{0};
@@ -68,6 +71,9 @@ void watchFontChanges()
     // same on every machine, also where the program did not register them.
     registerFontSubstitutes();
     QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] { ++generation; });
+    // The fonts painters hold take what the layout's fonts leave unset from
+    // the application's font.
+    QObject::connect(app, &QGuiApplication::fontChanged, [] { ++generation; });
     QObject::connect(app, &QObject::destroyed, [] { watching = false; });
 }
 
@@ -88,13 +94,14 @@ public:
         }
         QPaintDevice* device = deviceOf(painter);
         const int dpi = device->logicalDpiY();
+        // Copies of one font first, then equal fonts.
         for (int i = 0; i < recent.size(); ++i) {
-            if (recent.at(i).key.is(font, dpi)) {
-                FontFacts* found = recent.at(i).facts;
-                if (i > 0)
-                    std::swap(recent[i], recent[i - 1]);
-                return *found;
-            }
+            if (recent.at(i).key.dpi == dpi && recent.at(i).key.font.isCopyOf(font))
+                return foundRecent(i);
+        }
+        for (int i = 0; i < recent.size(); ++i) {
+            if (recent.at(i).key.is(font, dpi))
+                return foundRecent(i);
         }
         FontAtDpi key{font, dpi};
         FontFacts* found = fonts.object(key);
@@ -111,6 +118,14 @@ public:
     }
 
 private:
+    FontFacts& foundRecent(int i)
+    {
+        FontFacts* found = recent.at(i).facts;
+        if (i > 0)
+            std::swap(recent[i], recent[i - 1]);
+        return *found;
+    }
+
     struct Recent {
         FontAtDpi key;
         FontFacts* facts;
@@ -160,6 +175,63 @@ QRect rasterisedInk(const QPainter* painter, const QFont& font, const QString& t
                  QPoint(cell.left() + ink.right() / oversampling, cell.top() + ink.bottom() / oversampling));
 }
 
+// Sets `font` on the painter. On every setting the painter builds its own
+// copy of the font, without the font engine, which its next drawing looks
+// up again; the layout sets the same font many times in a row. A painter
+// that still holds what the last setting of this font gave keeps it:
+// setting it again would give an equal copy (the copy takes the properties
+// the font leaves unset from the device's font, and the font held has those
+// from its device's font too).
+void setOnPainter(QPainter* painter, const QFont& font)
+{
+    thread_local struct {
+        const QPainter* painter = nullptr;
+        QFont asked;
+        QFont held;
+    } last;
+    if (last.painter == painter && sameFont(font, last.asked) && sameFont(painter->font(), last.held))
+        return;
+    painter->setFont(font);
+    last = {painter, font, painter->font()};
+}
+
+// The font that a painter on a device of the resolution holds once `font`
+// is set on it: the font resolved against the device's font (the
+// application's, on any device but a widget) at the device's resolution, as
+// a painter of its own on a small image of that resolution makes it.
+QFont fontOnPainter(int dpi, const QFont& font)
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    painter.setFont(font);
+    return painter.font();
+}
+
+// The open pass of this thread: its painter, how many passes over it are
+// open, and the font chosen for it while the painter holds `held`.
+struct OpenPass {
+    QPainter* painter = nullptr;
+    int depth = 0;
+    bool choosing = false;
+    QFont held;
+    QFont chosen;
+    // `chosen` as the painter would hold it, once asked for.
+    bool chosenHeld = false;
+    QFont chosenOnPainter;
+};
+
+thread_local OpenPass pass;
+
+// Whether a font chosen in the open pass waits for the painter; one set on
+// the painter past the pass (the painter holds another font) is void.
+bool choiceOpen(const QPainter* painter)
+{
+    return pass.choosing && painter == pass.painter && painter->font().isCopyOf(pass.held);
+}
+
 } // namespace
 
 // The properties the layout's fonts differ in: Qt's hash of a font leaves
@@ -189,29 +261,66 @@ QFont resolved(const QPainter* painter, const QFont& font)
 
 QFont currentFont(const QPainter* painter)
 {
-    return painter && painter->isActive() ? painter->font() : QFont();
+    if (!painter || !painter->isActive())
+        return QFont();
+    if (!choiceOpen(painter))
+        return painter->font();
+    if (!pass.chosenHeld) {
+        FontFacts& facts = factsOf(painter, pass.chosen);
+        if (!facts.onPainterMade) {
+            facts.onPainter = fontOnPainter(deviceOf(painter)->logicalDpiY(), pass.chosen);
+            facts.onPainterMade = true;
+        }
+        pass.chosenOnPainter = facts.onPainter;
+        pass.chosenHeld = true;
+    }
+    return pass.chosenOnPainter;
 }
 
 void setFont(QPainter* painter, const QFont& font)
 {
     if (!painter || !painter->isActive())
         return;
-    // On every setting the painter builds its own copy of the font, without
-    // the font engine, which its next drawing looks up again; the layout
-    // sets the same font many times in a row. A painter that still holds
-    // what the last setting of this font gave keeps it: setting it again
-    // would give an equal copy (the copy takes the properties the font
-    // leaves unset from the device's font, and the font held has those from
-    // its device's font too).
-    thread_local struct {
-        const QPainter* painter = nullptr;
-        QFont asked;
-        QFont held;
-    } last;
-    if (last.painter == painter && sameFont(font, last.asked) && sameFont(painter->font(), last.held))
+    if (painter != pass.painter) {
+        setOnPainter(painter, font);
         return;
-    painter->setFont(font);
-    last = {painter, font, painter->font()};
+    }
+    if (!choiceOpen(painter))
+        pass.held = painter->font();
+    pass.chosen = font;
+    pass.chosenHeld = false;
+    pass.choosing = true;
+}
+
+void applyFont(QPainter* painter)
+{
+    if (!painter || painter != pass.painter || !pass.choosing)
+        return;
+    pass.choosing = false;
+    if (painter->isActive() && painter->font().isCopyOf(pass.held))
+        setOnPainter(painter, pass.chosen);
+}
+
+FontPass::FontPass(QPainter* painter)
+{
+    // A painter on a widget starts from the widget's font, which the fonts
+    // it holds take what they leave unset from: it is given every font.
+    if (!painter || !painter->isActive() || painter->device()->devType() == QInternal::Widget)
+        return;
+    if (pass.depth == 0)
+        pass.painter = painter;
+    if (painter != pass.painter)
+        return;
+    ++pass.depth;
+    opened = true;
+}
+
+FontPass::~FontPass()
+{
+    if (!opened || --pass.depth > 0)
+        return;
+    applyFont(pass.painter);
+    pass.painter = nullptr;
 }
 
 QFontMetrics metrics(const QPainter* painter, const QFont& font)
@@ -274,7 +383,25 @@ QFont withFamily(QFont font, const QString& family)
 QFont drawingFont(const QFont& font, const QString& text)
 {
     const QString standIn = chosenStandIn(font.family(), text);
-    return standIn.isEmpty() ? font : withFamily(font, standIn);
+    if (standIn.isEmpty())
+        return font;
+    // The fonts made last are kept, so that the tokens of one style drawn in
+    // one stand-in share one font, which the stores tell equal at a glance.
+    struct Made {
+        QFont font;
+        QString standIn;
+        QFont made;
+    };
+    thread_local QVector<Made> recent;
+    for (const Made& made : qAsConst(recent)) {
+        if (made.font.isCopyOf(font) && made.standIn == standIn)
+            return made.made;
+    }
+    const int kept = 8;
+    if (recent.size() == kept)
+        recent.removeLast();
+    recent.prepend({font, standIn, withFamily(font, standIn)});
+    return recent.first().made;
 }
 
 } // namespace JTELayoutFonts

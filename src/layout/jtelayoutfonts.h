@@ -22,11 +22,37 @@ namespace JTELayoutFonts {
 // that the same font used again is not looked up again.
 QFont resolved(const QPainter* painter, const QFont& font);
 
-// The painter's current font; a default font when the painter is not active.
+// The painter's current font, or the font an open pass over the painter
+// chose for it; a default font when the painter is not active.
 QFont currentFont(const QPainter* painter);
 
-// Makes `font` the painter's font when the painter is active.
+// Makes `font` the painter's font when the painter is active: at once, or,
+// while a pass over the painter is open, when the painter is to draw with it
+// (applyFont) or the pass ends.
 void setFont(QPainter* painter, const QFont& font);
+
+// Sets on the painter the font that an open pass over it chose, before the
+// painter draws with its own font.
+void applyFont(QPainter* painter);
+
+// A pass of the layout over a painter: the measuring or drawing of a token
+// or row, the outermost of which opens it and closes it. The layout chooses
+// a font for every token it measures or draws, mostly to measure in it, and
+// draws texts from glyphs shaped in that font; setting a font on a painter
+// makes the painter copy and resolve it. Within a pass the font chosen last
+// is kept and set on the painter only when the painter draws with it, or
+// when the pass ends, which leaves the painter in the font it would have had.
+class FontPass
+{
+public:
+    explicit FontPass(QPainter* painter);
+    ~FontPass();
+    FontPass(const FontPass&) = delete;
+    FontPass& operator=(const FontPass&) = delete;
+
+private:
+    bool opened = false;
+};
 
 // The metrics of `font` on the painter's device.
 QFontMetrics metrics(const QPainter* painter, const QFont& font);

@@ -1,7 +1,11 @@
 #include "layout/jtetextshapecache.h"
 
+#include "layout/jtelayoutfonts.h"
+
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -55,9 +59,17 @@ bool drawnByPainter(const QString& text, const QFont& font, qreal baseline)
     return false;
 }
 
+// A text shaped once: its line, and the glyph runs of the line, taken from
+// it the first time a raster device draws it.
+struct Shaped {
+    std::unique_ptr<QTextLayout> layout;
+    QList<QGlyphRun> runs;
+    bool runsTaken = false;
+};
+
 // One line, its baseline at y = 0 and its start at x = 0 whatever the
 // direction of the text.
-std::unique_ptr<QTextLayout> shape(const ShapeKey& key)
+std::shared_ptr<Shaped> shape(const ShapeKey& key)
 {
     auto layout = std::make_unique<QTextLayout>(key.text, key.font);
     QTextOption option;
@@ -71,19 +83,34 @@ std::unique_ptr<QTextLayout> shape(const ShapeKey& key)
     line.setLineWidth(UnwrappedLineWidth);
     line.setPosition(QPointF(0, -line.ascent()));
     layout->endLayout();
-    return layout;
+    auto shaped = std::make_shared<Shaped>();
+    shaped->layout = std::move(layout);
+    return shaped;
+}
+
+// Whether the painter draws glyph runs as it draws the line they come from:
+// the raster engine places a run's glyphs where it places the line's, and
+// draws both through its glyph cache. A line drawn whole goes through the
+// line's formats and items on every drawing; its runs are drawn directly.
+bool drawsGlyphRuns(const QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
 }
 
 } // namespace
 
 void JTETextShapeCache::drawText(QPainter* painter, const QPointF& baselineStart, const QString& text)
 {
-    const QFont font = painter->font();
+    // The font the layout chose: glyph runs are drawn in the font they were
+    // shaped in, everything else in the painter's, which is set first.
+    const QFont font = JTELayoutFonts::currentFont(painter);
     if (!painter->isActive() || text.isEmpty() || painter->pen().style() == Qt::NoPen || drawnByPainter(text, font, baselineStart.y())) {
+        JTELayoutFonts::applyFont(painter);
         painter->drawText(baselineStart, text);
         return;
     }
-    thread_local QHash<ShapeKey, std::shared_ptr<QTextLayout>> cache;
+    thread_local QHash<ShapeKey, std::shared_ptr<Shaped>> cache;
     const ShapeKey key{text, font, painter->device()->logicalDpiY(), painter->layoutDirection()};
     auto found = cache.constFind(key);
     if (found == cache.constEnd()) {
@@ -91,5 +118,16 @@ void JTETextShapeCache::drawText(QPainter* painter, const QPointF& baselineStart
             cache.clear();
         found = cache.insert(key, shape(key));
     }
-    found.value()->lineAt(0).draw(painter, baselineStart);
+    Shaped& shaped = *found.value();
+    if (!drawsGlyphRuns(painter)) {
+        JTELayoutFonts::applyFont(painter);
+        shaped.layout->lineAt(0).draw(painter, baselineStart);
+        return;
+    }
+    if (!shaped.runsTaken) {
+        shaped.runs = shaped.layout->lineAt(0).glyphRuns();
+        shaped.runsTaken = true;
+    }
+    for (const QGlyphRun& run : qAsConst(shaped.runs))
+        painter->drawGlyphRun(baselineStart, run);
 }

@@ -379,6 +379,7 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
     if (pastNestingBound())
         return JTESize();
     const NestingLevel level;
+    const FontPass pass(painter);
     SelectGUI(painter, options, formats);
     JTETokenLayout layout(*this);
     JTESize result;
@@ -518,6 +519,7 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
     if (pastNestingBound())
         return JTESize();
     const NestingLevel level;
+    const FontPass pass(painter);
     SelectGUI(painter, options, formats);
     JTETokenLayout layout(*this);
     if (isPlainText(type) || type == TK_QUOTED)
@@ -644,6 +646,7 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     if (pastNestingBound())
         return JTESize();
     const JTEStyleMemo styles(options, formats);
+    const FontPass pass(painter);
     const QFont& base = options.Font;
     const int descent = metrics(painter, base).descent();
 
@@ -707,6 +710,7 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
     if (!painter || !painter->isActive() || tokens.isEmpty() || pastNestingBound())
         return;
     const JTEStyleMemo styles(options, formats);
+    const FontPass pass(painter);
     // A token whose box lies wholly outside what the device shows is not
     // drawn, so a deep nest, whose boxes grow far past any screen, draws in
     // the time of what is seen.

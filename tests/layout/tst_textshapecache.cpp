@@ -84,6 +84,10 @@ void TestTextShapeCache::drawsAsThePainter_data()
     QTest::newRow("tab, drawn by the painter") << "a\tb" << plain << flat;
     QTest::newRow("scaled painter") << "f(x)" << plain << int(PainterStance::Scaled);
     QTest::newRow("rotated painter") << "f(x)" << tokenFont(false, true, false) << int(PainterStance::Rotated);
+    // Glyphs this large are filled as outlines, not taken from a glyph cache.
+    QFont large = tokenFont(false, true, false);
+    large.setPointSizeF(70);
+    QTest::newRow("large glyphs, scaled painter") << "fx" << large << int(PainterStance::Scaled);
 }
 
 void TestTextShapeCache::drawsAsThePainter()
