@@ -1,13 +1,68 @@
 #include "layout/jtestylememo.h"
 
+#include "layout/jtelayoutfonts.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 thread_local JTEStyleMemo* innermost = nullptr;
+
+// What the styles are made from: the options that a token's font, colour
+// and pen read, and the formats.
+struct StyleSource {
+    QFont font;
+    QColor fontColor;
+    int fracLevelMax;
+    double fracLevelRatio;
+    int powerLevelMax;
+    double powerLevelRatio;
+    bool useOneFont;
+    bool functionsBold, functionsItalic, unitsBold, unitsItalic, greekBold, greekItalic;
+    bool variablesBold, variablesItalic, redTicks, thickVinculum;
+    int multiplyStyle;
+    QString functionFont, unitsFont;
+    QColor functionColor, unitColor, greekColor, variableColor;
+    JTPen generalPen;
+    QList<JTFontColor> formats;
+
+    StyleSource(const JTEOptions& o, const QList<JTFontColor>& formats)
+        : font(o.Font), fontColor(o.FontColor), fracLevelMax(o.FracLevelMax), fracLevelRatio(o.FracLevelRatio),
+          powerLevelMax(o.PowerLevelMax), powerLevelRatio(o.PowerLevelRatio), useOneFont(o.UseOneFont),
+          functionsBold(o.FunctionsBold), functionsItalic(o.FunctionsItalic), unitsBold(o.UnitsBold),
+          unitsItalic(o.UnitsItalic), greekBold(o.GreekBold), greekItalic(o.GreekItalic),
+          variablesBold(o.VariablesBold), variablesItalic(o.VariablesItalic), redTicks(o.redTicks),
+          thickVinculum(o.ThickVinculum), multiplyStyle(o.MultiplyStyle), functionFont(o.FunctionFont),
+          unitsFont(o.UnitsFont), functionColor(o.FunctionColor), unitColor(o.UnitColor), greekColor(o.GreekColor),
+          variableColor(o.VariableColor), generalPen(o.GeneralPen), formats(formats)
+    {
+    }
+
+    bool operator==(const StyleSource& other) const
+    {
+        const auto sameFormats = [](const QList<JTFontColor>& a, const QList<JTFontColor>& b) {
+            return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const JTFontColor& x, const JTFontColor& y) {
+                return x.color == y.color && JTELayoutFonts::sameFont(x.font, y.font);
+            });
+        };
+        return JTELayoutFonts::sameFont(font, other.font) && fontColor == other.fontColor
+               && fracLevelMax == other.fracLevelMax && fracLevelRatio == other.fracLevelRatio
+               && powerLevelMax == other.powerLevelMax && powerLevelRatio == other.powerLevelRatio
+               && useOneFont == other.useOneFont && functionsBold == other.functionsBold
+               && functionsItalic == other.functionsItalic && unitsBold == other.unitsBold
+               && unitsItalic == other.unitsItalic && greekBold == other.greekBold && greekItalic == other.greekItalic
+               && variablesBold == other.variablesBold && variablesItalic == other.variablesItalic
+               && redTicks == other.redTicks && thickVinculum == other.thickVinculum
+               && multiplyStyle == other.multiplyStyle && functionFont == other.functionFont
+               && unitsFont == other.unitsFont && functionColor == other.functionColor && unitColor == other.unitColor
+               && greekColor == other.greekColor && variableColor == other.variableColor
+               && generalPen == other.generalPen && generalPen.resolutionFactor() == other.generalPen.resolutionFactor()
+               && sameFormats(formats, other.formats);
+    }
+};
 
 // A token's styles are few; past this many the memo keeps no more.
 constexpr int MaxStyles = 64;
@@ -43,6 +98,17 @@ const JTPen& tokenPen(const JTPen& general, double width, const QColor& color)
     return recent.first().pen;
 }
 
+// The styles of the outermost memo last closed, with what they were made
+// from: the next keystroke measures and draws with the same options and
+// formats, and its tokens keep their styles and share their fonts with
+// the last.
+struct LastStyles {
+    std::optional<StyleSource> source;
+    QVector<JTEStyleMemo::Kept> kept;
+};
+
+thread_local LastStyles lastStyles;
+
 } // namespace
 
 bool JTEStyleMemo::Key::operator==(const Key& other) const
@@ -60,6 +126,14 @@ JTEStyleMemo::JTEStyleMemo(const JTEOptions& options, const QList<JTFontColor>& 
     outer = innermost;
     innermost = this;
     opened = true;
+    if (outer)
+        return;
+    StyleSource source(options, formats);
+    if (!lastStyles.source || !(*lastStyles.source == source)) {
+        lastStyles.source.emplace(std::move(source));
+        lastStyles.kept.clear();
+    }
+    kept = &lastStyles.kept;
 }
 
 JTEStyleMemo::~JTEStyleMemo()
@@ -89,7 +163,7 @@ const JTETokenStyle& JTEStyleMemo::style(const JTEToken& token, const JTEOptions
     JTEStyleMemo* memo = innermost;
     if (memo && &memo->options == &options && &memo->formats == &formats && memorable(token)) {
         const Key key{token.type, token.formatIndex, token.fractionLevel, token.powerLevel};
-        QVector<Kept>& kept = memo->kept;
+        QVector<Kept>& kept = *memo->kept;
         if (memo->lastFound < 0 || !(kept.at(memo->lastFound).key == key)) {
             const auto found = std::find_if(kept.cbegin(), kept.cend(), [&](const Kept& k) { return k.key == key; });
             const int at = int(found - kept.cbegin());

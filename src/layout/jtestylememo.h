@@ -26,7 +26,9 @@ struct JTETokenStyle {
 // its font, brush and pen, which the painter and the font stores then tell
 // equal at a glance. A row being measured or drawn opens one on the stack
 // unless one is open for the same options and formats; the options and
-// formats do not change while it is open.
+// formats do not change while it is open. The outermost one hands its styles
+// on to the next outermost one of equal options and formats, so that the
+// passes of one keystroke and of the next share them.
 class JTEStyleMemo
 {
 public:
@@ -41,7 +43,6 @@ public:
     static const JTETokenStyle& style(const JTEToken& token, const JTEOptions& options,
                                       const QList<JTFontColor>& formats);
 
-private:
     struct Key {
         JTETokenTypes type;
         int formatIndex;
@@ -53,6 +54,8 @@ private:
         Key key;
         JTETokenStyle style;
     };
+
+private:
     // Kinds whose style depends on more than the key are made every time.
     static bool memorable(const JTEToken& token);
     static JTETokenStyle make(const JTEToken& token, const JTEOptions& options, const QList<JTFontColor>& formats);
@@ -63,6 +66,9 @@ private:
     // the innermost, and only then does it hold styles.
     JTEStyleMemo* outer = nullptr;
     bool opened = false;
-    QVector<Kept> kept;
+    // The styles made: the outermost memo keeps them for the next one of
+    // the same options and formats.
+    QVector<Kept> ownStyles;
+    QVector<Kept>* kept = &ownStyles;
     int lastFound = -1;
 };
