@@ -130,7 +130,7 @@ private:
         FontAtDpi key;
         FontFacts* facts;
     };
-    static constexpr int MaxRecent = 4;
+    static constexpr int MaxRecent = 16;
     QCache<FontAtDpi, FontFacts> fonts{MaxFonts};
     QVector<Recent> recent;
     unsigned generationSeen = 0;
