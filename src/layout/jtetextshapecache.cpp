@@ -12,12 +12,15 @@
 #include <QTextOption>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // Enough for the tokens of many screens of equations; a layout takes a few
 // hundred bytes to a few kilobytes.
 constexpr int MaxCachedTexts = 4096;
+// Fonts kept: a few per style of an equation's tokens.
+constexpr std::size_t MaxCachedFonts = 64;
 // Wide enough for any text: the line is never broken.
 constexpr qreal UnwrappedLineWidth = 0x01000000;
 
@@ -26,17 +29,7 @@ struct ShapeKey {
     QFont font;
     int dpi = 0;
     Qt::LayoutDirection direction = Qt::LeftToRight;
-
-    bool operator==(const ShapeKey& other) const
-    {
-        return dpi == other.dpi && direction == other.direction && text == other.text && font == other.font;
-    }
 };
-
-uint qHash(const ShapeKey& key, uint seed = 0)
-{
-    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ uint(key.dpi) ^ (uint(key.direction) << 16);
-}
 
 // A text the layout would break or place otherwise than the painter: a
 // layout places its baseline in 1/64 units.
@@ -88,6 +81,72 @@ std::shared_ptr<Shaped> shape(const ShapeKey& key)
     return shaped;
 }
 
+// The texts shaped, per font, resolution and direction. The fonts used last
+// are checked first, copies of one font before equal fonts: a row's tokens
+// take turns in a few fonts, each shared by the tokens of one style.
+class ShapeStore
+{
+public:
+    Shaped& shaped(const ShapeKey& key)
+    {
+        FontShapes& shapes = fontShapes(key);
+        auto found = shapes.texts.constFind(key.text);
+        if (found == shapes.texts.constEnd()) {
+            if (textCount >= MaxCachedTexts) {
+                clear();
+                return shaped(key);
+            }
+            found = shapes.texts.insert(key.text, shape(key));
+            ++textCount;
+        }
+        return *found.value();
+    }
+
+private:
+    struct FontShapes {
+        QFont font;
+        int dpi;
+        Qt::LayoutDirection direction;
+        QHash<QString, std::shared_ptr<Shaped>> texts;
+
+        bool isFor(const ShapeKey& key) const { return dpi == key.dpi && direction == key.direction; }
+    };
+
+    FontShapes& fontShapes(const ShapeKey& key)
+    {
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            if (fonts[i]->isFor(key) && fonts[i]->font.isCopyOf(key.font))
+                return found(i);
+        }
+        for (std::size_t i = 0; i < fonts.size(); ++i) {
+            if (fonts[i]->isFor(key) && fonts[i]->font == key.font)
+                return found(i);
+        }
+        if (fonts.size() == MaxCachedFonts) {
+            textCount -= fonts.back()->texts.size();
+            fonts.pop_back();
+        }
+        fonts.insert(fonts.begin(), std::make_unique<FontShapes>(FontShapes{key.font, key.dpi, key.direction, {}}));
+        return *fonts.front();
+    }
+
+    FontShapes& found(std::size_t i)
+    {
+        if (i > 0)
+            std::swap(fonts[i], fonts[i - 1]);
+        return *fonts[i > 0 ? i - 1 : 0];
+    }
+
+    void clear()
+    {
+        fonts.clear();
+        textCount = 0;
+    }
+
+    std::vector<std::unique_ptr<FontShapes>> fonts;
+    int textCount = 0;
+};
+
 // Whether the painter draws glyph runs as it draws the line they come from:
 // the raster engine places a run's glyphs where it places the line's, and
 // draws both through its glyph cache. A line drawn whole goes through the
@@ -110,15 +169,8 @@ void JTETextShapeCache::drawText(QPainter* painter, const QPointF& baselineStart
         painter->drawText(baselineStart, text);
         return;
     }
-    thread_local QHash<ShapeKey, std::shared_ptr<Shaped>> cache;
-    const ShapeKey key{text, font, painter->device()->logicalDpiY(), painter->layoutDirection()};
-    auto found = cache.constFind(key);
-    if (found == cache.constEnd()) {
-        if (cache.size() >= MaxCachedTexts)
-            cache.clear();
-        found = cache.insert(key, shape(key));
-    }
-    Shaped& shaped = *found.value();
+    thread_local ShapeStore store;
+    Shaped& shaped = store.shaped({text, font, painter->device()->logicalDpiY(), painter->layoutDirection()});
     if (!drawsGlyphRuns(painter)) {
         JTELayoutFonts::applyFont(painter);
         shaped.layout->lineAt(0).draw(painter, baselineStart);
