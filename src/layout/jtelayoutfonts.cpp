@@ -303,15 +303,18 @@ void applyFont(QPainter* painter)
 
 FontPass::FontPass(QPainter* painter)
 {
-    // A painter on a widget starts from the widget's font, which the fonts
-    // it holds take what they leave unset from: it is given every font.
-    if (!painter || !painter->isActive() || painter->device()->devType() == QInternal::Widget)
+    OpenPass& open = pass;
+    if (open.depth == 0) {
+        // A painter on a widget starts from the widget's font, which the
+        // fonts it holds take what they leave unset from: it is given every
+        // font.
+        if (!painter || !painter->isActive() || painter->device()->devType() == QInternal::Widget)
+            return;
+        open.painter = painter;
+    }
+    if (painter != open.painter)
         return;
-    if (pass.depth == 0)
-        pass.painter = painter;
-    if (painter != pass.painter)
-        return;
-    ++pass.depth;
+    ++open.depth;
     opened = true;
 }
 

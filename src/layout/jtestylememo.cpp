@@ -109,6 +109,22 @@ struct LastStyles {
 
 thread_local LastStyles lastStyles;
 
+// A solid brush of the colour. Tokens of one colour share one brush, which
+// a painter given it again tells equal at a glance.
+QBrush tokenBrush(const QColor& color)
+{
+    thread_local QVector<QBrush> recent;
+    for (const QBrush& brush : qAsConst(recent)) {
+        if (brush.color() == color)
+            return brush;
+    }
+    const int kept = 8;
+    if (recent.size() == kept)
+        recent.removeLast();
+    recent.prepend(QBrush(color, Qt::SolidPattern));
+    return recent.first();
+}
+
 } // namespace
 
 bool JTEStyleMemo::Key::operator==(const Key& other) const
@@ -153,7 +169,7 @@ JTETokenStyle JTEStyleMemo::make(const JTEToken& token, const JTEOptions& option
     // Made whole: a pen made empty first would read its default width from
     // text.
     const JTFontColor fc = token._fontColor(options, formats, true);
-    return {fc, QBrush(fc.color, Qt::SolidPattern),
+    return {fc, tokenBrush(fc.color),
             tokenPen(options.GeneralPen, fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625), fc.color)};
 }
 
