@@ -5,6 +5,7 @@
 #include "jttest.h"
 #include "layouttestsupport.h"
 
+#include "layout/jtelayoutfonts.h"
 #include "model/jtetokenfactory.h"
 
 #include <QGlyphRun>
@@ -54,6 +55,8 @@ private slots:
     void bracketGroupJoinsButNeverOpensRun();
     void powerAfterTallerBracketGroup();
     void measuredOnceDrawnTwice();
+    void painterLeftInLastTokensFont_data();
+    void painterLeftInLastTokensFont();
 };
 
 void TestLayoutFrame::tabWidth_data()
@@ -461,6 +464,42 @@ void TestLayoutFrame::measuredOnceDrawnTwice()
         QCOMPARE(device.engine.texts.at(i).position, first.at(i).position);
         QCOMPARE(device.engine.texts.at(i).font.pointSizeF(), 30.0);
     }
+}
+
+void TestLayoutFrame::painterLeftInLastTokensFont_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("number last") << "x+1";
+    QTest::newRow("variable last") << "2=a";
+    QTest::newRow("sign last") << "b-";
+    QTest::newRow("one token") << "sin";
+}
+
+void TestLayoutFrame::painterLeftInLastTokensFont()
+{
+    // Measuring and drawing leave the painter in the font of the token they
+    // measured or drew last, as a painter given that font holds it, however
+    // the fonts of the tokens before were set; a font the caller sets
+    // between them is what the next one starts from.
+    QFETCH(QString, line);
+    JTEOptions options;
+    auto equation = parse(line, options);
+    const JTEToken* last = equation->root.tokens.last();
+    Canvas given;
+    given.painter.setFont(JTELayoutFonts::drawingFont(last->_fontColor(options, {}, true).font, last->text));
+
+    Canvas canvas;
+    canvas.painter.setFont(QFont(QStringLiteral("Arial"), 31));
+    equation->GetExtent(&canvas.painter, options);
+    QCOMPARE(canvas.painter.font(), given.painter.font());
+    QCOMPARE(canvas.painter.font().resolve(), given.painter.font().resolve());
+
+    const QFont callers(QStringLiteral("Arial"), 17);
+    canvas.painter.setFont(callers);
+    QCOMPARE(JTELayoutFonts::currentFont(&canvas.painter).pointSizeF(), 17.0);
+    equation->Draw(&canvas.painter, 0, 100, options);
+    QCOMPARE(canvas.painter.font(), given.painter.font());
+    QCOMPARE(JTELayoutFonts::currentFont(&canvas.painter), given.painter.font());
 }
 
 JT_TEST_MAIN(TestLayoutFrame)
