@@ -223,12 +223,13 @@ struct OpenPass {
     QFont chosenOnPainter;
 };
 
-thread_local OpenPass pass;
+thread_local OpenPass openPass;
 
 // Whether a font chosen in the open pass waits for the painter; one set on
 // the painter past the pass (the painter holds another font) is void.
 bool choiceOpen(const QPainter* painter)
 {
+    const OpenPass& pass = openPass;
     return pass.choosing && painter == pass.painter && painter->font().isCopyOf(pass.held);
 }
 
@@ -263,6 +264,7 @@ QFont currentFont(const QPainter* painter)
 {
     if (!painter || !painter->isActive())
         return QFont();
+    OpenPass& pass = openPass;
     if (!choiceOpen(painter))
         return painter->font();
     if (!pass.chosenHeld) {
@@ -281,6 +283,7 @@ void setFont(QPainter* painter, const QFont& font)
 {
     if (!painter || !painter->isActive())
         return;
+    OpenPass& pass = openPass;
     if (painter != pass.painter) {
         setOnPainter(painter, font);
         return;
@@ -294,6 +297,7 @@ void setFont(QPainter* painter, const QFont& font)
 
 void applyFont(QPainter* painter)
 {
+    OpenPass& pass = openPass;
     if (!painter || painter != pass.painter || !pass.choosing)
         return;
     pass.choosing = false;
@@ -303,7 +307,7 @@ void applyFont(QPainter* painter)
 
 FontPass::FontPass(QPainter* painter)
 {
-    OpenPass& open = pass;
+    OpenPass& open = openPass;
     if (open.depth == 0) {
         // A painter on a widget starts from the widget's font, which the
         // fonts it holds take what they leave unset from: it is given every
@@ -320,6 +324,7 @@ FontPass::FontPass(QPainter* painter)
 
 FontPass::~FontPass()
 {
+    OpenPass& pass = openPass;
     if (!opened || --pass.depth > 0)
         return;
     applyFont(pass.painter);

@@ -127,12 +127,6 @@ QBrush tokenBrush(const QColor& color)
 
 } // namespace
 
-bool JTEStyleMemo::Key::operator==(const Key& other) const
-{
-    return type == other.type && formatIndex == other.formatIndex && fractionLevel == other.fractionLevel
-           && powerLevel == other.powerLevel;
-}
-
 JTEStyleMemo::JTEStyleMemo(const JTEOptions& options, const QList<JTFontColor>& formats)
     : options(options)
     , formats(formats)

@@ -48,7 +48,11 @@ public:
         int formatIndex;
         int fractionLevel;
         float powerLevel;
-        bool operator==(const Key& other) const;
+        bool operator==(const Key& other) const
+        {
+            return type == other.type && formatIndex == other.formatIndex && fractionLevel == other.fractionLevel
+                   && powerLevel == other.powerLevel;
+        }
     };
     struct Kept {
         Key key;
