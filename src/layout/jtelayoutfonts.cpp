@@ -77,6 +77,30 @@ void watchFontChanges()
     QObject::connect(app, &QObject::destroyed, [] { watching = false; });
 }
 
+// The open pass of this thread: its painter, how many passes over it are
+// open, and the font chosen for it while the painter holds `held`.
+struct OpenPass {
+    QPainter* painter = nullptr;
+    int depth = 0;
+    // The resolution of the painter's device, which stays while it paints.
+    int dpi = 0;
+    bool choosing = false;
+    QFont held;
+    QFont chosen;
+    // `chosen` as the painter would hold it, once asked for.
+    bool chosenHeld = false;
+    QFont chosenOnPainter;
+};
+
+thread_local OpenPass openPass;
+
+// The resolution of the painter's device.
+int dpiOf(const QPainter* painter)
+{
+    const OpenPass& pass = openPass;
+    return pass.depth > 0 && painter == pass.painter ? pass.dpi : deviceOf(painter)->logicalDpiY();
+}
+
 // The facts of the fonts met on this thread. The fonts looked up last are
 // checked first: the routines ask for a few fonts in turn, one per style of
 // the tokens measured, and tokens of one style share their font, which is
@@ -92,8 +116,7 @@ public:
             recent.clear();
             generationSeen = generation;
         }
-        QPaintDevice* device = deviceOf(painter);
-        const int dpi = device->logicalDpiY();
+        const int dpi = dpiOf(painter);
         // Copies of one font first, then equal fonts.
         for (int i = 0; i < recent.size(); ++i) {
             if (recent.at(i).key.dpi == dpi && recent.at(i).key.font.isCopyOf(font))
@@ -106,7 +129,7 @@ public:
         FontAtDpi key{font, dpi};
         FontFacts* found = fonts.object(key);
         if (!found) {
-            found = new FontFacts(font, device);
+            found = new FontFacts(font, deviceOf(painter));
             // May drop others, never the one inserted.
             fonts.insert(key, found);
             recent.clear();
@@ -210,20 +233,6 @@ QFont fontOnPainter(int dpi, const QFont& font)
     return painter.font();
 }
 
-// The open pass of this thread: its painter, how many passes over it are
-// open, and the font chosen for it while the painter holds `held`.
-struct OpenPass {
-    QPainter* painter = nullptr;
-    int depth = 0;
-    bool choosing = false;
-    QFont held;
-    QFont chosen;
-    // `chosen` as the painter would hold it, once asked for.
-    bool chosenHeld = false;
-    QFont chosenOnPainter;
-};
-
-thread_local OpenPass openPass;
 
 // Whether a font chosen in the open pass waits for the painter; one set on
 // the painter past the pass (the painter holds another font) is void.
@@ -246,7 +255,7 @@ uint qHash(const FontAtDpi& key, uint seed)
 
 FontAtDpi fontAtDpi(const QPainter* painter, const QFont& font)
 {
-    return {font, deviceOf(painter)->logicalDpiY()};
+    return {font, dpiOf(painter)};
 }
 
 unsigned fontGeneration()
@@ -315,6 +324,7 @@ FontPass::FontPass(QPainter* painter)
         if (!painter || !painter->isActive() || painter->device()->devType() == QInternal::Widget)
             return;
         open.painter = painter;
+        open.dpi = painter->device()->logicalDpiY();
     }
     if (painter != open.painter)
         return;
