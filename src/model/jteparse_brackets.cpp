@@ -153,6 +153,10 @@ JTEToken* bracketGroup(JTEToken* opening, JTEToken* closing, const QList<JTEToke
 void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
 {
     forEachChildListOfRow(row, depth, [&](JTETokenList& list) { makeBrackets(list, factory, depth + 1); });
+    // A row without an opening bracket stays as it is: most rows hold none.
+    const auto isOpening = [](const JTEToken* token) { return token->type == TK_OPEN; };
+    if (std::none_of(row.tokens.cbegin(), row.tokens.cend(), isOpening))
+        return;
     // One sweep with a stack of the opening brackets still open, each with
     // the tokens written after it: a closing bracket closes the latest
     // one, so innermost pairs come first; a closing bracket with none open
