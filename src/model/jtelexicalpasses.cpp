@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,11 @@ struct Piece {
     QString replace;
     QString second;
 };
+
+// The pieces of one raw text. A standard vector moves its pieces when it
+// grows, where a QVector of them would copy each: a long line is cut into
+// thousands of pieces.
+using Pieces = std::vector<Piece>;
 
 // Characters start to start + length - 1 of text. A single Latin-1
 // character comes from one string shared by every token that holds it: a
@@ -49,12 +55,12 @@ void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
 {
     QList<JTEToken*> result;
     result.reserve(row.tokens.size());
-    QVector<Piece> pieces;
+    Pieces pieces;
     for (JTEToken* token : row.tokens) {
         pieces.clear();
         if (token && token->type == TK_RAW)
             cut(token->text, pieces);
-        if (pieces.isEmpty()) {
+        if (pieces.empty()) {
             result.append(token);
             continue;
         }
@@ -94,9 +100,9 @@ void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchRepl
         row.CleanList();
         return;
     }
-    cutRawTokens(row, factory, [&](const QString& text, QVector<Piece>& pieces) {
+    cutRawTokens(row, factory, [&](const QString& text, Pieces& pieces) {
         table.scan(text, whiteSpace, [&](int start, int end, const CSREntry& entry, const QString& keyword) {
-            pieces.append({start, end, entry.type, entry.replace, entry.replace.isEmpty() ? QString() : keyword});
+            pieces.push_back({start, end, entry.type, entry.replace, entry.replace.isEmpty() ? QString() : keyword});
         });
     });
 }
@@ -106,13 +112,13 @@ void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchRepl
 void JTEquation6::FindQuotedText()
 {
     const QChar quote = QLatin1Char('"');
-    cutRawTokens(root, factory, [&](const QString& text, QVector<Piece>& pieces) {
+    cutRawTokens(root, factory, [&](const QString& text, Pieces& pieces) {
         int open = text.indexOf(quote);
         while (open >= 0) {
             int close = text.indexOf(quote, open + 1);
             if (close < 0)
                 close = text.size() - 1;
-            pieces.append({open, close, TK_QUOTED, QString(), QString()});
+            pieces.push_back({open, close, TK_QUOTED, QString(), QString()});
             open = text.indexOf(quote, close + 1);
         }
     });
@@ -133,7 +139,7 @@ void JTEquation6::FindNumbers()
     const QChar point = JTLocaleInfo().decimalPoint;
     const QChar fullStop = QLatin1Char('.');
     const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    cutRawTokens(root, factory, [&](const QString& text, QVector<Piece>& pieces) {
+    cutRawTokens(root, factory, [&](const QString& text, Pieces& pieces) {
         int start = 0;
         while (true) {
             while (start < text.size() && !isDigit(text.at(start)) && text.at(start) != point)
@@ -154,7 +160,7 @@ void JTEquation6::FindNumbers()
             if (end - start > 1 && text.at(end - 1) == fullStop)
                 --end;
             const bool loneStop = end - start == 1 && text.at(start) == fullStop;
-            pieces.append({start, end - 1, loneStop ? TK_QUOTED : TK_NUMBER, QString(), QString()});
+            pieces.push_back({start, end - 1, loneStop ? TK_QUOTED : TK_NUMBER, QString(), QString()});
             start = end;
         }
     });
@@ -183,11 +189,11 @@ void JTEquation6::FindChars(const QVector<CharacterStep>& steps)
                 return other.second;
         return TK_RAW;
     };
-    cutRawTokens(root, factory, [&](const QString& text, QVector<Piece>& pieces) {
+    cutRawTokens(root, factory, [&](const QString& text, Pieces& pieces) {
         for (int i = 0; i < text.size(); ++i) {
             const JTETokenTypes type = kindOf(text.at(i));
             if (type != TK_RAW)
-                pieces.append({i, i, type, QString(), QString()});
+                pieces.push_back({i, i, type, QString(), QString()});
         }
     });
 }
