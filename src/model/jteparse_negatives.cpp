@@ -237,19 +237,20 @@ int bracketMidfix(Row& row, int o, JTETokenFactory* factory)
     return o + 1;
 }
 
-// Runs a bracketing pass over row. A long row holding tokens that the pass
-// brackets takes the insertions in a working copy, written back once; a
-// short row, or one without such tokens, is bracketed in place. Each such
-// token inserts at most insertionsEach blank brackets.
+// Runs a bracketing pass over row, unless the row holds no token that the
+// pass brackets. A long row takes the insertions in a working copy, written
+// back once; a short row is bracketed in place. Each such token inserts at
+// most insertionsEach blank brackets.
 template <typename Pass>
 void bracketRow(JTETokenList& row, bool (*bracketed)(JTETokenTypes), int insertionsEach, Pass pass)
 {
-    const int count = row.Count() < JTERowTree::LongRow
-                          ? 0
-                          : int(std::count_if(row.tokens.cbegin(), row.tokens.cend(), [bracketed](const JTEToken* token) {
-                                return token && bracketed(token->type);
-                            }));
-    if (count == 0) {
+    const int count = int(std::count_if(row.tokens.cbegin(), row.tokens.cend(), [bracketed](const JTEToken* token) {
+        return token && bracketed(token->type);
+    }));
+    // The pass brackets only around such tokens: a row without one stays.
+    if (count == 0)
+        return;
+    if (row.Count() < JTERowTree::LongRow) {
         pass(row);
         return;
     }
