@@ -4,6 +4,8 @@
 #include "model/jteparsehelpers.h"
 #include "model/jtequation6.h"
 
+#include <cstring>
+
 using namespace JTEParse;
 
 namespace {
@@ -26,15 +28,24 @@ bool isLowerCaseLetter(const JTEToken* token)
     return isSingleLetterVariable(token, 'a', 'z');
 }
 
+// Whether text is one of the single letters: it is read for every variable
+// of a row, so no string is compared.
+bool isOneOf(const QString& text, const char* letters)
+{
+    if (text.size() != 1)
+        return false;
+    const ushort letter = text.at(0).unicode();
+    return letter > 0 && letter < 128 && std::strchr(letters, char(letter)) != nullptr;
+}
+
 bool isUnitVectorLetter(const QString& text)
 {
-    return text == QLatin1String("i") || text == QLatin1String("j") || text == QLatin1String("k");
+    return isOneOf(text, "ijk");
 }
 
 bool isCoordinateLetter(const QString& text)
 {
-    return text == QLatin1String("x") || text == QLatin1String("y") || text == QLatin1String("z")
-           || text == QLatin1String("Z");
+    return isOneOf(text, "xyzZ");
 }
 
 void makeLowerCaseVectors(JTETokenList& row)
