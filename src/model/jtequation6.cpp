@@ -111,6 +111,9 @@ public:
     // Whether a variable "C" or "P" is among them: only such a letter can
     // become the sign of a combination or permutation.
     bool hasCombPermLetter() const { return combPermLetter; }
+    // Whether a variable "E" is among them: only it joins a number to its
+    // exponent.
+    bool hasExponentLetter() const { return exponentLetter; }
 
 private:
     static_assert(TK_EQUATIONNUMBER < 64, "every kind has a bit");
@@ -121,9 +124,11 @@ private:
             if (!token)
                 continue;
             bits |= bit(token->type);
-            if (token->type == TK_VARIABLE && token->text.size() == 1
-                && (token->text.at(0) == QLatin1Char('C') || token->text.at(0) == QLatin1Char('P')))
-                combPermLetter = true;
+            if (token->type == TK_VARIABLE && token->text.size() == 1) {
+                const QChar letter = token->text.at(0);
+                combPermLetter = combPermLetter || letter == QLatin1Char('C') || letter == QLatin1Char('P');
+                exponentLetter = exponentLetter || letter == QLatin1Char('E');
+            }
             if (depth < JTE_MAX_NESTING_DEPTH)
                 for (const JTETokenList* list : token->childLists())
                     add(*list, depth + 1);
@@ -131,6 +136,7 @@ private:
     }
     quint64 bits = 0;
     bool combPermLetter = false;
+    bool exponentLetter = false;
 };
 
 } // namespace
@@ -151,7 +157,7 @@ void JTEquation6::structurePasses(JTEOptions& o)
     if (full) {
         if (lexed.has(TK_MODIFIER))
             root.ApplyModifiers(&factory);
-        if (o.DetectScientificNotation)
+        if (o.DetectScientificNotation && lexed.hasExponentLetter())
             root.FindScientificNotation(&factory);
         if (o.DetectCombPerm && lexed.hasCombPermLetter())
             root.FindCombPerm();
