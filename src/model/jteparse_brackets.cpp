@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 using namespace JTEParse;
 
@@ -165,25 +166,28 @@ void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
         JTEToken* bracket;
         QList<JTEToken*> contents;
     };
+    // The stack moves its entries rather than copying their contents.
     QList<JTEToken*> result;
-    QVector<Open> opens;
-    const auto written = [&]() -> QList<JTEToken*>& { return opens.isEmpty() ? result : opens.last().contents; };
+    result.reserve(row.Count());
+    std::vector<Open> opens;
+    const auto written = [&]() -> QList<JTEToken*>& { return opens.empty() ? result : opens.back().contents; };
+    const auto closeLatest = [&](JTEToken* closing) {
+        const Open open = std::move(opens.back());
+        opens.pop_back();
+        written().append(bracketGroup(open.bracket, closing, open.contents, factory));
+    };
     for (JTEToken* token : qAsConst(row.tokens)) {
-        if (token->type == TK_OPEN) {
-            opens.append(Open{token, {}});
-        } else if (token->type == TK_CLOSE && !opens.isEmpty()) {
-            const Open open = opens.takeLast();
-            written().append(bracketGroup(open.bracket, token, open.contents, factory));
-        } else {
+        if (token->type == TK_OPEN)
+            opens.push_back(Open{token, {}});
+        else if (token->type == TK_CLOSE && !opens.empty())
+            closeLatest(token);
+        else
             written().append(token);
-        }
     }
     // Opening brackets without a partner run to the end of the row, the
     // latest one first.
-    while (!opens.isEmpty()) {
-        const Open open = opens.takeLast();
-        written().append(bracketGroup(open.bracket, nullptr, open.contents, factory));
-    }
+    while (!opens.empty())
+        closeLatest(nullptr);
     row.tokens = result;
 }
 
