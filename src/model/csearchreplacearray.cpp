@@ -203,36 +203,6 @@ void CSearchReplaceArray::buildIndex() const
     indexValid = true;
 }
 
-const QVector<int>* CSearchReplaceArray::candidates(QChar c) const
-{
-    if (!indexValid)
-        buildIndex();
-    if (c.unicode() < latinBuckets.size()) {
-        const QVector<int>& bucket = latinBuckets.at(c.unicode());
-        return bucket.isEmpty() ? nullptr : &bucket;
-    }
-    const auto bucket = byFirstChar.constFind(c);
-    return bucket == byFirstChar.cend() ? nullptr : &*bucket;
-}
-
-int CSearchReplaceArray::Match(const QString& text, int from) const
-{
-    if (from < 0 || from >= text.size())
-        return -1;
-    const QVector<int>* bucket = candidates(text.at(from));
-    if (!bucket)
-        return -1;
-    const QChar* rest = text.constData() + from;
-    const int left = text.size() - from;
-    for (int i : *bucket) {
-        const QString& search = entries.at(i).search;
-        const int length = search.size();
-        if (length > 0 && length <= left && std::equal(search.constData(), search.constData() + length, rest))
-            return length - 1;
-    }
-    return -1;
-}
-
 CSREntry CSearchReplaceArray::ReplaceMatch(QString& text) const
 {
     if (!indexValid)

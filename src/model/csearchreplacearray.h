@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 // One keyword: the text searched for, what it stands for (empty for words
 // read from word lists) and the kind of token it becomes.
 struct CSREntry {
@@ -96,6 +98,38 @@ private:
     mutable QVector<int> emptySearches;
     mutable bool indexValid = false;
 };
+
+// Match and candidates are inline: the scan of a line looks up every
+// character of it.
+inline const QVector<int>* CSearchReplaceArray::candidates(QChar c) const
+{
+    if (!indexValid)
+        buildIndex();
+    if (c.unicode() < latinBuckets.size()) {
+        const QVector<int>& bucket = latinBuckets.at(c.unicode());
+        return bucket.isEmpty() ? nullptr : &bucket;
+    }
+    const auto bucket = byFirstChar.constFind(c);
+    return bucket == byFirstChar.cend() ? nullptr : &*bucket;
+}
+
+inline int CSearchReplaceArray::Match(const QString& text, int from) const
+{
+    if (from < 0 || from >= text.size())
+        return -1;
+    const QVector<int>* bucket = candidates(text.at(from));
+    if (!bucket)
+        return -1;
+    const QChar* rest = text.constData() + from;
+    const int left = text.size() - from;
+    for (int i : *bucket) {
+        const QString& search = entries.at(i).search;
+        const int length = search.size();
+        if (length > 0 && length <= left && std::equal(search.constData(), search.constData() + length, rest))
+            return length - 1;
+    }
+    return -1;
+}
 
 template <typename Found>
 void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found) const
