@@ -3,6 +3,7 @@
 #include "foundation/jtfontsubstitutes.h"
 #include "foundation/jtinkbounds.h"
 #include "layout/jtefontmemo.h"
+#include "layout/jtelastmade.h"
 #include "layout/jtepaintsetup.h"
 #include "layout/jterecentvalues.h"
 
@@ -410,16 +411,10 @@ QFont drawingFont(const QFont& font, const QString& text)
         QString standIn;
         QFont made;
     };
-    thread_local QVector<Made> recent;
-    for (const Made& made : qAsConst(recent)) {
-        if (made.font.isCopyOf(font) && made.standIn == standIn)
-            return made.made;
-    }
-    const int kept = 8;
-    if (recent.size() == kept)
-        recent.removeLast();
-    recent.prepend({font, standIn, withFamily(font, standIn)});
-    return recent.first().made;
+    thread_local JTELastMade<Made> recent;
+    if (const Made* made = recent.find([&](const Made& m) { return m.font.isCopyOf(font) && m.standIn == standIn; }))
+        return made->made;
+    return recent.add({font, standIn, withFamily(font, standIn)}).made;
 }
 
 } // namespace JTELayoutFonts

@@ -1,5 +1,6 @@
 #include "layout/jtestylememo.h"
 
+#include "layout/jtelastmade.h"
 #include "layout/jtelayoutfonts.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
@@ -80,22 +81,18 @@ const JTPen& tokenPen(const JTPen& general, double width, const QColor& color)
         QColor color;
         JTPen pen;
     };
-    const int kept = 8;
-    thread_local QVector<Made> recent;
-    for (const Made& made : qAsConst(recent)) {
-        if (made.width == width && made.color == color && made.resolution == general.resolutionFactor()
-            && made.general == general)
-            return made.pen;
-    }
+    thread_local JTELastMade<Made> recent;
+    const Made* made = recent.find([&](const Made& m) {
+        return m.width == width && m.color == color && m.resolution == general.resolutionFactor() && m.general == general;
+    });
+    if (made)
+        return made->pen;
     JTPen pen = general;
     pen.setWidthF(width);
     pen.setColor(color);
     // Flat ends: a line's ink ends where the layout ends it.
     pen.setCapStyle(Qt::FlatCap);
-    if (recent.size() == kept)
-        recent.removeLast();
-    recent.prepend({general, general.resolutionFactor(), width, color, pen});
-    return recent.first().pen;
+    return recent.add({general, general.resolutionFactor(), width, color, pen}).pen;
 }
 
 // The styles of the outermost memo last closed, with what they were made
@@ -113,16 +110,10 @@ thread_local LastStyles lastStyles;
 // a painter given it again tells equal at a glance.
 QBrush tokenBrush(const QColor& color)
 {
-    thread_local QVector<QBrush> recent;
-    for (const QBrush& brush : qAsConst(recent)) {
-        if (brush.color() == color)
-            return brush;
-    }
-    const int kept = 8;
-    if (recent.size() == kept)
-        recent.removeLast();
-    recent.prepend(QBrush(color, Qt::SolidPattern));
-    return recent.first();
+    thread_local JTELastMade<QBrush> recent;
+    if (const QBrush* brush = recent.find([&](const QBrush& b) { return b.color() == color; }))
+        return *brush;
+    return recent.add(QBrush(color, Qt::SolidPattern));
 }
 
 } // namespace
