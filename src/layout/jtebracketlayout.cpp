@@ -4,6 +4,7 @@
 #include "layout/jtebracketsrender.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
+#include "layout/jtestylememo.h"
 #include "layout/jtetextshapecache.h"
 #include "layout/jtetokenlayout.h"
 #include "model/jtetoken.h"
@@ -30,8 +31,9 @@ BracketKinds splitKinds(const QString& text, bool blankOpeningHash)
 {
     BracketKinds kinds;
     const int comma = text.indexOf(QLatin1Char(','));
-    kinds.opening = comma < 0 ? text : text.left(comma);
-    kinds.closing = comma < 0 ? QString() : text.mid(comma + 1);
+    // A group of a blank bracket (",", "(,", ",)") cuts no empty piece.
+    kinds.opening = comma < 0 ? text : comma == 0 ? QString() : text.left(comma);
+    kinds.closing = comma < 0 || comma + 1 == text.size() ? QString() : text.mid(comma + 1);
     const QLatin1String hash("#");
     if (kinds.closing == hash)
         kinds.closing.clear();
@@ -48,13 +50,20 @@ struct GroupBracket {
     JTESize box;
 };
 
-GroupBracket groupBracket(QPainter* painter, const QString& kind, const JTESize& contents, const QFont& baseFont,
-                          const QFont& ownFont)
+// The font of the group's own text, in which its short brackets are set.
+QFont groupFont(const JTEToken& group, const JTEOptions& options, const QList<JTFontColor>& formats)
+{
+    return JTEStyleMemo::style(group, options, formats).fontColor.font;
+}
+
+GroupBracket groupBracket(QPainter* painter, const QString& kind, const JTESize& contents, const JTEToken& group,
+                          const JTEOptions& options, const QList<JTFontColor>& formats)
 {
     GroupBracket bracket;
     bracket.kind = kind;
     if (kind.isEmpty())
         return bracket;
+    const QFont& baseFont = options.Font;
     bracket.asText = JTEBracketsRender::DrawnAsText(painter, kind, contents, baseFont);
     if (!bracket.asText) {
         bracket.box = JTEBracketsRender::GetExtent(painter, kind, contents, baseFont);
@@ -62,6 +71,7 @@ GroupBracket groupBracket(QPainter* painter, const QString& kind, const JTESize&
     }
     if (kind == QLatin1String("]|") || kind == QLatin1String("|["))
         bracket.kind = QStringLiteral("|");
+    const QFont ownFont = groupFont(group, options, formats);
     const QSize text = textSize(painter, ownFont, bracket.kind);
     bracket.box.width = text.width();
     bracket.box.height = text.height();
@@ -120,12 +130,12 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
         return layout;
     }
     const BracketKinds kinds = splitKinds(group.text, true);
-    const QFont ownFont = group._fontColor(options, formats, true).font;
 
     // The cases of a piecewise definition stand with their middle, and so
     // the brace's, at the middle of the relation before them.
     if (piecewiseMatrix(group)) {
-        layout.contentsRaise = relationMiddle(painter, ownFont) - (contents.height / 2 - contents.align);
+        layout.contentsRaise =
+            relationMiddle(painter, groupFont(group, options, formats)) - (contents.height / 2 - contents.align);
         contents.align -= layout.contentsRaise;
         layout.box = contents;
     }
@@ -150,8 +160,8 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
             sized.height = int(1.5 * sized.height);
     }
     layout.sized = sized;
-    layout.opening = groupBracket(painter, kinds.opening, sized, options.Font, ownFont);
-    layout.closing = groupBracket(painter, kinds.closing, sized, options.Font, ownFont);
+    layout.opening = groupBracket(painter, kinds.opening, sized, group, options, formats);
+    layout.closing = groupBracket(painter, kinds.closing, sized, group, options, formats);
 
     // Each bracket takes its whole width, so that closing brackets in a row
     // never overlap; the box holds every bracket and value as drawn.

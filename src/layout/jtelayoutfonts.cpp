@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <array>
 #include <atomic>
 #include <limits>
 #include <utility>
@@ -47,9 +48,14 @@ const int MaxTextsPerFont = 2048;
 
 // A font resolved for one resolution, with what has been measured in it.
 struct FontFacts {
-    FontFacts(const QFont& font, QPaintDevice* device) : font(font, device), metrics(this->font, device) {}
+    FontFacts(const QFont& font, QPaintDevice* device)
+        : font(font, device), metrics(this->font, device), descent(metrics.descent())
+    {
+    }
     QFont font;
     QFontMetrics metrics;
+    // Read from the metrics for every row and sign measured.
+    int descent;
     JTERecentValues<QString, QSize> textSizes{MaxTextsPerFont};
     JTERecentValues<QString, int> textDescents{MaxTextsPerFont};
     // What a painter holds once the font is set on it; made when first asked.
@@ -111,12 +117,7 @@ class FontStore
 public:
     FontFacts& facts(const QPainter* painter, const QFont& font)
     {
-        watchFontChanges();
-        if (generationSeen != generation) {
-            fonts.clear();
-            recent.clear();
-            generationSeen = generation;
-        }
+        forgetChangedFonts();
         const int dpi = dpiOf(painter);
         // Copies of one font first, then equal fonts.
         for (int i = 0; i < recent.size(); ++i) {
@@ -134,12 +135,29 @@ public:
             // May drop others, never the one inserted.
             fonts.insert(key, found);
             recent.clear();
+            ++dropCount;
         }
         if (recent.size() == MaxRecent)
             recent.removeLast();
         recent.prepend({std::move(key), found});
         return *found;
     }
+
+    // Empties the store once the application's fonts changed.
+    void forgetChangedFonts()
+    {
+        watchFontChanges();
+        if (generationSeen != generation) {
+            fonts.clear();
+            recent.clear();
+            ++dropCount;
+            generationSeen = generation;
+        }
+    }
+
+    // Counts the times the store may have dropped facts: the facts found
+    // stay valid as long as it stays.
+    unsigned drops() const { return dropCount; }
 
 private:
     FontFacts& foundRecent(int i)
@@ -158,12 +176,18 @@ private:
     QCache<FontAtDpi, FontFacts> fonts{MaxFonts};
     QVector<Recent> recent;
     unsigned generationSeen = 0;
+    unsigned dropCount = 0;
 };
+
+FontStore& fontStore()
+{
+    thread_local FontStore store;
+    return store;
+}
 
 FontFacts& factsOf(const QPainter* painter, const QFont& font)
 {
-    thread_local FontStore store;
-    return store.facts(painter, font);
+    return fontStore().facts(painter, font);
 }
 
 // The ink of `text` drawn in `font` with the left end of its baseline at
@@ -243,6 +267,78 @@ bool choiceOpen(const QPainter* painter)
     return pass.choosing && painter == pass.painter && painter->font().isCopyOf(pass.held);
 }
 
+// What a painter holds once the font of `facts` is set on it.
+const QFont& onPainterOf(const QPainter* painter, FontFacts& facts, const QFont& font)
+{
+    if (!facts.onPainterMade) {
+        facts.onPainter = fontOnPainter(deviceOf(painter)->logicalDpiY(), font);
+        facts.onPainterMade = true;
+    }
+    return facts.onPainter;
+}
+
+// The facts of the font a painter holds once `chosen` is set on it. The
+// fonts chosen last are kept with them: the tokens of a row take turns in a
+// few fonts, and each token measures several times in its own.
+FontFacts& heldFacts(const QPainter* painter, const QFont& chosen)
+{
+    struct Held {
+        QFont chosen;
+        int dpi = 0;
+        FontFacts* facts = nullptr;
+    };
+    constexpr int Kept = 8;
+    thread_local std::array<Held, Kept> kept;
+    thread_local int next = 0;
+    thread_local unsigned keptDrops = 0;
+    FontStore& store = fontStore();
+    store.forgetChangedFonts();
+    if (keptDrops != store.drops()) {
+        kept.fill(Held());
+        keptDrops = store.drops();
+    }
+    const int dpi = dpiOf(painter);
+    for (const Held& held : kept) {
+        if (held.facts && held.dpi == dpi && held.chosen.isCopyOf(chosen))
+            return *held.facts;
+    }
+    // Copied: the next look-up may drop the chosen font's facts.
+    const QFont onPainter = onPainterOf(painter, factsOf(painter, chosen), chosen);
+    FontFacts& facts = factsOf(painter, onPainter);
+    if (keptDrops == store.drops()) {
+        kept[next] = {chosen, dpi, &facts};
+        next = (next + 1) % Kept;
+    }
+    return facts;
+}
+
+// The facts of the painter's current font (see currentFont).
+FontFacts& currentFacts(const QPainter* painter)
+{
+    if (!painter || !painter->isActive())
+        return factsOf(painter, QFont());
+    if (!choiceOpen(painter))
+        return factsOf(painter, painter->font());
+    return heldFacts(painter, openPass.chosen);
+}
+
+QSize sizeIn(FontFacts& facts, const QString& text)
+{
+    return facts.textSizes.get(text, [&] { return facts.metrics.size(0, text); });
+}
+
+int descentIn(const QPainter* painter, FontFacts& facts, const QString& text)
+{
+    return facts.textDescents.get(text, [&] {
+        // A line laid out holds the descent of each font its glyphs come from.
+        QTextLayout layout(text, facts.font, deviceOf(painter));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return qRound(line.descent());
+    });
+}
+
 } // namespace
 
 // The properties the layout's fonts differ in: Qt's hash of a font leaves
@@ -278,12 +374,7 @@ QFont currentFont(const QPainter* painter)
     if (!choiceOpen(painter))
         return painter->font();
     if (!pass.chosenHeld) {
-        FontFacts& facts = factsOf(painter, pass.chosen);
-        if (!facts.onPainterMade) {
-            facts.onPainter = fontOnPainter(deviceOf(painter)->logicalDpiY(), pass.chosen);
-            facts.onPainterMade = true;
-        }
-        pass.chosenOnPainter = facts.onPainter;
+        pass.chosenOnPainter = onPainterOf(painter, factsOf(painter, pass.chosen), pass.chosen);
         pass.chosenHeld = true;
     }
     return pass.chosenOnPainter;
@@ -347,28 +438,34 @@ QFontMetrics metrics(const QPainter* painter, const QFont& font)
     return factsOf(painter, font).metrics;
 }
 
+int descent(const QPainter* painter, const QFont& font)
+{
+    return factsOf(painter, font).descent;
+}
+
+QFontMetrics currentMetrics(const QPainter* painter)
+{
+    return currentFacts(painter).metrics;
+}
+
 QSize textSize(const QPainter* painter, const QFont& font, const QString& text)
 {
-    FontFacts& facts = factsOf(painter, font);
-    return facts.textSizes.get(text, [&] { return facts.metrics.size(0, text); });
+    return sizeIn(factsOf(painter, font), text);
 }
 
 QSize currentTextSize(const QPainter* painter, const QString& text)
 {
-    return textSize(painter, currentFont(painter), text);
+    return sizeIn(currentFacts(painter), text);
 }
 
 int textDescent(const QPainter* painter, const QFont& font, const QString& text)
 {
-    FontFacts& facts = factsOf(painter, font);
-    return facts.textDescents.get(text, [&] {
-        // A line laid out holds the descent of each font its glyphs come from.
-        QTextLayout layout(text, facts.font, deviceOf(painter));
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        return qRound(line.descent());
-    });
+    return descentIn(painter, factsOf(painter, font), text);
+}
+
+int currentTextDescent(const QPainter* painter, const QString& text)
+{
+    return descentIn(painter, currentFacts(painter), text);
 }
 
 QRect inkRect(const QPainter* painter, const QFont& font, const QString& text)

@@ -57,6 +57,12 @@ private:
 // The metrics of `font` on the painter's device.
 QFontMetrics metrics(const QPainter* painter, const QFont& font);
 
+// The descent of `font` on the painter's device, as its metrics give it.
+int descent(const QPainter* painter, const QFont& font);
+
+// The metrics of the painter's current font (see currentFont).
+QFontMetrics currentMetrics(const QPainter* painter);
+
 // The size of `text` in `font` on the painter's device, as
 // QFontMetrics::size(0, text) gives it.
 QSize textSize(const QPainter* painter, const QFont& font, const QString& text);
@@ -69,6 +75,9 @@ QSize currentTextSize(const QPainter* painter, const QString& text);
 // lacks is drawn in one of its stand-ins). The size's height less this is
 // the text's ascent.
 int textDescent(const QPainter* painter, const QFont& font, const QString& text);
+
+// textDescent in the painter's current font.
+int currentTextDescent(const QPainter* painter, const QString& text);
 
 // The rectangle the ink of `text` drawn in `font` at the origin (the left
 // end of its baseline) covers, in whole device units on the painter's

@@ -21,15 +21,14 @@ const QChar MiddleDot(0x00B7);
 
 int baseDescent(const QPainter* painter, const JTEOptions& options)
 {
-    return metrics(painter, options.Font).descent();
+    return descent(painter, options.Font);
 }
 
 // The height of a sign's box that reaches as deep as `align`: the sign's
 // ascent in the fonts that draw it, and `align`.
 int signHeight(const QPainter* painter, const QString& sign, int align)
 {
-    const QFont font = currentFont(painter);
-    return textSize(painter, font, sign).height() - textDescent(painter, font, sign) + align;
+    return currentTextSize(painter, sign).height() - currentTextDescent(painter, sign) + align;
 }
 
 // The inverse function's name without its "-1".
@@ -51,11 +50,10 @@ void JTETokenLayout::extentText(QPainter* painter, const JTEOptions&, JTESize& s
 {
     // Measured in the fonts that draw it: a character the token's font lacks
     // comes from a stand-in with an ascent and descent of its own.
-    const QFont font = currentFont(painter);
-    const QSize own = textSize(painter, font, token.text);
+    const QSize own = currentTextSize(painter, token.text);
     size.width = own.width();
     size.height = own.height();
-    size.align = textDescent(painter, font, token.text);
+    size.align = currentTextDescent(painter, token.text);
 }
 
 void JTETokenLayout::extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,
@@ -178,7 +176,7 @@ void JTETokenLayout::extentArcSinCosTan(QPainter* painter, const JTEOptions& opt
     const QSize nameSize = currentTextSize(painter, name);
     size.width = nameSize.width();
     size.height = nameSize.height();
-    size.align = textDescent(painter, currentFont(painter), name);
+    size.align = currentTextDescent(painter, name);
 
     // The raised "-1" is a number token of its own, made once and kept, so
     // that measuring again does not grow the factory.

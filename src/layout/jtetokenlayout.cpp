@@ -357,7 +357,7 @@ void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QLi
 
 QFontMetrics JTEToken::_currentFontMetrics(const QPainter* painter)
 {
-    return metrics(painter, currentFont(painter));
+    return currentMetrics(painter);
 }
 
 bool JTEToken::HasDescender(const QString& text)
@@ -648,7 +648,7 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     const JTEStyleMemo styles(options, formats);
     const FontPass pass(painter);
     const QFont& base = options.Font;
-    const int descent = metrics(painter, base).descent();
+    const int descent = JTELayoutFonts::descent(painter, base);
 
     JTESize size;
     size.align = descent;
