@@ -58,6 +58,8 @@ struct FontFacts {
     int descent;
     JTERecentValues<QString, QSize> textSizes{MaxTextsPerFont};
     JTERecentValues<QString, int> textDescents{MaxTextsPerFont};
+    // The ink of each text outside a box of a width (see inkOverhang).
+    JTERecentValues<QPair<QString, int>, QPair<int, int>> overhangs{MaxTextsPerFont};
     // What a painter holds once the font is set on it; made when first asked.
     QFont onPainter;
     bool onPainterMade = false;
@@ -479,8 +481,9 @@ QRect inkRect(const QPainter* painter, const QFont& font, const QString& text)
 
 QPair<int, int> inkOverhang(const QPainter* painter, const QFont& font, const QString& text, int width)
 {
-    thread_local JTEFontMemo<QPair<QString, int>, QPair<int, int>> overhangs(4096);
-    return overhangs.get(painter, font, {text, width}, [&] {
+    // Kept with the font's facts: the first and last token of every row
+    // ask, and their fonts are the ones just measured in.
+    return factsOf(painter, font).overhangs.get({text, width}, [&] {
         // Only the columns outside the box are drawn: the leftmost ink left
         // of it, and the rightmost right of it, are the text's own.
         const QRect left = rasterisedInk(painter, font, text, std::numeric_limits<int>::min(), 0);

@@ -658,13 +658,17 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     JTESize previous;
     bool measured = false;
     int lead = 0;
+    // The ink of a row's only token, on both sides, asked for at once.
+    QPair<int, int> onlyInk;
     for (JTEToken* token : qAsConst(tokens)) {
         measured = measured || token->dirty;
         const JTESize extent = token->GetExtent(painter, size.width, previous, options, factory, formats);
         if (token == tokens.first()) {
             // Room for the first glyph's ink left of its box; the tokens after
             // it are measured where they are drawn.
-            lead = leadingInk(painter, options, formats);
+            if (tokens.size() == 1)
+                onlyInk = textOverhang(painter, token, options, formats);
+            lead = tokens.size() == 1 ? onlyInk.first : leadingInk(painter, options, formats);
             size.width = lead;
         }
         size.width = jteClampExtent(qint64(size.width) + extent.width);
@@ -675,7 +679,8 @@ JTESize JTETokenList::GetExtent(QPainter* painter, const JTEOptions& options, JT
     if (!tokens.isEmpty()) {
         size.align = maxDescent;
         size.height = jteClampExtent(qint64(maxAscent) + maxDescent);
-        size.width = jteClampExtent(qint64(size.width) + trailingInk(painter, options, formats));
+        const int trailing = tokens.size() == 1 ? onlyInk.second : trailingInk(painter, options, formats);
+        size.width = jteClampExtent(qint64(size.width) + trailing);
     }
     // A row leaves the painter in its base font, or in the font its last
     // measured token chose: every token measured sets its own font first, so

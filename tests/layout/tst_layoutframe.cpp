@@ -43,6 +43,8 @@ private slots:
     void emptyRowHasBaseDescent();
     void rowOfZeroBoxes();
     void rowReachesTallestAndDeepest();
+    void rowHoldsInkOutsideEndTokens_data();
+    void rowHoldsInkOutsideEndTokens();
     void levelScaling_data();
     void levelScaling();
     void textMeasuredInDrawingFont_data();
@@ -157,6 +159,44 @@ void TestLayoutFrame::rowReachesTallestAndDeepest()
     row.RecalcExtent();
     QVERIFY(row.dirty());
     QVERIFY(row.GetExtent(&canvas.painter, options, &factory, {}).width > size.width);
+}
+
+void TestLayoutFrame::rowHoldsInkOutsideEndTokens_data()
+{
+    QTest::addColumn<QStringList>("letters");
+    QTest::newRow("one letter") << QStringList{"j"};
+    QTest::newRow("two letters") << QStringList{"j", "f"};
+    QTest::newRow("letter after spacer") << QStringList{QString(), "j"};
+}
+
+void TestLayoutFrame::rowHoldsInkOutsideEndTokens()
+{
+    // Large italic variables, whose ink reaches out of their boxes; an empty
+    // text stands for an alignment spacer, which the room for ink passes over.
+    QFETCH(QStringList, letters);
+    Canvas canvas;
+    JTEOptions options;
+    options.Font.setPointSize(48);
+    options.VariablesItalic = true;
+    JTETokenFactory factory;
+    JTETokenList row;
+    for (const QString& letter : letters)
+        row.Add(letter.isEmpty() ? makeToken(factory, TK_DELTA) : makeToken(factory, TK_VARIABLE, letter));
+    const JTESize size = row.GetExtent(&canvas.painter, options, &factory, {});
+
+    const auto overhang = [&](const JTEToken* token) {
+        const QFont font = JTELayoutFonts::drawingFont(token->_fontColor(options, {}, true).font, token->text);
+        return JTELayoutFonts::inkOverhang(&canvas.painter, font, token->text, token->size.width);
+    };
+    const JTEToken* first = row.tokens.first()->type == TK_DELTA ? row.tokens.at(1) : row.tokens.first();
+    const int lead = overhang(first).first;
+    const int trail = overhang(row.tokens.last()).second;
+    QVERIFY(lead > 0 || trail > 0);
+    int width = lead + trail;
+    for (const JTEToken* token : qAsConst(row.tokens))
+        width += token->size.width;
+    QCOMPARE(row.inkLead(), lead);
+    QCOMPARE(size.width, width);
 }
 
 void TestLayoutFrame::levelScaling_data()
