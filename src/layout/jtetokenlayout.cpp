@@ -196,6 +196,18 @@ void setInternalLevels(JTETokenList& row, const JTEOptions& options, int depth)
     }
 }
 
+// Gives the token the font and line width of its style, as JTEToken::SelectGUI
+// does, without the pen and brush: a token is measured in its font, and
+// selects its pen and brush again when it is drawn.
+void selectForMeasuring(JTEToken& token, QPainter* painter, const JTEOptions& options,
+                        const QList<JTFontColor>& formats)
+{
+    const JTETokenStyle& style = JTEStyleMemo::style(token, options, formats);
+    token.lineWidth = style.pen.widthF();
+    if (painter && painter->isActive())
+        setFont(painter, drawingFont(style.fontColor.font, token.text));
+}
+
 } // namespace
 
 JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
@@ -380,7 +392,7 @@ JTESize JTEToken::GetExtent(QPainter* painter, int x, JTESize previous, const JT
         return JTESize();
     const NestingLevel level;
     const FontPass pass(painter);
-    SelectGUI(painter, options, formats);
+    selectForMeasuring(*this, painter, options, formats);
     JTETokenLayout layout(*this);
     JTESize result;
     if (isPlainText(type))

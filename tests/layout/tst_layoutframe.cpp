@@ -369,6 +369,16 @@ void TestLayoutFrame::penFollowsFontSize()
     options.ThickVinculum = false;
     token->SelectGUI(&inactive, options, {});
     QCOMPARE(token->lineWidth, 12 * 0.7 * 0.0625);
+
+    // Measuring gives a bar over a bracket group the token's line width.
+    JTEToken* group = makeToken(factory, TK_BRACKETS);
+    group->modifier = 4;
+    group->contents().Add(makeToken(factory, TK_VARIABLE, "x"));
+    options.ThickVinculum = true;
+    const int contentsHeight = group->contents().GetExtent(&canvas.painter, options, &factory, {}).height;
+    group->GetExtent(&canvas.painter, 0, JTESize(), options, &factory, {});
+    QCOMPARE(group->lineWidth, 12 * 0.125);
+    QCOMPARE(group->size.height, contentsHeight + 2);
 }
 
 namespace {
