@@ -465,9 +465,10 @@ int textDescent(const QPainter* painter, const QFont& font, const QString& text)
     return descentIn(painter, factsOf(painter, font), text);
 }
 
-int currentTextDescent(const QPainter* painter, const QString& text)
+TextExtent currentTextExtent(const QPainter* painter, const QString& text)
 {
-    return descentIn(painter, currentFacts(painter), text);
+    FontFacts& facts = currentFacts(painter);
+    return {sizeIn(facts, text), descentIn(painter, facts, text)};
 }
 
 QRect inkRect(const QPainter* painter, const QFont& font, const QString& text)

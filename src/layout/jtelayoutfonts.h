@@ -76,8 +76,13 @@ QSize currentTextSize(const QPainter* painter, const QString& text);
 // the text's ascent.
 int textDescent(const QPainter* painter, const QFont& font, const QString& text);
 
-// textDescent in the painter's current font.
-int currentTextDescent(const QPainter* painter, const QString& text);
+// The size and descent of `text` in the painter's current font, as textSize
+// and textDescent give them.
+struct TextExtent {
+    QSize size;
+    int descent = 0;
+};
+TextExtent currentTextExtent(const QPainter* painter, const QString& text);
 
 // The rectangle the ink of `text` drawn in `font` at the origin (the left
 // end of its baseline) covers, in whole device units on the painter's

@@ -24,11 +24,17 @@ int baseDescent(const QPainter* painter, const JTEOptions& options)
     return descent(painter, options.Font);
 }
 
-// The height of a sign's box that reaches as deep as `align`: the sign's
-// ascent in the fonts that draw it, and `align`.
-int signHeight(const QPainter* painter, const QString& sign, int align)
+// A sign's box in the painter's current font: as wide as the sign, and as
+// high as the sign's ascent in the fonts that draw it and the font's descent
+// below the baseline.
+JTESize signBox(const QPainter* painter, const QString& sign, const JTEOptions& options)
 {
-    return currentTextSize(painter, sign).height() - currentTextDescent(painter, sign) + align;
+    const TextExtent measured = currentTextExtent(painter, sign);
+    JTESize box;
+    box.width = measured.size.width();
+    box.align = baseDescent(painter, options);
+    box.height = measured.size.height() - measured.descent + box.align;
+    return box;
 }
 
 // The inverse function's name without its "-1".
@@ -50,18 +56,16 @@ void JTETokenLayout::extentText(QPainter* painter, const JTEOptions&, JTESize& s
 {
     // Measured in the fonts that draw it: a character the token's font lacks
     // comes from a stand-in with an ascent and descent of its own.
-    const QSize own = currentTextSize(painter, token.text);
-    size.width = own.width();
-    size.height = own.height();
-    size.align = currentTextDescent(painter, token.text);
+    const TextExtent own = currentTextExtent(painter, token.text);
+    size.width = own.size.width();
+    size.height = own.size.height();
+    size.align = own.descent;
 }
 
 void JTETokenLayout::extentSpacedSymbols(QPainter* painter, const JTEOptions& options, JTESize& size, int x,
                                          const QList<JTFontColor>&)
 {
-    size.width = currentTextSize(painter, token.text).width();
-    size.align = baseDescent(painter, options);
-    size.height = signHeight(painter, token.text, size.align);
+    size = signBox(painter, token.text, options);
     if (options.SpacedSymbolGaps)
         size.width = x != 0 ? size.width * 2 : int(size.width * 1.5);
 }
@@ -76,9 +80,8 @@ void JTETokenLayout::extentMultiply(QPainter* painter, const JTEOptions& options
                                     const QList<JTFontColor>&)
 {
     token.text = options.multiplySign();
-    size.width = 2 * currentTextSize(painter, token.text).width();
-    size.align = baseDescent(painter, options);
-    size.height = signHeight(painter, token.text, size.align);
+    size = signBox(painter, token.text, options);
+    size.width *= 2;
 }
 
 void JTETokenLayout::extentSubtract(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -173,10 +176,10 @@ void JTETokenLayout::extentArcSinCosTan(QPainter* painter, const JTEOptions& opt
 {
     const QFontMetrics fm = JTEToken::_currentFontMetrics(painter);
     const QString name = functionName(token.text);
-    const QSize nameSize = currentTextSize(painter, name);
-    size.width = nameSize.width();
-    size.height = nameSize.height();
-    size.align = currentTextDescent(painter, name);
+    const TextExtent nameExtent = currentTextExtent(painter, name);
+    size.width = nameExtent.size.width();
+    size.height = nameExtent.size.height();
+    size.align = nameExtent.descent;
 
     // The raised "-1" is a number token of its own, made once and kept, so
     // that measuring again does not grow the factory.
