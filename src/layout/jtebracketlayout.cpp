@@ -130,6 +130,13 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
         return layout;
     }
     const BracketKinds kinds = splitKinds(group.text, true);
+    // Blank brackets without values (the logical brackets round an indexed
+    // variable) leave the contents' box, held as an empty bracket's box.
+    if (kinds.opening.isEmpty() && kinds.closing.isEmpty() && group.groupScripts().Count() != 2) {
+        layout.sized = contents;
+        layout.box.hold(JTESize());
+        return layout;
+    }
 
     // The cases of a piecewise definition stand with their middle, and so
     // the brace's, at the middle of the relation before them.

@@ -123,6 +123,7 @@ private slots:
     void boundsSizeTheBracketsOfTinyContents();
     void tallStrokesLikeTheText();
     void tallBarGapsEqual();
+    void groupWithoutTextIsItsContents_data();
     void groupWithoutTextIsItsContents();
     void barOverGroup();
     void fontGrowsAtMostTenSteps();
@@ -491,9 +492,21 @@ void TestBrackets::tallBarGapsEqual()
     QVERIFY2(qAbs(left - right) <= 1.0, qPrintable(QString("gaps %1 and %2").arg(left).arg(right)));
 }
 
+void TestBrackets::groupWithoutTextIsItsContents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no text") << "";
+    QTest::newRow("blank brackets") << ",";
+    QTest::newRow("hashes") << "#,#";
+    QTest::newRow("blank opening, closing hash") << ",#";
+}
+
 void TestBrackets::groupWithoutTextIsItsContents()
 {
-    Group group("");
+    // Neither a group without text nor one whose brackets are blank draws
+    // a bracket.
+    QFETCH(QString, text);
+    Group group(text);
     const JTESize size = group.measure();
     const JTESize contents = group.group->list1.extent();
     QCOMPARE(size.width, contents.width);
