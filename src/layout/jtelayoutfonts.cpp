@@ -289,7 +289,9 @@ FontFacts& heldFacts(const QPainter* painter, const QFont& chosen)
         int dpi = 0;
         FontFacts* facts = nullptr;
     };
-    constexpr int Kept = 8;
+    // Enough for an equation's styles: one per kind, format and level, as
+    // a fraction under a root with powers in it has a dozen.
+    constexpr int Kept = 16;
     thread_local std::array<Held, Kept> kept;
     thread_local int next = 0;
     thread_local unsigned keptDrops = 0;
