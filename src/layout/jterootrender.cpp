@@ -20,7 +20,7 @@ JTESize JTERootRender::GetExtent(QPainter* painter, JTESize size, const JTEOptio
 {
     JTESize result;
     result.width = int(size.height * RadicalSlope + size.width);
-    result.height = metrics(painter, currentFont(painter)).descent() + size.height;
+    result.height = currentMetrics(painter).descent() + size.height;
     return result;
 }
 
@@ -51,7 +51,7 @@ JTESize JTEDivideRender::GetExtent(QPainter* painter, JTESize size, int height, 
     const int h = size.height ? size.height : height;
     JTESize result;
     result.width = int(h * 0.5 + size.width);
-    result.height = metrics(painter, currentFont(painter)).descent() + h;
+    result.height = currentMetrics(painter).descent() + h;
     return result;
 }
 
