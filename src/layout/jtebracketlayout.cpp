@@ -3,6 +3,7 @@
 
 #include "layout/jtebracketsrender.h"
 #include "layout/jtelayoutfonts.h"
+#include "layout/jteglyphbatch.h"
 #include "layout/jtepaintsetup.h"
 #include "layout/jtestylememo.h"
 #include "layout/jtetextshapecache.h"
@@ -215,10 +216,12 @@ void JTETokenLayout::drawBrackets(QPainter* painter, const JTEOptions& options, 
             return;
         token.SelectGUI(painter, options, formats);
         QString kind = bracket.kind;
-        if (bracket.asText)
+        if (bracket.asText) {
             JTETextShapeCache::drawText(painter, left, y, kind);
-        else
-            JTEBracketsRender::Draw(painter, left, y, kind, layout.sized, options.Font);
+            return;
+        }
+        const JTEGlyphBatch::OtherDrawing pieces(painter);
+        JTEBracketsRender::Draw(painter, left, y, kind, layout.sized, options.Font);
     };
     drawBracket(layout.opening, x);
     const int contentsX = x + layout.opening.box.width;
@@ -240,6 +243,7 @@ void JTETokenLayout::drawBrackets(QPainter* painter, const JTEOptions& options, 
     }
 
     if (token.modifier == 4) {
+        const JTEGlyphBatch::OtherDrawing line(painter);
         token.SelectGUI(painter, options, formats);
         const qreal top = y - token.size.height + token.size.align + token.lineWidth / 2;
         painter->drawLine(QPointF(x, top), QPointF(boundsX, top));

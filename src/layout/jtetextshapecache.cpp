@@ -1,5 +1,6 @@
 #include "layout/jtetextshapecache.h"
 
+#include "layout/jteglyphbatch.h"
 #include "layout/jtelayoutfonts.h"
 
 #include <QFont>
@@ -53,11 +54,22 @@ bool drawnByPainter(const QString& text, const QFont& font, qreal baseline)
 }
 
 // A text shaped once: its line, and the glyph runs of the line, taken from
-// it the first time a raster device draws it.
+// it the first time a raster device draws it, with the largest pixel size of
+// their fonts.
 struct Shaped {
     std::unique_ptr<QTextLayout> layout;
-    QList<QGlyphRun> runs;
+    QVector<JTEShapedRun> runs;
+    qreal largestPixelSize = 0;
     bool runsTaken = false;
+
+    void takeRuns()
+    {
+        for (const QGlyphRun& run : layout->lineAt(0).glyphRuns()) {
+            runs.append(JTEShapedRun(run));
+            largestPixelSize = qMax(largestPixelSize, runs.last().font.pixelSize());
+        }
+        runsTaken = true;
+    }
 };
 
 // One line, its baseline at y = 0 and its start at x = 0 whatever the
@@ -165,6 +177,7 @@ void JTETextShapeCache::drawText(QPainter* painter, const QPointF& baselineStart
     // shaped in, everything else in the painter's, which is set first.
     const QFont font = JTELayoutFonts::currentFont(painter);
     if (!painter->isActive() || text.isEmpty() || painter->pen().style() == Qt::NoPen || drawnByPainter(text, font, baselineStart.y())) {
+        JTEGlyphBatch::drawKept(painter);
         JTELayoutFonts::applyFont(painter);
         painter->drawText(baselineStart, text);
         return;
@@ -172,14 +185,16 @@ void JTETextShapeCache::drawText(QPainter* painter, const QPointF& baselineStart
     thread_local ShapeStore store;
     Shaped& shaped = store.shaped({text, font, painter->device()->logicalDpiY(), painter->layoutDirection()});
     if (!drawsGlyphRuns(painter)) {
+        JTEGlyphBatch::drawKept(painter);
         JTELayoutFonts::applyFont(painter);
         shaped.layout->lineAt(0).draw(painter, baselineStart);
         return;
     }
-    if (!shaped.runsTaken) {
-        shaped.runs = shaped.layout->lineAt(0).glyphRuns();
-        shaped.runsTaken = true;
-    }
-    for (const QGlyphRun& run : qAsConst(shaped.runs))
-        painter->drawGlyphRun(baselineStart, run);
+    if (!shaped.runsTaken)
+        shaped.takeRuns();
+    if (JTEGlyphBatch::keep(painter, baselineStart, shaped.runs, shaped.largestPixelSize))
+        return;
+    JTEGlyphBatch::drawKept(painter);
+    for (const JTEShapedRun& run : qAsConst(shaped.runs))
+        painter->drawGlyphRun(baselineStart, run.run);
 }

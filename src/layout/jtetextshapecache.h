@@ -12,10 +12,11 @@ class QPainter;
 // device (an image, a pixmap, a window) straight from the line's glyph runs.
 // The font is the one the layout chose for the painter
 // (JTELayoutFonts::currentFont), which a painter that draws a text itself is
-// given first. Texts with line or tab characters, and fonts with lines
-// (underline, overline, strike-out), are drawn by the painter itself. The
-// cache belongs to the calling thread and is emptied when it grows past a
-// bound.
+// given first. Within a glyph batch the runs are kept and drawn with others
+// (see JTEGlyphBatch). Texts with line or tab characters, and fonts with
+// lines (underline, overline, strike-out), are drawn by the painter itself.
+// The cache belongs to the calling thread and is emptied when it grows past
+// a bound.
 namespace JTETextShapeCache {
 
 void drawText(QPainter* painter, const QPointF& baselineStart, const QString& text);

@@ -3,6 +3,7 @@
 
 #include "layout/jtetokenlayout.h"
 #include "layout/jtelayoutfonts.h"
+#include "layout/jteglyphbatch.h"
 #include "layout/jtepaintsetup.h"
 #include "layout/jtestylememo.h"
 #include "layout/jtetextshapecache.h"
@@ -108,6 +109,78 @@ bool isPlainText(JTETokenTypes type)
     return false;
 }
 
+// Whether drawing a token of the kind draws ink other than the texts of the
+// text shape cache (lines, paths, bracket pieces), which must come in order
+// with the texts around it. A group of brackets keeps that order itself.
+bool drawsOtherInk(JTETokenTypes type)
+{
+    switch (type) {
+    case TK_SQRT:
+    case TK_ROOT:
+    case TK_CODEDRAW2:
+    case TK_MODIFIER:
+    case TK_ABVECTOR:
+    case TK_LCVECTOR:
+    case TK_FRACTION:
+    case TK_COLUMN:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_MATRIX:
+    case TK_ARC:
+    case TK_LONGDIV:
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+    case TK_SMALLFRACTION:
+        return true;
+    case TK_ERROR:
+    case TK_FUNCTION:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_RAW:
+    case TK_SPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_VARIABLE:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_LITERAL:
+    case TK_EQUATIONNUMBER:
+    case TK_NUMBER:
+    case TK_POWER:
+    case TK_ARCSINCOSTAN:
+    case TK_ROOTBASE:
+    case TK_SPACEDSYMBOL:
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_DIVIDE:
+    case TK_MULTIPLY:
+    case TK_QUOTED:
+    case TK_NOSPACE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_SUBSCRIPT:
+    case TK_EQUAL:
+    case TK_BRACKETS:
+    case TK_PARAMETER:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_DEGREE:
+    case TK_TAB:
+    case TK_ABS:
+    case TK_DELTA:
+    case TK_EQUATIONMARKER:
+    case TK_CELLSEPARATOR:
+        return false;
+    }
+    return true;
+}
+
 // The ink of a token drawn as its text, left of its box (first) and right of
 // it (second); nothing for other tokens, whose constructs hold their ink.
 QPair<int, int> textOverhang(const QPainter* painter, const JTEToken* token, const JTEOptions& options,
@@ -129,6 +202,7 @@ bool isStruckOut(const JTEToken* token, const QList<JTFontColor>& formats)
 // Draws the diagonal of an open strike-out run and closes it.
 void closeStrikeOut(QPainter* painter, JTStrikeOutInfo& strikeOut)
 {
+    const JTEGlyphBatch::OtherDrawing line(painter);
     painter->drawLine(QPointF(strikeOut.x, strikeOut.y),
                       QPointF(strikeOut.x + strikeOut.w, strikeOut.y + strikeOut.h));
     strikeOut = JTStrikeOutInfo();
@@ -532,6 +606,7 @@ JTESize JTEToken::Draw(QPainter* painter, int x, int y, bool first, const JTEOpt
         return JTESize();
     const NestingLevel level;
     const FontPass pass(painter);
+    const JTEGlyphBatch::OtherDrawing inOrder(painter, drawsOtherInk(type));
     SelectGUI(painter, options, formats);
     JTETokenLayout layout(*this);
     if (isPlainText(type) || type == TK_QUOTED)
@@ -728,6 +803,7 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
         return;
     const JTEStyleMemo styles(options, formats);
     const FontPass pass(painter);
+    const JTEGlyphBatch::Batch batch(painter);
     // A token whose box lies wholly outside what the device shows is not
     // drawn, so a deep nest, whose boxes grow far past any screen, draws in
     // the time of what is seen.
