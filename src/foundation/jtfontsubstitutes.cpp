@@ -31,6 +31,15 @@ void registerFontSubstitutes()
     }
 }
 
+bool choosesStandIns(const QString& family)
+{
+    for (const JTFontSubstitute& substitute : fontSubstitutes()) {
+        if (!substitute.fromLastStandIn.isEmpty() && substitute.family == family)
+            return true;
+    }
+    return false;
+}
+
 QString chosenStandIn(const QString& family, const QString& text)
 {
     if (text.isEmpty())

@@ -33,3 +33,7 @@ void registerFontSubstitutes();
 // from it; empty otherwise, and the family's stand-ins draw the text as they
 // come.
 QString chosenStandIn(const QString& family, const QString& text);
+
+// Whether chosenStandIn chooses a stand-in for any text in `family`: for the
+// other families it chooses none, whatever the text.
+bool choosesStandIns(const QString& family);

@@ -395,6 +395,8 @@ void setFont(QPainter* painter, const QFont& font)
     }
     if (!choiceOpen(painter))
         pass.held = painter->font();
+    else if (pass.chosen.isCopyOf(font))
+        return; // chosen already: the font the painter would hold stays known
     pass.chosen = font;
     pass.chosenHeld = false;
     pass.choosing = true;

@@ -1,5 +1,6 @@
 #include "layout/jtestylememo.h"
 
+#include "foundation/jtfontsubstitutes.h"
 #include "layout/jtelastmade.h"
 #include "layout/jtelayoutfonts.h"
 #include "model/jtetoken.h"
@@ -155,7 +156,8 @@ JTETokenStyle JTEStyleMemo::make(const JTEToken& token, const JTEOptions& option
     // text.
     const JTFontColor fc = token._fontColor(options, formats, true);
     return {fc, tokenBrush(fc.color),
-            tokenPen(options.GeneralPen, fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625), fc.color)};
+            tokenPen(options.GeneralPen, fc.font.pointSizeF() * (options.ThickVinculum ? 0.125 : 0.0625), fc.color),
+            choosesStandIns(fc.font.family())};
 }
 
 const JTETokenStyle& JTEStyleMemo::style(const JTEToken& token, const JTEOptions& options,

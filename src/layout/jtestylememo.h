@@ -12,11 +12,13 @@ class JTEOptions;
 class JTEToken;
 
 // What a token is measured and drawn with: its font and colour, the brush
-// of that colour and the pen of its lines.
+// of that colour and the pen of its lines, and whether texts in the font may
+// be drawn in a stand-in chosen for them (JTELayoutFonts::drawingFont).
 struct JTETokenStyle {
     JTFontColor fontColor;
     QBrush brush;
     JTPen pen;
+    bool choosesStandIns;
 };
 
 // The styles of the tokens measured or drawn while it is open. A token's

@@ -435,7 +435,10 @@ void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QLi
     const JTETokenStyle& style = JTEStyleMemo::style(*this, options, formats);
     lineWidth = style.pen.widthF();
     if (painter && painter->isActive()) {
-        setFont(painter, drawingFont(style.fontColor.font, text));
+        if (style.choosesStandIns)
+            setFont(painter, drawingFont(style.fontColor.font, text));
+        else
+            setFont(painter, style.fontColor.font);
         painter->setBrush(style.brush);
         painter->setPen(style.pen);
     }

@@ -55,6 +55,7 @@ private slots:
     void standIns();
     void bracketFont();
     void setSignsFromOneFont();
+    void standInsChosenOnlyWhereTheFamilyHasThem();
 };
 
 void TestFontStandIns::standIns_data()
@@ -139,6 +140,24 @@ void TestFontStandIns::setSignsFromOneFont()
              qPrintable(QString("intersection %1x%2, union %3x%4")
                             .arg(intersection.width()).arg(intersection.height())
                             .arg(unionSign.width()).arg(unionSign.height())));
+}
+
+void TestFontStandIns::standInsChosenOnlyWhereTheFamilyHasThem()
+{
+    // A family that chooses no stand-ins chooses none for any text, so that
+    // the layout may skip asking.
+    const QStringList texts{QStringLiteral("\u2229"), QStringLiteral("\u2229\u222A"), QStringLiteral("x"),
+                            QStringLiteral("\u2229x"), QString()};
+    QStringList families{QStringLiteral("Liberation Serif"), QStringLiteral("Symbola")};
+    for (const JTFontSubstitute& substitute : fontSubstitutes())
+        families << substitute.family;
+    for (const QString& family : qAsConst(families)) {
+        bool chosen = false;
+        for (const QString& text : texts)
+            chosen = chosen || !chosenStandIn(family, text).isEmpty();
+        QCOMPARE(choosesStandIns(family), chosen);
+    }
+    QVERIFY(choosesStandIns(QStringLiteral("Cambria Math")));
 }
 
 JT_TEST_MAIN(TestFontStandIns)
