@@ -144,11 +144,23 @@ JTEStyleMemo::~JTEStyleMemo()
         innermost = outer;
 }
 
-bool JTEStyleMemo::memorable(const JTEToken& token)
+inline bool JTEStyleMemo::memorable(const JTEToken& token)
 {
     // A code drawing's font depends on its text.
     return token.type != TK_CODEDRAW2;
 }
+
+namespace {
+
+// Each field in bits of its own, as wide as the token keeps it.
+JTEStyleMemo::Key keyOf(const JTEToken& token)
+{
+    const auto quarters = quint16(qint16(qRound(float(token.powerLevel) * 4)));
+    return {quint64(quint8(token.type)) | (quint64(quint32(token.formatIndex) & 0xFFFFFF) << 8)
+            | (quint64(quint16(token.fractionLevel)) << 32) | (quint64(quarters) << 48)};
+}
+
+} // namespace
 
 JTETokenStyle JTEStyleMemo::make(const JTEToken& token, const JTEOptions& options, const QList<JTFontColor>& formats)
 {
@@ -165,7 +177,7 @@ const JTETokenStyle& JTEStyleMemo::style(const JTEToken& token, const JTEOptions
 {
     JTEStyleMemo* memo = innermost;
     if (memo && &memo->options == &options && &memo->formats == &formats && memorable(token)) {
-        const Key key{token.type, token.formatIndex, token.fractionLevel, token.powerLevel};
+        const Key key = keyOf(token);
         QVector<Kept>& kept = *memo->kept;
         if (memo->lastFound < 0 || !(kept.at(memo->lastFound).key == key)) {
             const auto found = std::find_if(kept.cbegin(), kept.cend(), [&](const Kept& k) { return k.key == key; });

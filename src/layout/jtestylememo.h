@@ -45,16 +45,11 @@ public:
     static const JTETokenStyle& style(const JTEToken& token, const JTEOptions& options,
                                       const QList<JTFontColor>& formats);
 
+    // A token's kind, format index, fraction level and script level (in
+    // quarter steps), packed into one word that compares at once.
     struct Key {
-        JTETokenTypes type;
-        int formatIndex;
-        int fractionLevel;
-        float powerLevel;
-        bool operator==(const Key& other) const
-        {
-            return type == other.type && formatIndex == other.formatIndex && fractionLevel == other.fractionLevel
-                   && powerLevel == other.powerLevel;
-        }
+        quint64 packed;
+        bool operator==(const Key& other) const { return packed == other.packed; }
     };
     struct Kept {
         Key key;
