@@ -32,15 +32,66 @@ bool begin(QPainter* painter, QPaintDevice* device, double scale)
     return true;
 }
 
-QRectF reachableArea(const QPainter* painter)
+namespace {
+
+QRectF deviceArea(const QPainter* painter)
 {
-    if (painter && painter->hasClipping())
-        return painter->clipBoundingRect();
     const QPaintDevice* device = painter ? painter->device() : nullptr;
     const int kind = device ? device->devType() : int(QInternal::UnknownDevice);
     if (kind != QInternal::Image && kind != QInternal::Pixmap && kind != QInternal::Widget)
         return QRectF(-1e9, -1e9, 2e9, 2e9);
     return painter->combinedTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+}
+
+// The open pass of this thread, and the area last worked out in it with the
+// transform of the painter's device it was worked out for.
+struct OpenAreaPass {
+    const QPainter* painter = nullptr;
+    int depth = 0;
+    bool made = false;
+    QTransform transform;
+    QRectF area;
+};
+
+thread_local OpenAreaPass openPass;
+
+} // namespace
+
+AreaPass::AreaPass(const QPainter* painter)
+{
+    OpenAreaPass& pass = openPass;
+    if (!painter || (pass.depth > 0 && painter != pass.painter))
+        return;
+    if (pass.depth++ == 0) {
+        pass.painter = painter;
+        pass.made = false;
+    }
+    opened = true;
+}
+
+AreaPass::~AreaPass()
+{
+    OpenAreaPass& pass = openPass;
+    if (opened && --pass.depth == 0)
+        pass.painter = nullptr;
+}
+
+QRectF reachableArea(const QPainter* painter)
+{
+    if (painter && painter->hasClipping())
+        return painter->clipBoundingRect();
+    OpenAreaPass& pass = openPass;
+    if (!painter || painter != pass.painter)
+        return deviceArea(painter);
+    // The device's transform changes as the combined transform does, the
+    // device and its own scale staying while the painter draws.
+    const QTransform& transform = painter->deviceTransform();
+    if (!pass.made || transform != pass.transform) {
+        pass.area = deviceArea(painter);
+        pass.transform = transform;
+        pass.made = true;
+    }
+    return pass.area;
 }
 
 bool reaches(const QRectF& reachable, int x, int y, const JTESize& size)

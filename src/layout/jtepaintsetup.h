@@ -33,6 +33,22 @@ bool begin(QPainter* painter, QPaintDevice* device, double scale = 1.0);
 // Drawing skips what lies outside it.
 QRectF reachableArea(const QPainter* painter);
 
+// While the outermost one is open over a painter, reachableArea works the
+// area out again only when the painter's transform changes: within one
+// drawing the painter keeps its device, and the rows of an equation ask for
+// the area one after another.
+class AreaPass
+{
+public:
+    explicit AreaPass(const QPainter* painter);
+    ~AreaPass();
+    AreaPass(const AreaPass&) = delete;
+    AreaPass& operator=(const AreaPass&) = delete;
+
+private:
+    bool opened = false;
+};
+
 // Whether a token measured to `size`, drawn at x with its baseline at y,
 // reaches into `reachable`, with a margin for ink just outside its box. An
 // empty box counts as reaching, since its ink lies outside it.

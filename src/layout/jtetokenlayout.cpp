@@ -807,6 +807,7 @@ void JTETokenList::Draw(QPainter* painter, int x, int y, int, const JTEOptions& 
     const JTEStyleMemo styles(options, formats);
     const FontPass pass(painter);
     const JTEGlyphBatch::Batch batch(painter);
+    const JTEPaintSetup::AreaPass area(painter);
     // A token whose box lies wholly outside what the device shows is not
     // drawn, so a deep nest, whose boxes grow far past any screen, draws in
     // the time of what is seen.

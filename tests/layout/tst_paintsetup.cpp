@@ -49,6 +49,7 @@ private slots:
     void widgetRefused();
     void sameGeometryOnEveryDevice_data();
     void sameGeometryOnEveryDevice();
+    void reachableAreaFollowsThePainter();
 };
 
 void TestPaintSetup::imageAtLayoutResolution()
@@ -122,6 +123,26 @@ void TestPaintSetup::sameGeometryOnEveryDevice()
     QVERIFY(!reference.isEmpty());
     QCOMPARE(geometry(&image144, 2.0, text), reference);
     QCOMPARE(geometry(&svg, 1.0, text), reference);
+}
+
+void TestPaintSetup::reachableAreaFollowsThePainter()
+{
+    // Within a pass the area is kept, and worked out again when the
+    // painter moves, scales or clips.
+    QImage image = blankImage(QSize(300, 100));
+    QPainter painter;
+    QVERIFY(JTEPaintSetup::begin(&painter, &image, 2.0));
+    const JTEPaintSetup::AreaPass pass(&painter);
+    QCOMPARE(JTEPaintSetup::reachableArea(&painter), QRectF(0, 0, 150, 50));
+    painter.translate(20, -10);
+    QCOMPARE(JTEPaintSetup::reachableArea(&painter), QRectF(-20, 10, 150, 50));
+    painter.scale(0.5, 0.5);
+    QCOMPARE(JTEPaintSetup::reachableArea(&painter), QRectF(-40, 20, 300, 100));
+    painter.setClipRect(QRectF(0, 0, 10, 10));
+    QCOMPARE(JTEPaintSetup::reachableArea(&painter), QRectF(0, 0, 10, 10));
+    painter.setClipping(false);
+    painter.resetTransform();
+    QCOMPARE(JTEPaintSetup::reachableArea(&painter), QRectF(0, 0, 300, 100));
 }
 
 JT_TEST_MAIN(TestPaintSetup)
