@@ -263,10 +263,14 @@ QFont fontOnPainter(int dpi, const QFont& font)
 
 // Whether a font chosen in the open pass waits for the painter; one set on
 // the painter past the pass (the painter holds another font) is void.
+bool choiceOpen(const OpenPass& pass, const QPainter* painter)
+{
+    return pass.choosing && painter == pass.painter && painter->font().isCopyOf(pass.held);
+}
+
 bool choiceOpen(const QPainter* painter)
 {
-    const OpenPass& pass = openPass;
-    return pass.choosing && painter == pass.painter && painter->font().isCopyOf(pass.held);
+    return choiceOpen(openPass, painter);
 }
 
 // What a painter holds once the font of `facts` is set on it.
@@ -393,7 +397,7 @@ void setFont(QPainter* painter, const QFont& font)
         setOnPainter(painter, font);
         return;
     }
-    if (!choiceOpen(painter))
+    if (!choiceOpen(pass, painter))
         pass.held = painter->font();
     else if (pass.chosen.isCopyOf(font))
         return; // chosen already: the font the painter would hold stays known
