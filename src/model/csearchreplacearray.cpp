@@ -197,9 +197,13 @@ void CSearchReplaceArray::buildIndex() const
     // A table without keywords (every equation's sixth table) keeps no
     // buckets: a paragraph holds an equation for every few words.
     latinBuckets = byFirstChar.isEmpty() ? QVector<QVector<int>>() : QVector<QVector<int>>(256);
-    for (auto bucket = byFirstChar.cbegin(); bucket != byFirstChar.cend(); ++bucket)
-        if (bucket.key().unicode() < 256)
+    latinStarts.reset();
+    for (auto bucket = byFirstChar.cbegin(); bucket != byFirstChar.cend(); ++bucket) {
+        if (bucket.key().unicode() < 256) {
             latinBuckets[bucket.key().unicode()] = bucket.value();
+            latinStarts.set(bucket.key().unicode());
+        }
+    }
     indexValid = true;
 }
 

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <bitset>
 
 // One keyword: the text searched for, what it stands for (empty for words
 // read from word lists) and the kind of token it becomes.
@@ -70,7 +71,8 @@ public:
     // Finds the keywords of a raw text as the parse cuts them: left to right,
     // the longest at each position; with whiteSpace only between blanks,
     // tabs or the ends of the text (the text after a keyword found begins
-    // anew). Calls found(start, end, entry, keyword) for each, end inclusive.
+    // anew). Calls found(start, end, entry, keyword) for each, end inclusive;
+    // the entry is the table's own.
     template <typename Found>
     void scan(const QString& text, bool whiteSpace, Found found) const;
     // Replaces every keyword in text, entry by entry: by its replacement, or
@@ -86,6 +88,9 @@ public:
 private:
     void append(const CSREntry& entry);
     void buildIndex() const;
+    // The position of the first non-empty keyword that starts text at from,
+    // or -1 when none does.
+    int matchIndex(const QString& text, int from) const;
     // The entries a text starting with c may begin with, in table order;
     // null when none can.
     const QVector<int>* candidates(QChar c) const;
@@ -95,6 +100,9 @@ private:
     // character of a line.
     mutable QHash<QChar, QVector<int>> byFirstChar;
     mutable QVector<QVector<int>> latinBuckets;
+    // The Latin-1 characters that have a bucket, one bit each: the scan of
+    // a line passes over the characters that start no keyword by this bit.
+    mutable std::bitset<256> latinStarts;
     mutable QVector<int> emptySearches;
     mutable bool indexValid = false;
 };
@@ -113,7 +121,7 @@ inline const QVector<int>* CSearchReplaceArray::candidates(QChar c) const
     return bucket == byFirstChar.cend() ? nullptr : &*bucket;
 }
 
-inline int CSearchReplaceArray::Match(const QString& text, int from) const
+inline int CSearchReplaceArray::matchIndex(const QString& text, int from) const
 {
     if (from < 0 || from >= text.size())
         return -1;
@@ -126,9 +134,15 @@ inline int CSearchReplaceArray::Match(const QString& text, int from) const
         const QString& search = entries.at(i).search;
         const int length = search.size();
         if (length > 0 && length <= left && std::equal(search.constData(), search.constData() + length, rest))
-            return length - 1;
+            return i;
     }
     return -1;
+}
+
+inline int CSearchReplaceArray::Match(const QString& text, int from) const
+{
+    const int i = matchIndex(text, from);
+    return i < 0 ? -1 : entries.at(i).search.size() - 1;
 }
 
 template <typename Found>
@@ -140,21 +154,28 @@ void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found
         const QChar c = text.at(pos);
         return c == QLatin1Char(' ') || c == QChar(0x00BB);
     };
+    if (!indexValid)
+        buildIndex();
     int segmentStart = 0;
-    for (int k = 0; k < text.size(); ++k) {
-        const int m = Match(text, k);
-        if (m < 0)
+    const QChar* characters = text.constData();
+    const int size = text.size();
+    for (int k = 0; k < size; ++k) {
+        // Most characters of a line start no keyword.
+        const ushort c = characters[k].unicode();
+        if (c < 256 ? !latinStarts[c] : !candidates(characters[k]))
             continue;
-        const int end = k + m;
+        const int i = matchIndex(text, k);
+        if (i < 0)
+            continue;
+        const CSREntry& entry = entries.at(i);
+        const int end = k + entry.search.size() - 1;
         if (whiteSpace) {
             const bool before = k == segmentStart || isBoundary(k - 1);
             const bool after = end == text.size() - 1 || isBoundary(end + 1);
             if (!before || !after)
                 continue;
         }
-        QString keyword = text.mid(k, m + 1);
-        const CSREntry entry = ReplaceMatch(keyword);
-        found(k, end, entry, keyword);
+        found(k, end, entry, text.mid(k, end - k + 1));
         k = end;
         segmentStart = end + 1;
     }

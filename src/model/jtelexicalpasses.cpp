@@ -9,24 +9,18 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 namespace {
 
 // A piece cut out of a raw text: characters start to end (inclusive) become
-// a token of the kind, with the replacement as its text when there is one.
+// a token of the kind. A keyword with a replacement becomes a token of the
+// replacement with the keyword as its second text.
 struct Piece {
     int start;
     int end;
     JTETokenTypes type;
-    QString replace;
-    QString second;
+    const CSREntry* keyword;
 };
-
-// The pieces of one raw text. A standard vector moves its pieces when it
-// grows, where a QVector of them would copy each: a long line is cut into
-// thousands of pieces.
-using Pieces = std::vector<Piece>;
 
 // Characters start to start + length - 1 of text. A single Latin-1
 // character comes from one string shared by every token that holds it: a
@@ -46,24 +40,22 @@ QString pieceText(const QString& text, int start, int length)
 }
 
 // Rebuilds the row in one sweep: every raw token is replaced by the pieces
-// that cut() finds in its text and the raw text around them, so a long text
-// costs linear time. The replaced raw token becomes the first of them, so
-// that a pass makes only the tokens it adds. Empty raw tokens are left for
-// CleanList, as after a split.
+// that cut(text, take) hands to take, left to right, and the raw text
+// around them, so a long text costs linear time. The replaced raw token
+// becomes the first of them, so that a pass makes only the tokens it adds.
+// Empty raw tokens are left for CleanList, as after a split.
 template <typename Cut>
 void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
 {
     QList<JTEToken*> result;
     result.reserve(row.tokens.size());
-    Pieces pieces;
     for (JTEToken* token : row.tokens) {
-        pieces.clear();
-        if (token && token->type == TK_RAW)
-            cut(token->text, pieces);
-        if (pieces.empty()) {
+        if (!token || token->type != TK_RAW) {
             result.append(token);
             continue;
         }
+        // The raw token is retyped by its first piece: its text is read
+        // from a copy.
         const QString text = token->text;
         JTEToken* spare = token;
         const auto make = [&](JTETokenTypes type, const QString& made, const QString& second) {
@@ -77,15 +69,19 @@ void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
                 make(TK_RAW, pieceText(text, from, to - from), QString());
         };
         int done = 0;
-        for (const Piece& piece : pieces) {
+        cut(text, [&](const Piece& piece) {
             addRaw(done, piece.start);
-            if (!piece.replace.isEmpty())
-                make(piece.type, piece.replace, piece.second);
+            const QString cut = pieceText(text, piece.start, piece.end - piece.start + 1);
+            if (piece.keyword && !piece.keyword->replace.isEmpty())
+                make(piece.type, piece.keyword->replace, cut);
             else
-                make(piece.type, pieceText(text, piece.start, piece.end - piece.start + 1), QString());
+                make(piece.type, cut, QString());
             done = piece.end + 1;
-        }
-        addRaw(done, text.size());
+        });
+        if (spare)
+            result.append(token); // nothing was cut
+        else
+            addRaw(done, text.size());
     }
     row.tokens = result;
     row.CleanList();
@@ -100,9 +96,9 @@ void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchRepl
         row.CleanList();
         return;
     }
-    cutRawTokens(row, factory, [&](const QString& text, Pieces& pieces) {
-        table.scan(text, whiteSpace, [&](int start, int end, const CSREntry& entry, const QString& keyword) {
-            pieces.push_back({start, end, entry.type, entry.replace, entry.replace.isEmpty() ? QString() : keyword});
+    cutRawTokens(row, factory, [&](const QString& text, auto take) {
+        table.scan(text, whiteSpace, [&](int start, int end, const CSREntry& entry, const QString&) {
+            take(Piece{start, end, entry.type, &entry});
         });
     });
 }
@@ -112,13 +108,13 @@ void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchRepl
 void JTEquation6::FindQuotedText()
 {
     const QChar quote = QLatin1Char('"');
-    cutRawTokens(root, factory, [&](const QString& text, Pieces& pieces) {
+    cutRawTokens(root, factory, [&](const QString& text, auto take) {
         int open = text.indexOf(quote);
         while (open >= 0) {
             int close = text.indexOf(quote, open + 1);
             if (close < 0)
                 close = text.size() - 1;
-            pieces.push_back({open, close, TK_QUOTED, QString(), QString()});
+            take(Piece{open, close, TK_QUOTED, nullptr});
             open = text.indexOf(quote, close + 1);
         }
     });
@@ -134,66 +130,89 @@ void JTEquation6::FindAndReplaceWithWhiteSpace(CSearchReplaceArray& table)
     findKeywords(root, factory, table, true);
 }
 
-void JTEquation6::FindNumbers()
+namespace {
+
+bool isDigit(QChar c)
 {
-    const QChar point = JTLocaleInfo().decimalPoint;
-    const QChar fullStop = QLatin1Char('.');
-    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    cutRawTokens(root, factory, [&](const QString& text, Pieces& pieces) {
-        int start = 0;
-        while (true) {
-            while (start < text.size() && !isDigit(text.at(start)) && text.at(start) != point)
-                ++start;
-            if (start == text.size())
-                return;
-            // Digits with at most one decimal point.
-            int end = start;
-            bool seenPoint = false;
-            for (; end < text.size(); ++end) {
-                const QChar c = text.at(end);
-                if (c == point && !seenPoint)
-                    seenPoint = true;
-                else if (!isDigit(c))
-                    break;
-            }
-            // A full stop that ends the run is punctuation, not part of it.
-            if (end - start > 1 && text.at(end - 1) == fullStop)
-                --end;
-            const bool loneStop = end - start == 1 && text.at(start) == fullStop;
-            pieces.push_back({start, end - 1, loneStop ? TK_QUOTED : TK_NUMBER, QString(), QString()});
-            start = end;
-        }
-    });
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-void JTEquation6::FindChars(const QVector<CharacterStep>& steps)
+// The end (exclusive) of the number that starts at start, a digit or the
+// decimal point: digits with at most one decimal point, less a full stop
+// that ends the run, which is punctuation.
+int numberEnd(const QString& text, int start, QChar point)
 {
-    // The kind of each Latin-1 character (TK_RAW for none), and the other
-    // characters in the order of the steps.
-    JTETokenTypes latin[256];
-    std::fill(std::begin(latin), std::end(latin), TK_RAW);
-    QVector<QPair<QChar, JTETokenTypes>> others;
-    for (auto step = steps.crbegin(); step != steps.crend(); ++step) {
-        for (QChar c : step->characters) {
-            if (c.unicode() < 256)
-                latin[c.unicode()] = step->type;
-            else
-                others.prepend({c, step->type});
+    int end = start;
+    bool seenPoint = false;
+    for (; end < text.size(); ++end) {
+        const QChar c = text.at(end);
+        if (c == point && !seenPoint)
+            seenPoint = true;
+        else if (!isDigit(c))
+            break;
+    }
+    if (end - start > 1 && text.at(end - 1) == QLatin1Char('.'))
+        --end;
+    return end;
+}
+
+// The kind of token each character of the steps becomes (TK_RAW for none),
+// the first step that names a character claiming it.
+class CharacterKinds
+{
+public:
+    explicit CharacterKinds(const QVector<JTEquation6::CharacterStep>& steps)
+    {
+        std::fill(std::begin(latin), std::end(latin), TK_RAW);
+        for (auto step = steps.crbegin(); step != steps.crend(); ++step) {
+            for (QChar c : step->characters) {
+                if (c.unicode() < 256)
+                    latin[c.unicode()] = step->type;
+                else
+                    others.prepend({c, step->type});
+            }
         }
     }
-    const auto kindOf = [&](QChar c) {
+
+    JTETokenTypes of(QChar c) const
+    {
         if (c.unicode() < 256)
             return latin[c.unicode()];
-        for (const auto& other : qAsConst(others))
+        for (const auto& other : others)
             if (other.first == c)
                 return other.second;
         return TK_RAW;
-    };
-    cutRawTokens(root, factory, [&](const QString& text, Pieces& pieces) {
-        for (int i = 0; i < text.size(); ++i) {
-            const JTETokenTypes type = kindOf(text.at(i));
+    }
+
+private:
+    JTETokenTypes latin[256];
+    QVector<QPair<QChar, JTETokenTypes>> others;
+};
+
+} // namespace
+
+void JTEquation6::FindNumbersAndChars(const QVector<CharacterStep>& steps)
+{
+    const QChar point = JTLocaleInfo().decimalPoint;
+    const CharacterKinds kinds(steps);
+    // One sweep over each raw text cuts what the number pass and then the
+    // character pass would: a number where a digit or the decimal point
+    // stands, else the character when a step names it.
+    cutRawTokens(root, factory, [&](const QString& text, auto take) {
+        for (int i = 0; i < text.size();) {
+            const QChar c = text.at(i);
+            if (isDigit(c) || c == point) {
+                const int end = numberEnd(text, i, point);
+                // A full stop on its own is punctuation, kept as quoted text.
+                const bool loneStop = end - i == 1 && c == QLatin1Char('.');
+                take(Piece{i, end - 1, loneStop ? TK_QUOTED : TK_NUMBER, nullptr});
+                i = end;
+                continue;
+            }
+            const JTETokenTypes type = kinds.of(c);
             if (type != TK_RAW)
-                pieces.push_back({i, i, type, QString(), QString()});
+                take(Piece{i, i, type, nullptr});
+            ++i;
         }
     });
 }

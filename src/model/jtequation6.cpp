@@ -59,10 +59,9 @@ void JTEquation6::lexicalPasses(JTEOptions& o)
     FindAndReplace(keywordTable);
     if (full && o.UseZazurezuzEntry)
         FindAndReplace(powerShortcutTable);
-    FindNumbers();
 
-    // Single characters, cut in one sweep. "#" is always a closing bracket,
-    // so DetectEquationMarker finds no marker left to take.
+    // Numbers and single characters, cut in one sweep. "#" is always a
+    // closing bracket, so DetectEquationMarker finds no marker left to take.
     QVector<CharacterStep> steps;
     steps.append({QStringLiteral(" "), TK_SPACE});
     steps.append({QString(QChar(0x00A0)), TK_NOSPACE});
@@ -92,7 +91,7 @@ void JTEquation6::lexicalPasses(JTEOptions& o)
             steps.append({QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT});
         steps.append({QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_VARIABLE});
     }
-    FindChars(steps);
+    FindNumbersAndChars(steps);
     // Whether a bar opens or closes depends on the bars before it and on
     // whether another bar stands right before it, which cutting the other
     // characters does not change: the bars are read once all are cut.

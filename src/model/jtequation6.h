@@ -80,15 +80,15 @@ public:
     void FindQuotedText();
     void FindAndReplace(CSearchReplaceArray& table);
     void FindAndReplaceWithWhiteSpace(CSearchReplaceArray& table);
-    void FindNumbers();
-    // Single characters: each step names characters and the kind of token
-    // they become, and a character is claimed by the first step that names
-    // it, as if the steps cut the raw texts one after another.
+    // Numbers, then single characters: each step names characters and the
+    // kind of token they become, and a character is claimed by the first
+    // step that names it, as if the steps cut the raw texts one after
+    // another once the numbers are cut.
     struct CharacterStep {
         QString characters;
         JTETokenTypes type;
     };
-    void FindChars(const QVector<CharacterStep>& steps);
+    void FindNumbersAndChars(const QVector<CharacterStep>& steps);
 
     // Passes over the root row that bracket operands and group tokens.
     void FixPowerAndSubBrackets();
