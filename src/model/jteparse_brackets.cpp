@@ -264,15 +264,23 @@ void JTETokenList::MakeBrackets(JTETokenFactory* factory)
         makeBrackets(*this, factory, 0);
 }
 
-void JTEquation6::AddBracketsPowerLogicalBrackets()
+bool JTEquation6::AddBracketsPowerLogicalBrackets()
 {
+    const auto groupWithPower = [this](int u) {
+        return root.tokens.at(u)->type == TK_BRACKETS && root.TokenAt(u + 1) == TK_POWER;
+    };
+    bool any = false;
+    for (int u = 0; u < root.Count() && !any; ++u)
+        any = groupWithPower(u);
+    if (!any)
+        return false;
     // The row is rebuilt in one sweep: a bracket group and the power after
     // it go into a blank pair.
     QList<JTEToken*> result;
     result.reserve(root.Count());
     for (int u = 0; u < root.Count(); ++u) {
         JTEToken* token = root.tokens.at(u);
-        if (token->type == TK_BRACKETS && root.TokenAt(u + 1) == TK_POWER) {
+        if (groupWithPower(u)) {
             result << newToken(&factory, TK_OPEN) << token << root.tokens.at(u + 1) << newToken(&factory, TK_CLOSE);
             ++u;
         } else {
@@ -280,6 +288,7 @@ void JTEquation6::AddBracketsPowerLogicalBrackets()
         }
     }
     root.tokens = result;
+    return true;
 }
 
 void JTETokenList::ApplyBracketModifiers(JTETokenFactory*)

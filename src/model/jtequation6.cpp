@@ -101,41 +101,61 @@ void JTEquation6::lexicalPasses(JTEOptions& o)
 
 namespace {
 
-// The kinds of token in a row and the rows below it, one bit each.
+// The kinds of token in a row and the rows below it, one bit each, and the
+// single-letter variables among them, one bit for each Latin letter.
 class TokenKinds
 {
 public:
     explicit TokenKinds(const JTETokenList& row) { add(row, 0); }
     bool has(JTETokenTypes kind) const { return bits & bit(kind); }
-    // Whether a variable "C" or "P" is among them: only such a letter can
-    // become the sign of a combination or permutation.
-    bool hasCombPermLetter() const { return combPermLetter; }
-    // Whether a variable "E" is among them: only it joins a number to its
-    // exponent.
-    bool hasExponentLetter() const { return exponentLetter; }
+    // Whether any of the letters is a variable of its own. No structure
+    // pass makes a variable, so the letters that the lexical passes leave
+    // are all the passes can find.
+    bool hasVariable(const char* letters) const
+    {
+        quint64 wanted = 0;
+        for (const char* letter = letters; *letter; ++letter)
+            wanted |= letterBit(QLatin1Char(*letter));
+        return variableLetters & wanted;
+    }
+    // Whether a lower-case letter is a variable of its own and the options
+    // make it a vector.
+    bool hasSelectedVectorLetter(const JTEOptions& o) const
+    {
+        for (int letter = 0; letter < 26; ++letter)
+            if (o.*LetterFlags[letter] && (variableLetters & letterBit(QLatin1Char(char('a' + letter)))))
+                return true;
+        return false;
+    }
 
 private:
     static_assert(TK_EQUATIONNUMBER < 64, "every kind has a bit");
     static quint64 bit(JTETokenTypes kind) { return quint64(1) << kind; }
+    // Capitals take bits 0 to 25, small letters 32 to 57.
+    static quint64 letterBit(QChar letter)
+    {
+        const ushort c = letter.unicode();
+        if (c >= 'A' && c <= 'Z')
+            return quint64(1) << (c - 'A');
+        if (c >= 'a' && c <= 'z')
+            return quint64(1) << (32 + c - 'a');
+        return 0;
+    }
     void add(const JTETokenList& row, int depth)
     {
         for (const JTEToken* token : row.tokens) {
             if (!token)
                 continue;
             bits |= bit(token->type);
-            if (token->type == TK_VARIABLE && token->text.size() == 1) {
-                const QChar letter = token->text.at(0);
-                combPermLetter = combPermLetter || letter == QLatin1Char('C') || letter == QLatin1Char('P');
-                exponentLetter = exponentLetter || letter == QLatin1Char('E');
-            }
+            if (token->type == TK_VARIABLE && token->text.size() == 1)
+                variableLetters |= letterBit(token->text.at(0));
             if (depth < JTE_MAX_NESTING_DEPTH)
                 for (const JTETokenList* list : token->childLists())
                     add(*list, depth + 1);
         }
     }
     quint64 bits = 0;
-    bool combPermLetter = false;
-    bool exponentLetter = false;
+    quint64 variableLetters = 0;
 };
 
 } // namespace
@@ -153,12 +173,16 @@ void JTEquation6::structurePasses(JTEOptions& o)
     const bool columns = separators || cells || lexed.has(TK_COLUMN);
     // A number after "log" is made its subscript.
     const bool subscripts = lexed.has(TK_SUBSCRIPT) || lexed.has(TK_FUNCTION);
+    // Only a variable "C" or "P" can become the sign of a combination or
+    // permutation.
+    const bool combPerm = o.DetectCombPerm && lexed.hasVariable("CP");
     if (full) {
         if (lexed.has(TK_MODIFIER))
             root.ApplyModifiers(&factory);
-        if (o.DetectScientificNotation && lexed.hasExponentLetter())
+        // Only a variable "E" joins a number to its exponent.
+        if (o.DetectScientificNotation && lexed.hasVariable("E"))
             root.FindScientificNotation(&factory);
-        if (o.DetectCombPerm && lexed.hasCombPermLetter())
+        if (combPerm)
             root.FindCombPerm();
         FixPowerAndSubBrackets();
     }
@@ -171,7 +195,10 @@ void JTEquation6::structurePasses(JTEOptions& o)
         root.FindFC(TK_CELLSEPARATOR, &factory);
     if (separators)
         root.FindFC(TK_SEPARATOR, &factory);
-    root.FindNegativeNumbers();
+    // A number is signed by a minus sign, or by a raw "-" where the
+    // characters are not cut.
+    if (lexed.has(TK_SUBTRACT) || lexed.has(TK_RAW))
+        root.FindNegativeNumbers();
 
     // Logical brackets, vectors and the constructs with arguments.
     if (full) {
@@ -179,8 +206,12 @@ void JTEquation6::structurePasses(JTEOptions& o)
         AddFunctionAndSqrtLogicalBrackets();
         AddMidfixLogicalBrackets();
         if (o.UseAutomaticVectors) {
-            FindABVectors();
-            root.FindLowerCaseVectors(o);
+            if (lexed.hasVariable("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+                FindABVectors();
+            // A guess needs a unit vector i, j or k.
+            const bool guess = o.LowerCase == 1 && lexed.hasVariable("ijk");
+            if (guess || (o.LowerCase == 2 && lexed.hasSelectedVectorLetter(o)))
+                root.FindLowerCaseVectors(o);
         }
         root.MakePowers(&factory);
         if (lexed.has(TK_IVRIGHT) || lexed.has(TK_IVLEFT) || lexed.has(TK_IVBOTH))
@@ -197,7 +228,7 @@ void JTEquation6::structurePasses(JTEOptions& o)
             root.MakePrefix(&factory, TK_ARC);
         if (o.DetectLongDivision && lexed.has(TK_LONGDIV))
             root.MakeMidfix(&factory, TK_LONGDIV);
-        if (o.DetectCombPerm && lexed.hasCombPermLetter()) {
+        if (combPerm) {
             root.MakeMidfix(&factory, TK_COMBINATION);
             root.MakeMidfix(&factory, TK_PERMUTATION);
         }
@@ -211,8 +242,10 @@ void JTEquation6::structurePasses(JTEOptions& o)
     if (cells)
         root.MakeFC(TK_CELLSEPARATOR, &factory);
     root.MakeBrackets(&factory);
-    AddBracketsPowerLogicalBrackets();
-    root.MakeBrackets(&factory);
+    // Every opening bracket is in a group by now but those of the pairs
+    // put around a bracket group and its power.
+    if (AddBracketsPowerLogicalBrackets())
+        root.MakeBrackets(&factory);
     root.ApplyBracketModifiers(&factory);
     if (subscripts)
         root.FindLogicalBracketsAroundIndexedVariables();

@@ -96,7 +96,8 @@ public:
     void AddFunctionAndSqrtLogicalBrackets();
     void AddMidfixLogicalBrackets();
     void FindABVectors();
-    void AddBracketsPowerLogicalBrackets();
+    // Returns whether it added a pair.
+    bool AddBracketsPowerLogicalBrackets();
     void FindLogicalBracketsAroundIndexedVariables();
 
     // Linear text forms (src/layout): the flat text of the root row; the
