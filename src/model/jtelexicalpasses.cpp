@@ -47,8 +47,14 @@ QString pieceText(const QString& text, int start, int length)
 template <typename Cut>
 void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
 {
+    // A raw text is cut into at most a piece for each of its characters:
+    // the rebuilt row is made large enough at once.
+    int room = row.tokens.size();
+    for (const JTEToken* token : qAsConst(row.tokens))
+        if (token && token->type == TK_RAW)
+            room += token->text.size();
     QList<JTEToken*> result;
-    result.reserve(row.tokens.size());
+    result.reserve(room);
     for (JTEToken* token : row.tokens) {
         if (!token || token->type != TK_RAW) {
             result.append(token);

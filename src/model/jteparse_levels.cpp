@@ -144,7 +144,9 @@ void setLevels(JTEToken* token, int fractionLevel, double powerLevel, int depth)
         token->fractionLevel = qint16(fractionLevel);
     if (powerLevel >= 0)
         token->powerLevel = float(powerLevel);
-    if (!canDescend(depth))
+    // Most tokens have no child rows.
+    const JTETokenList* third = token->existingList3();
+    if (!canDescend(depth) || (token->list1.IsEmpty() && token->list2.IsEmpty() && !third))
         return;
     const int childFraction = fractionLevel >= 0 && token->type == TK_SMALLFRACTION ? fractionLevel + 1 : fractionLevel;
     const ChildLevels offsets = powerLevel >= 0 ? childPowerLevels(token) : ChildLevels{-1, -1, -1};
@@ -155,9 +157,9 @@ void setLevels(JTEToken* token, int fractionLevel, double powerLevel, int depth)
         double power;
     } lists[] = {{&token->list1, childFraction, childPower(offsets.list1)},
                  {&token->list2, childFraction, childPower(offsets.list2)},
-                 {&token->list3(), -1, childPower(offsets.list3)}};
+                 {third, -1, childPower(offsets.list3)}};
     for (const auto& list : lists)
-        if (list.fraction >= 0 || list.power >= 0)
+        if (list.list && (list.fraction >= 0 || list.power >= 0))
             for (JTEToken* child : list.list->tokens)
                 setLevels(child, list.fraction, list.power, depth + 1);
 }

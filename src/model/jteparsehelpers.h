@@ -111,13 +111,18 @@ FunctionArgument functionArgument(const Row& row, int i);
 template <typename Row>
 int midfixOperandEnd(const Row& row, int o);
 
-// Runs pass on each non-empty child list of token (1, 2, then 3).
+// Runs pass on each non-empty child list of token (1, 2, then 3). Every
+// walk over the tree asks this of each token, most of which have none.
 template <typename Pass>
 void forEachChildList(JTEToken* token, Pass pass)
 {
-    for (JTETokenList* list : {&token->list1, &token->list2, token->existingList3()})
-        if (list && !list->IsEmpty())
-            pass(*list);
+    if (!token->list1.IsEmpty())
+        pass(token->list1);
+    if (!token->list2.IsEmpty())
+        pass(token->list2);
+    JTETokenList* third = token->existingList3();
+    if (third && !third->IsEmpty())
+        pass(*third);
 }
 
 // Runs pass on the child lists of every token of row, a row at `depth`,
