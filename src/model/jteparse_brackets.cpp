@@ -6,9 +6,9 @@
 #include "model/jtetreecheck.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
-#include <vector>
 
 using namespace JTEParse;
 
@@ -158,37 +158,35 @@ void makeBrackets(JTETokenList& row, JTETokenFactory* factory, int depth)
     const auto isOpening = [](const JTEToken* token) { return token->type == TK_OPEN; };
     if (std::none_of(row.tokens.cbegin(), row.tokens.cend(), isOpening))
         return;
-    // One sweep with a stack of the opening brackets still open, each with
-    // the tokens written after it: a closing bracket closes the latest
-    // one, so innermost pairs come first; a closing bracket with none open
-    // stays as it is.
-    struct Open {
-        JTEToken* bracket;
-        QList<JTEToken*> contents;
-    };
-    // The stack moves its entries rather than copying their contents.
-    QList<JTEToken*> result;
-    result.reserve(row.Count());
-    std::vector<Open> opens;
-    const auto written = [&]() -> QList<JTEToken*>& { return opens.empty() ? result : opens.back().contents; };
+    // One sweep that writes the row anew, the opening brackets still open
+    // standing in it: a closing bracket closes the latest one, whose group
+    // takes what was written after it, so innermost pairs come first; a
+    // closing bracket with none open stays as it is.
+    QList<JTEToken*> written;
+    written.reserve(row.Count());
+    QVarLengthArray<int, 16> open;
     const auto closeLatest = [&](JTEToken* closing) {
-        const Open open = std::move(opens.back());
-        opens.pop_back();
-        written().append(bracketGroup(open.bracket, closing, open.contents, factory));
+        const int at = open.last();
+        open.removeLast();
+        JTEToken* opening = written.at(at);
+        const QList<JTEToken*> contents = written.mid(at + 1);
+        written.erase(written.begin() + at, written.end());
+        written.append(bracketGroup(opening, closing, contents, factory));
     };
     for (JTEToken* token : qAsConst(row.tokens)) {
-        if (token->type == TK_OPEN)
-            opens.push_back(Open{token, {}});
-        else if (token->type == TK_CLOSE && !opens.empty())
+        if (token->type == TK_CLOSE && !open.isEmpty()) {
             closeLatest(token);
-        else
-            written().append(token);
+            continue;
+        }
+        if (token->type == TK_OPEN)
+            open.append(written.size());
+        written.append(token);
     }
     // Opening brackets without a partner run to the end of the row, the
     // latest one first.
-    while (!opens.empty())
+    while (!open.isEmpty())
         closeLatest(nullptr);
-    row.tokens = result;
+    row.tokens = written;
 }
 
 void makeMatricies(JTETokenList& row, int minExtra, JTETokenFactory* factory, int depth);

@@ -6,7 +6,7 @@
 #include "model/jtequation6.h"
 #include "model/jterowsweep.h"
 
-#include <QHash>
+#include <QVector>
 
 #include <algorithm>
 #include <functional>
@@ -204,22 +204,20 @@ bool isScriptMarker(const JTEToken* token)
 }
 
 // The partner of each opening bracket that follows a script marker in the
-// row (-1 when it has none).
-QHash<int, int> scriptGroupPartners(const JTETokenList& row, int markers)
+// row, by the opening bracket's position (-1 when it has none, and for
+// every other position).
+QVector<int> scriptGroupPartners(const JTETokenList& row)
 {
-    QHash<int, int> partner;
-    partner.reserve(markers);
+    QVector<int> partner(row.Count(), -1);
     QVector<int> open;
     for (int p = 0; p < row.Count(); ++p) {
         const JTETokenTypes type = row.TokenAt(p);
         if (type == TK_OPEN) {
             open.append(p);
-            if (p > 0 && isScriptMarker(row.tokens.at(p - 1)))
-                partner.insert(p, -1);
         } else if (type == TK_CLOSE && !open.isEmpty()) {
             const int opening = open.takeLast();
             if (opening > 0 && isScriptMarker(row.tokens.at(opening - 1)))
-                partner.insert(opening, p);
+                partner[opening] = p;
         }
     }
     return partner;
@@ -257,7 +255,7 @@ void JTEquation6::FixPowerAndSubBrackets()
     if (markers == 0)
         return;
     ScriptStretches stretch(root);
-    const QHash<int, int> partner = scriptGroupPartners(root, markers);
+    const QVector<int> partner = scriptGroupPartners(root);
     // The positions that blank closing brackets wait for, the nearest on
     // top, one entry for each bracket.
     std::priority_queue<int, std::vector<int>, std::greater<int>> waiting;
@@ -276,7 +274,7 @@ void JTEquation6::FixPowerAndSubBrackets()
         if (!isScriptMarker(token) || last)
             continue;
         if (!waitsAt(i + 1) && root.TokenAt(i + 1) == TK_OPEN) {
-            const int close = partner.value(i + 1, -1);
+            const int close = partner.at(i + 1);
             if (groupShowsBars(root, i + 1, close)) {
                 // "x^|y|": the bars stay inside the script's own group.
                 addBlank(TK_OPEN);

@@ -203,8 +203,12 @@ void JTEquation6::structurePasses(JTEOptions& o)
     // Logical brackets, vectors and the constructs with arguments.
     if (full) {
         AddImpliedPowers();
-        AddFunctionAndSqrtLogicalBrackets();
-        AddMidfixLogicalBrackets();
+        // Only keywords and the combination letters make the tokens that
+        // these two bracket.
+        if (lexed.has(TK_FUNCTION) || lexed.has(TK_ARCSINCOSTAN) || lexed.has(TK_SQRT) || lexed.has(TK_ARC))
+            AddFunctionAndSqrtLogicalBrackets();
+        if (lexed.has(TK_ROOT) || lexed.has(TK_LONGDIV) || combPerm)
+            AddMidfixLogicalBrackets();
         if (o.UseAutomaticVectors) {
             if (lexed.hasVariable("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
                 FindABVectors();
