@@ -39,6 +39,12 @@ void TestLexer::lexicalStage_data()
     QTest::newRow("lone full stop") << "." << "" << QStringList{"QUOTED ."};
     QTest::newRow("leading decimal point") << ".5" << "" << QStringList{"NUMBER .5"};
     QTest::newRow("letter then digit") << "x2" << "" << QStringList{"VARIABLE x", "NUMBER 2"};
+    QTest::newRow("numbers and cut characters alternate")
+        << "12+x3.5-.7y" << ""
+        << QStringList{"NUMBER 12", "ADD +", "VARIABLE x", "NUMBER 3.5", "SUBTRACT -", "NUMBER .7",
+                       "VARIABLE y"};
+    QTest::newRow("raw text on both sides of a number")
+        << "?!1?" << "" << QStringList{"RAW ?!", "NUMBER 1", "RAW ?"};
     QTest::newRow("two spaces and a no-break space")
         << QString::fromUtf8("  \u00A0") << ""
         << QStringList{"SPACE  ", "SPACE  ", QString::fromUtf8("NOSPACE \u00A0")};
