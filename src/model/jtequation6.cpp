@@ -1,6 +1,7 @@
 #include "model/jtequation6.h"
 
 #include "model/jteformatclaims.h"
+#include "model/jteparsehelpers.h"
 #include "model/jteparsedtext.h"
 
 #include <QMutex>
@@ -143,15 +144,14 @@ private:
     }
     void add(const JTETokenList& row, int depth)
     {
-        for (const JTEToken* token : row.tokens) {
+        for (JTEToken* token : row.tokens) {
             if (!token)
                 continue;
             bits |= bit(token->type);
             if (token->type == TK_VARIABLE && token->text.size() == 1)
                 variableLetters |= letterBit(token->text.at(0));
             if (depth < JTE_MAX_NESTING_DEPTH)
-                for (const JTETokenList* list : token->childLists())
-                    add(*list, depth + 1);
+                JTEParse::forEachChildList(token, [&](const JTETokenList& list) { add(list, depth + 1); });
         }
     }
     quint64 bits = 0;
