@@ -3,6 +3,7 @@
 #include "model/jtetokenfactory.h"
 
 #include <limits>
+#include <new>
 
 // ---------------------------------------------------------------- JTEToken
 
@@ -108,6 +109,63 @@ JTETokenList& JTETokenList::operator=(const JTETokenList& other)
 {
     tokens = other.tokens;
     return *this;
+}
+
+namespace {
+constexpr int KeptMeasures = 16384;
+
+// The measure records given back, each holding the next in its first bytes.
+// Kept per thread, so that no lock is needed; a few thousand at most, the
+// rows of a long line. When the thread ends they are freed, and records
+// given back after that are freed at once.
+class MeasurePool {
+public:
+    ~MeasurePool()
+    {
+        while (first)
+            ::operator delete(take());
+        count = KeptMeasures;
+    }
+    void* take()
+    {
+        Free* record = first;
+        first = record->next;
+        --count;
+        return record;
+    }
+    bool isEmpty() const { return !first; }
+    // Keeps the record, or frees it when enough are kept.
+    void giveBack(void* record)
+    {
+        if (count == KeptMeasures) {
+            ::operator delete(record);
+            return;
+        }
+        first = new (record) Free{first};
+        ++count;
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    Free* first = nullptr;
+    int count = 0;
+};
+thread_local MeasurePool measurePool;
+} // namespace
+
+void* JTETokenList::Measure::operator new(std::size_t size)
+{
+    static_assert(sizeof(Measure) >= sizeof(void*), "a record kept holds the link to the next");
+    if (measurePool.isEmpty() || size != sizeof(Measure))
+        return ::operator new(size);
+    return measurePool.take();
+}
+
+void JTETokenList::Measure::operator delete(void* record)
+{
+    measurePool.giveBack(record);
 }
 
 JTETokenList::Measure& JTETokenList::measure()

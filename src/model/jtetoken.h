@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 class JTConstantSet;
@@ -163,10 +164,16 @@ private:
     // It takes 24 bytes, the smallest block the allocator gives it: a long
     // line measures a row for every few characters. The room for ink is a
     // glyph's overhang, far inside a short.
+    // The records of rows that go are kept for the next ones measured: a
+    // long line is parsed into fresh rows at every keystroke, and each
+    // would otherwise cost an allocation and a free.
     struct Measure {
         JTESize size;
         qint16 inkLead = 0;
         bool dirty = true;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* record);
     };
     std::unique_ptr<Measure> m_measure;
     Measure& measure();

@@ -12,6 +12,7 @@ private slots:
     void factoryFreesAllAtOnce();
     void factoryReusesItsStorageForFreshTokens();
     void factoryMakesFreshTokensInRecycledOnes();
+    void freshRowsAreUnmeasuredAfterMeasuredOnesGo();
     void changeTokenConvertsWholeSubtree();
     void columnDepth();
     void mechanicalOperations();
@@ -95,6 +96,34 @@ void TestTokenRows::factoryReusesItsStorageForFreshTokens()
         QCOMPARE(int(token->modifier), 0);
         QVERIFY(token->measures().columnWidths.isEmpty());
     }
+}
+
+void TestTokenRows::freshRowsAreUnmeasuredAfterMeasuredOnesGo()
+{
+    // More measured rows than are kept for reuse when they go; each row
+    // keeps its own measure while the others are measured.
+    const auto measureAll = [](JTETokenFactory& factory, int count) {
+        QVector<JTEToken*> made;
+        for (int i = 0; i < count; ++i) {
+            JTEToken* token = factory.Create(TK_VARIABLE);
+            QVERIFY(token->list1.dirty() && token->list2.dirty());
+            QCOMPARE(token->list1.extent().width, 0);
+            QCOMPARE(token->list1.inkLead(), 0);
+            JTESize size;
+            size.width = i + 1;
+            token->list1.setMeasured(size, -(i % 7));
+            made.append(token);
+        }
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(!made.at(i)->list1.dirty() && made.at(i)->list2.dirty());
+            QCOMPARE(made.at(i)->list1.extent().width, i + 1);
+            QCOMPARE(made.at(i)->list1.inkLead(), -(i % 7));
+        }
+    };
+    JTETokenFactory own;
+    measureAll(own, 20000);
+    own.FreeAll();
+    measureAll(own, 30000);
 }
 
 void TestTokenRows::factoryMakesFreshTokensInRecycledOnes()
