@@ -58,15 +58,6 @@ void JTEToken::setDelta(int width)
         rare().delta = width;
 }
 
-void JTEToken::Retype(JTETokenTypes newType, const QString& newText, const QString& newText2)
-{
-    type = newType;
-    text = newText;
-    setText2(newText2);
-    modifier = 0;
-    dirty = true;
-}
-
 void JTEToken::ChangeToken(JTETokenTypes from, JTETokenTypes to)
 {
     ChangeToken(from, to, 0);

@@ -231,8 +231,18 @@ public:
     }
 
     // Gives the token a new kind and texts; clears the over-mark and marks
-    // the extent for re-measurement.
-    void Retype(JTETokenTypes newType, const QString& newText, const QString& newText2 = QString());
+    // the extent for re-measurement. Inline, and the second text set only
+    // when there is one to set or clear: the lexical passes retype a token
+    // for nearly every character of a long line.
+    void Retype(JTETokenTypes newType, const QString& newText, const QString& newText2 = QString())
+    {
+        type = newType;
+        text = newText;
+        if (m_rare || !newText2.isEmpty())
+            setText2(newText2);
+        modifier = 0;
+        dirty = true;
+    }
 
     // Converts this token, when of kind from, and the whole subtree below it.
     void ChangeToken(JTETokenTypes from, JTETokenTypes to);
