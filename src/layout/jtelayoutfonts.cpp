@@ -96,17 +96,20 @@ struct OpenPass {
     bool choosing = false;
     QFont held;
     QFont chosen;
-    // `chosen` as the painter would hold it, once asked for.
-    bool chosenHeld = false;
-    QFont chosenOnPainter;
 };
 
-thread_local OpenPass openPass;
+// Reached through a function: a thread-local of the function is checked
+// inline for its first use, one of the file would be through a call.
+OpenPass& openPass()
+{
+    thread_local OpenPass pass;
+    return pass;
+}
 
 // The resolution of the painter's device.
 int dpiOf(const QPainter* painter)
 {
-    const OpenPass& pass = openPass;
+    const OpenPass& pass = openPass();
     return pass.depth > 0 && painter == pass.painter ? pass.dpi : deviceOf(painter)->logicalDpiY();
 }
 
@@ -268,11 +271,6 @@ bool choiceOpen(const OpenPass& pass, const QPainter* painter)
     return pass.choosing && painter == pass.painter && painter->font().isCopyOf(pass.held);
 }
 
-bool choiceOpen(const QPainter* painter)
-{
-    return choiceOpen(openPass, painter);
-}
-
 // What a painter holds once the font of `facts` is set on it.
 const QFont& onPainterOf(const QPainter* painter, FontFacts& facts, const QFont& font)
 {
@@ -283,41 +281,53 @@ const QFont& onPainterOf(const QPainter* painter, FontFacts& facts, const QFont&
     return facts.onPainter;
 }
 
-// The facts of the font a painter holds once `chosen` is set on it. The
-// fonts chosen last are kept with them: the tokens of a row take turns in a
-// few fonts, and each token measures several times in its own.
-FontFacts& heldFacts(const QPainter* painter, const QFont& chosen)
+// A font chosen for a painter, with the font the painter holds once it is
+// set on it and that font's facts.
+struct Held {
+    QFont chosen;
+    int dpi = 0;
+    QFont onPainter;
+    FontFacts* facts = nullptr;
+};
+
+// What a painter on a device of resolution `dpi` holds once `chosen` is set
+// on it. The fonts chosen last are kept with it: the tokens of a row take
+// turns in a few fonts, and each token measures several times in its own and
+// draws its text in it. The search starts at the font found last and goes on
+// in the order the fonts were first chosen, the order a row takes turns in.
+// The entry stays valid until the next call.
+const Held& held(const QPainter* painter, const QFont& chosen, int dpi)
 {
-    struct Held {
-        QFont chosen;
-        int dpi = 0;
-        FontFacts* facts = nullptr;
-    };
     // Enough for an equation's styles: one per kind, format and level, as
     // a fraction under a root with powers in it has a dozen.
     constexpr int Kept = 16;
     thread_local std::array<Held, Kept> kept;
+    thread_local int filled = 0;
     thread_local int next = 0;
+    thread_local int found = 0;
     thread_local unsigned keptDrops = 0;
     FontStore& store = fontStore();
     store.forgetChangedFonts();
     if (keptDrops != store.drops()) {
         kept.fill(Held());
+        filled = next = found = 0;
         keptDrops = store.drops();
     }
-    const int dpi = dpiOf(painter);
-    for (const Held& held : kept) {
-        if (held.facts && held.dpi == dpi && held.chosen.isCopyOf(chosen))
-            return *held.facts;
+    for (int i = 0, at = found; i < filled; ++i, at = at + 1 < filled ? at + 1 : 0) {
+        const Held& entry = kept[at];
+        if (entry.dpi == dpi && entry.chosen.isCopyOf(chosen)) {
+            found = at;
+            return entry;
+        }
     }
-    // Copied: the next look-up may drop the chosen font's facts.
+    // Copied: the next look-up may drop the chosen font's facts. Should it
+    // drop any, the entries are emptied on the next call.
     const QFont onPainter = onPainterOf(painter, factsOf(painter, chosen), chosen);
-    FontFacts& facts = factsOf(painter, onPainter);
-    if (keptDrops == store.drops()) {
-        kept[next] = {chosen, dpi, &facts};
-        next = (next + 1) % Kept;
-    }
-    return facts;
+    found = next;
+    kept[found] = {chosen, dpi, onPainter, &factsOf(painter, onPainter)};
+    next = (next + 1) % Kept;
+    filled = qMax(filled, next == 0 ? Kept : next);
+    return kept[found];
 }
 
 // The facts of the painter's current font (see currentFont).
@@ -325,9 +335,10 @@ FontFacts& currentFacts(const QPainter* painter)
 {
     if (!painter || !painter->isActive())
         return factsOf(painter, QFont());
-    if (!choiceOpen(painter))
+    const OpenPass& pass = openPass();
+    if (!choiceOpen(pass, painter))
         return factsOf(painter, painter->font());
-    return heldFacts(painter, openPass.chosen);
+    return *held(painter, pass.chosen, pass.dpi).facts;
 }
 
 QSize sizeIn(FontFacts& facts, const QString& text)
@@ -378,21 +389,17 @@ QFont currentFont(const QPainter* painter)
 {
     if (!painter || !painter->isActive())
         return QFont();
-    OpenPass& pass = openPass;
-    if (!choiceOpen(painter))
+    const OpenPass& pass = openPass();
+    if (!choiceOpen(pass, painter))
         return painter->font();
-    if (!pass.chosenHeld) {
-        pass.chosenOnPainter = onPainterOf(painter, factsOf(painter, pass.chosen), pass.chosen);
-        pass.chosenHeld = true;
-    }
-    return pass.chosenOnPainter;
+    return held(painter, pass.chosen, pass.dpi).onPainter;
 }
 
 void setFont(QPainter* painter, const QFont& font)
 {
     if (!painter || !painter->isActive())
         return;
-    OpenPass& pass = openPass;
+    OpenPass& pass = openPass();
     if (painter != pass.painter) {
         setOnPainter(painter, font);
         return;
@@ -400,15 +407,14 @@ void setFont(QPainter* painter, const QFont& font)
     if (!choiceOpen(pass, painter))
         pass.held = painter->font();
     else if (pass.chosen.isCopyOf(font))
-        return; // chosen already: the font the painter would hold stays known
+        return; // chosen already
     pass.chosen = font;
-    pass.chosenHeld = false;
     pass.choosing = true;
 }
 
 void applyFont(QPainter* painter)
 {
-    OpenPass& pass = openPass;
+    OpenPass& pass = openPass();
     if (!painter || painter != pass.painter || !pass.choosing)
         return;
     pass.choosing = false;
@@ -418,7 +424,7 @@ void applyFont(QPainter* painter)
 
 FontPass::FontPass(QPainter* painter)
 {
-    OpenPass& open = openPass;
+    OpenPass& open = openPass();
     if (open.depth == 0) {
         // A painter on a widget starts from the widget's font, which the
         // fonts it holds take what they leave unset from: it is given every
@@ -436,7 +442,7 @@ FontPass::FontPass(QPainter* painter)
 
 FontPass::~FontPass()
 {
-    OpenPass& pass = openPass;
+    OpenPass& pass = openPass();
     if (!opened || --pass.depth > 0)
         return;
     applyFont(pass.painter);
