@@ -15,8 +15,6 @@
 #include <QRectF>
 #include <QtMath>
 
-#include <optional>
-
 using namespace JTELayoutFonts;
 
 namespace {
@@ -41,6 +39,16 @@ BracketKinds splitKinds(const QString& text, bool blankOpeningHash)
     if (blankOpeningHash && kinds.opening == hash)
         kinds.opening.clear();
     return kinds;
+}
+
+// The brackets of a group, as splitKinds cuts them with a blank opening "#".
+// The text of the commonest group, the blank brackets round an indexed
+// variable (","), needs no cutting.
+BracketKinds groupKinds(const JTEToken& group)
+{
+    if (group.text == QLatin1String(","))
+        return BracketKinds();
+    return splitKinds(group.text, true);
 }
 
 // One bracket of a group: drawn by the bracket renderer, or as text in the
@@ -130,7 +138,7 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
             layout.box.height += qCeil(group.lineWidth); // the bar over the group
         return layout;
     }
-    const BracketKinds kinds = splitKinds(group.text, true);
+    const BracketKinds kinds = groupKinds(group);
     // Blank brackets without values (the logical brackets round an indexed
     // variable) leave the contents' box, held as an empty bracket's box.
     if (kinds.opening.isEmpty() && kinds.closing.isEmpty() && group.groupScripts().Count() != 2) {
@@ -187,6 +195,18 @@ BracketGroupLayout layOutBracketGroup(JTEToken& group, QPainter* painter, const 
     return layout;
 }
 
+// Draws the contents of a piecewise definition, whose cells align to the
+// left. The caller's options stay as they are: the contents are drawn with a
+// copy, made here only, as the other groups need none.
+Q_NEVER_INLINE void drawLeftAligned(JTETokenList& contents, QPainter* painter, int x, int y, const JTEOptions& options,
+                                    JTETokenFactory* factory, const QList<JTFontColor>& formats,
+                                    JTStrikeOutInfo& strikeOut)
+{
+    JTEOptions leftAligned(options);
+    leftAligned.MatrixAlign = 0;
+    contents.Draw(painter, x, y, 0, leftAligned, factory, formats, strikeOut);
+}
+
 } // namespace
 
 void JTETokenLayout::extentBrackets(QPainter* painter, const JTEOptions& options, JTESize& size,
@@ -202,14 +222,6 @@ void JTETokenLayout::drawBrackets(QPainter* painter, const JTEOptions& options, 
     const BracketGroupLayout layout = layOutBracketGroup(token, painter, options, factory, formats,
                                                          token.contents().extent());
 
-    // A piecewise definition aligns its cells to the left. The caller's
-    // options stay as they are: the contents are drawn with a copy.
-    std::optional<JTEOptions> piecewiseOptions;
-    if (token.text == QLatin1String("{,#") && options.MatrixAlign != 0) {
-        piecewiseOptions.emplace(options);
-        piecewiseOptions->MatrixAlign = 0;
-    }
-    const JTEOptions& contentOptions = piecewiseOptions ? *piecewiseOptions : options;
 
     const auto drawBracket = [&](const GroupBracket& bracket, int left) {
         if (bracket.kind.isEmpty())
@@ -225,7 +237,10 @@ void JTETokenLayout::drawBrackets(QPainter* painter, const JTEOptions& options, 
     };
     drawBracket(layout.opening, x);
     const int contentsX = x + layout.opening.box.width;
-    token.contents().Draw(painter, contentsX, y - layout.contentsRaise, 0, contentOptions, factory, formats, strikeOut);
+    if (token.text == QLatin1String("{,#") && options.MatrixAlign != 0)
+        drawLeftAligned(token.contents(), painter, contentsX, y - layout.contentsRaise, options, factory, formats, strikeOut);
+    else
+        token.contents().Draw(painter, contentsX, y - layout.contentsRaise, 0, options, factory, formats, strikeOut);
     const int closingX = contentsX + token.contents().extent().width;
     drawBracket(layout.closing, closingX);
 
