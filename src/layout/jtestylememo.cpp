@@ -172,6 +172,20 @@ JTETokenStyle JTEStyleMemo::make(const JTEToken& token, const JTEOptions& option
             choosesStandIns(fc.font.family())};
 }
 
+int JTEStyleMemo::find(Key key) const
+{
+    const int count = kept->size();
+    for (int at = qMax(lastFound, 0); at < qMin(lastFound + 2, count); ++at) {
+        if (kept->at(at).key == key)
+            return at;
+    }
+    for (int at = 0; at < count; ++at) {
+        if (kept->at(at).key == key)
+            return at;
+    }
+    return -1;
+}
+
 const JTETokenStyle& JTEStyleMemo::style(const JTEToken& token, const JTEOptions& options,
                                          const QList<JTFontColor>& formats)
 {
@@ -179,15 +193,16 @@ const JTETokenStyle& JTEStyleMemo::style(const JTEToken& token, const JTEOptions
     if (memo && &memo->options == &options && &memo->formats == &formats && memorable(token)) {
         const Key key = keyOf(token);
         QVector<Kept>& kept = *memo->kept;
-        if (memo->lastFound < 0 || !(kept.at(memo->lastFound).key == key)) {
-            const auto found = std::find_if(kept.cbegin(), kept.cend(), [&](const Kept& k) { return k.key == key; });
-            const int at = int(found - kept.cbegin());
-            if (at == kept.size() && kept.size() < MaxStyles)
-                kept.append({key, make(token, options, formats)});
-            memo->lastFound = at < kept.size() ? at : memo->lastFound;
+        const int found = memo->find(key);
+        if (found >= 0) {
+            memo->lastFound = found;
+            return kept.at(found).style;
         }
-        if (memo->lastFound >= 0 && kept.at(memo->lastFound).key == key)
-            return kept.at(memo->lastFound).style;
+        if (kept.size() < MaxStyles) {
+            kept.append({key, make(token, options, formats)});
+            memo->lastFound = kept.size() - 1;
+            return kept.constLast().style;
+        }
     }
     thread_local JTETokenStyle made;
     made = make(token, options, formats);

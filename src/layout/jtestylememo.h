@@ -60,6 +60,11 @@ private:
     // Kinds whose style depends on more than the key are made every time.
     static bool memorable(const JTEToken& token);
     static JTETokenStyle make(const JTEToken& token, const JTEOptions& options, const QList<JTFontColor>& formats);
+    // Where the style of the key is kept, or -1. The style found last and
+    // the one made after it are tried first: a token asks for its style
+    // several times, and the tokens of a row take turns in their styles in
+    // the order the styles were made.
+    int find(Key key) const;
 
     const JTEOptions& options;
     const QList<JTFontColor>& formats;
