@@ -40,9 +40,29 @@ bool choosesStandIns(const QString& family)
     return false;
 }
 
+namespace {
+
+// The lowest character that a family draws from its last stand-in. A text
+// that starts below it (a letter, a digit, a sign of ASCII: most texts of an
+// equation) takes no stand-in, which is told without going through the table.
+QChar lowestFromLastStandIn()
+{
+    static const QChar lowest = [] {
+        QChar found(0xFFFF);
+        for (const JTFontSubstitute& substitute : fontSubstitutes()) {
+            for (const QChar c : substitute.fromLastStandIn)
+                found = qMin(found, c);
+        }
+        return found;
+    }();
+    return lowest;
+}
+
+} // namespace
+
 QString chosenStandIn(const QString& family, const QString& text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || text.at(0) < lowestFromLastStandIn())
         return QString();
     for (const JTFontSubstitute& substitute : fontSubstitutes()) {
         if (substitute.fromLastStandIn.isEmpty() || substitute.family != family)
