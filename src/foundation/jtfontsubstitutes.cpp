@@ -42,9 +42,7 @@ bool choosesStandIns(const QString& family)
 
 namespace {
 
-// The lowest character that a family draws from its last stand-in. A text
-// that starts below it (a letter, a digit, a sign of ASCII: most texts of an
-// equation) takes no stand-in, which is told without going through the table.
+// The lowest character that a family draws from its last stand-in.
 QChar lowestFromLastStandIn()
 {
     static const QChar lowest = [] {
@@ -60,9 +58,14 @@ QChar lowestFromLastStandIn()
 
 } // namespace
 
+bool mayTakeStandIn(const QString& text)
+{
+    return !text.isEmpty() && text.at(0) >= lowestFromLastStandIn();
+}
+
 QString chosenStandIn(const QString& family, const QString& text)
 {
-    if (text.isEmpty() || text.at(0) < lowestFromLastStandIn())
+    if (!mayTakeStandIn(text))
         return QString();
     for (const JTFontSubstitute& substitute : fontSubstitutes()) {
         if (substitute.fromLastStandIn.isEmpty() || substitute.family != family)

@@ -34,6 +34,12 @@ void registerFontSubstitutes();
 // come.
 QString chosenStandIn(const QString& family, const QString& text);
 
+// Whether chosenStandIn may choose a stand-in for `text` in some family:
+// not for an empty text nor one that starts below every character drawn from
+// a last stand-in (a letter, a digit, a sign of ASCII: most texts of an
+// equation), which is told without going through the table.
+bool mayTakeStandIn(const QString& text);
+
 // Whether chosenStandIn chooses a stand-in for any text in `family`: for the
 // other families it chooses none, whatever the text.
 bool choosesStandIns(const QString& family);

@@ -516,6 +516,8 @@ QFont withFamily(QFont font, const QString& family)
 
 QFont drawingFont(const QFont& font, const QString& text)
 {
+    if (!mayTakeStandIn(text))
+        return font;
     const QString standIn = chosenStandIn(font.family(), text);
     if (standIn.isEmpty())
         return font;

@@ -56,6 +56,7 @@ private slots:
     void bracketFont();
     void setSignsFromOneFont();
     void standInsChosenOnlyWhereTheFamilyHasThem();
+    void textsThatMayTakeAStandIn();
 };
 
 void TestFontStandIns::standIns_data()
@@ -158,6 +159,26 @@ void TestFontStandIns::standInsChosenOnlyWhereTheFamilyHasThem()
         QCOMPARE(choosesStandIns(family), chosen);
     }
     QVERIFY(choosesStandIns(QStringLiteral("Cambria Math")));
+}
+
+void TestFontStandIns::textsThatMayTakeAStandIn()
+{
+    // Every text some family draws from its last stand-in may take one, in
+    // the order its characters come; letters, digits and ASCII signs, and
+    // texts that start with them, take none.
+    for (const JTFontSubstitute& substitute : fontSubstitutes()) {
+        for (const QChar c : substitute.fromLastStandIn) {
+            QVERIFY(mayTakeStandIn(QString(c)));
+            QCOMPARE(chosenStandIn(substitute.family, QString(c)), substitute.standIns.last());
+        }
+        if (!substitute.fromLastStandIn.isEmpty())
+            QVERIFY(mayTakeStandIn(substitute.fromLastStandIn + 'x'));
+    }
+    for (const QString& text : {QString(), QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("+"),
+                                QStringLiteral("x\u2229")}) {
+        QVERIFY2(!mayTakeStandIn(text), qPrintable(text));
+        QVERIFY(chosenStandIn(QStringLiteral("Cambria Math"), text).isEmpty());
+    }
 }
 
 JT_TEST_MAIN(TestFontStandIns)
