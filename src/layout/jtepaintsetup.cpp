@@ -96,8 +96,18 @@ QRectF reachableArea(const QPainter* painter)
 
 bool reaches(const QRectF& reachable, int x, int y, const JTESize& size)
 {
-    const QRectF box(x, y + size.align - size.height, size.width, size.height);
-    return box.isEmpty() || reachable.adjusted(-2, -2, 2, 2).intersects(box);
+    if (size.width <= 0 || size.height <= 0)
+        return true;
+    // The box and the area grown by the margin overlap, as QRectF::intersects
+    // tells it for an area of some width and height (the bounds of a device
+    // or a clip), without making either rectangle: a row asks for each of
+    // its tokens.
+    const qreal left = reachable.x() - 2;
+    const qreal top = reachable.y() - 2;
+    const qreal right = left + (reachable.width() + 2 + 2);
+    const qreal bottom = top + (reachable.height() + 2 + 2);
+    const int boxTop = y + size.align - size.height;
+    return left < x + size.width && x < right && top < boxTop + size.height && boxTop < bottom;
 }
 
 } // namespace JTEPaintSetup

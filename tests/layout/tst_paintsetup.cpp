@@ -50,6 +50,8 @@ private slots:
     void sameGeometryOnEveryDevice_data();
     void sameGeometryOnEveryDevice();
     void reachableAreaFollowsThePainter();
+    void reachesWithAMargin_data();
+    void reachesWithAMargin();
 };
 
 void TestPaintSetup::imageAtLayoutResolution()
@@ -143,6 +145,40 @@ void TestPaintSetup::reachableAreaFollowsThePainter()
     painter.setClipping(false);
     painter.resetTransform();
     QCOMPARE(JTEPaintSetup::reachableArea(&painter), QRectF(0, 0, 300, 100));
+}
+
+void TestPaintSetup::reachesWithAMargin_data()
+{
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("expected");
+    // A box 10 high with its baseline at 50 (top 42) against areas from the
+    // left: the margin of 2 lets a box that ends 2 short of the area in.
+    const QRectF area(100, 0, 200, 100);
+    QTest::newRow("inside") << area << 150 << 10 << true;
+    QTest::newRow("ends at the margin") << area << 88 << 10 << false;
+    QTest::newRow("ends inside the margin") << area << 89 << 10 << true;
+    QTest::newRow("starts at the margin") << area << 302 << 10 << false;
+    QTest::newRow("starts inside the margin") << area << 301 << 10 << true;
+    QTest::newRow("empty box far off") << area << 5000 << 0 << true;
+    QTest::newRow("fractional area, just in") << QRectF(100.25, 0, 0.5, 100) << 98 << 1 << true;
+    QTest::newRow("fractional area, just out") << QRectF(100.25, 0, 0.5, 100) << 103 << 1 << false;
+    QTest::newRow("area above the box") << QRectF(0, -50, 400, 97) << 150 << 10 << true;
+    QTest::newRow("area above the box, past the margin") << QRectF(0, -50, 400, 96) << 150 << 10 << false;
+}
+
+void TestPaintSetup::reachesWithAMargin()
+{
+    QFETCH(QRectF, area);
+    QFETCH(int, x);
+    QFETCH(int, width);
+    QFETCH(bool, expected);
+    JTESize size;
+    size.width = width;
+    size.height = 10;
+    size.align = 8;
+    QCOMPARE(JTEPaintSetup::reaches(area, x, 50, size), expected);
 }
 
 JT_TEST_MAIN(TestPaintSetup)
