@@ -25,9 +25,11 @@ constexpr std::size_t MaxCachedFonts = 64;
 // Wide enough for any text: the line is never broken.
 constexpr qreal UnwrappedLineWidth = 0x01000000;
 
+// A text to draw as it is looked up: it refers to the caller's text and
+// font, which the store copies only when it keeps a new entry.
 struct ShapeKey {
-    QString text;
-    QFont font;
+    const QString& text;
+    const QFont& font;
     int dpi = 0;
     Qt::LayoutDirection direction = Qt::LeftToRight;
 };
