@@ -71,8 +71,8 @@ public:
     // Finds the keywords of a raw text as the parse cuts them: left to right,
     // the longest at each position; with whiteSpace only between blanks,
     // tabs or the ends of the text (the text after a keyword found begins
-    // anew). Calls found(start, end, entry, keyword) for each, end inclusive;
-    // the entry is the table's own.
+    // anew). Calls found(start, end, entry) for each, end inclusive; the
+    // entry is the table's own, and the keyword found is its search text.
     template <typename Found>
     void scan(const QString& text, bool whiteSpace, Found found) const;
     // Replaces every keyword in text, entry by entry: by its replacement, or
@@ -175,7 +175,7 @@ void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found
             if (!before || !after)
                 continue;
         }
-        found(k, end, entry, text.mid(k, end - k + 1));
+        found(k, end, entry);
         k = end;
         segmentStart = end + 1;
     }

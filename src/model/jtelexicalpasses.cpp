@@ -77,7 +77,9 @@ void cutRawTokens(JTETokenList& row, JTETokenFactory& factory, Cut cut)
         int done = 0;
         cut(text, [&](const Piece& piece) {
             addRaw(done, piece.start);
-            const QString cut = pieceText(text, piece.start, piece.end - piece.start + 1);
+            // A keyword's text is the table's search text, which it equals.
+            const QString cut =
+                piece.keyword ? piece.keyword->search : pieceText(text, piece.start, piece.end - piece.start + 1);
             if (piece.keyword && !piece.keyword->replace.isEmpty())
                 make(piece.type, piece.keyword->replace, cut);
             else
@@ -103,7 +105,7 @@ void findKeywords(JTETokenList& row, JTETokenFactory& factory, const CSearchRepl
         return;
     }
     cutRawTokens(row, factory, [&](const QString& text, auto take) {
-        table.scan(text, whiteSpace, [&](int start, int end, const CSREntry& entry, const QString&) {
+        table.scan(text, whiteSpace, [&](int start, int end, const CSREntry& entry) {
             take(Piece{start, end, entry.type, &entry});
         });
     });

@@ -44,11 +44,11 @@ void JTEParsedText::readKeywords(const CSearchReplaceArray& table, bool whiteSpa
             ++end;
         int done = i;
         table.scan(m_text.mid(i, end - i), whiteSpace,
-                   [&](int start, int last, const CSREntry& entry, const QString& keyword) {
+                   [&](int start, int last, const CSREntry& entry) {
                        copy(done, i + start);
                        // A keyword of raw kind (a macro, a power shortcut) is
                        // raw text of its own for the tables after this one.
-                       const QString made = entry.replace.isEmpty() ? keyword : entry.replace;
+                       const QString& made = entry.replace.isEmpty() ? entry.search : entry.replace;
                        const int from = m_origin.at(i + start);
                        for (int c = 0; c < made.size(); ++c) {
                            text += made.at(c);
