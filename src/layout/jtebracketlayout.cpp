@@ -222,7 +222,6 @@ void JTETokenLayout::drawBrackets(QPainter* painter, const JTEOptions& options, 
     const BracketGroupLayout layout = layOutBracketGroup(token, painter, options, factory, formats,
                                                          token.contents().extent());
 
-
     const auto drawBracket = [&](const GroupBracket& bracket, int left) {
         if (bracket.kind.isEmpty())
             return;

@@ -263,7 +263,6 @@ QFont fontOnPainter(int dpi, const QFont& font)
     return painter.font();
 }
 
-
 // Whether a font chosen in the open pass waits for the painter; one set on
 // the painter past the pass (the painter holds another font) is void.
 bool choiceOpen(const OpenPass& pass, const QPainter* painter)

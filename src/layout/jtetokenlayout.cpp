@@ -270,6 +270,16 @@ void setInternalLevels(JTETokenList& row, const JTEOptions& options, int depth)
     }
 }
 
+// Chooses for the painter the font the style draws `text` in: a stand-in is
+// looked for only in the families that take them.
+void setStyleFont(QPainter* painter, const JTETokenStyle& style, const QString& text)
+{
+    if (style.choosesStandIns)
+        setFont(painter, drawingFont(style.fontColor.font, text));
+    else
+        setFont(painter, style.fontColor.font);
+}
+
 // Gives the token the font and line width of its style, as JTEToken::SelectGUI
 // does, without the pen and brush: a token is measured in its font, and
 // selects its pen and brush again when it is drawn.
@@ -279,7 +289,7 @@ void selectForMeasuring(JTEToken& token, QPainter* painter, const JTEOptions& op
     const JTETokenStyle& style = JTEStyleMemo::style(token, options, formats);
     token.lineWidth = style.pen.widthF();
     if (painter && painter->isActive())
-        setFont(painter, drawingFont(style.fontColor.font, token.text));
+        setStyleFont(painter, style, token.text);
 }
 
 } // namespace
@@ -435,10 +445,7 @@ void JTEToken::SelectGUI(QPainter* painter, const JTEOptions& options, const QLi
     const JTETokenStyle& style = JTEStyleMemo::style(*this, options, formats);
     lineWidth = style.pen.widthF();
     if (painter && painter->isActive()) {
-        if (style.choosesStandIns)
-            setFont(painter, drawingFont(style.fontColor.font, text));
-        else
-            setFont(painter, style.fontColor.font);
+        setStyleFont(painter, style, text);
         painter->setBrush(style.brush);
         painter->setPen(style.pen);
     }
