@@ -89,66 +89,122 @@ int hexValue(char ch)
     return -1;
 }
 
-// A value as Qt unescapes it: the texts of a list (values separated by
-// commas outside quotes) or the one text of a plain value. The spaces Qt
-// trims around a text are kept here; the caller trims them.
-QStringList unescapedValue(const QByteArray& data, int from, int to, QTextCodec* codec)
+// The escape codes of an INI value that stand for one character each.
+char namedEscape(char code)
 {
     static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' },
         { 'r', '\r' },  { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' },
         { '\\', '\\' } };
-    QStringList texts{ QString() };
+    for (const auto& escape : escapes) {
+        if (code == escape[0])
+            return escape[1];
+    }
+    return 0;
+}
+
+bool isBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+void chopTrailingBlanks(QString& text, int limit)
+{
+    int end = text.size();
+    while (end > limit && (text.at(end - 1) == QLatin1Char(' ') || text.at(end - 1) == QLatin1Char('\t')))
+        --end;
+    text.truncate(end);
+}
+
+// A value as Qt's INI reader unescapes it: the texts of a list (texts
+// separated by commas outside quotes) or the one text of a plain value.
+struct IniValue
+{
+    bool isList = false;
+    QString text;
+    QStringList list;
+};
+
+// Follows Qt's reader step by step: blanks are skipped at the start of a
+// text and after a closing quote, so that quoted pieces with blanks between
+// them join into one text; an unquoted text loses the blanks it ends with,
+// but never one written as an escape, and none when the value ends inside
+// an escape.
+IniValue unescapedValue(const QByteArray& data, int from, int to, QTextCodec* codec)
+{
+    IniValue value;
+    QString& current = value.text;
     bool inQuotes = false;
+    bool currentIsQuoted = false;
+    bool chopBlanks = true;
     int i = from;
-    while (i < to && (data.at(i) == ' ' || data.at(i) == '\t'))
-        ++i;
+    const auto skipBlanks = [&] {
+        while (i < to && isBlank(data.at(i)))
+            ++i;
+    };
+    skipBlanks();
+    // Blanks before this length came from escapes and stay.
+    int chopLimit = 0;
     while (i < to) {
         const char ch = data.at(i);
         if (ch == '\\') {
-            if (++i >= to)
+            if (++i >= to) {
+                chopBlanks = false;
                 break;
+            }
             const char code = data.at(i++);
-            bool named = false;
-            for (const auto& escape : escapes) {
-                if (code == escape[0]) {
-                    texts.last() += QLatin1Char(escape[1]);
-                    named = true;
+            if (const char named = namedEscape(code)) {
+                current += QLatin1Char(named);
+            } else if (code == 'x' && i >= to) {
+                chopBlanks = false;
+                break;
+            } else if ((code == 'x' && hexValue(data.at(i)) >= 0) || (code >= '0' && code <= '7')) {
+                const bool hex = code == 'x';
+                uint number = hex ? 0 : uint(code - '0');
+                while (i < to && (hex ? hexValue(data.at(i)) >= 0 : data.at(i) >= '0' && data.at(i) <= '7'))
+                    number = hex ? (number << 4) + uint(hexValue(data.at(i++))) : (number << 3) + uint(data.at(i++) - '0');
+                current += QChar(ushort(number));
+                if (i >= to) {
+                    chopBlanks = false;
                     break;
                 }
-            }
-            if (named)
-                continue;
-            if (code == 'x' && i < to && hexValue(data.at(i)) >= 0) {
-                uint value = 0;
-                while (i < to && hexValue(data.at(i)) >= 0)
-                    value = (value << 4) + uint(hexValue(data.at(i++)));
-                texts.last() += QChar(ushort(value));
-            } else if (code >= '0' && code <= '7') {
-                uint value = uint(code - '0');
-                while (i < to && data.at(i) >= '0' && data.at(i) <= '7')
-                    value = (value << 3) + uint(data.at(i++) - '0');
-                texts.last() += QChar(ushort(value));
             } else if ((code == '\n' || code == '\r') && i < to) {
                 const char next = data.at(i);
                 if ((next == '\n' || next == '\r') && next != code)
                     ++i;
             }
+            chopLimit = current.size();
         } else if (ch == '"') {
             ++i;
+            currentIsQuoted = true;
             inQuotes = !inQuotes;
+            if (!inQuotes) {
+                skipBlanks();
+                chopLimit = current.size();
+            }
         } else if (ch == ',' && !inQuotes) {
+            if (!currentIsQuoted)
+                chopTrailingBlanks(current, chopLimit);
+            value.isList = true;
+            value.list.append(current);
+            current.clear();
+            currentIsQuoted = false;
             ++i;
-            texts.append(QString());
+            skipBlanks();
+            chopLimit = 0;
         } else {
             int j = i + 1;
             while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
                 ++j;
-            texts.last() += codec ? codec->toUnicode(data.constData() + i, j - i)
-                                  : QString::fromLatin1(data.constData() + i, j - i);
+            current += codec ? codec->toUnicode(data.constData() + i, j - i)
+                             : QString::fromLatin1(data.constData() + i, j - i);
             i = j;
         }
     }
-    return texts;
+    if (chopBlanks && !currentIsQuoted)
+        chopTrailingBlanks(current, chopLimit);
+    if (value.isList)
+        value.list.append(current);
+    return value;
 }
 
 // Type numbers of QVariant's stream form at the version Qt writes into
@@ -233,19 +289,40 @@ bool storedVariantFits(QDataStream& in, int depth)
     return false;
 }
 
-// Whether a value text, as Qt unescaped it, is a variant that Qt's reader
-// must not see.
+// Whether Qt, taking `text` for a value, decodes a binary form that must
+// not reach its reader. Qt decodes "@Variant(...)" and "@DateTime(...)"
+// through the same variant reader; the program never stores the second.
 bool isDamagedVariant(const QString& text)
 {
-    static const QLatin1String prefix("@Variant(");
-    if (!text.startsWith(prefix) || !text.endsWith(QLatin1Char(')')))
+    static const QLatin1String variant("@Variant(");
+    if (!text.endsWith(QLatin1Char(')')))
+        return false;
+    if (text.startsWith(QLatin1String("@DateTime(")))
+        return true;
+    if (!text.startsWith(variant))
         return false;
     // As Qt's reader takes it: every character as one byte, the closing
     // parenthesis included.
-    QByteArray payload = text.mid(prefix.size()).toLatin1();
+    QByteArray payload = text.mid(variant.size()).toLatin1();
     QDataStream in(&payload, QIODevice::ReadOnly);
     in.setVersion(QDataStream::Qt_4_0);
     return !storedVariantFits(in, 0);
+}
+
+// Whether Qt decodes the texts of a list one by one: it does once one of
+// them begins with "@" (and not "@@", an escaped "@").
+bool listIsDecoded(const QStringList& texts)
+{
+    return std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+        return text.startsWith(QLatin1Char('@')) && !text.startsWith(QLatin1String("@@"));
+    });
+}
+
+bool holdsDamagedVariant(const IniValue& value)
+{
+    if (!value.isList)
+        return isDamagedVariant(value.text);
+    return listIsDecoded(value.list) && std::any_of(value.list.begin(), value.list.end(), isDamagedVariant);
 }
 
 // The group that a section line "[name]" opens, as written.
@@ -287,8 +364,7 @@ QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys)
         }
         if (line.equals < 0)
             continue;
-        const QStringList texts = unescapedValue(ini, line.equals + 1, line.end, codec);
-        if (std::none_of(texts.begin(), texts.end(), [](const QString& text) { return isDamagedVariant(text.trimmed()); }))
+        if (!holdsDamagedVariant(unescapedValue(ini, line.equals + 1, line.end, codec)))
             continue;
         repaired += ini.mid(copied, line.start - copied);
         copied = line.end + lineBreakLength(ini, line.end);
@@ -301,7 +377,7 @@ QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys)
     return dropped ? repaired + ini.mid(copied) : ini;
 }
 
-QStringList repairSettingsFile(const QString& path)
+QStringList repairSettingsFile(const QString& path, std::optional<QByteArray>* unwritten)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -313,10 +389,13 @@ QStringList repairSettingsFile(const QString& path)
     if (keys.isEmpty())
         return keys;
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(repaired) == repaired.size() && out.commit())
+    if (out.open(QIODevice::WriteOnly) && out.write(repaired) == repaired.size() && out.commit()) {
         qWarning("Settings file %s: damaged values dropped: %s", qPrintable(path), qPrintable(keys.join(", ")));
-    else
-        qWarning("Settings file %s holds damaged values (%s) and cannot be written", qPrintable(path),
-                 qPrintable(keys.join(", ")));
+    } else {
+        qWarning("Settings file %s holds damaged values (%s) and cannot be written: %s", qPrintable(path),
+                 qPrintable(keys.join(", ")), qPrintable(out.errorString()));
+        if (unwritten)
+            *unwritten = repaired;
+    }
     return keys;
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/jtsettingsfilecheck.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFont>
 #include <QPolygon>
@@ -24,6 +25,8 @@ private slots:
     void damagedValuesAreDropped();
     void droppingKeepsTheFileForm_data();
     void droppingKeepsTheFileForm();
+    void valuesAreSeenAsQtReadsThem_data();
+    void valuesAreSeenAsQtReadsThem();
     void valuesTheProgramStoresAreKept();
     void missingFileIsLeftAlone();
 };
@@ -118,7 +121,8 @@ QByteArray contentsOf(const QString& path)
 void TestSettingsFileCheck::damagedValuesAreDropped_data()
 {
     QTest::addColumn<QByteArray>("group");
-    QTest::addColumn<QByteArray>("value");
+    // The value as the file holds it.
+    QTest::addColumn<QByteArray>("text");
 
     const QList<QPair<const char*, QByteArray>> values = {
         { "pen", damagedPen() },
@@ -143,18 +147,26 @@ void TestSettingsFileCheck::damagedValuesAreDropped_data()
         { "read by the program", "Default%20Equation%20Options" }, { "never read", "Elsewhere" } };
     for (const auto& value : values) {
         for (const auto& group : groups)
-            QTest::addRow("%s, group %s", value.first, group.first) << group.second << value.second;
+            QTest::addRow("%s, group %s", value.first, group.first) << group.second << JTTest::iniVariant(value.second);
     }
+    // A string list of 2^31 - 1 entries, which aborts Qt's reader: as a
+    // date-time, read by the same reader, and split into quoted pieces.
+    const QList<QPair<const char*, QByteArray>> texts = {
+        { "date-time", R"ini(@DateTime(\0\0\0\v\0\x7f\xff\xff\xff))ini" },
+        { "quoted pieces", R"ini("@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)")ini" },
+        { "quoted pieces with a tab, in a list", "a, \"@Var\"\t\"iant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\"" },
+    };
+    for (const auto& text : texts)
+        QTest::addRow("%s", text.first) << QByteArray("Elsewhere") << text.second;
 }
 
 void TestSettingsFileCheck::damagedValuesAreDropped()
 {
     QFETCH(QByteArray, group);
-    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, text);
 
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "[" + group + "]\nBefore=1\nValue=" + JTTest::iniVariant(value)
-                                            + "\nAfter=2\n\n[Other]\nText=t\n");
+    const QString path = writeFile(dir, "[" + group + "]\nBefore=1\nValue=" + text + "\nAfter=2\n\n[Other]\nText=t\n");
     QVERIFY(!path.isEmpty());
     QCOMPARE(repairSettingsFile(path), QStringList{ group + "/Value" });
     QCOMPARE(contentsOf(path), "[" + group + "]\nBefore=1\nAfter=2\n\n[Other]\nText=t\n");
@@ -204,6 +216,64 @@ void TestSettingsFileCheck::droppingKeepsTheFileForm()
     QStringList keys;
     QCOMPARE(withDamagedValuesDropped(ini, &keys), repaired);
     QCOMPARE(keys, QStringList{ key });
+}
+
+// However a value is written, the check drops it exactly when Qt's reader
+// decodes it from binary. The value inside is a whole brush, a type the
+// program never stores, which Qt reads without harm, so Qt can be asked.
+void TestSettingsFileCheck::valuesAreSeenAsQtReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("decoded");
+
+    const QByteArray variant = JTTest::iniVariant(JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush()));
+    const QByteArray afterVar = variant.mid(int(qstrlen("@Var")));
+    const QByteArray escapes = variant.mid(int(qstrlen("@Variant(")));
+    QByteArray dateTime;
+    {
+        QDataStream out(&dateTime, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_6);
+        out << QVariant(QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
+    }
+
+    QTest::newRow("plain") << variant << true;
+    QTest::newRow("quoted pieces") << "\"@Var\" \"" + afterVar + "\"" << true;
+    QTest::newRow("quoted pieces, a tab between") << "\"@Var\"\t\"" + afterVar + "\"" << true;
+    QTest::newRow("unquoted, then quoted") << "@Var\"" + afterVar + "\"" << true;
+    QTest::newRow("quoted, then escapes") << "\"@Variant(\"  " + escapes << true;
+    QTest::newRow("a character escaped away") << "@\\qVar" + afterVar << true;
+    QTest::newRow("an escaped line break") << "@Var\\\n" + afterVar << true;
+    QTest::newRow("@ in hexadecimal") << "\\x40" + variant.mid(1) << true;
+    QTest::newRow("@ in octal") << "\\100" + variant.mid(1) << true;
+    QTest::newRow("blanks around") << "  " + variant + " \t " << true;
+    QTest::newRow("in a list, quoted pieces") << "a, \"@Var\" \"" + afterVar + "\"" << true;
+    QTest::newRow("in a list after an escaped @") << "@@a, " + variant << true;
+    QTest::newRow("whole date-time") << "@DateTime(" + JTTest::iniVariant(dateTime).mid(9) << true;
+    QTest::newRow("something between quoted pieces") << "\"@Var\" x\"" + afterVar + "\"" << false;
+    QTest::newRow("escaped blank at the end") << variant + "\\x20" << false;
+    QTest::newRow("quoted blank at the end") << "\"" + variant + " \"" << false;
+    QTest::newRow("escaped quote inside") << "\"@Var\\\"" + afterVar + "\"" << false;
+    QTest::newRow("escaped @") << "@" + variant << false;
+    QTest::newRow("list of escaped @") << QByteArray("@@a, @@b") << false;
+}
+
+void TestSettingsFileCheck::valuesAreSeenAsQtReadsThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, decoded);
+
+    QTemporaryDir dir;
+    const QByteArray ini = "[G]\nValue=" + text + "\nAfter=2\n";
+    const QString path = writeFile(dir, ini);
+    QVERIFY(!path.isEmpty());
+    const QVariant read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("G/Value"));
+    const bool qtDecoded = read.userType() != QMetaType::QString && read.userType() != QMetaType::QStringList;
+    QCOMPARE(qtDecoded, decoded);
+
+    QStringList keys;
+    const QByteArray repaired = withDamagedValuesDropped(ini, &keys);
+    QCOMPARE(keys, decoded ? QStringList{ QStringLiteral("G/Value") } : QStringList());
+    QCOMPARE(repaired, decoded ? QByteArray("[G]\nAfter=2\n") : ini);
 }
 
 void TestSettingsFileCheck::valuesTheProgramStoresAreKept()

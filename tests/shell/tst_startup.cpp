@@ -5,7 +5,10 @@
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtscrollarea.h"
+#include "smalldisk.h"
 #include "startedwindow.h"
+
+#include "shell/jtstartup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,13 +16,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
 
 namespace {
+
+// The folder of the user's settings files in this test.
+QString configFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // The program started offscreen with the arguments.
 void startOffscreen(QProcess& process, const QStringList& arguments)
@@ -423,30 +446,104 @@ private slots:
     void executableStartsOffscreenAndStaysUp_data()
     {
         QTest::addColumn<QByteArray>("settings");
-        QTest::newRow("no settings") << QByteArray();
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("no settings") << QByteArray() << false;
         // A pen whose dash count runs past its bytes crashed Qt's settings
         // reader at every start.
         QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
         JTTest::raiseDashCount(pen);
-        QTest::newRow("damaged pen") << "[Default%20Equation%20Options]\nGeneralPen=" + JTTest::iniVariant(pen)
-                + "\n";
+        QTest::newRow("damaged pen") << "[Default%20Equation%20Options]\nGeneralPen=" + JTTest::iniVariant(pen) + "\n"
+                                     << false;
+        // A string list of 2^31 - 1 entries aborts it: read as a date-time,
+        // or as a variant written in quoted pieces, in a group read at the
+        // start or in one Qt reads when it writes the file back.
+        const QByteArray dateTime = R"ini([Default%20Equation%20Options]
+Foo=@DateTime(\0\0\0\v\0\x7f\xff\xff\xff)
+)ini";
+        QTest::newRow("date-time") << dateTime << false;
+        QTest::newRow("variant in quoted pieces") << QByteArray(R"ini([Elsewhere]
+Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
+)ini") << false;
+        QTest::newRow("date-time, in a folder that cannot be written") << dateTime << true;
     }
 
     void executableStartsOffscreenAndStaysUp()
     {
         QFETCH(QByteArray, settings);
+        QFETCH(bool, readOnly);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        std::unique_ptr<JTTest::SmallDisk> disk;
+        QString path = QSettings().fileName();
+        if (readOnly) {
+            disk = std::make_unique<JTTest::SmallDisk>();
+            if (!disk->mounted())
+                QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk->reason()));
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), disk->path());
+            path = disk->filePath(QDir(configFolder()).relativeFilePath(path));
+        }
         if (!settings.isEmpty()) {
-            QFile file(QSettings().fileName());
+            QFile file(path);
             QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(settings);
         }
+        if (readOnly)
+            QVERIFY2(disk->remountReadOnly(), qPrintable(disk->reason()));
         QProcess process;
-        startOffscreen(process, {});
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(JT_EXECUTABLE), QStringList());
         QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
         QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
         process.terminate();
         QVERIFY(process.waitForFinished(5000));
+        if (readOnly)
+            QCOMPARE(fileBytes(path), settings);
+    }
+
+    // Where the damaged file cannot be rewritten, it stays as it was, and
+    // Qt reads the user's three settings files from private copies: the
+    // repaired text for that file, the others whole.
+    void unwritableSettingsAreReadFromRepairedCopies()
+    {
+        JTTest::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk.reason()));
+        const QByteArray brush = JTTest::iniVariant(
+            JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush()));
+        const QByteArray damaged = "[BaseDoc]\nKept=1\nBrush=" + brush + "\n";
+        const QByteArray adjust = "[Font]\nName=Arial\n";
+        const QByteArray organisation = "[Shared]\nValue=2\n";
+        const QString applicationFile = disk.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString adjustFile = disk.filePath(QStringLiteral("Tarvik/jteAdjust.ini"));
+        const QString organisationFile = disk.filePath(QStringLiteral("Tarvik.ini"));
+        QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Tarvik")));
+        QVERIFY(writeFileBytes(applicationFile, damaged) && writeFileBytes(adjustFile, adjust)
+                && writeFileBytes(organisationFile, organisation));
+        QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
+
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds damaged values .* cannot be written")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("read from repaired copies")));
+        repairSettingsFiles();
+        const QSettings settings;
+        const QSettings adjusted(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
+                                 QStringLiteral("jteAdjust"));
+        const QString readFrom = settings.fileName();
+        const QVariant kept = settings.value(QStringLiteral("BaseDoc/Kept"));
+        const bool brushRead = settings.contains(QStringLiteral("BaseDoc/Brush"));
+        const QVariant shared = settings.value(QStringLiteral("Shared/Value"));
+        const QVariant font = adjusted.value(QStringLiteral("Font/Name"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
+
+        QVERIFY(!readFrom.startsWith(disk.path()));
+        QCOMPARE(kept.toInt(), 1);
+        QVERIFY(!brushRead);
+        QCOMPARE(shared.toInt(), 2);
+        QCOMPARE(font.toString(), QStringLiteral("Arial"));
+        QCOMPARE(fileBytes(applicationFile), damaged);
+        QCOMPARE(fileBytes(adjustFile), adjust);
+        QCOMPARE(fileBytes(organisationFile), organisation);
     }
 };
 
