@@ -1,10 +1,10 @@
 #include "foundation/jtsettingsfilecheck.h"
 
 #include "foundation/jtstreamcheck.h"
+#include "foundation/jtwholefile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QVector>
 
@@ -388,12 +388,12 @@ QStringList repairSettingsFile(const QString& path, std::optional<QByteArray>* u
     const QByteArray repaired = withDamagedValuesDropped(ini, &keys);
     if (keys.isEmpty())
         return keys;
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(repaired) == repaired.size() && out.commit()) {
+    QString problem;
+    if (JTWholeFile::replace(path, repaired, &problem)) {
         qWarning("Settings file %s: damaged values dropped: %s", qPrintable(path), qPrintable(keys.join(", ")));
     } else {
         qWarning("Settings file %s holds damaged values (%s) and cannot be written: %s", qPrintable(path),
-                 qPrintable(keys.join(", ")), qPrintable(out.errorString()));
+                 qPrintable(keys.join(", ")), qPrintable(problem));
         if (unwritten)
             *unwritten = repaired;
     }

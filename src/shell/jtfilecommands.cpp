@@ -2,6 +2,7 @@
 
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingclamp.h"
+#include "foundation/jtwholefile.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtproduct.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -46,30 +46,20 @@ public:
 };
 
 // Writes the document so that the old file stays whole until the new one is
-// complete; answers why it failed, or nothing.
+// complete; answers why it failed, or nothing. A document in the temporary
+// folder, which host programs share (an embedded object's), is never
+// written through a link there.
 QString writeDocumentFile(const QString& path, const JTEDocumentContents& contents)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!JTEDocumentFile::write(file, contents)) {
-        const QString failure = file.errorString();
-        file.cancelWriting();
-        return failure;
-    }
-    return file.commit() ? QString() : file.errorString();
-}
-
-// The same for a document in the temporary folder, which host programs
-// share (an embedded object's): never written through a link there.
-QString replaceSharedDocument(const QString& path, const JTEDocumentContents& contents)
 {
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     if (!JTEDocumentFile::write(written, contents))
         return written.errorString();
     QString failure;
-    JTExchangeFile::replace(path, written.data(), &failure);
+    if (JTExchangeFile::isInTempFolder(path))
+        JTExchangeFile::replace(path, written.data(), &failure);
+    else
+        JTWholeFile::replace(path, written.data(), &failure);
     return failure;
 }
 
@@ -148,8 +138,7 @@ bool JTFileCommands::saveFile(const QString& path)
     QString failure;
     {
         WaitCursor wait;
-        failure = JTExchangeFile::isInTempFolder(path) ? replaceSharedDocument(path, contents)
-                                                       : writeDocumentFile(path, contents);
+        failure = writeDocumentFile(path, contents);
     }
     if (!failure.isEmpty()) {
         JTFileDialogs::reportWriteFailure(dialogParent, path, failure);

@@ -1,14 +1,15 @@
 #include "shell/jtgraphiccollection.h"
 
 #include "foundation/jtglobals.h"
+#include "foundation/jtwholefile.h"
 #include "layout/jtepaintsetup.h"
 #include "shell/jtgraphicbase.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 #include <functional>
@@ -25,19 +26,14 @@ bool failedWith(QString* failure, const QString& reason)
 
 // Writes the file through `write`, which names what went wrong in its
 // second argument; an existing file is replaced only by a complete one.
-bool writeWhole(const QString& name, QString* failure, const std::function<void(QSaveFile&, QString&)>& write)
+bool writeWhole(const QString& name, QString* failure, const std::function<void(QBuffer&, QString&)>& write)
 {
-    QSaveFile file(name);
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else {
-        write(file, reason);
-        if (!reason.isEmpty())
-            file.cancelWriting();
-        else if (!file.commit())
-            reason = file.errorString();
-    }
+    write(encoded, reason);
+    if (reason.isEmpty())
+        JTWholeFile::replace(name, encoded.data(), &reason);
     return reason.isEmpty() || failedWith(failure, reason);
 }
 
@@ -169,8 +165,8 @@ bool JTGraphicCollection::exportFile(QString name, QString, bool white, bool cro
     // The name's extension chooses the format, as Qt's image writer does for
     // a file name.
     const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
-    return writeWhole(name, failure, [&](QSaveFile& file, QString& reason) {
-        QImageWriter writer(&file, format);
+    return writeWhole(name, failure, [&](QBuffer& encoded, QString& reason) {
+        QImageWriter writer(&encoded, format);
         if (!writer.write(*picture))
             reason = writer.errorString();
     });
@@ -180,9 +176,9 @@ bool JTGraphicCollection::saveSvg(QString name, QString* failure)
 {
     if (name.isEmpty())
         return failedWith(failure, tr("No file name was given"));
-    return writeWhole(name, failure, [&](QSaveFile& file, QString& reason) {
+    return writeWhole(name, failure, [&](QBuffer& encoded, QString& reason) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&encoded);
         generator.setTitle(QStringLiteral("Tarvik"));
         JTGraphicBase* graphic = selected();
         const QRect drawing = graphic ? graphic->layOutInPoints() : QRect();

@@ -3,6 +3,7 @@
 #include "foundation/jtc.h"
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtversion.h"
+#include "foundation/jtwholefile.h"
 #include "shell/jtmaker.h"
 #include "shell/jtproduct.h"
 
@@ -45,11 +46,9 @@ void readPrivateCopies(const QDir& base, const QStringList& paths, const Repairs
         const QString copy = copies.filePath(base.relativeFilePath(path));
         QDir().mkpath(QFileInfo(copy).absolutePath());
         QFile::remove(copy);
-        if (repairs.contains(path)) {
-            QFile written(copy);
-            if (written.open(QIODevice::WriteOnly))
-                written.write(repairs.value(path));
-        } else if (QFile::exists(path))
+        if (repairs.contains(path))
+            JTWholeFile::replace(copy, repairs.value(path));
+        else if (QFile::exists(path))
             QFile::copy(path, copy);
     }
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, copies.path());

@@ -1,0 +1,207 @@
+#include "jttest.h"
+#include "documenthelpers.h"
+#include "scriptedwindow.h"
+#include "smalldisk.h"
+
+#include "foundation/jtexchangefile.h"
+#include "foundation/jtsettingsfilecheck.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+
+// Every file the program writes keeps its old contents when the disk runs
+// full: the new file replaces it only when written completely, and the
+// failure is reported. Each path writes into a small tmpfs filled but for a
+// few bytes; a shortfall inside the program's own code could not show what
+// the file system does to a short write.
+namespace {
+
+// What the user or the host learns of one attempt to write.
+struct Attempt
+{
+    bool written = false;
+    QString report;
+};
+
+enum class Path { Document, ObjectDocument, Picture, Svg, SettingsRepair, ExchangeFile, ObjectPicture };
+
+const QStringList OldEquations = { QStringLiteral("x^2+1"), QStringLiteral("sr(a)") };
+
+QString tempFolderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+// Settings with a damaged value, long enough that its repair needs more
+// than a page.
+QByteArray damagedSettings()
+{
+    QByteArray ini = "[BaseDoc]\n";
+    for (int i = 0; i < 600; ++i)
+        ini += "key" + QByteArray::number(i) + "=value " + QByteArray::number(i * 7) + "\n";
+    return ini + "Pen=@Variant(\\0\\0\\0M\\x7f\\xff\\xff\\xff)\n";
+}
+
+bool writeOld(Path path, const QString& name)
+{
+    if (path == Path::Document || path == Path::ObjectDocument)
+        return writeDocument(name, OldEquations);
+    QFile file(name);
+    const QByteArray old = path == Path::SettingsRepair ? damagedSettings() : QByteArray(2347, 'o');
+    return file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
+}
+
+class TemporaryFolderAt
+{
+public:
+    explicit TemporaryFolderAt(const QString& folder)
+        : previous(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderAt() { qputenv("TMPDIR", previous); }
+
+private:
+    QByteArray previous;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Path)
+
+class TestFullDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oldFileStaysWhole_data();
+    void oldFileStaysWhole();
+
+private:
+    Attempt attempt(Path path, Window& window, const QString& name, bool full);
+};
+
+// A full disk is reported in a message box, which is answered; where there
+// is room, none is expected.
+Attempt TestFullDisk::attempt(Path path, Window& window, const QString& name, bool full)
+{
+    const auto answerBox = [full] { return full ? answerNextBox(QMessageBox::Ok) : nullptr; };
+    Attempt result;
+    switch (path) {
+    case Path::Document:
+    case Path::ObjectDocument: {
+        // The object's document lies in the temporary folder and is
+        // written there without following a link.
+        TemporaryFolderAt temporary(path == Path::ObjectDocument ? tempFolderOf(name) : QDir::tempPath());
+        const auto box = answerBox();
+        result.written = window.fileCommands.saveFile(name);
+        result.report = box ? *box : QString();
+        break;
+    }
+    case Path::Picture:
+    case Path::Svg: {
+        window.dialogs->toSave << name;
+        const auto box = answerBox();
+        result.written = path == Path::Svg ? window.pictureExport.fileSaveAsSVG()
+                                           : window.pictureExport.exportAs(QStringLiteral("BMP"));
+        result.report = box ? *box : QString();
+        break;
+    }
+    case Path::SettingsRepair: {
+        std::optional<QByteArray> unwritten;
+        repairSettingsFile(name, &unwritten);
+        result.written = !unwritten;
+        // Qt must then read the repaired text in the file's place.
+        result.report = unwritten && !unwritten->contains("Pen=") ? QStringLiteral("repaired text kept")
+                                                                   : QString();
+        break;
+    }
+    case Path::ExchangeFile:
+    case Path::ObjectPicture: {
+        const QImage picture = *std::unique_ptr<QImage>(window.document()->exportPicture(true, true));
+        result.written = path == Path::ExchangeFile
+            ? JTExchangeFile::replace(name, QByteArray(40000, 'n'), &result.report)
+            : JTExchangeFile::replacePicture(name, picture, "bmp", &result.report);
+        break;
+    }
+    }
+    return result;
+}
+
+void TestFullDisk::oldFileStaysWhole_data()
+{
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<QString>("name");
+    // Free room left: none, one page, or half of what the new file takes.
+    QTest::addColumn<QString>("room");
+
+    const QList<std::tuple<const char*, Path, QString>> paths = {
+        { "document", Path::Document, QStringLiteral("equations.jte") },
+        { "object document", Path::ObjectDocument, QStringLiteral("obj1.temp") },
+        { "picture", Path::Picture, QStringLiteral("equation.bmp") },
+        { "SVG picture", Path::Svg, QStringLiteral("equation.svg") },
+        { "settings repair", Path::SettingsRepair, QStringLiteral("settings.ini") },
+        { "exchange file", Path::ExchangeFile, QStringLiteral("jteolestatus.txt") },
+        { "object picture", Path::ObjectPicture, QStringLiteral("\\obj1.bmp") },
+    };
+    for (const auto& [label, path, name] : paths) {
+        for (const char* room : { "none", "a page", "half" })
+            QTest::addRow("%s, %s free", label, room) << path << name << QString::fromLatin1(room);
+    }
+}
+
+void TestFullDisk::oldFileStaysWhole()
+{
+    QFETCH(Path, path);
+    QFETCH(QString, name);
+    QFETCH(QString, room);
+
+    Window window;
+    // Enough equations that the document takes many pages.
+    for (int i = 0; i < 12; ++i) {
+        if (i > 0)
+            window.actions.addGraphic->trigger();
+        window.type(QStringLiteral("x=(-b+-sr(b^2-4ac))/2a+sum(k=1,n) k^2 %1").arg(i));
+    }
+    window.document()->exportResolution = 288;
+
+    // How much the new file takes, written where there is room.
+    QTemporaryDir roomy;
+    const QString roomyName = roomy.filePath(name);
+    QVERIFY(writeOld(path, roomyName));
+    QVERIFY(attempt(path, window, roomyName, false).written);
+    const qint64 newSize = QFileInfo(roomyName).size();
+    QVERIFY2(newSize > 2 * 4096, qPrintable(QString::number(newSize)));
+
+    JTTest::SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
+    const QString full = disk.filePath(name);
+    QVERIFY(writeOld(path, full));
+    const QByteArray old = fileBytes(full);
+    const qint64 left = room == QLatin1String("none") ? 0 : room == QLatin1String("a page") ? 4096 : newSize / 2;
+    QVERIFY(disk.fillLeaving(left));
+
+    if (path == Path::SettingsRepair)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written: No space left")));
+    const Attempt result = attempt(path, window, full, true);
+    QVERIFY(!result.written);
+    QVERIFY2(result.report.contains(QLatin1String("No space left on device"))
+                 || (path == Path::SettingsRepair && !result.report.isEmpty()),
+             qPrintable(result.report));
+    if (path == Path::Document || path == Path::Picture || path == Path::Svg || path == Path::ObjectDocument)
+        QVERIFY2(result.report.startsWith(QStringLiteral("Cannot write file ") + full), qPrintable(result.report));
+    QCOMPARE(fileBytes(full), old);
+    // Nothing half-written is left beside it.
+    QStringList expected{ QFileInfo(full).fileName(), QStringLiteral("filler") };
+    expected.sort();
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+JT_TEST_MAIN(TestFullDisk)
+#include "tst_fulldisk.moc"
