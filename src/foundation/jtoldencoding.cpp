@@ -1,6 +1,7 @@
 #include "foundation/jtoldencoding.h"
 
 #include "foundation/jtpen.h"
+#include "foundation/jtstreamlog.h"
 
 #include <QBrush>
 #include <QByteArray>
@@ -418,7 +419,7 @@ void moveBack(QDataStream& stream, int n)
 qint64 markLocation(QDataStream& stream)
 {
     const qint64 position = stream.device() ? stream.device()->pos() : 0;
-    qDebug() << "DataStream Position:" << position;
+    qCDebug(lcStreams) << "DataStream Position:" << position;
     return position;
 }
 
@@ -435,13 +436,13 @@ void lookAhead(QDataStream& stream, int n)
     QString text;
     for (const char byte : qAsConst(bytes))
         text += byte ? QChar(quint8(byte)) : QLatin1Char(' ');
-    qDebug() << "Look ahead:" << text;
+    qCDebug(lcStreams) << "Look ahead:" << text;
     for (int row = 0; row < 4 && (row == 0 || n > row * 32); ++row) {
         QString line;
         for (int i = row * 32; i < row * 32 + 32; ++i)
             line += QString::number(i < bytes.size() ? quint8(bytes.at(i)) : 0) + QLatin1Char(' ');
-        qDebug() << "Bytes:" << line.trimmed();
+        qCDebug(lcStreams) << "Bytes:" << line.trimmed();
     }
-    qDebug() << "Position:" << position;
+    qCDebug(lcStreams) << "Position:" << position;
     device->seek(position);
 }

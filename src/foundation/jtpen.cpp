@@ -3,6 +3,7 @@
 #include "foundation/jtc.h"
 #include "foundation/jtlinearmeasure.h"
 #include "foundation/jtstreamcheck.h"
+#include "foundation/jtstreamlog.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -142,7 +143,7 @@ QDataStream& operator>>(QDataStream& in, JTPen& pen)
     in >> points >> text;
     if (in.status() != QDataStream::Ok)
         return in;
-    qDebug() << "JTPen operator>>" << points << text;
+    qCDebug(lcStreams) << "JTPen operator>>" << points << text;
 
     static_cast<QPen&>(pen) = qpen;
     pen.resolutionFactor_ = NominalDpi;

@@ -1,5 +1,7 @@
 #include "shell/jtscriptrunner.h"
 
+#include "shell/jtshelllog.h"
+
 #include <QDebug>
 #include <QProcess>
 
@@ -20,7 +22,7 @@ QString JTScriptRunner::run(const QString& script)
 {
     recordedScripts.append(script);
     const QString output = program.isEmpty() ? QString() : runInterpreter(script);
-    qDebug() << "script output:" << output;
+    qCDebug(lcShell) << "script output:" << output;
     return output;
 }
 

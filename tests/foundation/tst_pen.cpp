@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QLoggingCategory>
 #include <limits>
 
 class TestPen : public QObject
@@ -19,6 +20,7 @@ private slots:
     void widthFromText();
     void widthTextFollowsLocale();
     void streamRoundTrip();
+    void readingTracesOnlyWhenAsked();
     void streamReaderRepairs_data();
     void streamReaderRepairs();
     void truncatedStreamLeavesPen();
@@ -47,6 +49,17 @@ QByteArray rawPenRecord(const QPen& pen, double points, const QString& text)
     if (pen.widthF() == BadQPenWidth)
         bytes.replace(doubleBytes(BadQPenWidth), doubleBytes(std::numeric_limits<double>::quiet_NaN()));
     return bytes;
+}
+
+QStringList& messages()
+{
+    static QStringList list;
+    return list;
+}
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    messages().append(message);
 }
 
 } // namespace
@@ -146,6 +159,28 @@ void TestPen::streamRoundTrip()
     QCOMPARE(static_cast<const QPen&>(read), static_cast<const QPen&>(pen));
     QCOMPARE(read.widthF(), pen.widthF());
     QCOMPARE(read.widthText(), QStringLiteral("2mm"));
+}
+
+// A document holds hundreds of pens: reading one writes no message unless
+// the trace of the readers is switched on.
+void TestPen::readingTracesOnlyWhenAsked()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << JTPen(QColor(Qt::red));
+    }
+    for (const bool traced : { false, true }) {
+        QLoggingCategory::setFilterRules(traced ? QStringLiteral("jt.streams.debug=true") : QString());
+        messages().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        QDataStream in(bytes);
+        JTPen read;
+        in >> read;
+        qInstallMessageHandler(previous);
+        QCOMPARE(messages().size(), traced ? 1 : 0);
+    }
+    QLoggingCategory::setFilterRules(QString());
 }
 
 void TestPen::streamReaderRepairs_data()

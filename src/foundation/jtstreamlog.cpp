@@ -1,0 +1,3 @@
+#include "foundation/jtstreamlog.h"
+
+Q_LOGGING_CATEGORY(lcStreams, "jt.streams", QtInfoMsg)
