@@ -295,12 +295,17 @@ void JTFileCommands::mergeFile(const QString& path, bool report)
 bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& contents)
 {
     // Never waits on a FIFO; a document in the temporary folder, which host
-    // programs share, is never read through a link there.
+    // programs share, is never read through a link there, and in the object
+    // modes only when it is the user's own. Otherwise any file the user can
+    // read is read.
     QFile file;
     QString problem;
-    const auto links = JTExchangeFile::isInTempFolder(path) ? JTExchangeFile::Links::Refuse
-                                                            : JTExchangeFile::Links::Follow;
-    if (!JTExchangeFile::openForReading(file, path, links, JTExchangeFile::Owner::Anyone, &problem)) {
+    const bool shared = JTExchangeFile::isInTempFolder(path);
+    const bool objectMode = session.oleMode == JTCommandLine::ObjectNew || session.oleMode == JTCommandLine::ObjectEdit
+        || session.oleMode == JTCommandLine::ObjectUpdate;
+    const auto links = shared ? JTExchangeFile::Links::Refuse : JTExchangeFile::Links::Follow;
+    const auto owner = shared && objectMode ? JTExchangeFile::Owner::User : JTExchangeFile::Owner::Anyone;
+    if (!JTExchangeFile::openForReading(file, path, links, owner, &problem)) {
         problem = tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), problem);
     } else {
         if (session.oleMode == JTCommandLine::ObjectEdit) {

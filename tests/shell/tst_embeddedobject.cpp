@@ -21,6 +21,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QSettings>
+#include <unistd.h>
 
 namespace {
 
@@ -252,6 +253,7 @@ private slots:
         QTest::newRow("document cut short") << update << "cut short";
         QTest::newRow("object is a link") << update << "link";
         QTest::newRow("object is a FIFO") << update << "FIFO";
+        QTest::newRow("another user's object") << update << "foreign";
     }
     void programUpdateWithoutReadableObjectFails()
     {
@@ -271,6 +273,11 @@ private slots:
             QVERIFY(QFile::link(pointedTo, objectPath));
         } else if (object == QLatin1String("FIFO")) {
             QVERIFY(JTTest::makeFifo(objectPath));
+        } else if (object == QLatin1String("foreign")) {
+            if (::getuid() != 0)
+                QSKIP("Giving a file to another user needs root.");
+            QVERIFY(makeObjectHoldingAnEquation(QStringLiteral("obj6")));
+            QCOMPARE(::chown(QFile::encodeName(objectPath).constData(), 65534, 65534), 0);
         }
         QTemporaryDir profile(outsideTheExchange());
         for (const char* folder : { "config", "home", "runtime" })
@@ -293,7 +300,10 @@ private slots:
         qInfo("The update ended after %lld ms.", ran.elapsed());
         QCOMPARE(updateRun.exitStatus(), QProcess::NormalExit);
         QVERIFY(updateRun.exitCode() != 0);
-        QVERIFY(!updateRun.readAllStandardError().trimmed().isEmpty());
+        // One line that tells the reason, and nothing before it.
+        const QByteArray reason = updateRun.readAllStandardError().trimmed();
+        QVERIFY(!reason.isEmpty());
+        QVERIFY2(!reason.contains('\n'), reason.constData());
         QCOMPARE(snapshot(exchange), exchangeBefore);
         QCOMPARE(snapshot(elsewhere.path()), elsewhereBefore);
         QCOMPARE(snapshot(profile.path()), profileBefore);
