@@ -229,13 +229,35 @@ QString codePoint(uint c)
     return QStringLiteral("[U+%1]").arg(c, 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// A circled digit, or an empty text for any other character: pdflatex's
+// text command, or MathJax's enclosure, which the form loads itself.
+QString circledDigit(uint c, JTELatexForm form)
+{
+    int digit = -1;
+    if (c == 0x24EA)
+        digit = 0;
+    else if (c >= 0x2460 && c <= 0x2468)
+        digit = int(c - 0x2460) + 1;
+    if (digit < 0)
+        return QString();
+    switch (form) {
+    case JTELatexForm::Latex:
+        return QStringLiteral("\\text{\\textcircled{%1}}").arg(digit);
+    case JTELatexForm::Moodle:
+        return QStringLiteral("\\require{enclose}\\enclose{circle}{%1}").arg(digit);
+    }
+    return QString();
+}
+
 // The math-mode form of one character outside ASCII, or an empty text
 // where pdflatex has none.
-QString mathForm(uint c)
+QString mathForm(uint c, JTELatexForm form)
 {
-    QString form = symbolCommand(c);
-    if (!form.isEmpty())
-        return form;
+    QString written = symbolCommand(c);
+    if (written.isEmpty())
+        written = circledDigit(c, form);
+    if (!written.isEmpty())
+        return written;
     switch (c) {
     case 0x1D6A4:
         return QStringLiteral("\\imath");
@@ -268,7 +290,7 @@ void append(QString& out, const QString& piece)
     out += piece;
 }
 
-QString math(const QString& text)
+QString math(const QString& text, JTELatexForm form)
 {
     // A symbol of the table, the common case, at once.
     const QString command = JTELatexSymbols::command(text);
@@ -285,14 +307,14 @@ QString math(const QString& text)
         }
         append(out, JTLatexMathText(ascii));
         ascii.clear();
-        const QString form = mathForm(c);
-        append(out, form.isEmpty() ? wrapped("\\text", codePoint(c)) : form);
+        const QString written = mathForm(c, form);
+        append(out, written.isEmpty() ? wrapped("\\text", codePoint(c)) : written);
     }
     append(out, JTLatexMathText(ascii));
     return out;
 }
 
-QString text(const QString& text)
+QString text(const QString& text, JTELatexForm form)
 {
     if (isAscii(text))
         return JTLatexText(text);
@@ -305,8 +327,8 @@ QString text(const QString& text)
         }
         out += JTLatexText(plain);
         plain.clear();
-        const QString form = mathForm(c);
-        out += form.isEmpty() ? codePoint(c) : QLatin1Char('$') + form + QLatin1Char('$');
+        const QString written = mathForm(c, form);
+        out += written.isEmpty() ? codePoint(c) : QLatin1Char('$') + written + QLatin1Char('$');
     }
     return out + JTLatexText(plain);
 }

@@ -80,24 +80,14 @@ QString command(const QString& text)
         {0x03A5, QStringLiteral("\\Upsilon")},
         {0x03A6, QStringLiteral("\\Phi")},
         {0x03A8, QStringLiteral("\\Psi")},
-        // Characters that the keyword tables make (logic, ticks and crosses,
-        // circled numbers), so that LaTeX neither stops on nor drops a symbol
-        // of the editor.
+        // Characters that the keyword tables make (logic, ticks and crosses;
+        // the circled numbers are written by the character forms), so that
+        // LaTeX neither stops on nor drops a symbol of the editor.
         {0x2022, QStringLiteral("\\bullet")},
         {0x2228, QStringLiteral("\\vee")},
         {0x2283, QStringLiteral("\\supset")},
         {0x2713, QStringLiteral("\\checkmark")},
         {0x2717, QStringLiteral("\\times")},
-        {0x24EA, QStringLiteral("\\text{\\textcircled{0}}")},
-        {0x2460, QStringLiteral("\\text{\\textcircled{1}}")},
-        {0x2461, QStringLiteral("\\text{\\textcircled{2}}")},
-        {0x2462, QStringLiteral("\\text{\\textcircled{3}}")},
-        {0x2463, QStringLiteral("\\text{\\textcircled{4}}")},
-        {0x2464, QStringLiteral("\\text{\\textcircled{5}}")},
-        {0x2465, QStringLiteral("\\text{\\textcircled{6}}")},
-        {0x2466, QStringLiteral("\\text{\\textcircled{7}}")},
-        {0x2467, QStringLiteral("\\text{\\textcircled{8}}")},
-        {0x2468, QStringLiteral("\\text{\\textcircled{9}}")},
         // The other symbols that the logic settings offer.
         {0x2227, QStringLiteral("\\wedge")},
         {0x00AC, QStringLiteral("\\neg")},

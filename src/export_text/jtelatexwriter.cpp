@@ -6,24 +6,34 @@
 
 namespace {
 
+template <JTELatexForm form>
+QString mathText(const QString& text)
+{
+    return JTELatexCharacters::math(text, form);
+}
+
 // Measuring drops the quotation marks of quoted text, so the export is the
 // same whether or not the equation was drawn.
+template <JTELatexForm form>
 QString quoted(const QString& text)
 {
-    return QLatin1String("\\text{") + JTELatexCharacters::text(QString(text).remove(QLatin1Char('"')))
+    return QLatin1String("\\text{") + JTELatexCharacters::text(QString(text).remove(QLatin1Char('"')), form)
            + QLatin1Char('}');
 }
 
+template <JTELatexForm form>
 JTECommandNotation latex()
 {
+    const bool moodle = form == JTELatexForm::Moodle;
     JTECommandNotation n;
     n.row = {QStringLiteral("*"), false, JTELatexCharacters::append};
-    n.symbol = JTELatexCharacters::math;
+    n.symbol = mathText<form>;
     // Raw text too: the plus-minus keyword makes a raw sign.
-    n.raw = JTELatexCharacters::math;
-    n.unit = JTELatexCharacters::math;
-    n.quoted = quoted;
-    n.functionName = {QStringLiteral("\\operatorname{"), QStringLiteral("}")};
+    n.raw = mathText<form>;
+    n.unit = mathText<form>;
+    n.quoted = quoted<form>;
+    // Moodle's formula filter reads "\mathrm" for a function name.
+    n.functionName = {moodle ? QStringLiteral("\\mathrm{") : QStringLiteral("\\operatorname{"), QStringLiteral("}")};
     n.squareRoot = QStringLiteral("\\sqrt");
     n.root = {QStringLiteral("\\sqrt["), QStringLiteral("]")};
     n.degree = QStringLiteral("^{\\circ}");
@@ -38,10 +48,10 @@ JTECommandNotation latex()
     n.longDivision = QStringLiteral("\\div ");
     n.capitalsArrow = {QStringLiteral("\\vec{"), QStringLiteral("}")};
     n.capitalsBar = {QStringLiteral("\\overline{"), QStringLiteral("}")};
-    n.letterVector = {{{QStringLiteral("\\bold{"), QStringLiteral("}")},
-                       {QStringLiteral("\\underline{\\bold{"), QStringLiteral("}}")},
-                       {QStringLiteral("\\underset{\\sim}{\\bold{"), QStringLiteral("}}")},
-                       {QStringLiteral("\\bold{\\vec{"), QStringLiteral("}}")}}};
+    n.letterVector = {{{QStringLiteral("\\mathbf{"), QStringLiteral("}")},
+                       {QStringLiteral("\\underline{\\mathbf{"), QStringLiteral("}}")},
+                       {QStringLiteral("\\underset{\\sim}{\\mathbf{"), QStringLiteral("}}")},
+                       {QStringLiteral("\\mathbf{\\vec{"), QStringLiteral("}}")}}};
     n.permutation = QStringLiteral("\\textrm{P}");
     n.combination = QStringLiteral("\\textrm{C}");
     n.selection = {{{QStringLiteral("^"), true}, {QStringLiteral("_"), false}, {QStringLiteral("^"), false}}};
@@ -67,10 +77,14 @@ JTECommandNotation latex()
     n.besideLimits = {QStringLiteral("_{"), QStringLiteral("^{")};
     n.underLimits = n.besideLimits;
     n.box = {QStringLiteral("\\boxed{"), QStringLiteral("}")};
-    // A line through the contents: an overline over the contents with their
-    // height hidden sits at half the height of a small letter; the strut
-    // keeps the line's height.
-    n.strike = {QStringLiteral("{\\mathstrut\\overline{\\smash[t]{"), QStringLiteral("}\\vphantom{.}}}")};
+    // A line through the contents. pdflatex: an overline over the contents
+    // with their height hidden sits at half the height of a small letter;
+    // the strut keeps the line's height. MathJax draws that line over the
+    // contents, and draws its own strike, which the form loads itself.
+    n.strike = moodle ? JTECommandNotation::Pair{QStringLiteral("{\\require{enclose}\\enclose{horizontalstrike}{"),
+                                                 QStringLiteral("}}")}
+                      : JTECommandNotation::Pair{QStringLiteral("{\\mathstrut\\overline{\\smash[t]{"),
+                                                 QStringLiteral("}\\vphantom{.}}}")};
     // The evaluation bar with the point below it.
     n.evaluation = {QStringLiteral("\\Big|_{"), QStringLiteral("}")};
     return n;
@@ -78,22 +92,26 @@ JTECommandNotation latex()
 
 } // namespace
 
-JTELatexWriter::JTELatexWriter(const JTEOptions& options) : JTECommandWriter(notation(), options) {}
-
-const JTECommandNotation& JTELatexWriter::notation()
+JTELatexWriter::JTELatexWriter(const JTEOptions& options, JTELatexForm form)
+    : JTECommandWriter(notation(form), options)
 {
-    static const JTECommandNotation table = latex();
-    return table;
+}
+
+const JTECommandNotation& JTELatexWriter::notation(JTELatexForm form)
+{
+    static const JTECommandNotation latexTable = latex<JTELatexForm::Latex>();
+    static const JTECommandNotation moodleTable = latex<JTELatexForm::Moodle>();
+    return form == JTELatexForm::Moodle ? moodleTable : latexTable;
+}
+
+QString JTELatexWriter::equation(const JTEquation6& equation, JTELatexForm form)
+{
+    return JTELatexWriter(equation.options, form).row(equation.root, QString(), QString());
 }
 
 QString JTELatexWriter::alignedRow(const JTETokenList& row, int relation) const
 {
     return markedRow(row, relation, QStringLiteral("&"));
-}
-
-QString JTELatexWriter::moodle(const QString& latex)
-{
-    return QString(latex).replace(QLatin1String("\\operatorname"), QLatin1String("\\mathrm"));
 }
 
 QString JTEToken::GetLatex(const QString& prev, bool& consumed, const JTEOptions& options) const
@@ -108,5 +126,5 @@ QString JTETokenList::GetLatex(const QString& prefix, const QString& suffix, con
 
 QString JTEquation6::GetLatex() const
 {
-    return root.GetLatex(QString(), QString(), options);
+    return JTELatexWriter::equation(*this, JTELatexForm::Latex);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export_text/jtelatexform.h"
 #include "model/jtesize.h"
 #include "options/jtesharedoptions.h"
 #include "paragraphs/jtvaruzodivotype.h"
@@ -43,7 +44,7 @@ public:
     // The run in the export notations. An equation run exports its equation
     // as last measured or drawn; zoom is the view zoom that every point size
     // is divided by.
-    virtual QString toLatex(JTVaruZodivoType type) const = 0;
+    virtual QString toLatex(JTVaruZodivoType type, JTELatexForm form) const = 0;
     virtual QString toLibreOffice() const = 0;
     virtual QString toMathML() const = 0;
     virtual QString toOMML(double zoom) const = 0;

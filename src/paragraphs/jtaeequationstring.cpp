@@ -99,15 +99,15 @@ void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
     x += m_extent.width;
 }
 
-QString JTAEEquationString::toLatex(JTVaruZodivoType) const
+QString JTAEEquationString::toLatex(JTVaruZodivoType, JTELatexForm form) const
 {
-    return m_equation.GetLatex();
+    return JTELatexWriter::equation(m_equation, form);
 }
 
-QString JTAEEquationString::toAlignedLatex() const
+QString JTAEEquationString::toAlignedLatex(JTELatexForm form) const
 {
     const int relation = JTEquationAligner::alignmentRelation(m_equation.root);
-    return JTELatexWriter(m_equation.options).alignedRow(m_equation.root, relation);
+    return JTELatexWriter(m_equation.options, form).alignedRow(m_equation.root, relation);
 }
 
 QString JTAEEquationString::toLibreOffice() const

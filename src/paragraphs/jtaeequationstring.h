@@ -35,10 +35,10 @@ public:
     bool isEquation() const override { return true; }
     QString text() const override { return m_linearText; }
 
-    QString toLatex(JTVaruZodivoType type) const override;
+    QString toLatex(JTVaruZodivoType type, JTELatexForm form) const override;
     // The LaTeX as a line of an "aligned" environment: the column mark
     // before the relation at which the display lines the equation up.
-    QString toAlignedLatex() const;
+    QString toAlignedLatex(JTELatexForm form) const;
     QString toLibreOffice() const override;
     QString toMathML() const override;
     QString toOMML(double zoom) const override;

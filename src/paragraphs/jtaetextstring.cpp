@@ -103,9 +103,9 @@ void JTAETextString::shapeSegments(QPainter* painter)
         m_shaped.push_back(std::make_unique<JTShapedText>(segment, painter->font(), dpi, option, box));
 }
 
-QString JTAETextString::toLatex(JTVaruZodivoType) const
+QString JTAETextString::toLatex(JTVaruZodivoType, JTELatexForm form) const
 {
-    return QLatin1String("\\text{") + JTELatexCharacters::text(m_text) + QLatin1Char('}');
+    return QLatin1String("\\text{") + JTELatexCharacters::text(m_text, form) + QLatin1Char('}');
 }
 
 QString JTAETextString::toMathML() const

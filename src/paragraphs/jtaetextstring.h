@@ -30,7 +30,7 @@ public:
     QString text() const override { return m_text; }
 
     // The text in LaTeX's text construct, its special characters escaped.
-    QString toLatex(JTVaruZodivoType type) const override;
+    QString toLatex(JTVaruZodivoType type, JTELatexForm form) const override;
     // Text has no place in a LibreOffice formula: empty.
     QString toLibreOffice() const override { return QString(); }
     // The text as MathML text; a trailing blank becomes a no-break space,

@@ -143,15 +143,15 @@ QString JTVaruZodivoParagraph::toMathML() const
     return joinRuns(m_runs, [](const JTAEBase& run) { return run.toMathML(); });
 }
 
-QString JTVaruZodivoParagraph::toLatex(JTVaruZodivoType type) const
+QString JTVaruZodivoParagraph::toLatex(JTVaruZodivoType type, JTELatexForm form) const
 {
-    return joinRuns(m_runs, [type](const JTAEBase& run) { return run.toLatex(type); });
+    return joinRuns(m_runs, [type, form](const JTAEBase& run) { return run.toLatex(type, form); });
 }
 
-QString JTVaruZodivoParagraph::toAlignedLatex(JTVaruZodivoType type) const
+QString JTVaruZodivoParagraph::toAlignedLatex(JTVaruZodivoType type, JTELatexForm form) const
 {
-    return joinRuns(m_runs, [this, type](const JTAEBase& run) {
-        return &run == m_alignedRun ? m_alignedRun->toAlignedLatex() : run.toLatex(type);
+    return joinRuns(m_runs, [this, type, form](const JTAEBase& run) {
+        return &run == m_alignedRun ? m_alignedRun->toAlignedLatex(form) : run.toLatex(type, form);
     });
 }
 

@@ -50,10 +50,10 @@ public:
     // The runs' exports joined in order, with nothing between them.
     QString toOMML(double zoom) const;
     QString toMathML() const;
-    QString toLatex(JTVaruZodivoType type) const;
+    QString toLatex(JTVaruZodivoType type, JTELatexForm form) const;
     // The same as a line of an "aligned" environment: the aligned run marks
     // its relation as the column.
-    QString toAlignedLatex(JTVaruZodivoType type) const;
+    QString toAlignedLatex(JTVaruZodivoType type, JTELatexForm form) const;
     QString toLibreOffice() const;
     // The runs' texts: decoded text, and the linear text of equations.
     QString toPlainText() const;

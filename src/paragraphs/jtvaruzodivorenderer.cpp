@@ -524,11 +524,11 @@ JTVaruZodivoType JTVaruZodivoRenderer::type() const
     return withText ? AE_WITH_TEXT : AE_EQUATION_ONLY;
 }
 
-QString JTVaruZodivoRenderer::latexLines() const
+QString JTVaruZodivoRenderer::latexLines(JTELatexForm form) const
 {
     const JTVaruZodivoType content = type();
     if (m_lines.size() <= 1)
-        return m_lines.empty() ? QString() : m_lines.front().toLatex(content);
+        return m_lines.empty() ? QString() : m_lines.front().toLatex(content, form);
     // Several lines stay lines: "\\" parts lines only inside an
     // environment of rows. Where the display lines the equals signs up, the
     // lines are aligned at the same relations.
@@ -538,7 +538,7 @@ QString JTVaruZodivoRenderer::latexLines() const
                             }) >= 2;
     QStringList lines;
     for (const JTVaruZodivoParagraph& line : m_lines)
-        lines << (aligned ? line.toAlignedLatex(content) : line.toLatex(content));
+        lines << (aligned ? line.toAlignedLatex(content, form) : line.toLatex(content, form));
     const QString environment = aligned ? QStringLiteral("aligned") : QStringLiteral("gathered");
     return QLatin1String("\\begin{") + environment + QLatin1Char('}') + lines.join(QLatin1String(" \\\\ "))
            + QLatin1String("\\end{") + environment + QLatin1Char('}');
@@ -546,13 +546,12 @@ QString JTVaruZodivoRenderer::latexLines() const
 
 QString JTVaruZodivoRenderer::getLatex() const
 {
-    return QLatin1String("\\begin{equation}") + latexLines() + QLatin1String("\\end{equation}");
+    return QLatin1String("\\begin{equation}") + latexLines(JTELatexForm::Latex) + QLatin1String("\\end{equation}");
 }
 
 QString JTVaruZodivoRenderer::getMoodle() const
 {
-    QString moodle = QLatin1String("$$ ") + latexLines() + QLatin1String(" $$");
-    return moodle.replace(QLatin1String("\\operatorname"), QLatin1String("\\mathrm"));
+    return QLatin1String("$$ ") + latexLines(JTELatexForm::Moodle) + QLatin1String(" $$");
 }
 
 QString JTVaruZodivoRenderer::getLibreOffice() const

@@ -70,9 +70,8 @@ public:
     // MathML: a single line as it is, several lines as the rows of a table,
     // each aligned as its paragraph; no math element around them.
     QString getMathML() const;
-    // LaTeX: the lines in an equation environment; for Moodle between "$$ "
-    // and " $$", with "\operatorname" written "\mathrm", which Moodle's
-    // renderer reads. Several lines are the rows of a "gathered"
+    // LaTeX: the lines in an equation environment; for Moodle, in the form
+    // that Moodle's MathJax draws, between "$$ " and " $$". Several lines are the rows of a "gathered"
     // environment, or of an "aligned" one at the relations where the
     // display lines the equals signs up.
     QString getLatex() const;
@@ -124,7 +123,7 @@ private:
     void replaceLines(int from, int end, const QStringList& pieces, bool keepUnchangedLines);
     void collectAlignedEquations();
     // The lines' LaTeX joined by " \\ ".
-    QString latexLines() const;
+    QString latexLines(JTELatexForm form) const;
     void measureLines(QPainter* painter);
     void alignEquations(QPainter* painter);
     JTESize blockExtent() const;

@@ -23,7 +23,7 @@ const Notation Notations[] = {
     {"Office Math", [](const JTEquation6& e) { return e.GetOMML(1.5); }},
     {"MathML", [](const JTEquation6& e) { return e.GetMathML(); }},
     {"LaTeX", [](const JTEquation6& e) { return e.GetLatex(); }},
-    {"Moodle", [](const JTEquation6& e) { return JTELatexWriter::moodle(e.GetLatex()); }},
+    {"Moodle", [](const JTEquation6& e) { return JTELatexWriter::equation(e, JTELatexForm::Moodle); }},
     {"LibreOffice", [](const JTEquation6& e) { return e.GetLibreOffice(); }},
 };
 

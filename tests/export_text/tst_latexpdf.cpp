@@ -72,8 +72,12 @@ void TestLatexPdf::corpusCompiles()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     // The linear text and option set of each line of the document.
-    QStringList origins{"", "", ""};
-    QString document = "\\documentclass{article}\n\\usepackage{amsmath,amssymb}\n\\begin{document}\n";
+    QStringList origins{"", "", "", ""};
+    // The Moodle copies use two commands that only MathJax has: loading an
+    // extension, which sets nothing here, and an enclosure, which sets its
+    // contents.
+    QString document = "\\documentclass{article}\n\\usepackage{amsmath,amssymb}\n"
+                       "\\newcommand{\\require}[1]{}\\newcommand{\\enclose}[2]{#2}\n\\begin{document}\n";
     QSet<QString> written;
     // The last set never read the settings: its logic keywords have no
     // symbols.

@@ -110,7 +110,8 @@ private slots:
     void symbols_data();
     void symbols();
     void tokenLevel();
-    void moodleReadsMathrm();
+    void moodleForm_data();
+    void moodleForm();
     void numbersTakeTheLocaleDecimalPoint_data();
     void numbersTakeTheLocaleDecimalPoint();
     void everyKindKeepsGroupsBalanced();
@@ -322,7 +323,7 @@ void TestTextNotations::constructs_data()
     }) << "30^{\\circ}" << "30" + ch(0x00B0);
     QTest::newRow("quoted text and literals") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_QUOTED, "\"a%b {c}\""), b.token(TK_LITERAL, "_#")});
-    }) << "\\text{a\\%b \\{c\\}}\\text{\\_\\#}" << "\"a%b {c}\"\"_#\"";
+    }) << "\\text{a$\\%$b \\{c\\}}\\text{$\\_\\#$}" << "\"a%b {c}\"\"_#\"";
     QTest::newRow("quoted text dropped its quotation marks when measured") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_QUOTED, "speed")});
     }) << "\\text{speed}" << "\"speed\"";
@@ -355,8 +356,8 @@ void TestTextNotations::styles_data()
     const QStringList multiplyLibre{"{a} times {b}", "{a} cdot {b}", "{a}*{b}", "{a}{b}"};
     const QStringList capitalsLatex{"AB", "\\vec{AB}", "\\overline{AB}", "\\vec{AB}", ""};
     const QStringList capitalsLibre{"AB", " widevec{AB}", " overline{AB}", " widevec{AB}", ""};
-    const QStringList letterLatex{"\\bold{v}", "\\underline{\\bold{v}}", "\\underset{\\sim}{\\bold{v}}",
-                                  "\\bold{\\vec{v}}", ""};
+    const QStringList letterLatex{"\\mathbf{v}", "\\underline{\\mathbf{v}}", "\\underset{\\sim}{\\mathbf{v}}",
+                                  "\\mathbf{\\vec{v}}", ""};
     const QStringList letterLibre{" bold{v}", " underline{ bold{v}}", " bold{v} csub{\"~\"}", " bold{ vec{v}}", ""};
     const QStringList permLatex{"\\textrm{P}^{5}_{2}", "_{5}\\textrm{P}_{2}", "^{5}\\textrm{P}_{2}", ""};
     const QStringList permLibre{"P^{5}_{2}", "P lsub{5}_{2}", "P lsup{5}_{2}", ""};
@@ -476,16 +477,41 @@ void TestTextNotations::tokenLevel()
     QCOMPARE(list.GetLibreOffice("<", ">", options), QString("<>"));
 }
 
-void TestTextNotations::moodleReadsMathrm()
+// The Moodle form is the LaTeX form with MathJax's spellings where pdflatex
+// and MathJax draw no spelling alike: the LaTeX form holds latexPiece, and
+// the Moodle form is the same with moodlePiece in its place.
+void TestTextNotations::moodleForm_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latexPiece");
+    QTest::addColumn<QString>("moodlePiece");
+    QTest::newRow("function names are read as \\mathrm")
+        << "sin x + cos-1 y" << "\\operatorname" << "\\mathrm";
+    QTest::newRow("a strike through the term, with its extension")
+        << "so(2x)" << "{\\mathstrut\\overline{\\smash[t]{2{x}}\\vphantom{.}}}"
+        << "{\\require{enclose}\\enclose{horizontalstrike}{2{x}}}";
+    QTest::newRow("a circled digit in text")
+        << "\"step " + ch(0x2460) + "\"" << "\\text{\\textcircled{1}}" << "\\require{enclose}\\enclose{circle}{1}";
+    QTest::newRow("a circled digit among symbols")
+        << ch(0x2468) + "+1" << "\\text{\\textcircled{9}}" << "\\require{enclose}\\enclose{circle}{9}";
+    QTest::newRow("automatic vectors are the same")
+        << "e^(i pi)+1=0" << "\\mathbf{\\vec{e}}^{\\mathbf{\\vec{i}}~\\pi}" << "\\mathbf{\\vec{e}}^{\\mathbf{\\vec{i}}~\\pi}";
+    QTest::newRow("special characters in text are the same")
+        << "\"C:\\temp\\\" + \"R&D\"" << "\\text{C:$\\backslash{}$temp$\\backslash{}$}~+~\\text{R$\\&$D}"
+        << "\\text{C:$\\backslash{}$temp$\\backslash{}$}~+~\\text{R$\\&$D}";
+}
+
+void TestTextNotations::moodleForm()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latexPiece);
+    QFETCH(QString, moodlePiece);
     JTEOptions options;
     JTEquation6 equation;
-    equation.Set("sin x + cos-1 y", options);
+    equation.Set(text, options);
     const QString latex = equation.GetLatex();
-    QVERIFY2(latex.contains("\\operatorname{sin}") && latex.contains("\\operatorname{cos}^{-1}"), qPrintable(latex));
-    const QString moodle = JTELatexWriter::moodle(latex);
-    QCOMPARE(moodle, QString(latex).replace("\\operatorname", "\\mathrm"));
-    QVERIFY(!moodle.contains("operatorname"));
+    QVERIFY2(latex.contains(latexPiece), qPrintable(latex));
+    QCOMPARE(JTELatexWriter::equation(equation, JTELatexForm::Moodle), QString(latex).replace(latexPiece, moodlePiece));
 }
 
 void TestTextNotations::numbersTakeTheLocaleDecimalPoint_data()
@@ -561,7 +587,7 @@ void TestTextNotations::parsedLines_data()
     QTest::addColumn<QString>("libreOffice");
     QTest::newRow("power") << "x^2" << "{x}^{2}" << "{x}^{2}";
     QTest::newRow("unit after a Greek letter") << "5 mukg" << "5~\\mu kg" << "5~%mu kg";
-    QTest::newRow("quoted text with LaTeX's special characters") << "\"a%b\" = 1" << "\\text{a\\%b}~=~1"
+    QTest::newRow("quoted text with LaTeX's special characters") << "\"a%b\" = 1" << "\\text{a$\\%$b}~=~1"
                                                                   << "\"a%b\"~=~1";
     QTest::newRow("unclosed bracket") << "(a" << "{\\left({a}\\right.}" << "{left({a} right none}";
     QTest::newRow("wizard matrix") << "[(1)&(3)  (2)&(4)  ]"
@@ -619,7 +645,7 @@ void TestTextNotations::displayedMarks_data()
     QTest::newRow("relation before another") << "a==b" << "" << "{a}\"=\"={b}";
     QTest::newRow("sign before a minus stays") << "a=-b" << "" << "{a}=-{b}";
     QTest::newRow("quoted text ending in a backslash")
-        << "\"a\\\"+x" << "\\text{a\\textbackslash{}}+{x}" << "\"a\\ \"+{x}";
+        << "\"a\\\"+x" << "\\text{a$\\backslash{}$}+{x}" << "\"a\\ \"+{x}";
     QTest::newRow("evaluation bar") << "d/dx x^2 @(x=3)" << "{x}^{2}~\\Big|_{{x}=3}"
                                     << "{x}^{2}~{ evaluate {} from {{x}=3}}";
     QTest::newRow("strike-through") << "so(x+1)" << "{\\mathstrut\\overline{\\smash[t]{{x}+1}\\vphantom{.}}}"

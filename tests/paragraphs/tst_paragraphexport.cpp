@@ -258,7 +258,7 @@ void TestParagraphExport::moodleReadsMathrm()
     const Measured measured(TextBox().text("\\operatorname ").equation("sinh x").html());
     const QString latex = measured.equation(0, 1).GetLatex();
     QVERIFY(latex.contains(QStringLiteral("\\operatorname")));
-    QCOMPARE(measured.renderer.getMoodle(), QStringLiteral("$$ \\text{\\textbackslash{}operatorname }")
+    QCOMPARE(measured.renderer.getMoodle(), QStringLiteral("$$ \\text{$\\backslash{}$operatorname }")
                                                 + QString(latex).replace(QStringLiteral("\\operatorname"),
                                                                          QStringLiteral("\\mathrm"))
                                                 + QStringLiteral(" $$"));
@@ -268,7 +268,7 @@ void TestParagraphExport::textRunLatexIsEscaped()
 {
     const Measured measured(TextBox().text("50% of $x_1 & {a}").html());
     QCOMPARE(measured.renderer.getLatex(),
-             QStringLiteral("\\begin{equation}\\text{50\\% of \\$x\\_1 \\& \\{a\\}}\\end{equation}"));
+             QStringLiteral("\\begin{equation}\\text{50$\\%$ of \\$x$\\_$1 $\\&$ \\{a\\}}\\end{equation}"));
     // Characters the text font has no glyph for are set in math or named.
     const Measured signs(TextBox().text(QString::fromUtf8("café → ☃")).html());
     QCOMPARE(signs.renderer.getLatex(),
