@@ -21,6 +21,9 @@ PACKAGES=(
   # External checks of the LaTeX and LibreOffice formula text: pdflatex with
   # amsmath and amssymb, and headless LibreOffice Math with the PDF tools.
   texlive-latex-base libreoffice-math poppler-utils
+  # The external check of the LaTeX and Moodle forms draws them with MathJax 3
+  # under node (npm is added below where it is missing).
+  nodejs
   # The external Office Math check has LibreOffice Writer import a Word
   # document.
   libreoffice-writer
@@ -33,6 +36,12 @@ PACKAGES=(
   # and read its stacking order with xprop.
   xvfb xclip xdotool openbox x11-utils
 )
+
+# Debian's npm only where no npm is at hand: a node from elsewhere (such as
+# one that bundles npm) keeps its own, which Debian's npm would conflict with.
+if ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(npm)
+fi
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 
@@ -82,4 +91,18 @@ if [ ! -f /usr/local/lib/libmathomatic.a ] || [ ! -f /usr/local/include/mathomat
     "${SUDO[@]}" install -D -m 0644 mathomatic/lib/mathomatic.h /usr/local/include/mathomatic.h
   )
   rm -rf "$work"
+fi
+
+# MathJax 3 for the external check of the LaTeX and Moodle forms: Debian
+# packages only MathJax 2, so npm installs the package at a pinned version
+# into a fixed folder outside the repository, where the test looks for it.
+MATHJAX_VERSION=3.2.2
+MATHJAX_PREFIX=/usr/local/share/jtequation-mathjax
+mathjax_package="$MATHJAX_PREFIX/node_modules/mathjax-full/package.json"
+if [ ! -f "$mathjax_package" ] \
+   || [ "$(node -p "require('$mathjax_package').version" 2>/dev/null)" != "$MATHJAX_VERSION" ]; then
+  echo "Installing mathjax-full $MATHJAX_VERSION into $MATHJAX_PREFIX"
+  "${SUDO[@]}" mkdir -p "$MATHJAX_PREFIX"
+  "${SUDO[@]}" npm install --prefix "$MATHJAX_PREFIX" --no-audit --no-fund --omit=dev --save-exact \
+    "mathjax-full@$MATHJAX_VERSION"
 fi

@@ -3,6 +3,7 @@
 // The lines of linear text whose exports the notation tests check, and the
 // option sets that change them.
 
+#include "model/jtequation6.h"
 #include "options/jteoptions.h"
 
 #include <QStringList>
@@ -72,6 +73,10 @@ inline QStringList lines()
         "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
         // Bounds, marks and signs that a reader once lost or refused.
         "[x^2]0,1", "[x^2]0,1*2", "2**3", "lim(x->0+) 1/x", "x=", "(a+)", "a -+", "2*", "\"a\\\"+x", "a~b", "(so(x+1))/2 + so(y)^2",
+        // What MathJax drew otherwise than pdflatex: automatic vectors, text
+        // holding LaTeX's special characters, and struck-out terms.
+        "v = 3i + 2j", "\"C:\\temp\\\" + \"R&D\"", "\"a%b\"", "\"x_1 <|> y^2 ~ #\"", "so(2x)", "so(so(x))^2",
+        QString::fromUtf8("\"step ① of ⑨\""),
         // Characters typed or pasted.
         alphanumerics(), QString::fromUtf8("ℏ ο Α ☃ é ß ∧ ¬ ↔ ← − ×"), QString::fromUtf8("\"é→𝑥☃\""),
     };
@@ -83,6 +88,19 @@ inline QList<QStringList> lineGroups()
     return {
         {"2x+3=7", "2x=4", "x=2"},
         {"2*3=6", "[x^2]0,1 = 1"},
+    };
+}
+
+// Lines copied together, each line an equation or a text and an equation
+// parted by "|", and whether the display lines their equals signs up.
+inline QList<QPair<QStringList, bool>> copiedParagraphs()
+{
+    const QStringList solving{"2x+3=7", "2x=4", "x=2"};
+    return {
+        {solving, false},
+        {solving, true},
+        {{"(a+b)^2=a^2+2ab+b^2", "=c", QString::fromUtf8("so é→☃ |x<2"), "sin x"}, true},
+        {{QString::fromUtf8("see C:\\temp\\ & R&D, a<b>c, 50% ~^_#${} ① |so(2x)=0"), "\\operatorname |sinh x"}, false},
     };
 }
 
@@ -116,6 +134,23 @@ inline QVector<JTEOptions> optionSets(bool damaged)
         sets.append(options);
     }
     return sets;
+}
+
+// Calls visit(text, set, equation) for every line parsed in every option
+// set, the damaged one too, and in a record that never read the settings,
+// whose logic keywords have no symbols; set is the set's index.
+template <typename Visit>
+void forEachParsedLine(Visit visit)
+{
+    const QVector<JTEOptions> sets = optionSets(true) << JTEOptions();
+    for (int s = 0; s < sets.size(); ++s) {
+        for (const QString& text : lines()) {
+            JTEOptions options = sets.at(s);
+            JTEquation6 equation;
+            equation.Set(text, options);
+            visit(text, s, equation);
+        }
+    }
 }
 
 } // namespace ExportCorpus

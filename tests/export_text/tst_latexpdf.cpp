@@ -4,17 +4,13 @@
 // in their outer forms, one pdflatex run for all. The run must end without
 // an error, and the log must show no character that LaTeX dropped.
 
+#include "copiedlines.h"
 #include "exportcorpus.h"
 #include "jttest.h"
 
-#include "layout/jtepaintsetup.h"
 #include "model/jtequation6.h"
-#include "paragraphs/jtvaruzodivorenderer.h"
-#include "textboxfixture.h"
 
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -32,30 +28,6 @@ QString missingTool()
 
 // The warnings of characters that LaTeX leaves out of the page.
 const QStringList DroppedCharacter{"invalid in math mode", "Missing character"};
-
-// The LaTeX and the Moodle copy of the paragraph's lines, each line an
-// equation or a text and an equation, as a paint leaves the renderer.
-QStringList copiedLines(const QStringList& lines, bool alignEquals)
-{
-    ParagraphTest::TextBox box;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            box.paragraph();
-        const QStringList parts = lines.at(i).split('|');
-        if (parts.size() == 2)
-            box.text(parts.at(0));
-        box.equation(parts.last());
-    }
-    JTEOptions options(EP_JTEQUATION5);
-    options.AlignEquals = alignEquals;
-    JTVaruZodivoRenderer renderer;
-    renderer.set(box.html(), options, false);
-    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter;
-    JTEPaintSetup::begin(&painter, &image);
-    renderer.size(&painter);
-    return {renderer.getLatex(), renderer.getMoodle()};
-}
 
 } // namespace
 
@@ -79,29 +51,18 @@ void TestLatexPdf::corpusCompiles()
     QString document = "\\documentclass{article}\n\\usepackage{amsmath,amssymb}\n"
                        "\\newcommand{\\require}[1]{}\\newcommand{\\enclose}[2]{#2}\n\\begin{document}\n";
     QSet<QString> written;
-    // The last set never read the settings: its logic keywords have no
-    // symbols.
-    const QVector<JTEOptions> sets = ExportCorpus::optionSets(true) << JTEOptions();
-    for (int s = 0; s < sets.size(); ++s) {
-        for (const QString& text : ExportCorpus::lines()) {
-            JTEOptions options = sets.at(s);
-            JTEquation6 equation;
-            equation.Set(text, options);
-            const QString latex = equation.GetLatex();
-            if (written.contains(latex))
-                continue;
-            written.insert(latex);
-            const QString formula = "\\(" + latex + "\\)\\par\n";
-            document += formula;
-            for (int line = 0; line < formula.count('\n'); ++line)
-                origins << QStringLiteral("[%1] in option set %2: %3").arg(text).arg(s).arg(latex);
-        }
-    }
-    const QStringList solving{"2x+3=7", "2x=4", "x=2"};
-    const QList<QPair<QStringList, bool>> paragraphs{
-        {solving, false}, {solving, true}, {{"(a+b)^2=a^2+2ab+b^2", "=c", QString::fromUtf8("so é→☃ |x<2"), "sin x"}, true}};
-    for (const auto& paragraph : paragraphs) {
-        for (const QString& copy : copiedLines(paragraph.first, paragraph.second)) {
+    ExportCorpus::forEachParsedLine([&](const QString& text, int set, const JTEquation6& equation) {
+        const QString latex = equation.GetLatex();
+        if (written.contains(latex))
+            return;
+        written.insert(latex);
+        const QString formula = "\\(" + latex + "\\)\\par\n";
+        document += formula;
+        for (int line = 0; line < formula.count('\n'); ++line)
+            origins << QStringLiteral("[%1] in option set %2: %3").arg(text).arg(set).arg(latex);
+    });
+    for (const auto& paragraph : ExportCorpus::copiedParagraphs()) {
+        for (const QString& copy : CopiedLines::latexForms(paragraph.first, paragraph.second)) {
             document += copy + "\n";
             for (int line = 0; line <= copy.count('\n'); ++line)
                 origins << QStringLiteral("the lines %1: %2").arg(paragraph.first.join(" / "), copy);

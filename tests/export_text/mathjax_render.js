@@ -1,0 +1,88 @@
+// Draws TeX formulas with MathJax 3 as a web page does and reports each one
+// that MathJax does not draw as written.
+//
+//   node mathjax_render.js MATHJAX_FULL_FOLDER FORMULAS.json
+//
+// FORMULAS.json holds an array of TeX texts, each the inside of a display
+// formula (without "$$" or "\[", as MathJax's page search hands it over).
+// Each is converted to MathJax's internal MathML in two setups:
+//  - "stock": the TeX input of MathJax's standard web components (tex-chtml,
+//    tex-mml-chtml, which pages and learning platforms load): base, ams,
+//    newcommand, noundefined, require, autoload and configmacros; other
+//    extensions load on demand through \require or autoload;
+//  - "textmacros": the same with the textmacros extension, which reads
+//    commands inside \text{}. Autoload serves only the first TeX input of a
+//    process, so this setup loads up front the extensions that autoload
+//    brings the stock setup.
+// A formula fails where MathJax marks an error (merror) or where a drawn
+// text holds a backslash command: a command that MathJax showed as text
+// ("\&", "\textbackslash") or, with noundefined, left undefined in red.
+//
+// Output: one line "index<TAB>setup<TAB>problem" for each failure, then a
+// last line "drawn N" with the number of formulas converted.
+
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const [root, input] = process.argv.slice(2);
+const formulas = JSON.parse(fs.readFileSync(input, 'utf8'));
+
+global.MathJax = {
+  loader: {
+    paths: {mathjax: path.join(root, 'es5')},
+    require: require,
+    load: ['input/tex', 'adaptors/liteDOM', '[tex]/textmacros', '[tex]/enclose', '[tex]/boldsymbol'],
+  },
+  startup: {typeset: false},
+};
+require(path.join(root, 'es5', 'startup.js'));
+
+// A backslash and a command word or an escaped special character.
+const StrayCommand = /\\([A-Za-z]+|[&%#_{}$~^])/;
+
+function problems(node) {
+  const found = [];
+  node.walkTree((n) => {
+    if (n.isKind('merror'))
+      found.push('error: ' + n.attributes.get('data-mjx-error'));
+    else if (n.isToken) {
+      const text = n.getText();
+      const stray = text.match(StrayCommand);
+      if (stray)
+        found.push('command ' + stray[0] + ' drawn as text in ' + JSON.stringify(text));
+    }
+  });
+  return found;
+}
+
+MathJax.startup.promise.then(async () => {
+  const mathjax = MathJax._.mathjax.mathjax;
+  const TeX = MathJax._.input.tex_ts.TeX;
+  const STATE = MathJax._.core.MathItem.STATE;
+  const stock = MathJax.startup.input[0].parseOptions.options.packages;
+  const setups = [
+    ['stock', stock],
+    ['textmacros', stock.concat(['textmacros', 'enclose', 'boldsymbol'])],
+  ].map(([name, packages]) => [name, mathjax.document('', {InputJax: new TeX({packages})})]);
+  let out = '';
+  for (let i = 0; i < formulas.length; ++i) {
+    for (const [name, document] of setups) {
+      let found;
+      try {
+        const node = await mathjax.handleRetriesFor(() =>
+          document.convert(formulas[i], {display: true, end: STATE.CONVERT}));
+        found = problems(node);
+      } catch (error) {
+        found = ['exception: ' + error.message];
+      }
+      for (const problem of found)
+        out += i + '\t' + name + '\t' + problem.replace(/\s+/g, ' ') + '\n';
+    }
+  }
+  process.stdout.write(out + 'drawn ' + formulas.length + '\n');
+}).catch((error) => {
+  process.stderr.write('MathJax did not start: ' + error.stack + '\n');
+  process.exit(1);
+});
