@@ -26,7 +26,7 @@ JTECommandNotation latex()
 {
     const bool moodle = form == JTELatexForm::Moodle;
     JTECommandNotation n;
-    n.row = {QStringLiteral("*"), false, JTELatexCharacters::append};
+    n.row = {QStringLiteral("*"), JTELatexCharacters::append};
     n.symbol = mathText<form>;
     // Raw text too: the plus-minus keyword makes a raw sign.
     n.raw = mathText<form>;

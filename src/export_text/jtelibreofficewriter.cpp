@@ -76,7 +76,7 @@ bool needsLeftOperand(const JTEToken& t)
 JTECommandNotation libreOffice()
 {
     JTECommandNotation n;
-    n.row = {QStringLiteral("*"), false, append};
+    n.row = {QStringLiteral("*"), append};
     n.fillsEmptyParts = true;
     n.danglingOperator = danglingOperator;
     n.needsLeftOperand = needsLeftOperand;

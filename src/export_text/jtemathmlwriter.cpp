@@ -13,6 +13,17 @@ namespace {
 const QString EmptyRow = QStringLiteral("<mml:mrow></mml:mrow>");
 const QString Confused = QStringLiteral("<mml:mtext>Confused</mml:mtext>");
 
+// MathML Core draws no menclose, so the marks that the display draws around
+// or through a construct are the CSS of an mrow: the frame of a box; the
+// ")" of a long division with its bar over the dividend; and a stroke from
+// the top left corner down to the bottom right one, the middle line of a
+// gradient towards the top right corner, which passes through the other two.
+const QString BoxOpen = QStringLiteral("<mml:mrow style=\"border:0.06em solid;padding:0.2em\">");
+const QString DivisionOpen = QStringLiteral("<mml:mrow style=\"border-top:0.06em solid\"><mml:mo>)</mml:mo>");
+const QString StrokeOpen = QStringLiteral(
+    "<mml:mrow style=\"background:linear-gradient(to top right,transparent calc(50% - 0.03em),"
+    "currentColor calc(50% - 0.03em),currentColor calc(50% + 0.03em),transparent calc(50% + 0.03em))\">");
+
 QString element(const QString& open, const QString& text, const QString& close)
 {
     return open + JTMarkupText(text) + close;
@@ -60,13 +71,9 @@ QString fence(const QString& side)
 
 } // namespace
 
-// MathML marks multiplication by adjacency: a multiplication sign writes
-// nothing, unless numbers on both sides of it would run together; there it
-// writes the sign that the display draws. Two numbers that stand next to
-// each other with no sign are parted by "*".
+// Two numbers that stand next to each other with no sign are parted by "*".
 JTEMathMLWriter::JTEMathMLWriter(const JTEOptions& options)
-    : options(options),
-      rowStyle{QStringLiteral("<mml:mo>*</mml:mo>"), true, JTEExportRow::appendPlain, mo(options.multiplySign())}
+    : options(options), rowStyle{QStringLiteral("<mml:mo>*</mml:mo>"), JTEExportRow::appendPlain}
 {
 }
 
@@ -222,8 +229,7 @@ QString JTEMathMLWriter::token(const JTEToken& t, const QString& previous, bool&
     case TK_LONGDIV:
         // The divisor, then the dividend under the division sign.
         return QLatin1String("<mml:mrow>") + mrow(t.divisor(), depth)
-            + row(t.dividend(), QStringLiteral("<mml:menclose notation=\"longdiv\">"),
-                  QStringLiteral("</mml:menclose>"), depth + 1)
+            + row(t.dividend(), DivisionOpen, QStringLiteral("</mml:mrow>"), depth + 1)
             + QLatin1String("</mml:mrow>");
     case TK_PERMUTATION:
         return selection(t, QStringLiteral("P"), depth);
@@ -248,11 +254,9 @@ QString JTEMathMLWriter::largeOperator(const JTEToken& t, int depth) const
     if (word == QLatin1String("product"))
         return operatorWithLimits(t, QString(QChar(0x220F)), true, depth);
     if (word == QLatin1String("box"))
-        return row(t.lowerLimit(), QStringLiteral("<mml:menclose notation=\"box\">"), QStringLiteral("</mml:menclose>"),
-                   depth + 1);
+        return row(t.lowerLimit(), BoxOpen, QStringLiteral("</mml:mrow>"), depth + 1);
     if (word == QLatin1String("so"))
-        return row(t.lowerLimit(), QStringLiteral("<mml:menclose notation=\"horizontalstrike\">"),
-                   QStringLiteral("</mml:menclose>"), depth + 1);
+        return row(t.lowerLimit(), StrokeOpen, QStringLiteral("</mml:mrow>"), depth + 1);
     if (word == QLatin1String("@"))
         // The evaluation bar with the point below it.
         return QLatin1String("<mml:msub><mml:mo>|</mml:mo>") + mrow(t.lowerLimit(), depth)

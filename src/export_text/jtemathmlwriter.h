@@ -14,7 +14,8 @@ class JTETokenList;
 // the shared export row walk; a power or a subscript takes what the token
 // before it wrote as its base. Token texts are escaped; the numbers take the
 // locale's decimal point. Brackets are written as "mml:mo" fences in an
-// "mml:mrow", the form that renders where "mml:mfenced" is not implemented.
+// "mml:mrow", the form that renders where "mml:mfenced" is not implemented,
+// and every multiplication sign that the display draws is written.
 class JTEMathMLWriter
 {
 public:

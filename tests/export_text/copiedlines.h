@@ -5,6 +5,7 @@
 // A line is an equation, or a text and an equation parted by "|".
 
 #include "../paragraphs/textboxfixture.h"
+#include "exportcorpus.h"
 
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
@@ -14,19 +15,22 @@
 
 namespace CopiedLines {
 
-// What read takes from the measured renderer of the lines.
+// What read takes from the measured renderer of the group's lines.
 template <typename Read>
-auto copied(const QStringList& lines, const JTEOptions& options, Read read)
+auto copied(const ExportCorpus::LineGroup& group, Read read)
 {
     ParagraphTest::TextBox box;
-    for (int i = 0; i < lines.size(); ++i) {
+    box.align(group.side);
+    for (int i = 0; i < group.lines.size(); ++i) {
         if (i > 0)
-            box.paragraph();
-        const QStringList parts = lines.at(i).split('|');
+            box.paragraph(group.side);
+        const QStringList parts = group.lines.at(i).split('|');
         if (parts.size() == 2)
             box.text(parts.at(0));
         box.equation(parts.last());
     }
+    JTEOptions options(EP_JTEQUATION5);
+    options.AlignEquals = group.alignEquals;
     JTVaruZodivoRenderer renderer;
     renderer.set(box.html(), options, false);
     QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
@@ -36,17 +40,15 @@ auto copied(const QStringList& lines, const JTEOptions& options, Read read)
     return read(renderer);
 }
 
-inline QString mathML(const QStringList& lines)
+inline QString mathML(const ExportCorpus::LineGroup& group)
 {
-    return copied(lines, JTEOptions(EP_JTEQUATION5), [](const JTVaruZodivoRenderer& r) { return r.getMathML(); });
+    return copied(group, [](const JTVaruZodivoRenderer& r) { return r.getMathML(); });
 }
 
 // The LaTeX and the Moodle copy.
 inline QStringList latexForms(const QStringList& lines, bool alignEquals)
 {
-    JTEOptions options(EP_JTEQUATION5);
-    options.AlignEquals = alignEquals;
-    return copied(lines, options, [](const JTVaruZodivoRenderer& r) {
+    return copied(ExportCorpus::LineGroup{lines, Qt::AlignLeft, alignEquals}, [](const JTVaruZodivoRenderer& r) {
         return QStringList{r.getLatex(), r.getMoodle()};
     });
 }

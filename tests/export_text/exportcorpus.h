@@ -44,8 +44,9 @@ inline QStringList lines()
         // Scripts.
         "x^2", "e^(i pi)+1=0", "x^(y^2)", "a\\1+a\\2", "2.5E3", "x^-2", "sin^2(x)", "x^", "\\1", "^2", "x\\1^2",
         "x^x^x^x", "x^(a\\1)", "(x^(y^2))", "x^(int x)",
-        // Products of numbers, which keep a visible sign.
-        "6.02E23", "3*4=12", "2*3^2", "2 * 3", "x^2*3", "2*3/4", "sr(2)*3",
+        // Products, whose signs stay visible.
+        "6.02E23", "3*4=12", "2*3^2", "2 * 3", "x^2*3", "2*3/4", "sr(2)*3", "3*(4+5)=27", "2*sr(4)",
+        "e^(-t/2)*cos(2t)",
         // Fractions and roots.
         "1/2", "(a+b)/(c-d)", "1/(1+1/x)", "y = 2 3/4", "x=(-b+-sr(b^2-4ac))/2a", "(a,b)", "/2", "1/", "sr(x)",
         "sr(x^2+y^2)", "sr()", "(3)root(x)", "root(8)", "sr(1/2)",
@@ -60,7 +61,7 @@ inline QStringList lines()
         "[(1)&(3)  (2)&(4)  ]", "[(a)&(b)&(c)  (d)&(e)]", "(1)&(2)", "[(1)&(2)\u00A0(3)&(4)]",
         // Vectors, marks and the rest.
         "AB", "AB+CD", "v", "-->v", "<--v", "<->v", "-->(-->yC", "a_", "x^^", "x:", "x::", "12_", "1.2_3", "5::",
-        "arc AB", "6div2", "5C2", "10P3", "1 1/2", "a&b", "x#",
+        "arc AB", "6div2", "12div144=0.083", "7div350", "7div(x/2)", "5C2", "10P3", "1 1/2", "a&b", "x#",
         // The symbols of the keyword tables, units and functions.
         "a >= b <= c <> d != e =/ f =~ g -> h => i <=> j / k ~= l ~~ m -= n prop p",
         "tri ang inf perp $and $or element notelement notsubset propersubset subset tf pd nabla te fa dp es",
@@ -82,12 +83,31 @@ inline QStringList lines()
     };
 }
 
-// Equations copied together, one a line.
-inline QList<QStringList> lineGroups()
+// Equations copied together, one a line, each line a paragraph aligned to
+// the same side, with the equals signs lined up or not.
+struct LineGroup {
+    QStringList lines;
+    Qt::Alignment side = Qt::AlignLeft;
+    bool alignEquals = false;
+
+    QString name() const
+    {
+        return lines.join(" | ") + (alignEquals ? " (equals aligned)" : "")
+            + (side == Qt::AlignRight ? " (right)" : side == Qt::AlignHCenter ? " (centre)" : "");
+    }
+};
+
+inline QList<LineGroup> lineGroups()
 {
+    const QStringList solving{"2x+3=7", "2x=4", "x=2"};
     return {
-        {"2x+3=7", "2x=4", "x=2"},
-        {"2*3=6", "[x^2]0,1 = 1"},
+        {solving},
+        {solving, Qt::AlignLeft, true},
+        {solving, Qt::AlignRight},
+        {solving, Qt::AlignHCenter},
+        {{"2*3=6", "[x^2]0,1 = 1"}},
+        {{"(a+b)^2=a^2+2ab+b^2", "=c"}, Qt::AlignLeft, true},
+        {{"y<3", "x+1", "box(z)=12div144"}, Qt::AlignLeft, true},
     };
 }
 

@@ -94,8 +94,8 @@ private slots:
     void deepNestingStopsAtTheBound();
     void parsedLines_data();
     void parsedLines();
-    void productsOfNumbers_data();
-    void productsOfNumbers();
+    void productSigns_data();
+    void productSigns();
     void parsedCorpusHasValidArity();
 };
 
@@ -111,13 +111,15 @@ void TestMathML::rows_data()
     QTest::newRow("a blank between numbers is the no-break space") << Build([](Builder& b, JTEOptions&) {
         b.root({b.num("2"), b.token(TK_SPACE, " "), b.num("3")});
     }) << row(mn("2") + mi(Nbsp) + mn("3"));
-    QTest::newRow("multiplication writes its sign between numbers only") << Build([](Builder& b, JTEOptions&) {
-        b.root({b.num("2"), b.token(TK_MULTIPLY, "*"), b.num("3"), b.var("a"), b.token(TK_MULTIPLY, "*"),
-                b.var("b")});
-    }) << row(mn("2") + mo(Times) + mn("3") + mi("a") + mi("b"));
-    QTest::newRow("multiplication between a number and a letter writes nothing") << Build([](Builder& b, JTEOptions&) {
+    QTest::newRow("multiplication writes its sign between numbers and between letters")
+        << Build([](Builder& b, JTEOptions&) {
+               b.root({b.num("2"), b.token(TK_MULTIPLY, "*"), b.num("3"), b.var("a"), b.token(TK_MULTIPLY, "*"),
+                       b.var("b")});
+           })
+        << row(mn("2") + mo(Times) + mn("3") + mi("a") + mo(Times) + mi("b"));
+    QTest::newRow("multiplication between a number and a letter") << Build([](Builder& b, JTEOptions&) {
         b.root({b.num("2"), b.token(TK_MULTIPLY, "*"), b.var("a"), b.token(TK_MULTIPLY, "*"), b.num("3")});
-    }) << row(mn("2") + mi("a") + mn("3"));
+    }) << row(mn("2") + mo(Times) + mi("a") + mo(Times) + mn("3"));
     QTest::newRow("the measured text of a multiplication is not read") << Build([](Builder& b, JTEOptions& o) {
         o.MultiplyStyle = 2;
         b.root({b.num("2"), b.token(TK_MULTIPLY, QString(QChar(0x00D7))), b.num("3")});
@@ -292,9 +294,10 @@ void TestMathML::constructs_data()
     QTest::newRow("root with empty index") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_ROOT, "root", {b.var("x")})});
     }) << row("<mml:mroot>" + row(mi("x")) + row("") + "</mml:mroot>");
-    QTest::newRow("long division writes its divisor") << Build([](Builder& b, JTEOptions&) {
-        b.root({b.token(TK_LONGDIV, "div", {b.num("2")}, {b.num("6")})});
-    }) << row(row(row(mn("6")) + "<mml:menclose notation=\"longdiv\">" + mn("2") + "</mml:menclose>"));
+    QTest::newRow("long division: the divisor, then the sign's bar over its ) and the dividend")
+        << Build([](Builder& b, JTEOptions&) { b.root({b.token(TK_LONGDIV, "div", {b.num("2")}, {b.num("6")})}); })
+        << row(row(row(mn("6")) + "<mml:mrow style=\"border-top:0.06em solid\">" + mo(")") + mn("2")
+                   + "</mml:mrow>"));
     QTest::newRow("permutation") << Build([](Builder& b, JTEOptions& o) {
         o.PermCombStyle = 2;
         b.root({b.token(TK_PERMUTATION, "P", {b.num("2")}, {b.num("5")})});
@@ -344,10 +347,13 @@ void TestMathML::constructs_data()
               + "</mml:munder>" + mi("f"));
     QTest::newRow("box") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_CODEDRAW2, "box", {b.var("x"), b.token(TK_ADD, "+"), b.num("1")})});
-    }) << row("<mml:menclose notation=\"box\">" + mi("x") + mo("+") + mn("1") + "</mml:menclose>");
-    QTest::newRow("so strikes its contents") << Build([](Builder& b, JTEOptions&) {
-        b.root({b.token(TK_CODEDRAW2, "so", {b.var("x")})});
-    }) << row("<mml:menclose notation=\"horizontalstrike\">" + mi("x") + "</mml:menclose>");
+    }) << row("<mml:mrow style=\"border:0.06em solid;padding:0.2em\">" + mi("x") + mo("+") + mn("1")
+              + "</mml:mrow>");
+    QTest::newRow("so strikes its contents from the top left down to the bottom right")
+        << Build([](Builder& b, JTEOptions&) { b.root({b.token(TK_CODEDRAW2, "so", {b.var("x")})}); })
+        << row("<mml:mrow style=\"background:linear-gradient(to top right,transparent calc(50% - 0.03em),"
+               "currentColor calc(50% - 0.03em),currentColor calc(50% + 0.03em),transparent calc(50% + 0.03em))\">"
+               + mi("x") + "</mml:mrow>");
     QTest::newRow("evaluation bar") << Build([](Builder& b, JTEOptions&) {
         b.root({b.var("f"), b.token(TK_CODEDRAW2, "@", {b.var("x"), b.token(TK_EQUAL, "="), b.num("3")})});
     }) << row(mi("f") + "<mml:msub>" + mo("|") + row(mi("x") + mo("=") + mn("3")) + "</mml:msub>");
@@ -503,7 +509,7 @@ void TestMathML::parsedLines()
         QCOMPARE(out.count("<mml:mtable>"), 1);
 }
 
-void TestMathML::productsOfNumbers_data()
+void TestMathML::productSigns_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("style");
@@ -526,12 +532,15 @@ void TestMathML::productsOfNumbers_data()
     QTest::newRow("inside an exponent") << "x^(2*3)" << 0 << mn("2") + mo(Times) + mn("3");
     QTest::newRow("a root before the sign") << "sr(2)*3" << 0 << "</mml:msqrt></mml:mrow>" + mo(Times) + mn("3");
     QTest::newRow("a marked number after the sign") << "2*(3)_" << 0 << mn("2") + mo(Times) + "<mml:mover";
-    QTest::newRow("a bracket is drawn between") << "2*(3)" << 0 << mn("2") + "<mml:mrow>" + mo("(");
-    QTest::newRow("a letter after the sign") << "2*b" << 0 << mn("2") + mi("b");
-    QTest::newRow("between letters") << "a*b" << 0 << mi("a") + mi("b");
+    QTest::newRow("before a bracket group") << "3*(4+5)=27" << 0 << mn("3") + mo(Times) + "<mml:mrow>" + mo("(");
+    QTest::newRow("before a root") << "2*sr(4)" << 1 << mn("2") + mo(QString(QChar(0x00B7))) + "<mml:mrow><mml:msqrt>";
+    QTest::newRow("between a power and a function")
+        << "e^(-t/2)*cos(2t)" << 2 << "</mml:msup>" + mo("*") + "<mml:mrow><mml:mi mathvariant=\"normal\">cos";
+    QTest::newRow("a letter after the sign") << "2*b" << 0 << mn("2") + mo(Times) + mi("b");
+    QTest::newRow("between letters") << "a*b" << 0 << mi("a") + mo(Times) + mi("b");
 }
 
-void TestMathML::productsOfNumbers()
+void TestMathML::productSigns()
 {
     QFETCH(QString, text);
     QFETCH(int, style);

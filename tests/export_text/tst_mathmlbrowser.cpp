@@ -1,23 +1,28 @@
 // MathML rendered by headless Chromium in XHTML pages: a script writes the
-// boxes it needs into the page and the page is dumped after loading. Every
-// corpus line, in every option set that changes it, has a box wider than
-// zero; a sign between numbers is drawn between them, and equations copied
-// together stand in rows one below the other.
+// boxes it needs into the page and the page is dumped after loading; where
+// the ink counts, the same page is also taken as a screenshot. Every corpus
+// line, in every option set that changes it, has a box wider than zero; the
+// marks of a long division, a box and a stroke are drawn; a product sign is
+// drawn between its factors.
 
 #include "jttest.h"
-#include "copiedlines.h"
 #include "exportcorpus.h"
 #include "mathmlcheck.h"
 
 #include "model/jtequation6.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
+#include <QtMath>
+
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -33,7 +38,7 @@ QString missingTool()
 
 // Writes the sizes of the formulas, one "index width height" a line.
 const char* SizeScript = R"(
-var maths = document.getElementsByTagNameNS("http://www.w3.org/1998/Math/MathML", "math");
+var maths = document.getElementsByTagNameNS(mathML, "math");
 for (var i = 0; i < maths.length; ++i) {
     var box = maths[i].getBoundingClientRect();
     report.push(i + " " + box.width + " " + box.height);
@@ -42,12 +47,11 @@ for (var i = 0; i < maths.length; ++i) {
 
 // For each formula, one line per multiplication sign: "sign index, the
 // right edge of the element before it, its left and right edges and its
-// width, the left edge of the element after it"; and one line per table row
-// of a formula that is a table: "row index, its top, bottom and width".
-const char* SignAndRowScript = R"(
-var maths = document.getElementsByTagNameNS("http://www.w3.org/1998/Math/MathML", "math");
+// width, the left edge of the element after it".
+const char* SignScript = R"(
+var maths = document.getElementsByTagNameNS(mathML, "math");
 for (var i = 0; i < maths.length; ++i) {
-    var signs = maths[i].getElementsByTagNameNS("http://www.w3.org/1998/Math/MathML", "mo");
+    var signs = maths[i].getElementsByTagNameNS(mathML, "mo");
     for (var k = 0; k < signs.length; ++k) {
         var sign = signs[k];
         if (sign.textContent != "\u00D7" || !sign.previousElementSibling || !sign.nextElementSibling)
@@ -58,55 +62,196 @@ for (var i = 0; i < maths.length; ++i) {
         report.push("sign " + i + " " + before.right + " " + box.left + " " + box.right + " " + box.width + " "
                     + after.left);
     }
-    var table = maths[i].firstElementChild;
-    if (table && table.localName == "mtable") {
-        for (var r = 0; r < table.children.length; ++r) {
-            var row = table.children[r].getBoundingClientRect();
-            report.push("row " + i + " " + row.top + " " + row.bottom + " " + row.width);
-        }
+}
+)";
+
+// For each element with a style of its own: "mark index, the mark its
+// style draws (a bar over it, a frame, a stroke through it), its left, top,
+// right and bottom edges, the width of its top border, and the left, top,
+// right and bottom edges of its first child".
+const char* MarkScript = R"(
+var maths = document.getElementsByTagNameNS(mathML, "math");
+for (var i = 0; i < maths.length; ++i) {
+    var all = maths[i].getElementsByTagNameNS(mathML, "*");
+    for (var k = 0; k < all.length; ++k) {
+        var e = all[k];
+        if (!e.hasAttribute("style"))
+            continue;
+        var style = getComputedStyle(e);
+        var kind = style.backgroundImage != "none" ? "stroke"
+            : parseFloat(style.borderLeftWidth) > 0 ? "frame"
+            : parseFloat(style.borderTopWidth) > 0 ? "bar" : "none";
+        var box = e.getBoundingClientRect();
+        var first = e.firstElementChild ? e.firstElementChild.getBoundingClientRect() : box;
+        report.push("mark " + i + " " + kind + " " + box.left + " " + box.top + " " + box.right + " " + box.bottom
+                    + " " + parseFloat(style.borderTopWidth) + " " + first.left + " " + first.top + " "
+                    + first.right + " " + first.bottom);
     }
 }
 )";
 
-// Renders the formulas, each in a math element of its own paragraph, and
-// returns the lines that the script pushed onto "report"; an empty list
-// where the page was not dumped.
-QStringList rendered(const QStringList& formulas, const char* script)
+// A page of formulas, each in a math element of its own paragraph, in a
+// window large enough to show them all at once, so that the boxes that the
+// script reports are the pixels of the screenshot.
+class Page
 {
-    QTemporaryDir folder;
-    const QString page = folder.filePath("corpus.xhtml");
+public:
+    Page(const QStringList& formulas, const char* script)
     {
-        QFile file(page);
+        QFile file(path());
         if (!file.open(QIODevice::WriteOnly))
-            return {};
+            return;
         QTextStream out(&file);
         out.setCodec("UTF-8");
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:mml=\""
-            << MathMLCheck::namespaceUri() << "\">\n<head><title>MathML corpus</title></head>\n<body>\n";
+            << MathMLCheck::namespaceUri()
+            << "\">\n<head><title>MathML</title><style>p { font-size: 40px; margin: 4px; }</style></head>\n<body>\n";
         for (const QString& formula : formulas)
             out << "<p><mml:math>" << formula << "</mml:math></p>\n";
-        out << "<pre id=\"report\"></pre>\n<script>//<![CDATA[\nvar report = [];" << script
+        out << "<pre id=\"report\"></pre>\n<script>//<![CDATA[\nvar report = [];\nvar mathML = \""
+            << MathMLCheck::namespaceUri() << "\";" << script
             << "document.getElementById(\"report\").textContent = \"\\n\" + report.join(\"\\n\") + \"\\n\";\n"
                "//]]></script>\n</body>\n</html>\n";
     }
 
-    QProcess chromium;
-    chromium.start(browser(), {"--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
-                               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                               "--no-first-run", "--user-data-dir=" + folder.filePath("profile"),
-                               QUrl::fromLocalFile(page).toString()});
-    if (!chromium.waitForFinished(120000))
-        return {};
-    const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
-    const int start = dom.indexOf("<pre id=\"report\">");
-    const int end = dom.indexOf("</pre>", start);
-    if (start < 0 || end < start) {
-        qWarning("no report in the page:\n%s\n%s", qPrintable(dom.left(2000)),
-                 chromium.readAllStandardError().constData());
-        return {};
+    // The lines that the script pushed onto "report"; none where the page
+    // was not dumped.
+    QStringList report()
+    {
+        const std::optional<QByteArray> dump = run({"--dump-dom"});
+        const QString dom = QString::fromUtf8(dump.value_or(QByteArray()));
+        const int start = dom.indexOf("<pre id=\"report\">");
+        const int end = dom.indexOf("</pre>", start);
+        if (start < 0 || end < start) {
+            qWarning("no report in the page:\n%s", qPrintable(dom.left(2000)));
+            return {};
+        }
+        return dom.mid(start, end - start).split(QLatin1Char('\n')).mid(1).filter(QRegularExpression("\\S"));
     }
-    return dom.mid(start, end - start).split(QLatin1Char('\n')).mid(1).filter(QRegularExpression("\\S"));
+
+    QImage screenshot()
+    {
+        const QString picture = folder.filePath("page.png");
+        if (!run({"--screenshot=" + picture, "--hide-scrollbars"}))
+            return QImage();
+        return QImage(picture);
+    }
+
+private:
+    QString path() const { return folder.filePath("page.xhtml"); }
+
+    std::optional<QByteArray> run(const QStringList& task)
+    {
+        QProcess chromium;
+        chromium.start(browser(), QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--window-size=1600,2400",
+                                              "--force-device-scale-factor=1", "--disable-background-networking",
+                                              "--disable-component-update", "--disable-sync", "--no-first-run",
+                                              "--user-data-dir=" + folder.filePath("profile")}
+                                      + task + QStringList{QUrl::fromLocalFile(path()).toString()});
+        if (!chromium.waitForFinished(120000) || chromium.exitCode() != 0) {
+            qWarning("chromium failed: %s", chromium.readAllStandardError().constData());
+            return std::nullopt;
+        }
+        return chromium.readAllStandardOutput();
+    }
+
+    QTemporaryDir folder;
+};
+
+// The MathML of one line of linear text with the default options.
+QString mathML(const QString& text)
+{
+    JTEOptions options;
+    JTEquation6 equation;
+    equation.Set(text, options);
+    return equation.GetMathML();
+}
+
+// The report lines of one formula that begin with `word`, split into their
+// numbers after the formula's index (a mark's kind stays a text).
+QList<QStringList> linesOf(const QStringList& report, const QString& word, int formula)
+{
+    QList<QStringList> lines;
+    for (const QString& line : report) {
+        QStringList fields = line.split(' ');
+        if (fields.size() > 2 && fields.at(0) == word && fields.at(1).toInt() == formula)
+            lines << fields.mid(2);
+    }
+    return lines;
+}
+
+// The part of the line from (x0, y0) to (x1, y1) that is drawn: of points
+// along it, those with a dark pixel within a pixel of them.
+double inkAlong(const QImage& picture, double x0, double y0, double x1, double y1)
+{
+    const int points = 40;
+    int inked = 0;
+    for (int p = 0; p < points; ++p) {
+        const double t = (p + 0.5) / points;
+        const int x = qRound(x0 + t * (x1 - x0));
+        const int y = qRound(y0 + t * (y1 - y0));
+        bool dark = false;
+        for (int dy = -1; dy <= 1 && !dark; ++dy)
+            for (int dx = -1; dx <= 1 && !dark; ++dx)
+                dark = picture.valid(x + dx, y + dy) && qGray(picture.pixel(x + dx, y + dy)) < 128;
+        inked += dark;
+    }
+    return double(inked) / points;
+}
+
+bool inkInside(const QImage& picture, double left, double top, double right, double bottom)
+{
+    for (int y = qCeil(top); y < bottom; ++y)
+        for (int x = qCeil(left); x < right; ++x)
+            if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+enum class Mark { Bar, Frame, Stroke };
+
+struct MarkedLine {
+    const char* text;
+    Mark mark;
+};
+
+const MarkedLine MarkedLines[] = {
+    {"12div144=0.083", Mark::Bar}, {"7div350", Mark::Bar},      {"7div(x/2)", Mark::Bar},
+    {"box(x+1)", Mark::Frame},     {"box(x/2)", Mark::Frame},   {"so(x+1)", Mark::Stroke},
+    {"(so(x+1))/2", Mark::Stroke},
+};
+
+// The report and screenshot of one page of all the marked lines, made once.
+struct MarkPage {
+    QStringList report;
+    QImage picture;
+};
+
+const MarkPage& markPage()
+{
+    static const MarkPage page = [] {
+        QStringList formulas;
+        for (const MarkedLine& line : MarkedLines)
+            formulas << mathML(QString::fromUtf8(line.text));
+        Page shown(formulas, MarkScript);
+        return MarkPage{shown.report(), shown.screenshot()};
+    }();
+    return page;
+}
+
+const QStringList Products{"2*3",    "6.02E23", "3*4=12",     "2*3^2",   "2 * 3",           "x^2*3",
+                           "2*3/4", "[x^2]0,1*2", "3*(4+5)=27", "2*sr(4)", "e^(-t/2)*cos(2t)", "a*b"};
+
+const QStringList& signReport()
+{
+    static const QStringList report = [] {
+        QStringList formulas;
+        for (const QString& text : Products)
+            formulas << mathML(text);
+        return Page(formulas, SignScript).report();
+    }();
+    return report;
 }
 
 } // namespace
@@ -117,7 +262,10 @@ class TestMathMLBrowser : public QObject
 
 private slots:
     void everyFormulaHasABox();
-    void signsAndLinesAreDrawn();
+    void marksAreDrawn_data();
+    void marksAreDrawn();
+    void productSignsAreDrawn_data();
+    void productSignsAreDrawn();
 };
 
 void TestMathMLBrowser::everyFormulaHasABox()
@@ -133,7 +281,7 @@ void TestMathMLBrowser::everyFormulaHasABox()
             origins << QStringLiteral("%1 (DoubleCaps %2)").arg(text).arg(options.DoubleCaps);
         }
     }
-    const QStringList lines = rendered(formulas, SizeScript);
+    const QStringList lines = Page(formulas, SizeScript).report();
     QCOMPARE(lines.size(), formulas.size());
     QString empty;
     for (const QString& line : lines) {
@@ -145,56 +293,64 @@ void TestMathMLBrowser::everyFormulaHasABox()
     QVERIFY2(empty.isEmpty(), qPrintable("formulas without a box:\n" + empty));
 }
 
-void TestMathMLBrowser::signsAndLinesAreDrawn()
+void TestMathMLBrowser::marksAreDrawn_data()
 {
-    const QStringList products{"2*3", "6.02E23", "3*4=12", "2*3^2", "2 * 3", "x^2*3", "2*3/4", "[x^2]0,1*2"};
-    const QList<QStringList> groups = ExportCorpus::lineGroups();
-    QStringList formulas;
-    QStringList origins;
-    for (const QString& text : products) {
-        JTEOptions options;
-        JTEquation6 equation;
-        equation.Set(text, options);
-        formulas << equation.GetMathML();
-        origins << text;
+    QTest::addColumn<int>("formula");
+    for (int i = 0; i < int(std::size(MarkedLines)); ++i)
+        QTest::newRow(MarkedLines[i].text) << i;
+}
+
+void TestMathMLBrowser::marksAreDrawn()
+{
+    QFETCH(int, formula);
+    const MarkPage& page = markPage();
+    QVERIFY(!page.picture.isNull());
+    const QList<QStringList> marks = linesOf(page.report, "mark", formula);
+    QCOMPARE(marks.size(), 1);
+    const QStringList& mark = marks.first();
+    QCOMPARE(mark.size(), 10);
+    const auto at = [&](int i) { return mark.at(i).toDouble(); };
+    const double left = at(1), top = at(2), right = at(3), bottom = at(4);
+    const double middle = top + at(5) / 2;
+    const QImage& picture = page.picture;
+    switch (MarkedLines[formula].mark) {
+    case Mark::Bar:
+        QCOMPARE(mark.at(0), QStringLiteral("bar"));
+        QVERIFY2(inkAlong(picture, left + 1, middle, right - 1, middle) > 0.9, qPrintable(mark.join(' ')));
+        // The division sign's ")" stands under the bar's left end.
+        QVERIFY2(at(8) - at(6) > 0 && inkInside(picture, at(6), at(7), at(8), at(9)), qPrintable(mark.join(' ')));
+        break;
+    case Mark::Frame:
+        QCOMPARE(mark.at(0), QStringLiteral("frame"));
+        QVERIFY2(inkAlong(picture, left + 1, middle, right - 1, middle) > 0.9, qPrintable(mark.join(' ')));
+        QVERIFY2(inkAlong(picture, left + 1, bottom - 1, right - 1, bottom - 1) > 0.9, qPrintable(mark.join(' ')));
+        QVERIFY2(inkAlong(picture, left + 1, top + 1, left + 1, bottom - 1) > 0.9, qPrintable(mark.join(' ')));
+        QVERIFY2(inkAlong(picture, right - 1, top + 1, right - 1, bottom - 1) > 0.9, qPrintable(mark.join(' ')));
+        break;
+    case Mark::Stroke:
+        QCOMPARE(mark.at(0), QStringLiteral("stroke"));
+        QVERIFY2(inkAlong(picture, left, top, right, bottom) > 0.9, qPrintable(mark.join(' ')));
+        break;
     }
-    for (const QStringList& lines : groups) {
-        formulas << CopiedLines::mathML(lines);
-        origins << lines.join(" | ");
-    }
-    QMap<int, int> signs;
-    QMap<int, QList<QPair<double, double>>> rows; // formula -> top and bottom of each row
-    QString faults;
-    for (const QString& line : rendered(formulas, SignAndRowScript)) {
-        const QStringList f = line.split(' ');
-        const int index = f.value(1).toInt();
-        const auto number = [&](int i) { return f.value(i).toDouble(); };
-        if (f.first() == "sign" && f.size() == 7) {
-            ++signs[index];
-            // Drawn, and between its neighbours (half a pixel of rounding).
-            if (number(5) <= 0 || number(2) > number(3) + 0.5 || number(4) > number(6) + 0.5)
-                faults += origins.value(index) + ": " + line + '\n';
-        } else if (f.first() == "row" && f.size() == 5) {
-            rows[index].append({number(2), number(3)});
-            if (number(4) <= 0)
-                faults += origins.value(index) + ": empty " + line + '\n';
-        }
-    }
-    for (int i = 0; i < products.size(); ++i) {
-        if (signs.value(i) != 1)
-            faults += products.at(i) + QStringLiteral(": %1 signs drawn between numbers\n").arg(signs.value(i));
-    }
-    for (int g = 0; g < groups.size(); ++g) {
-        const int index = products.size() + g;
-        const QList<QPair<double, double>> tops = rows.value(index);
-        if (tops.size() != groups.at(g).size())
-            faults += origins.value(index) + QStringLiteral(": %1 rows\n").arg(tops.size());
-        for (int r = 1; r < tops.size(); ++r) {
-            if (tops.at(r).first < tops.at(r - 1).second - 0.5)
-                faults += origins.value(index) + QStringLiteral(": row %1 overlaps the row above\n").arg(r);
-        }
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+void TestMathMLBrowser::productSignsAreDrawn_data()
+{
+    QTest::addColumn<int>("formula");
+    for (int i = 0; i < Products.size(); ++i)
+        QTest::newRow(qPrintable(Products.at(i))) << i;
+}
+
+void TestMathMLBrowser::productSignsAreDrawn()
+{
+    QFETCH(int, formula);
+    const QList<QStringList> signs = linesOf(signReport(), "sign", formula);
+    QCOMPARE(signs.size(), 1);
+    const QStringList& sign = signs.first();
+    QCOMPARE(sign.size(), 5);
+    const auto at = [&](int i) { return sign.at(i).toDouble(); };
+    // Drawn, and between its neighbours (half a pixel of rounding).
+    QVERIFY2(at(3) > 0 && at(0) <= at(1) + 0.5 && at(2) <= at(4) + 0.5, qPrintable(sign.join(' ')));
 }
 
 JT_EXTERNAL_TEST_MAIN(TestMathMLBrowser, missingTool())

@@ -78,8 +78,8 @@ void TestMathMLDtd::corpusValidates()
         writeDocument(QStringLiteral("set%1.xml").arg(s), formulas);
     }
     QVector<QPair<QString, QString>> groups;
-    for (const QStringList& lines : ExportCorpus::lineGroups())
-        groups.append({lines.join(" | "), CopiedLines::mathML(lines)});
+    for (const ExportCorpus::LineGroup& group : ExportCorpus::lineGroups())
+        groups.append({group.name(), CopiedLines::mathML(group)});
     writeDocument(QStringLiteral("lines.xml"), groups);
 
     QProcess xmllint;

@@ -41,6 +41,11 @@ public:
     TextBox& paragraph(Qt::Alignment alignment = Qt::AlignLeft)
     {
         m_cursor.insertBlock();
+        return align(alignment);
+    }
+    // Aligns the paragraph being written.
+    TextBox& align(Qt::Alignment alignment)
+    {
         QTextBlockFormat format;
         format.setAlignment(alignment);
         m_cursor.setBlockFormat(format);
