@@ -87,6 +87,19 @@ QString JTEMathMLWriter::row(const JTETokenList& list, const QString& prefix, co
                               });
 }
 
+QPair<QString, QString> JTEMathMLWriter::parted(const JTETokenList& list, int at) const
+{
+    // The relation a row is parted at takes nothing before it as its base,
+    // so each side is written as a row of its own.
+    JTETokenList before;
+    JTETokenList after;
+    before.tokens = list.tokens.mid(0, at);
+    after.tokens = list.tokens.mid(at);
+    const QString open = QStringLiteral("<mml:mrow>");
+    const QString close = QStringLiteral("</mml:mrow>");
+    return {row(before, open, close), row(after, open, close)};
+}
+
 QString JTEMathMLWriter::mrow(const JTETokenList& list, int depth) const
 {
     return row(list, QStringLiteral("<mml:mrow>"), QStringLiteral("</mml:mrow>"), depth + 1);

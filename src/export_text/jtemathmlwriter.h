@@ -3,6 +3,7 @@
 #include "foundation/jtlocaleinfo.h"
 #include "model/jteexportrow.h"
 
+#include <QPair>
 #include <QString>
 
 class JTEOptions;
@@ -25,6 +26,9 @@ public:
     // prefix and the suffix. depth counts the rows above; below the nesting
     // bound nothing more is written.
     QString row(const JTETokenList& row, const QString& prefix, const QString& suffix, int depth = 0) const;
+    // The row parted before its token at `at`, each side in an "mml:mrow":
+    // the two cells of a line that lines up with other lines at that token.
+    QPair<QString, QString> parted(const JTETokenList& row, int at) const;
     // One token with its child rows. previous is what the token before it in
     // its row wrote; consumed tells whether this token took it as its base.
     QString token(const JTEToken& token, const QString& previous, bool& consumed, int depth = 0) const;

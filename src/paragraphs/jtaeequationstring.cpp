@@ -1,6 +1,7 @@
 #include "paragraphs/jtaeequationstring.h"
 
 #include "export_text/jtelatexwriter.h"
+#include "export_text/jtemathmlwriter.h"
 #include "paragraphs/jtfontpool.h"
 #include "paragraphs/jtrichtexttags.h"
 
@@ -118,6 +119,14 @@ QString JTAEEquationString::toLibreOffice() const
 QString JTAEEquationString::toMathML() const
 {
     return m_equation.GetMathML();
+}
+
+std::optional<QPair<QString, QString>> JTAEEquationString::toAlignedMathML() const
+{
+    const int relation = JTEquationAligner::alignmentRelation(m_equation.root);
+    if (relation < 0)
+        return std::nullopt;
+    return JTEMathMLWriter(m_equation.options).parted(m_equation.root, relation);
 }
 
 QString JTAEEquationString::toOMML(double zoom) const

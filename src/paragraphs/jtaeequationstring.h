@@ -8,8 +8,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 // A run of consecutive underlined pieces: one equation. The texts of its
@@ -41,6 +43,9 @@ public:
     QString toAlignedLatex(JTELatexForm form) const;
     QString toLibreOffice() const override;
     QString toMathML() const override;
+    // The MathML parted before the relation at which the display lines the
+    // equation up, each side in an mrow; none where it has no relation.
+    std::optional<QPair<QString, QString>> toAlignedMathML() const;
     QString toOMML(double zoom) const override;
 
     const QList<QString>& spanTexts() const { return m_spanTexts; }

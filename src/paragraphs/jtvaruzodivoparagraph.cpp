@@ -143,6 +143,19 @@ QString JTVaruZodivoParagraph::toMathML() const
     return joinRuns(m_runs, [](const JTAEBase& run) { return run.toMathML(); });
 }
 
+std::optional<QPair<QString, QString>> JTVaruZodivoParagraph::toAlignedMathML() const
+{
+    if (!m_alignedRun)
+        return std::nullopt;
+    std::optional<QPair<QString, QString>> cells = m_alignedRun->toAlignedMathML();
+    if (cells) {
+        // The aligned run begins the line.
+        for (std::size_t i = 1; i < m_runs.size(); ++i)
+            cells->second += m_runs[i]->toMathML();
+    }
+    return cells;
+}
+
 QString JTVaruZodivoParagraph::toLatex(JTVaruZodivoType type, JTELatexForm form) const
 {
     return joinRuns(m_runs, [type, form](const JTAEBase& run) { return run.toLatex(type, form); });

@@ -5,8 +5,10 @@
 #include "paragraphs/jtaebase.h"
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class JTAEEquationString;
@@ -50,6 +52,10 @@ public:
     // The runs' exports joined in order, with nothing between them.
     QString toOMML(double zoom) const;
     QString toMathML() const;
+    // The same parted where the aligned run has the relation at which the
+    // display lines it up: the run before the relation, then the relation
+    // with the rest of the line; none where the line has no such relation.
+    std::optional<QPair<QString, QString>> toAlignedMathML() const;
     QString toLatex(JTVaruZodivoType type, JTELatexForm form) const;
     // The same as a line of an "aligned" environment: the aligned run marks
     // its relation as the column.

@@ -34,6 +34,17 @@ bool isActive(const QPainter* painter)
     return painter && painter->isActive();
 }
 
+// A cell of the table of lines, aligned to the given side: by its
+// columnalign for MathML 3 readers, and by CSS for a browser of MathML Core,
+// where only the "-webkit-" values of text-align place a cell's math (the
+// others align text alone). attributes and style add to the cell's own.
+QString mathMLCell(const QString& side, const QString& content, const QString& attributes, const QString& style)
+{
+    return QLatin1String("<mml:mtd columnalign=\"") + side + QLatin1Char('"') + attributes
+           + QLatin1String(" style=\"text-align:-webkit-") + side + style + QLatin1String("\">") + content
+           + QLatin1String("</mml:mtd>");
+}
+
 // For each piece, the previous line built from the same piece (each line
 // serves once), or -1. The equation runs of the other previous lines go to
 // `pool`.
@@ -505,14 +516,37 @@ QString JTVaruZodivoRenderer::getMathML() const
     if (m_lines.size() == 1)
         return m_lines.front().toMathML();
     // Several lines are the rows of a table, which every reader draws as
-    // lines (a line-break element is ignored by many).
-    QString out = QStringLiteral("<mml:mtable>");
+    // lines (a line-break element is ignored by many). Where the display
+    // lines the equals signs up, a left-aligned line with a relation fills
+    // two columns, the right-aligned one ending before the relation and the
+    // left-aligned one starting with it; every other line spans both.
+    const bool aligned = equalsAligned();
+    QString out = aligned ? QStringLiteral("<mml:mtable columnspacing=\"0\">") : QStringLiteral("<mml:mtable>");
     for (const JTVaruZodivoParagraph& line : m_lines) {
-        const char* side = line.alignment() == 2 ? "right" : line.alignment() == 4 ? "center" : "left";
-        out += QLatin1String("<mml:mtr><mml:mtd columnalign=\"") + QLatin1String(side) + QLatin1String("\">")
-               + line.toMathML() + QLatin1String("</mml:mtd></mml:mtr>");
+        out += QLatin1String("<mml:mtr>");
+        const std::optional<QPair<QString, QString>> cells =
+            aligned && line.alignment() == 1 ? line.toAlignedMathML() : std::nullopt;
+        if (cells) {
+            out += mathMLCell(QStringLiteral("right"), cells->first, QString(), QStringLiteral(";padding-right:0"))
+                   + mathMLCell(QStringLiteral("left"), cells->second, QString(), QStringLiteral(";padding-left:0"));
+        } else {
+            const QString side = line.alignment() == 2 ? QStringLiteral("right")
+                                 : line.alignment() == 4 ? QStringLiteral("center")
+                                                         : QStringLiteral("left");
+            out += mathMLCell(side, line.toMathML(), aligned ? QStringLiteral(" columnspan=\"2\"") : QString(),
+                              QString());
+        }
+        out += QLatin1String("</mml:mtr>");
     }
     return out + QLatin1String("</mml:mtable>");
+}
+
+bool JTVaruZodivoRenderer::equalsAligned() const
+{
+    return m_options.AlignEquals
+           && std::count_if(m_lines.cbegin(), m_lines.cend(), [](const JTVaruZodivoParagraph& line) {
+                  return line.alignedRun() != nullptr;
+              }) >= 2;
 }
 
 JTVaruZodivoType JTVaruZodivoRenderer::type() const
@@ -532,10 +566,7 @@ QString JTVaruZodivoRenderer::latexLines(JTELatexForm form) const
     // Several lines stay lines: "\\" parts lines only inside an
     // environment of rows. Where the display lines the equals signs up, the
     // lines are aligned at the same relations.
-    const bool aligned = m_options.AlignEquals
-                         && std::count_if(m_lines.cbegin(), m_lines.cend(), [](const JTVaruZodivoParagraph& line) {
-                                return line.alignedRun() != nullptr;
-                            }) >= 2;
+    const bool aligned = equalsAligned();
     QStringList lines;
     for (const JTVaruZodivoParagraph& line : m_lines)
         lines << (aligned ? line.toAlignedLatex(content, form) : line.toLatex(content, form));

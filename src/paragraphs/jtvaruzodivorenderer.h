@@ -68,7 +68,8 @@ public:
     // clipboard HTML.
     QString getOMML() const;
     // MathML: a single line as it is, several lines as the rows of a table,
-    // each aligned as its paragraph; no math element around them.
+    // each aligned as its paragraph, or at its relation where the display
+    // lines the equals signs up; no math element around them.
     QString getMathML() const;
     // LaTeX: the lines in an equation environment; for Moodle, in the form
     // that Moodle's MathJax draws, between "$$ " and " $$". Several lines are the rows of a "gathered"
@@ -122,6 +123,9 @@ private:
     // whose paragraph is unchanged and the parse of an unchanged equation.
     void replaceLines(int from, int end, const QStringList& pieces, bool keepUnchangedLines);
     void collectAlignedEquations();
+    // Whether the display lines up the equals signs of the lines: with the
+    // option on, where at least two of them begin with an equation.
+    bool equalsAligned() const;
     // The lines' LaTeX joined by " \\ ".
     QString latexLines(JTELatexForm form) const;
     void measureLines(QPainter* painter);

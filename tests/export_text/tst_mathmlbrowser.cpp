@@ -3,9 +3,11 @@
 // the ink counts, the same page is also taken as a screenshot. Every corpus
 // line, in every option set that changes it, has a box wider than zero; the
 // marks of a long division, a box and a stroke are drawn; a product sign is
-// drawn between its factors.
+// drawn between its factors; and equations copied together stand in rows
+// one below the other, lined up as the display lines them up.
 
 #include "jttest.h"
+#include "copiedlines.h"
 #include "exportcorpus.h"
 #include "mathmlcheck.h"
 
@@ -21,6 +23,8 @@
 #include <QUrl>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -61,6 +65,41 @@ for (var i = 0; i < maths.length; ++i) {
         var after = sign.nextElementSibling.getBoundingClientRect();
         report.push("sign " + i + " " + before.right + " " + box.left + " " + box.right + " " + box.width + " "
                     + after.left);
+    }
+}
+)";
+
+// For each formula that is a table, one line per row: "row index, its top
+// and bottom, the left and right edges of what its cells hold, and the left
+// edge of its first relation sign (= or <), or NaN".
+const char* RowScript = R"(
+var maths = document.getElementsByTagNameNS(mathML, "math");
+for (var i = 0; i < maths.length; ++i) {
+    var table = maths[i].firstElementChild;
+    if (!table || table.localName != "mtable")
+        continue;
+    for (var r = 0; r < table.children.length; ++r) {
+        var row = table.children[r];
+        var box = row.getBoundingClientRect();
+        var left = Infinity, right = -Infinity;
+        for (var c = 0; c < row.children.length; ++c) {
+            for (var k = 0; k < row.children[c].children.length; ++k) {
+                var held = row.children[c].children[k].getBoundingClientRect();
+                if (held.width > 0) {
+                    left = Math.min(left, held.left);
+                    right = Math.max(right, held.right);
+                }
+            }
+        }
+        var relation = NaN;
+        var signs = row.getElementsByTagNameNS(mathML, "mo");
+        for (var k = 0; k < signs.length; ++k) {
+            if (signs[k].textContent == "=" || signs[k].textContent == "<") {
+                relation = signs[k].getBoundingClientRect().left;
+                break;
+            }
+        }
+        report.push("row " + i + " " + box.top + " " + box.bottom + " " + left + " " + right + " " + relation);
     }
 }
 )";
@@ -254,6 +293,35 @@ const QStringList& signReport()
     return report;
 }
 
+const QStringList& rowReport()
+{
+    static const QStringList report = [] {
+        QStringList formulas;
+        for (const ExportCorpus::LineGroup& group : ExportCorpus::lineGroups())
+            formulas << CopiedLines::mathML(group);
+        return Page(formulas, RowScript).report();
+    }();
+    return report;
+}
+
+// Whether the values are the same to half a pixel.
+bool lineUp(const QList<double>& values)
+{
+    for (double value : values) {
+        if (qAbs(value - values.first()) > 0.5)
+            return false;
+    }
+    return true;
+}
+
+QString numbers(const QList<double>& values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << QString::number(value);
+    return texts.join(", ");
+}
+
 } // namespace
 
 class TestMathMLBrowser : public QObject
@@ -266,6 +334,8 @@ private slots:
     void marksAreDrawn();
     void productSignsAreDrawn_data();
     void productSignsAreDrawn();
+    void linesStandAsTheDisplayAlignsThem_data();
+    void linesStandAsTheDisplayAlignsThem();
 };
 
 void TestMathMLBrowser::everyFormulaHasABox()
@@ -351,6 +421,52 @@ void TestMathMLBrowser::productSignsAreDrawn()
     const auto at = [&](int i) { return sign.at(i).toDouble(); };
     // Drawn, and between its neighbours (half a pixel of rounding).
     QVERIFY2(at(3) > 0 && at(0) <= at(1) + 0.5 && at(2) <= at(4) + 0.5, qPrintable(sign.join(' ')));
+}
+
+void TestMathMLBrowser::linesStandAsTheDisplayAlignsThem_data()
+{
+    QTest::addColumn<int>("formula");
+    const QList<ExportCorpus::LineGroup> groups = ExportCorpus::lineGroups();
+    for (int i = 0; i < groups.size(); ++i)
+        QTest::newRow(qPrintable(groups.at(i).name())) << i;
+}
+
+void TestMathMLBrowser::linesStandAsTheDisplayAlignsThem()
+{
+    QFETCH(int, formula);
+    const ExportCorpus::LineGroup group = ExportCorpus::lineGroups().at(formula);
+    const QList<QStringList> rows = linesOf(rowReport(), "row", formula);
+    QCOMPARE(rows.size(), group.lines.size());
+    QList<double> lefts, rights, centres, relations, leftsWithoutRelation;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList& row = rows.at(r);
+        QCOMPARE(row.size(), 5);
+        const auto at = [&](int i) { return row.at(i).toDouble(); };
+        QVERIFY2(at(3) > at(2), qPrintable(QStringLiteral("row %1 is empty").arg(r)));
+        if (r > 0)
+            QVERIFY2(at(0) >= rows.at(r - 1).at(1).toDouble() - 0.5,
+                     qPrintable(QStringLiteral("row %1 overlaps the row above").arg(r)));
+        lefts << at(2);
+        rights << at(3);
+        centres << (at(2) + at(3)) / 2;
+        if (std::isnan(at(4)))
+            leftsWithoutRelation << at(2);
+        else
+            relations << at(4);
+    }
+    if (group.alignEquals) {
+        QVERIFY2(lineUp(relations), qPrintable("relations at " + numbers(relations)));
+        // A line without a relation starts where the table does.
+        const double start = *std::min_element(lefts.cbegin(), lefts.cend());
+        for (double left : qAsConst(leftsWithoutRelation))
+            QVERIFY2(qAbs(left - start) <= 0.5, qPrintable("lines start at " + numbers(lefts)));
+    } else if (group.side == Qt::AlignRight) {
+        QVERIFY2(lineUp(rights), qPrintable("lines end at " + numbers(rights)));
+    } else if (group.side == Qt::AlignHCenter) {
+        QVERIFY2(lineUp(centres), qPrintable("lines centred at " + numbers(centres)));
+    } else {
+        QVERIFY2(lineUp(lefts), qPrintable("lines start at " + numbers(lefts)));
+    }
 }
 
 JT_EXTERNAL_TEST_MAIN(TestMathMLBrowser, missingTool())

@@ -107,38 +107,88 @@ void TestParagraphExport::twoLines()
     QCOMPARE(measured.renderer.getOMML(), QStringLiteral("<m:oMathPara><m:oMath>") + first
                                               + QStringLiteral("<m:r><br></m:r></m:oMath><m:oMath>") + second
                                               + QStringLiteral("</m:oMath></m:oMathPara><tarvik>"));
+    const QString cell = QStringLiteral("<mml:mtd columnalign=\"left\" style=\"text-align:-webkit-left\">");
     QCOMPARE(measured.renderer.getMathML(),
-             QStringLiteral("<mml:mtable><mml:mtr><mml:mtd columnalign=\"left\">") + measured.equation(0, 0).GetMathML()
-                 + QStringLiteral("</mml:mtd></mml:mtr><mml:mtr><mml:mtd columnalign=\"left\">"
-                                  "<mml:mtext>so\u00A0</mml:mtext>")
-                 + measured.equation(1, 1).GetMathML() + QStringLiteral("</mml:mtd></mml:mtr></mml:mtable>"));
+             "<mml:mtable><mml:mtr>" + cell + measured.equation(0, 0).GetMathML() + "</mml:mtd></mml:mtr><mml:mtr>"
+                 + cell + "<mml:mtext>so\u00A0</mml:mtext>" + measured.equation(1, 1).GetMathML()
+                 + "</mml:mtd></mml:mtr></mml:mtable>");
 }
 
+// Several lines are the rows of a table, each cell aligned for MathML 3
+// readers and for browsers; where the display lines the equals signs up, a
+// left-aligned line with a relation is parted before it into two columns.
 void TestParagraphExport::mathMLLines_data()
 {
     QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("alignEquals");
     QTest::addColumn<QString>("expected");
 
-    auto line = [](const QString& side, const QString& inner) {
-        return "<mml:mtr><mml:mtd columnalign=\"" + side + "\"><mml:mrow>" + inner + "</mml:mrow></mml:mtd></mml:mtr>";
+    auto cell = [](const QString& side, const QString& inner, const QString& attributes = QString(),
+                   const QString& style = QString()) {
+        return "<mml:mtd columnalign=\"" + side + "\"" + attributes + " style=\"text-align:-webkit-" + side + style
+               + "\">" + inner + "</mml:mtd>";
     };
+    auto line = [&](const QString& side, const QString& inner) {
+        return "<mml:mtr>" + cell(side, "<mml:mrow>" + inner + "</mml:mrow>") + "</mml:mtr>";
+    };
+    auto spanning = [&](const QString& side, const QString& inner) {
+        return "<mml:mtr>" + cell(side, inner, " columnspan=\"2\"") + "</mml:mtr>";
+    };
+    auto parted = [&](const QString& before, const QString& after) {
+        return "<mml:mtr>" + cell("right", "<mml:mrow>" + before + "</mml:mrow>", QString(), ";padding-right:0")
+               + cell("left", after, QString(), ";padding-left:0") + "</mml:mtr>";
+    };
+    const QString aligned = QStringLiteral("<mml:mtable columnspacing=\"0\">");
     const QString x = QStringLiteral("<mml:mi>x</mml:mi>");
+    const QString y = QStringLiteral("<mml:mi>y</mml:mi>");
+    const QString one = QStringLiteral("<mml:mn>1</mml:mn>");
     const QString two = QStringLiteral("<mml:mn>2</mml:mn>");
-    QTest::newRow("one line stays a row") << TextBox().equation("x").html() << "<mml:mrow>" + x + "</mml:mrow>";
+    const QString equals = QStringLiteral("<mml:mo>=</mml:mo>");
+    const QString plus = QStringLiteral("<mml:mo>+</mml:mo>");
+    QTest::newRow("one line stays a row")
+        << TextBox().equation("x").html() << false << "<mml:mrow>" + x + "</mml:mrow>";
     QTest::newRow("three lines, three table rows")
-        << TextBox().equation("x").paragraph().equation("2").paragraph().equation("x").html()
+        << TextBox().equation("x").paragraph().equation("2").paragraph().equation("x").html() << false
         << "<mml:mtable>" + line("left", x) + line("left", two) + line("left", x) + "</mml:mtable>";
     QTest::newRow("each row aligned as its line")
         << TextBox().equation("x").paragraph(Qt::AlignRight).equation("2").paragraph(Qt::AlignHCenter)
                .equation("x").html()
-        << "<mml:mtable>" + line("left", x) + line("right", two) + line("center", x) + "</mml:mtable>";
+        << false << "<mml:mtable>" + line("left", x) + line("right", two) + line("center", x) + "</mml:mtable>";
+    QTest::newRow("lines parted at their relations")
+        << TextBox().equation("x+1=2").paragraph().equation("x=1").html() << true
+        << aligned + parted(x + plus + one, "<mml:mrow>" + equals + two + "</mml:mrow>")
+               + parted(x, "<mml:mrow>" + equals + one + "</mml:mrow>") + "</mml:mtable>";
+    QTest::newRow("a line that continues the one above has an empty left side")
+        << TextBox().equation("x=1").paragraph().equation("=2").html() << true
+        << aligned + parted(x, "<mml:mrow>" + equals + one + "</mml:mrow>")
+               + parted("", "<mml:mrow>" + equals + two + "</mml:mrow>") + "</mml:mtable>";
+    QTest::newRow("text after the aligned equation stays on the right side")
+        << TextBox().equation("x=1").text(" so").paragraph().equation("y=2").html() << true
+        << aligned + parted(x, "<mml:mrow>" + equals + one + "</mml:mrow><mml:mtext> so</mml:mtext>")
+               + parted(y, "<mml:mrow>" + equals + two + "</mml:mrow>") + "</mml:mtable>";
+    QTest::newRow("lines without a relation, beginning with text or not left-aligned span both columns")
+        << TextBox().equation("x=1").paragraph().equation("x").paragraph().text("so ").equation("y=2")
+               .paragraph(Qt::AlignRight).equation("y=1").html()
+        << true
+        << aligned + parted(x, "<mml:mrow>" + equals + one + "</mml:mrow>")
+               + spanning("left", "<mml:mrow>" + x + "</mml:mrow>")
+               + spanning("left", "<mml:mtext>so\u00A0</mml:mtext><mml:mrow>" + y + equals + two + "</mml:mrow>")
+               + spanning("right", "<mml:mrow>" + y + equals + one + "</mml:mrow>") + "</mml:mtable>";
+    QTest::newRow("one aligned line is no alignment")
+        << TextBox().equation("x=1").paragraph().text("so ").equation("y=2").html() << true
+        << "<mml:mtable>" + line("left", x + equals + one) + "<mml:mtr>"
+               + cell("left", "<mml:mtext>so\u00A0</mml:mtext><mml:mrow>" + y + equals + two + "</mml:mrow>")
+               + "</mml:mtr></mml:mtable>";
 }
 
 void TestParagraphExport::mathMLLines()
 {
     QFETCH(QString, html);
+    QFETCH(bool, alignEquals);
     QFETCH(QString, expected);
-    const Measured measured(html);
+    JTEOptions options(EP_JTEQUATION5);
+    options.AlignEquals = alignEquals;
+    const Measured measured(html, options);
     QCOMPARE(measured.renderer.getMathML(), expected);
 }
 
