@@ -80,8 +80,9 @@ JTECommandNotation latex()
     // A line through the contents. pdflatex: an overline over the contents
     // with their height hidden sits at half the height of a small letter;
     // the strut keeps the line's height. MathJax draws that line over the
-    // contents, and draws its own strike, which the form loads itself.
-    n.strike = moodle ? JTECommandNotation::Pair{QStringLiteral("{\\require{enclose}\\enclose{horizontalstrike}{"),
+    // contents, and draws its own strikes, which the form loads itself: the
+    // display's, from the top left down to the bottom right.
+    n.strike = moodle ? JTECommandNotation::Pair{QStringLiteral("{\\require{enclose}\\enclose{downdiagonalstrike}{"),
                                                  QStringLiteral("}}")}
                       : JTECommandNotation::Pair{QStringLiteral("{\\mathstrut\\overline{\\smash[t]{"),
                                                  QStringLiteral("}\\vphantom{.}}}")};

@@ -489,7 +489,7 @@ void TestTextNotations::moodleForm_data()
         << "sin x + cos-1 y" << "\\operatorname" << "\\mathrm";
     QTest::newRow("a strike through the term, with its extension")
         << "so(2x)" << "{\\mathstrut\\overline{\\smash[t]{2{x}}\\vphantom{.}}}"
-        << "{\\require{enclose}\\enclose{horizontalstrike}{2{x}}}";
+        << "{\\require{enclose}\\enclose{downdiagonalstrike}{2{x}}}";
     QTest::newRow("a circled digit in text")
         << "\"step " + ch(0x2460) + "\"" << "\\text{\\textcircled{1}}" << "\\require{enclose}\\enclose{circle}{1}";
     QTest::newRow("a circled digit among symbols")
