@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 const QChar combiningOverline(0x0305);
@@ -36,6 +38,13 @@ bool twoCapitals(const QString& text)
 bool oneSmallLetter(const QString& text)
 {
     return text.size() == 1 && isLowerCase(text);
+}
+
+// Whether the text, font markers aside, begins with a number.
+bool startsWithNumber(const QString& text)
+{
+    const int first = jtFirstVisibleCharacter(text);
+    return first < text.size() && jtBeginsNumber(text.at(first));
 }
 
 bool isCharacter(const QString& text, QChar c)
@@ -387,24 +396,42 @@ QString JTOMMLElement::naryOperator()
     };
     const bool lowerAbsent = absent("sub", "subHide");
     const bool upperAbsent = absent("sup", "supHide");
+    // A number right after the limits' closing bracket would be its power:
+    // a blank keeps it the body. The editor's own copy has that blank after
+    // the operator, where the editor keeps the blank typed before a body.
+    QString bodyText = body;
+    if (startsWithNumber(body)) {
+        bodyText.prepend(QLatin1Char(' '));
+        followingText = FollowingText::BlankTakenIn;
+    }
     // Empty brackets keep the body from reading as limits.
     if (lowerAbsent && upperAbsent)
-        return word + QLatin1String("()") + body;
+        return word + QLatin1String("()") + bodyText;
     const QString lower = lowerAbsent ? QString() : limit("sub");
     if (upperAbsent)
-        return word + QLatin1Char('(') + lower + QLatin1Char(')') + body;
+        return word + QLatin1Char('(') + lower + QLatin1Char(')') + bodyText;
     const QString upper = limit("sup");
-    return word + QLatin1Char('(') + lower + listSeparator() + upper + QLatin1Char(')') + body;
+    return word + QLatin1Char('(') + lower + listSeparator() + upper + QLatin1Char(')') + bodyText;
 }
 
 QString JTOMMLElement::matrix()
 {
     QString rows;
+    bool oneColumn = true;
     for (JTOMMLElement* child : qAsConst(children)) {
-        if (child->name == QLatin1String("mr"))
+        if (child->name == QLatin1String("mr")) {
             rows += child->convert() + QLatin1String("$mr$");
+            const auto cells = std::count_if(child->children.cbegin(), child->children.cend(),
+                                             [](const JTOMMLElement* cell) { return cell->name == QLatin1String("e"); });
+            oneColumn = oneColumn && cells <= 1;
+        }
     }
-    return _matrixDefnToString(rows);
+    // Several columns end in blanks; a single one is a bare column of cells,
+    // which a last cell of blanks parts from what follows.
+    const QString text = _matrixDefnToString(rows);
+    if (oneColumn && !jtRemoveFontMarkers(text).endsWith(QLatin1Char(' ')))
+        followingText = FollowingText::PartedFromCells;
+    return text;
 }
 
 QString JTOMMLElement::matrixRow()

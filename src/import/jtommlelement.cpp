@@ -3,9 +3,11 @@
 
 #include "import/jtommlelement.h"
 
+#include "foundation/jtlocaleinfo.h"
 #include "import/jtimporthelpers.h"
 
 #include <QHash>
+#include <QVector>
 
 namespace {
 
@@ -191,8 +193,28 @@ QString JTOMMLElement::_listEntryRaw(const QString& name, const QString& default
 QString JTOMMLElement::_listConvert()
 {
     QString result;
-    for (JTOMMLElement* child : qAsConst(children))
+    // Where a child that asks something of the text after it ends.
+    QVector<QPair<int, FollowingText>> ends;
+    for (JTOMMLElement* child : qAsConst(children)) {
         result += characterToCommand(child->convert());
+        if (child->followingText != FollowingText::AsWritten)
+            ends.append({ result.size(), child->followingText });
+    }
+    // From the last, so that a change leaves the earlier places as they are.
+    for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
+        const int next = jtFirstVisibleCharacter(result, end->first);
+        const QChar c = next < result.size() ? result.at(next) : QChar();
+        if (end->second == FollowingText::PartedFromCells) {
+            if (c.isLetter() || jtBeginsNumber(c))
+                result.insert(end->first, QLatin1Char(' '));
+        } else if (c == QLatin1Char(' ')) {
+            // Only a blank that stands apart, before another one or at the
+            // end, is the one taken in; a blank before a word parts the two.
+            const int after = jtFirstVisibleCharacter(result, next + 1);
+            if (after == result.size() || result.at(after) == QLatin1Char(' '))
+                result.remove(next, 1);
+        }
+    }
     return result;
 }
 
@@ -206,6 +228,23 @@ QString JTOMMLElement::report(const QString& indent) const
     for (const JTOMMLElement* child : children)
         line += child->report(deeper);
     return line;
+}
+
+int jtFirstVisibleCharacter(const QString& text, int from)
+{
+    int at = from;
+    while (text.midRef(at, 3) == QLatin1String("$%$")) {
+        const int close = text.indexOf(QLatin1String("$#$"), at);
+        if (close < 0)
+            break;
+        at = close + 3;
+    }
+    return at;
+}
+
+bool jtBeginsNumber(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == JTLocaleInfo().decimalPoint;
 }
 
 QString jtRemoveFontMarkers(QString text)

@@ -126,8 +126,28 @@ private:
 
     QString conversion;
     bool converted = false;
+
+    // What the text written after an element must give way to, for the
+    // element to read back as itself; its conversion sets it.
+    enum class FollowingText {
+        AsWritten,
+        // A letter, digit or decimal point right after a column of cells
+        // would join its last cell: a blank parts them.
+        PartedFromCells,
+        // The element wrote the blank that stood after it further in (the
+        // editor keeps the blank typed before an operator's body after the
+        // operator): a blank that follows it alone leaves the text after it.
+        BlankTakenIn,
+    };
+    FollowingText followingText = FollowingText::AsWritten;
 };
 
 // The text with every font marker ("$%$" up to and including the next "$#$")
 // removed; a "$%$" without a "$#$" after it stays with what follows it.
 QString jtRemoveFontMarkers(QString text);
+// The position of the first character of the text from `from` on that is
+// not part of a font marker; the text's length when there is none.
+int jtFirstVisibleCharacter(const QString& text, int from = 0);
+// Whether the character begins a number of the linear text: a digit or the
+// decimal point.
+bool jtBeginsNumber(QChar c);

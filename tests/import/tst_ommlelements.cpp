@@ -235,6 +235,20 @@ private slots:
             << nary(element("naryPr", valueProperty("chr", productSign)), "i=1", {}, x) << "product(i=1)x";
         QTest::newRow("explicit integral sign")
             << nary(element("naryPr", valueProperty("chr", integralSign)), "a", "b", x) << "int(a,b)x";
+        QTest::newRow("a number at the front of the body")
+            << nary(element("naryPr", valueProperty("chr", sumSign)), "k=1", "n", run("2k")) << "sigma(k=1,n) 2k";
+        QTest::newRow("a point at the front of the body") << nary("", "0", "1", run(".5")) << "int(0,1) .5";
+        QTest::newRow("without limits, a number at the front of the body") << nary("", {}, {}, run("2")) << "int() 2";
+        // The editor's copy has the blank typed before the body after the
+        // operator, and the blank that ends the body after that.
+        QTest::newRow("the blank after the operator goes before the body")
+            << nary("", "0", "1", run("2x")) + run("&nbsp;") + run("&nbsp;") + run("dx") << "int(0,1) 2x dx";
+        QTest::newRow("and at the end of the row")
+            << nary("", "0", "1", run("2x")) + run("&nbsp;") << "int(0,1) 2x";
+        QTest::newRow("a blank before a word stays")
+            << nary("", "0", "1", run("2x")) + run("&nbsp;dx") << "int(0,1) 2x dx";
+        QTest::newRow("a letter at the front of the body keeps its blanks")
+            << nary("", "0", "1", x) + run("&nbsp;") + run("&nbsp;") + run("dx") << "int(0,1)x  dx";
         QTest::newRow("contour integral keeps its body")
             << nary(element("naryPr", valueProperty("chr", QChar(0x222E))), "C", {}, x) << "x";
         QTest::newRow("limit") << element("limLow", element("e", run("lim")) + element("lim", run("n"))) << "lim(n)";
@@ -249,6 +263,12 @@ private slots:
         QTest::newRow("2 by 2 matrix") << matrix({ { "a", "b" }, { "c", "d" } }) << "a,c  b,d  ";
         QTest::newRow("empty cell") << matrix({ { "a", "" }, { "c", "d" } }) << "a,c  ,d  ";
         QTest::newRow("column") << matrix({ { "a" }, { "b" } }) << "a,b";
+        QTest::newRow("column before a number") << matrix({ { "1" }, { "2" } }) + run("3") << "1,2 3";
+        QTest::newRow("column before a letter") << matrix({ { "a" }, { "b" } }) + run("c") << "a,b c";
+        QTest::newRow("column before a point") << matrix({ { "a" }, { "b" } }) + run(".5") << "a,b .5";
+        QTest::newRow("column before a sign") << matrix({ { "1" }, { "2" } }) + run("+3") << "1,2+3";
+        QTest::newRow("column ending in a blank cell") << matrix({ { "a" }, { "&nbsp;" } }) + run("c") << "a, c";
+        QTest::newRow("matrix before a letter") << matrix({ { "a", "b" }, { "c", "d" } }) + run("e") << "a,c  b,d  e";
         QTest::newRow("line break in a span") << "<span style='color:red'>x<br></span>" + run("y") << "x\ny";
         // What the editor's own copy writes.
         const QString styled = QStringLiteral("<span style='font-size:12pt;font-family:\"Cambria\";'>%1</span>");
