@@ -311,12 +311,16 @@ QString JTOMMLElement::accent()
         return twoCapitals(visible) || (oneSmallLetter(visible) && boldLetterBase()) ? base : enclosed("-->(");
     if (isCharacter(mark, combiningLeftArrowAbove))
         return enclosed("<--(");
+    // Over anything but the editor's own double-capital vector, whose
+    // arrow the options choose, the double arrow is written out.
     if (isCharacter(mark, combiningLeftRightArrowAbove))
-        return twoCapitals(visible) ? base : enclosed("<->(");
+        return capitalsVectorBase() ? base : enclosed("<->(");
     if (isCharacter(mark, combiningDiaeresis))
         return base + QLatin1String("::");
+    // Over nothing the hat is the editor's mark after a group, which it
+    // draws after what stands before it.
     if (isCharacter(mark, combiningCircumflex))
-        return visible.size() == 1 ? base + QLatin1String("^^") : enclosed("arc(");
+        return visible.size() <= 1 ? base + QLatin1String("^^") : enclosed("arc(");
     // An arc over a blank is the keyword and its blank.
     if (isCharacter(mark, combiningInvertedBreve))
         return visible.trimmed().isEmpty() ? QLatin1String("arc") + base : enclosed("arc(");
@@ -330,6 +334,12 @@ bool JTOMMLElement::boldLetterBase() const
     const JTOMMLElement* base = _listElement(QStringLiteral("e"));
     const JTOMMLElement* bold = base ? base->_listElement(QStringLiteral("b")) : nullptr;
     return bold && bold->children.isEmpty() && oneSmallLetter(bold->text);
+}
+
+bool JTOMMLElement::capitalsVectorBase() const
+{
+    const JTOMMLElement* base = _listElement(QStringLiteral("e"));
+    return base && base->children.isEmpty() && twoCapitals(base->text);
 }
 
 QString JTOMMLElement::preScript()

@@ -116,6 +116,9 @@ private:
     // The form of the editor's lower-case letter vector: the letter in bold
     // directly inside the accent's base.
     bool boldLetterBase() const;
+    // The form of the editor's double-capital vector: the two capitals
+    // directly in the accent's base, in no run.
+    bool capitalsVectorBase() const;
     QString preScript();
     QString lowerLimit();
     QString borderBox();

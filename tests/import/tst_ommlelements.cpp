@@ -215,7 +215,9 @@ private slots:
             << element("acc", element("accPr", valueProperty("chr", QChar(0x20D7))) + element("e", "<b>v</b>")) << "v";
         QTest::newRow("right arrow over two capitals") << accentOf(QChar(0x20D7), "AB") << "AB";
         QTest::newRow("left arrow") << accentOf(QChar(0x20D6), "x") << "<--(x)";
-        QTest::newRow("double arrow over two capitals") << accentOf(QChar(0x20E1), "AB") << "AB";
+        QTest::newRow("double arrow over two capitals") << accentOf(QChar(0x20E1), "AB") << "<->(AB)";
+        QTest::newRow("double arrow over the editor's double-capital vector")
+            << element("acc", element("accPr", valueProperty("chr", QChar(0x20E1))) + element("e", "AB")) << "AB";
         QTest::newRow("double arrow over a letter") << accentOf(QChar(0x20E1), "x") << "<->(x)";
         QTest::newRow("emptyBar") << accentOf(QChar(0x0307), "x") << "x:";
         QTest::newRow("two dots") << accentOf(QChar(0x0308), "AB") << "AB::";
@@ -223,6 +225,8 @@ private slots:
         QTest::newRow("hat") << accentOf(QChar(0x0302), "x") << "x^^";
         QTest::newRow("accent without character") << accent(element("accPr", ""), "AB") << "arc(AB)";
         QTest::newRow("accent without properties") << accent("", "x") << "x^^";
+        QTest::newRow("hat over nothing: the mark after a group")
+            << delimiters(element("dPr", ""), element("e", run("x+y"))) + accent(element("accPr", ""), "") << "(x+y)^^";
         QTest::newRow("unlisted accent keeps its base") << accentOf(QChar(0x0303), "x") << "x";
         const QString integralSign = QString(QChar(0x222B));
         const QString sumSign = QString(QChar(0x2211));

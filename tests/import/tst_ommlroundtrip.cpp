@@ -69,10 +69,9 @@ QString matrix(const QList<QStringList>& rows, const QString& properties)
     return styled(element("m", out));
 }
 
-QString officeMathOf(const QString& text)
+QString officeMathOf(const QString& text, JTEOptions options = JTEOptions())
 {
     JTEquation6 equation;
-    JTEOptions options;
     equation.Set(text, options);
     return equation.GetOMML(1.5);
 }
@@ -93,7 +92,7 @@ private slots:
             "x+1", "(a)/(b)", "sr(2)", "(3)root(8)", "x\\(1)", "x_1", "int(0,1)x", "lim(n->inf)",
             "5C2", "5P2", "-->(F)", "x_", "(x+y)_", "AB_", "x:", "x::", "x^^", "arc(AB)", "box(x)", "a<=b",
             "al+be", "x@(p)", "(f(x)) @(p)", "[x]", "{x}", "(0,1]", "sin x", "2pi r", "RR", "CC", "x<>y", "x->y",
-            "int(0,1) 2x dx", "product(k=1,n) 3", "int(0,1) .5 dx",
+            "int(0,1) 2x dx", "product(k=1,n) 3", "int(0,1) .5 dx", "<->(EF)", "(x+y)^^",
         };
         for (const QString& text : plain)
             QTest::newRow(qPrintable(text)) << "C" << text << text;
@@ -133,6 +132,28 @@ private slots:
         QVERIFY(importer.foundOfficeMath());
         QCOMPARE(back, importedText);
         QCOMPARE(officeMathOf(back), first);
+    }
+
+    // The editor writes two capitals with the arrow, bar or double arrow
+    // its options choose; a double arrow over a vector or over two plain
+    // capitals is one of its own.
+    void doubleArrowsComeBackWithEveryVectorForm_data()
+    {
+        QTest::addColumn<int>("doubleCaps");
+        for (int form = 0; form <= 3; ++form)
+            QTest::addRow("vector form %d", form) << form;
+    }
+
+    void doubleArrowsComeBackWithEveryVectorForm()
+    {
+        QFETCH(int, doubleCaps);
+        JTTest::ScopedLocale locale(QStringLiteral("C"));
+        JTEOptions options;
+        options.DoubleCaps = doubleCaps;
+        const QString text = QStringLiteral("<->(EF)+AB");
+        const QString first = officeMathOf(text, options);
+        JTOMMLToJTEquation importer;
+        QCOMPARE(importer.convert(clipboardHtml(first)), text);
     }
 
     // The faults of the editor's own formatted copy, each as the markup the
