@@ -22,12 +22,13 @@ const char* const symbolDefinition =
     "ka,954,nu,957,xi,958,ta,964,up,965,ps,968,GA,915,DE,916,TH,920,LA,923,XI,926,PI,928,UP,933,"
     "PH,934,PS,936,int,8747,sum,8721,product,8719,[|,10214,|],10215,au,197";
 
-// Double-struck capitals, the script l, the ring, tick and cross, the
+// Double-struck capitals, the script l, the ring, tick and cross, the times
+// sign (the product operator, drawn with the sign the options choose), the
 // invisible plus of a mixed numeral (a blank between whole number and
 // fraction), and the placeholders the importer writes for the entities of
 // the greater-than and less-than signs.
 const char* const supplementaryDefinition =
-    "CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469,-+,8723,el,8467,o,8728,ck,10003,cr,10007, ,8292,"
+    "CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469,-+,8723,el,8467,o,8728,ck,10003,cr,10007,*,215, ,8292,"
     "> ,%%gt%%,< ,%%lt%%";
 
 JTOMMLElement::SymbolPairs readPairs(const char* definition)

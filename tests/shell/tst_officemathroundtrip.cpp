@@ -39,28 +39,14 @@ struct Respelling {
 
 const QHash<QString, Respelling>& respellings()
 {
-    const char* const product = "a product sign reads back as \u00D7";
+    const char* const notation = "scientific notation reads back as a product with a power of ten";
     const char* const inverse = "sin-1 reads back as sin^(-1)";
     const char* const sum = "the sum sign reads back as sigma";
     const char* const arrow = "an arrow's argument reads back in brackets";
     const char* const matrix = "a matrix reads back with the blanks the matrix wizard writes";
     static const QHash<QString, Respelling> lines = {
-        { "a-b*c", { "a-b\u00D7c", product } },
-        { "2*3", { "2\u00D73", product } },
-        { "2*", { "2\u00D7", product } },
-        { "2**3", { "2\u00D7\u00D73", "two product signs read back as one word of two signs, drawn as one text", false } },
-        { "[x^2]0,1*2", { "[x^(2)](0),(1)\u00D72", product } },
-        { "3*4=12", { "3\u00D74=12", product } },
-        { "2*3^2", { "2\u00D73^(2)", product } },
-        { "2 * 3", { "2 \u00D7 3", product } },
-        { "x^2*3", { "x^(2)\u00D73", product } },
-        { "2*3/4", { "2\u00D7(3)/(4)", product } },
-        { "sr(2)*3", { "sr(2)\u00D73", product } },
-        { "3*(4+5)=27", { "3\u00D7(4+5)=27", product } },
-        { "2*sr(4)", { "2\u00D7sr(4)", product } },
-        { "e^(-t/2)*cos(2t)", { "e^(-(t)/(2))\u00D7cos(2t)", product } },
-        { "2.5E3", { "2.5\u00D710^(3)", product } },
-        { "6.02E23", { "6.02\u00D710^(23)", product } },
+        { "2.5E3", { "2.5*10^(3)", notation } },
+        { "6.02E23", { "6.02*10^(23)", notation } },
         { "sin-1 x", { "sin^(-1) x", inverse } },
         { "sin-1 x+cos-1 x=pi/2", { "sin^(-1) x+cos^(-1) x=(pi)/(2)", inverse } },
         { "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
@@ -89,6 +75,9 @@ const QHash<QString, Respelling>& respellings()
         { ExportCorpus::alphanumerics(),
           { ExportCorpus::alphanumerics().replace(QChar(0x210E), QLatin1Char('h')),
             "the italic small h, which word processors write for an italic h, reads back as h", false } },
+        { "\u210F \u03BF \u0391 \u2603 \u00E9 \u00DF \u2227 \u00AC \u2194 \u2190 \u2212 \u00D7",
+          { "\u210F \u03BF \u0391 \u2603 \u00E9 \u00DF \u2227 \u00AC \u2194 \u2190 \u2212 *",
+            "a typed times sign reads back as the product operator, drawn with its spacing" } },
         { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
     };
     return lines;
