@@ -4,10 +4,11 @@
 // renderer, copied as the window copies it (the renderer's Office Math in
 // the clipboard document), imported, loaded into the text box as the return
 // to the editor loads it, made an equation again and laid out. It must come
-// back drawn the same: the same texts painted and the same display text,
-// blanks aside; and, where its linear text has one spelling only, with the
-// same token tree and measures. Lines of another spelling are listed with
-// the text they read back as.
+// back drawn the same: the same texts and strokes painted at the same places
+// and the same display text, blanks aside; and, where its linear text has
+// one spelling only, with the same token tree and measures. Lines of
+// another spelling are listed with the text they read back as and how they
+// are drawn.
 
 #include "jttest.h"
 #include "../entry/entryfixture.h"
@@ -26,33 +27,44 @@
 
 namespace {
 
+// How a line of another spelling is drawn when it comes back.
+enum class Drawing {
+    // Every text and stroke where it was.
+    Alike,
+    // The same texts, some of them elsewhere: the spelling moves them.
+    SameTextsElsewhere,
+    // The import reads a few characters as the ones word processors mean by
+    // them, which draw otherwise.
+    Otherwise,
+};
+
 // Lines written in a spelling that the import writes another way, with the
-// text they read back as: the other spelling draws the same but has another
-// display text or token tree.
+// text they read back as: the other spelling has another display text or
+// token tree.
 struct Respelling {
     QString readBack;
     const char* reason;
-    // The import reads a few characters as the ones word processors mean by
-    // them, which draw otherwise.
-    bool drawsAlike = true;
+    Drawing drawing = Drawing::Alike;
 };
 
 const QHash<QString, Respelling>& respellings()
 {
+    const char* const inverse = "sin-1 reads back as sin^(-1), whose power stands a point off the inverse's";
     const char* const notation = "scientific notation reads back as a product with a power of ten";
-    const char* const inverse = "sin-1 reads back as sin^(-1)";
     const char* const sum = "the sum sign reads back as sigma";
     const char* const arrow = "an arrow's argument reads back in brackets";
-    const char* const matrix = "a matrix reads back with the blanks the matrix wizard writes";
+    const char* const matrix = "a matrix reads back with the blanks the matrix wizard writes, which part its columns wider";
     static const QHash<QString, Respelling> lines = {
         { "2.5E3", { "2.5*10^(3)", notation } },
         { "6.02E23", { "6.02*10^(23)", notation } },
-        { "sin-1 x", { "sin^(-1) x", inverse } },
-        { "sin-1 x+cos-1 x=pi/2", { "sin^(-1) x+cos^(-1) x=(pi)/(2)", inverse } },
+        { "sin-1 x", { "sin^(-1) x", inverse, Drawing::SameTextsElsewhere } },
+        { "sin-1 x+cos-1 x=pi/2", { "sin^(-1) x+cos^(-1) x=(pi)/(2)", inverse, Drawing::SameTextsElsewhere } },
         { "acot x arcsec x arccosec x arccot x sin-1 x cos-1 x tan-1 x",
-          { "acot x arcsec x arccosec x arccot x sin^(-1) x cos^(-1) x tan^(-1) x", inverse } },
+          { "acot x arcsec x arccosec x arccot x sin^(-1) x cos^(-1) x tan^(-1) x", inverse,
+            Drawing::SameTextsElsewhere } },
         { "sum(k=1,n) k^2", { "sigma(k=1,n)k^(2) ", sum } },
         { "sum(i=1,n) i^2", { "sigma(i=1,n)i^(2) ", sum } },
+        { "sum(k=1,n) 2k", { "sigma(k=1,n) 2k", sum } },
         { "a >= b <= c <> d != e =/ f =~ g -> h => i <=> j / k ~= l ~~ m -= n prop p",
           { "a >= b <= c <> d <> e <> f =~ g -> h => i <=> j / k =~ l ~~ m -= n prop p",
             "!= and =/ read back as <>, ~= as =~" } },
@@ -64,23 +76,35 @@ const QHash<QString, Respelling>& respellings()
         { "-->(-->yC", { "-->(-->(y)C)", arrow } },
         { "-->v + <--w + <->u", { "-->(v) + <--(w) + <->(u)", arrow } },
         { "lim(x->0+) 1/x", { "lim(x->0^(+)) (1)/(x)", "the sign of a one-sided limit reads back as a power" } },
-        { "[(1)&(2)  (3)&(4)]", { "[1,2  3,4  ]", matrix } },
-        { "[(1)&(2)\u00A0(3)&(4)]", { "[1,2  3,4  ]", matrix } },
-        { "[(5)&(6)!!(7)&(8)]", { "[5,6  7,8  ]", matrix } },
-        { "[(a)&(b)&(c)  (d)&(e)]", { "[a,b,c  d,e  ]", matrix } },
-        { "[(a)&(b)&(c) (1000)&(2)&(x^2)]", { "[a,b,c  (1000),2,(x^(2))  ]", matrix } },
-        { "{(x)&(-x) (x>=0)&(x<0)#", { "{x,(-x)  (x>=0),(x<0)  #", matrix } },
+        { "[(1)&(2)  (3)&(4)]", { "[1,2  3,4  ]", matrix, Drawing::SameTextsElsewhere } },
+        { "[(1)&(2)\u00A0(3)&(4)]", { "[1,2  3,4  ]", matrix, Drawing::SameTextsElsewhere } },
+        { "[(5)&(6)!!(7)&(8)]", { "[5,6  7,8  ]", matrix, Drawing::SameTextsElsewhere } },
+        { "[(a)&(b)&(c)  (d)&(e)]", { "[a,b,c  d,e  ]", matrix, Drawing::SameTextsElsewhere } },
+        { "[(a)&(b)&(c) (1000)&(2)&(x^2)]", { "[a,b,c  (1000),2,(x^(2))  ]", matrix, Drawing::SameTextsElsewhere } },
+        { "{(x)&(-x) (x>=0)&(x<0)#", { "{x,(-x)  (x>=0),(x<0)  #", matrix, Drawing::SameTextsElsewhere } },
         { "x<y & y>z",
-          { "x<y  , y>z", "an ampersand between blanks is a column of blank cells, whose blanks read back elsewhere" } },
+          { "x<y  , y>z", "an ampersand between blanks is a column of blank cells, whose blanks read back elsewhere",
+            Drawing::SameTextsElsewhere } },
         { ExportCorpus::alphanumerics(),
           { ExportCorpus::alphanumerics().replace(QChar(0x210E), QLatin1Char('h')),
-            "the italic small h, which word processors write for an italic h, reads back as h", false } },
+            "the italic small h, which word processors write for an italic h, reads back as h", Drawing::Otherwise } },
         { "\u210F \u03BF \u0391 \u2603 \u00E9 \u00DF \u2227 \u00AC \u2194 \u2190 \u2212 \u00D7",
           { "\u210F \u03BF \u0391 \u2603 \u00E9 \u00DF \u2227 \u00AC \u2194 \u2190 \u2212 *",
-            "a typed times sign reads back as the product operator, drawn with its spacing" } },
+            "a typed times sign reads back as the product operator, drawn with its spacing",
+            Drawing::SameTextsElsewhere } },
         { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
     };
     return lines;
+}
+
+// Lines whose copy the import once read back otherwise: a number at the
+// front of an operator's body, a column before a number or letter, the
+// double arrow over two capitals, the hat after a group, the product sign.
+QStringList readBackLines()
+{
+    return { "int(0,1) 2x dx", "sum(k=1,n) 2k", "sigma(k=0,n-1) 2^k=2^n-1", "product(k=1,n) 3",
+             "int(0,1) .5 dx", "sigma(k=1,n) 2k +1", "(1)&(2) 3", "(a)&(b) c", "x+(1)&(2) 3", "<->(EF)",
+             "<->(EF)+AB", "(x+y)^^", "2*3", "a*b*c" };
 }
 
 // Every line of the rendering corpus, the export corpus and the word
@@ -90,7 +114,7 @@ QStringList corpus()
     QStringList lines;
     for (const RenderCorpus::CorpusEntry& entry : RenderCorpus::Corpus)
         lines << QString::fromUtf8(entry.text);
-    lines << ExportCorpus::lines() << OmmlTest::corpusLines();
+    lines << ExportCorpus::lines() << OmmlTest::corpusLines() << readBackLines();
     lines.removeDuplicates();
     return lines;
 }
@@ -119,9 +143,23 @@ struct LaidOut {
         QPainter painter(&device);
         renderer.size(&painter);
         renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+        // Where each text and stroke is drawn: a sign drawn without its
+        // spacing moves what follows it, a stroke of another mark is
+        // another line.
+        const auto point = [](QPointF p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
         for (const LayoutTest::DrawnText& text : qAsConst(device.engine.texts)) {
-            if (!text.text.trimmed().isEmpty())
-                drawn << text.text;
+            if (!text.text.trimmed().isEmpty()) {
+                texts << text.text;
+                drawn << text.text + QStringLiteral(" at ") + point(text.position);
+            }
+        }
+        for (const QLineF& line : qAsConst(device.engine.lines))
+            drawn << QStringLiteral("line ") + point(line.p1()) + QStringLiteral(" to ") + point(line.p2());
+        for (const QPolygonF& polygon : qAsConst(device.engine.polygons)) {
+            QStringList corners;
+            for (const QPointF& corner : polygon)
+                corners << point(corner);
+            drawn << QStringLiteral("polygon ") + corners.join(QLatin1Char(' '));
         }
     }
 
@@ -145,6 +183,9 @@ struct LaidOut {
         return dump;
     }
 
+    // The texts painted, in order; the same with their places, and the
+    // strokes.
+    QStringList texts;
     QStringList drawn;
 };
 
@@ -182,10 +223,13 @@ void TestOfficeMathRoundTrip::copiedEquationComesBack()
 
     const QString readBack = QStringLiteral("read back as ") + back;
     const auto respelling = respellings().constFind(text);
-    const bool drawsAlike = respelling == respellings().cend() || respelling->drawsAlike;
-    QVERIFY2(!drawsAlike || imported.drawn == copied.drawn,
-             qPrintable(readBack + QStringLiteral(": draws ") + imported.drawn.join(QLatin1Char('|'))
-                        + QStringLiteral(" for ") + copied.drawn.join(QLatin1Char('|'))));
+    const Drawing drawing = respelling == respellings().cend() ? Drawing::Alike : respelling->drawing;
+    const bool comparesPlaces = drawing == Drawing::Alike;
+    const QStringList drawn = comparesPlaces ? imported.drawn : imported.texts;
+    const QStringList expected = comparesPlaces ? copied.drawn : copied.texts;
+    QVERIFY2(drawing == Drawing::Otherwise || drawn == expected,
+             qPrintable(readBack + QStringLiteral(": draws ") + drawn.join(QLatin1Char('|')) + QStringLiteral(" for ")
+                        + expected.join(QLatin1Char('|'))));
     if (respelling != respellings().cend()) {
         QVERIFY2(back == respelling->readBack, qPrintable(readBack + QStringLiteral(" (") + respelling->reason + ')'));
         return;
