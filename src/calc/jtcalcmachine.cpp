@@ -26,16 +26,21 @@ bool isOdd(double whole)
 
 // base^exponent by std::pow: a whole exponent gives the exact power wherever
 // a double holds it (10^15 is 1000000000000000), any other the nearest
-// double. 0 to the power 0 or more is 0, to a negative power undefined. A
-// negative base takes a whole exponent, or a fractional one with an odd
-// denominator up to 31 (the cube root of -8 is -2) while the power's
-// logarithm stays at most 20; any other power of it is undefined. A power
-// beyond the largest double is infinite and fails the run.
+// double. A power of e (the constant, or a number equal to the double nearest
+// it) goes through std::exp: std::pow would carry the difference between e
+// and that double into the power, off from the 13th digit for e^709. 0 to
+// the power 0 or more is 0, to a negative power undefined. A negative base
+// takes a whole exponent, or a fractional one with an odd denominator up to
+// 31 (the cube root of -8 is -2) while the power's logarithm stays at most
+// 20; any other power of it is undefined. A power beyond the largest double
+// is infinite and fails the run.
 double power(double base, double exponent)
 {
     const double magnitude = std::fabs(exponent);
     if (base == 0)
         return exponent < 0 ? Undefined : 0;
+    if (base == E)
+        return std::exp(exponent);
     const double c = std::pow(std::fabs(base), exponent);
     if (base > 0)
         return c;

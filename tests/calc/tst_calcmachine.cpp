@@ -124,7 +124,9 @@ void TestCalcMachine::run()
 }
 
 // A power is the double nearest to its value: exact wherever a double holds
-// it. Beyond the largest double it fails; below the smallest it is 0.
+// it, and a power of e the double nearest to the power of e itself, not of
+// the double nearest e. Beyond the largest double it fails; below the
+// smallest it is 0.
 void TestCalcMachine::exactPowers_data()
 {
     QTest::addColumn<QString>("program");
@@ -140,6 +142,12 @@ void TestCalcMachine::exactPowers_data()
     QTest::newRow("(-2)^-3") << "-2 -3 ^" << -0.125;
     QTest::newRow("cube root of -8") << "-8 1 3 / ^" << -2.0;
     QTest::newRow("0.5^1075") << "0.5 1075 ^" << 0.0;
+    QTest::newRow("e^20") << "e 20 ^" << 485165195.4097903;
+    QTest::newRow("e^35") << "e 35 ^" << 1586013452313430.75;
+    QTest::newRow("e^709") << "e 709 ^" << 8.218407461554972e307;
+    QTest::newRow("e^-1") << "e -1 ^" << 0.36787944117144233;
+    QTest::newRow("e^0.5") << "e 0.5 ^" << 1.6487212707001282;
+    QTest::newRow("e^710") << "e 710 ^" << Failed;
     QTest::newRow("2^1024") << "2 1024 ^" << Failed;
     QTest::newRow("(-2)^1025") << "-2 1025 ^" << Failed;
     QTest::newRow("2^1023*2") << "2 1023 ^ 2 *" << Failed;
