@@ -3,6 +3,7 @@
 #include "foundation/jtstrings.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,15 +20,23 @@ QString JTC(double value, int precision)
     return text;
 }
 
-QString JTCShortest(double value, int precision)
+QString JTCResult(double value, int precision)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString shortest = locale.toString(value, 'f', QLocale::FloatingPointShortest);
-    const int point = shortest.indexOf(locale.decimalPoint());
-    if (point >= 0 && shortest.size() - point - 1 > precision)
-        return JTC(value, precision);
-    return shortest;
+    if (value == std::trunc(value)) {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(value, 'f', QLocale::FloatingPointShortest);
+    }
+    // 15 significant digits, rounded once: the exponent of the rounded
+    // value gives the number of decimals that keeps 15 digits.
+    constexpr int Significant = 15;
+    const QString scientific = QString::number(value, 'e', Significant - 1);
+    const int exponent = scientific.midRef(scientific.indexOf(QLatin1Char('e')) + 1).toInt();
+    const int decimals = std::min(precision, Significant - 1 - exponent);
+    if (decimals >= 0)
+        return JTC(value, decimals);
+    // A whole number below 2^53 now, which a double holds exactly.
+    return JTC(scientific.toDouble(), 0);
 }
 
 QString JTCssNumber(double value)

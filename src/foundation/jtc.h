@@ -11,13 +11,14 @@ constexpr double JTErrorValue = 1000000000001.2;
 // and a trailing decimal point cut, "-0" written "0", no group separators.
 QString JTC(double value, int precision = -1);
 
-// The number in fixed notation, as JTC writes it with `precision` decimals,
-// but never with a digit beyond the 17th significant one: a number is
-// written with the shortest digits that read back as the same double, the
-// rest of a whole number filled with zeros (2^70 is
-// "1180591620717411300000"), and rounded as JTC rounds only when those
-// digits reach beyond `precision` decimals.
-QString JTCShortest(double value, int precision);
+// A computed value as text, in fixed notation with JTC's rules. A whole
+// number is written with the shortest digits that read back as the same
+// double, the rest filled with zeros (2^70 is "1180591620717411300000",
+// 10^15+1 is "1000000000000001"). Any other number is rounded to at most 15
+// significant digits and at most `precision` decimals, so that the binary
+// noise of its last bits is not written (1.15*10^8 is "115000000", not
+// "114999999.99999999"); a number beyond 15 whole digits is rounded to tens.
+QString JTCResult(double value, int precision);
 
 // The number as CSS and XML read it, whatever the locale: "." as the
 // decimal point, at most six decimals, trailing zeros and a trailing point

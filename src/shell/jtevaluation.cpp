@@ -29,7 +29,7 @@ bool JTEvaluation::evaluateClipboard() const
         return false;
     clipboard->clear();
     auto result = new QMimeData;
-    result->setText(JTCShortest(value, 8));
+    result->setText(JTCResult(value, 8));
     clipboard->setMimeData(result);
     return true;
 }

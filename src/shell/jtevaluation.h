@@ -7,11 +7,13 @@ class QAction;
 
 // "Evaluate Selection" and "Degrees/Radians". Evaluating copies the text
 // box's selection to the clipboard, evaluates the clipboard's text and
-// replaces everything on the clipboard with the value as plain text, with at
-// most eight decimals and no digit beyond those a double holds. A text that
+// replaces everything on the clipboard with the value as plain text, as
+// JTCResult writes it with at most eight decimals (no more than 15
+// significant digits unless the value is a whole number). A text that
 // cannot be evaluated (an undefined or overflowing value, a number too large
-// for a double) beeps and leaves the clipboard as the copy left it. Angles are read in degrees at every start until "Degrees/Radians"
-// switches to radians; the command's picture shows the mode.
+// for a double) beeps and leaves the clipboard as the copy left it. Angles
+// are read in degrees at every start until "Degrees/Radians" switches to
+// radians; the command's picture shows the mode.
 class JTEvaluation : public QObject
 {
     Q_OBJECT

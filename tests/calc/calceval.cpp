@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
         bool ok = false;
         const double value = calculator.evaluate(line.mid(tab + 1), &ok);
         if (ok)
-            out << QString::number(value, 'g', 17) << '\t' << JTCShortest(value, 8) << '\n';
+            out << QString::number(value, 'g', 17) << '\t' << JTCResult(value, 8) << '\n';
         else
             out << "error\n";
     }

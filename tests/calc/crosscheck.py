@@ -6,9 +6,10 @@ radians, with the same expression written for Python (None where the text
 has no value and the calculator must fail). One evaluator process runs the
 whole table; each value must agree to 12 significant digits, and the text
 that "Evaluate Selection" prints must be the text of Python's value under
-the same rule: the shortest digits that read back as the same double, in
-fixed notation, rounded to 8 decimals when they reach further. Where a row
-gives a fourth field, the printed text must be exactly that.
+the same rule: a whole number in the shortest digits that read back as the
+same double, in fixed notation; any other rounded to 15 significant digits
+and at most 8 decimals. Where a row gives a fourth field, the printed text
+must be exactly that.
 Usage: crosscheck.py <calc_eval executable>
 """
 
@@ -103,10 +104,18 @@ TABLE = [
     ("rad", "10^(-20)", 1e-20, "0"),
     ("rad", "1E-20", 1e-20, "0"),  # 8 decimals round it to 0
     ("rad", "10^(-400)", 0.0, "0"),
-    # Large inexact results show no digit beyond the 17th significant one.
+    # Large whole results show no digit beyond the 17th significant one,
+    # others none beyond the 15th.
     ("rad", "123456789*987654321", float(123456789 * 987654321), "121932631112635260"),
-    ("rad", "10^15+0.3", 1e15 + 0.3, "1000000000000000.2"),
-    ("rad", "10000000000/3", 1e10 / 3, "3333333333.3333335"),
+    ("rad", "10^15+0.3", 1e15 + 0.3, "1000000000000000"),
+    ("rad", "10000000000/3", 1e10 / 3, "3333333333.33333"),
+    ("rad", "1.15*10^8", 1.15 * 10 ** 8, "115000000"),
+    ("rad", "(0.1+0.2)*10^9", (0.1 + 0.2) * 10 ** 9, "300000000"),
+    # Powers of e are the exponential function's values.
+    ("rad", "e^20", math.exp(20), "485165195.40979"),
+    ("rad", "e^35", math.exp(35), "1586013452313430"),
+    ("rad", "e^709", math.exp(709), "8218407461554972" + "0" * 292),
+    ("rad", "e^(-1)", math.exp(-1), "0.36787944"),
     ("rad", "1" * 309, float("1" * 309)),
     # Overflow, and numbers that do not fit a double, are errors.
     ("rad", "2^1024", None),
@@ -126,11 +135,14 @@ TABLE = [
 
 def printed(value):
     """The text of a value as "Evaluate Selection" prints it."""
-    shortest = format(Decimal(repr(value)), "f")
-    if "." in shortest and len(shortest.split(".")[1]) > 8:
-        text = f"{value:.8f}"
+    exponent = int(f"{value:.14e}".split("e")[1])
+    decimals = min(8, 14 - exponent)
+    if value == math.trunc(value):
+        text = format(Decimal(repr(value)), "f")
+    elif decimals >= 0:
+        text = f"{value:.{decimals}f}"
     else:
-        text = shortest
+        text = f"{float(f'{value:.14e}'):.0f}"
     if "." in text:
         text = text.rstrip("0").rstrip(".")
     return "0" if text == "-0" else text

@@ -62,6 +62,12 @@ void TestCalculator::evaluate_data()
     row("10^20", false, "100000000000000000000");
     row("2^70", false, "1180591620717411300000");
     row("(-2)^3", false, "-8");
+    row("e^20", false, "485165195.40979");
+    row("e^35", false, "1586013452313430");
+    row("1.15*10^8", false, "115000000");
+    row("(0.1+0.2)*10^9", false, "300000000");
+    row("10000000000/3", false, "3333333333.33333");
+    QTest::newRow("e^709") << "e^709" << false << "8218407461554972" + QString(292, '0');
     const QString largestDouble = "17976931348623157" + QString(292, '0');
     QTest::newRow("the largest double") << largestDouble << false << largestDouble;
     // The error value's text is a number like any other.
@@ -79,7 +85,7 @@ void TestCalculator::evaluate()
     bool ok = false;
     const double result = calculator.evaluate(text, &ok);
     QVERIFY2(ok, qPrintable(calculator.executeText + " : " + calculator.program.Report()));
-    QCOMPARE(JTCShortest(result, 8), value);
+    QCOMPARE(JTCResult(result, 8), value);
 }
 
 void TestCalculator::failures_data()

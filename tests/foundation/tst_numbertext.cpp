@@ -49,21 +49,22 @@ void TestNumberText::localeInfo()
 }
 
 // The expected texts are written with '.', which stands for the locale's
-// decimal point; every row runs in each test locale. JTCShortest never
-// writes a digit beyond the 17th significant one.
+// decimal point; every row runs in each test locale. JTCResult writes a
+// whole number with the shortest digits that read back as the same double,
+// any other with at most 15 significant digits.
 void TestNumberText::numberToText_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("precision");
-    QTest::addColumn<bool>("shortest"); // written with JTCShortest, else JTC
+    QTest::addColumn<bool>("result"); // written with JTCResult, else JTC
     QTest::addColumn<QString>("expected");
     struct Row
     {
         const char* name;
         double value;
         int precision;
-        bool shortest;
+        bool result;
         QString expected;
     };
     const Row rows[] = {
@@ -78,25 +79,33 @@ void TestNumberText::numberToText_data()
         {"no group separators, whole", 1234567.0, 2, false, "1234567"},
         {"large", 1e20, -1, false, "100000000000000000000"},
         {"negative zero", -0.0, -1, false, "0"},
-        {"shortest: 2^70 filled with zeros", std::ldexp(1.0, 70), 8, true, "1180591620717411300000"},
-        {"shortest: exact large whole number", 1e20, 8, true, "100000000000000000000"},
-        {"shortest: exact 16 digits", 1e15 + 1, 8, true, "1000000000000001"},
-        {"shortest: 17 digits with a fraction", 1e15 + 0.25, 8, true, "1000000000000000.2"},
-        {"shortest: large with decimals", 1e10 / 3, 8, true, "3333333333.3333335"},
-        {"shortest: rounded to 8 decimals", 1.0 / 3, 8, true, "0.33333333"},
-        {"shortest: rounded up to 8 decimals", 2.0 / 3, 8, true, "0.66666667"},
-        {"shortest: one half", 0.5, 8, true, "0.5"},
-        {"shortest: negative", -2.75, 8, true, "-2.75"},
-        {"shortest: tiny rounds to 0", 1e-20, 8, true, "0"},
-        {"shortest: tiny negative rounds to 0", -1e-20, 8, true, "0"},
-        {"shortest: negative zero", -0.0, 8, true, "0"},
-        {"shortest: largest double", std::numeric_limits<double>::max(), 8, true,
+        {"result: 2^70 filled with zeros", std::ldexp(1.0, 70), 8, true, "1180591620717411300000"},
+        {"result: exact large whole number", 1e20, 8, true, "100000000000000000000"},
+        {"result: exact 16 digits", 1e15 + 1, 8, true, "1000000000000001"},
+        {"result: 17 digits with a fraction rounded to tens", 1e15 + 0.25, 8, true, "1000000000000000"},
+        {"result: 16 whole digits with a fraction", 1586013452313430.75, 8, true, "1586013452313430"},
+        {"result: 15 whole digits rounding up", 999999999999999.875, 8, true, "1000000000000000"},
+        {"result: large with decimals", 1e10 / 3, 8, true, "3333333333.33333"},
+        {"result: noise below a whole number", 1.15 * 1e8, 8, true, "115000000"},
+        {"result: noise above a whole number", (0.1 + 0.2) * 1e9, 8, true, "300000000"},
+        {"result: noise in the 17th digit", 0.1 + 0.2, 8, true, "0.3"},
+        {"result: 15 digits", 12345678.123456789, 8, true, "12345678.1234568"},
+        {"result: 8 decimals before 15 digits", 123.456789012345678, 8, true, "123.45678901"},
+        {"result: rounded to 8 decimals", 1.0 / 3, 8, true, "0.33333333"},
+        {"result: rounded up to 8 decimals", 2.0 / 3, 8, true, "0.66666667"},
+        {"result: one half", 0.5, 8, true, "0.5"},
+        {"result: negative", -2.75, 8, true, "-2.75"},
+        {"result: negative with noise", -1.15 * 1e8, 8, true, "-115000000"},
+        {"result: tiny rounds to 0", 1e-20, 8, true, "0"},
+        {"result: tiny negative rounds to 0", -1e-20, 8, true, "0"},
+        {"result: negative zero", -0.0, 8, true, "0"},
+        {"result: largest double", std::numeric_limits<double>::max(), 8, true,
          "17976931348623157" + QString(292, '0')},
     };
     for (const QString& locale : JTTest::testLocales()) {
         for (const Row& row : rows) {
             QTest::addRow("%s %s", qPrintable(locale), row.name)
-                << locale << row.value << row.precision << row.shortest << row.expected;
+                << locale << row.value << row.precision << row.result << row.expected;
         }
     }
 }
@@ -106,12 +115,12 @@ void TestNumberText::numberToText()
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(int, precision);
-    QFETCH(bool, shortest);
+    QFETCH(bool, result);
     QFETCH(QString, expected);
     JTTest::ScopedLocale scoped(locale);
     expected.replace(QLatin1Char('.'), QLocale().decimalPoint());
 
-    const QString text = shortest ? JTCShortest(value, precision) : JTC(value, precision);
+    const QString text = result ? JTCResult(value, precision) : JTC(value, precision);
     QCOMPARE(text, expected);
 
     // What JTC writes reads back as the written value.

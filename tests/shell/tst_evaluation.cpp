@@ -82,7 +82,9 @@ private slots:
         QTest::newRow("sine of 90 in radians") << "sin(90)" << true << "0.89399666";
         QTest::newRow("the degree mark forces degrees") << "sin(90`)" << true << "1";
         QTest::newRow("exact power") << "10^15+1" << false << "1000000000000001";
-        QTest::newRow("no digit beyond the 17th") << "2^70" << false << "1180591620717411300000";
+        QTest::newRow("whole number in its shortest digits") << "2^70" << false << "1180591620717411300000";
+        QTest::newRow("no binary noise") << "1.15*10^8" << false << "115000000";
+        QTest::newRow("at most 15 significant digits") << "10000000000/3" << false << "3333333333.33333";
     }
 
     void theSelectionIsEvaluated()
