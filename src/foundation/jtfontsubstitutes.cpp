@@ -1,6 +1,9 @@
 #include "foundation/jtfontsubstitutes.h"
 
 #include <QFont>
+#include <QFontDatabase>
+
+#include <algorithm>
 
 const QVector<JTFontSubstitute>& fontSubstitutes()
 {
@@ -21,6 +24,32 @@ const QVector<JTFontSubstitute>& fontSubstitutes()
         {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), symbola}, QString()},
     };
     return table;
+}
+
+QString firstRealFamily(const QStringList& families)
+{
+    static const QStringList generic = {
+        QStringLiteral("serif"),      QStringLiteral("sans-serif"),    QStringLiteral("monospace"),
+        QStringLiteral("cursive"),    QStringLiteral("fantasy"),       QStringLiteral("system-ui"),
+        QStringLiteral("math"),       QStringLiteral("emoji"),         QStringLiteral("fangsong"),
+        QStringLiteral("ui-serif"),   QStringLiteral("ui-sans-serif"), QStringLiteral("ui-monospace"),
+        QStringLiteral("ui-rounded"),
+    };
+    const QFontDatabase installed;
+    QString firstNamed;
+    for (const QString& family : families) {
+        if (family.isEmpty() || generic.contains(family, Qt::CaseInsensitive))
+            continue;
+        const bool substituted = std::any_of(fontSubstitutes().cbegin(), fontSubstitutes().cend(),
+                                             [&family](const JTFontSubstitute& substitute) {
+                                                 return substitute.family.compare(family, Qt::CaseInsensitive) == 0;
+                                             });
+        if (substituted || installed.hasFamily(family))
+            return family;
+        if (firstNamed.isEmpty())
+            firstNamed = family;
+    }
+    return firstNamed;
 }
 
 void registerFontSubstitutes()

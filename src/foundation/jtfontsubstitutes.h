@@ -23,6 +23,13 @@ struct JTFontSubstitute {
 // their stand-ins.
 const QVector<JTFontSubstitute>& fontSubstitutes();
 
+// The one family that text is given for a list of families in order of
+// choice, as a style's font-family names them: the first that the table
+// above names (in any case) or that is installed; failing that, the
+// first that is not a generic family ("serif", "sans-serif", ...); empty
+// when the list names none.
+QString firstRealFamily(const QStringList& families);
+
 // Registers the stand-ins with the application's fonts. Called once the
 // application object exists, before any font is resolved; calling it again
 // changes nothing.

@@ -6,6 +6,7 @@
 #include "import/jtommlelement.h"
 #include "import/jtommltojtequation.h"
 
+#include "foundation/jtfontsubstitutes.h"
 #include "foundation/jtstrings.h"
 
 #include <QLocale>
@@ -63,50 +64,72 @@ FontFields fontFields(const QString& content)
     return { fields.at(0), fields.at(1), fields.mid(2).join(QLatin1Char(',')) };
 }
 
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
 // The declarations of a style, split at every ";" that stands outside a
-// double-quoted string, so that a quoted family may hold a semicolon. A
-// quote left open splits the style at every ";".
+// quoted string, so that a quoted family may hold a semicolon. A quote left
+// open splits the style at every ";".
 QStringList declarationsOf(const QString& style)
 {
     QStringList pieces;
     int start = 0;
-    bool quoted = false;
+    QChar quote;
     for (int i = 0; i < style.size(); ++i) {
         const QChar c = style.at(i);
-        if (quoted && c == QLatin1Char('\\'))
+        if (!quote.isNull() && c == QLatin1Char('\\'))
             ++i;
-        else if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && c == QLatin1Char(';')) {
+        else if (quote.isNull() && isQuote(c))
+            quote = c;
+        else if (c == quote)
+            quote = QChar();
+        else if (quote.isNull() && c == QLatin1Char(';')) {
             pieces.append(style.mid(start, i - start));
             start = i + 1;
         }
     }
-    if (quoted)
+    if (!quote.isNull())
         return style.split(QLatin1Char(';'));
     pieces.append(style.mid(start));
     return pieces;
 }
 
-// The first family of a font list: the text before the first "," outside
-// quotes, without its double quotes; inside quotes a backslash stands for
-// the character after it (the form the Office Math export writes).
-QString firstFamily(const QString& list)
+// The families of a font-family value, in order: each a string in double
+// or single quotes, in which a backslash stands for the character after it
+// (the form the Office Math export writes), or unquoted words, whose blanks
+// count as one. A quote left open runs to the end.
+QStringList familiesOf(const QString& value)
 {
+    QStringList families;
     QString family;
+    QChar quote;
     bool quoted = false;
-    for (int i = 0; i < list.size(); ++i) {
-        const QChar c = list.at(i);
-        if (quoted && c == QLatin1Char('\\') && i + 1 < list.size())
-            family += list.at(++i);
-        else if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && c == QLatin1Char(','))
-            break;
-        else
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\') && i + 1 < value.size())
+                family += value.at(++i);
+            else if (c == quote)
+                quote = QChar();
+            else
+                family += c;
+        } else if (c == QLatin1Char(',')) {
+            families.append(quoted ? family : family.simplified());
+            family.clear();
+            quoted = false;
+        } else if (isQuote(c)) {
+            // Blanks before the quote are not part of the name.
+            family.clear();
+            quote = c;
+            quoted = true;
+        } else if (!quoted) {
             family += c;
+        }
     }
-    return family;
+    families.append(quoted ? family : family.simplified());
+    return families;
 }
 
 } // namespace
@@ -125,9 +148,10 @@ QString JTOMMLElement::_fontstring(const QString& style)
         else if (declaration.startsWith(QLatin1String("color:")))
             colour = declaration.mid(6);
     }
+    // The text takes one family of the list, never the list as one name.
     // The marker's fields are separated by commas, so a name that holds one
     // is cut there.
-    family = firstFamily(family).section(QLatin1Char(','), 0, 0);
+    family = firstRealFamily(familiesOf(family)).section(QLatin1Char(','), 0, 0);
     if (family.contains(QLatin1String("Cambria Math")))
         family = QStringLiteral("Cambria");
     size.remove(QLatin1String("pt"));

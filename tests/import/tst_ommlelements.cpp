@@ -379,6 +379,21 @@ private slots:
         QTest::newRow("apostrophe") << "font-family:\"O'Brien\";" << "$%$O'Brien,,black$#$";
         QTest::newRow("quoted comma is cut") << "font-family:\"Serif, Bold\",serif" << "$%$Serif,,black$#$";
         QTest::newRow("unclosed quote") << "font-family:\"A;color:red" << "$%$A,,red$#$";
+        // A list of families gives one: the first that the font table knows
+        // (a family the application stands in for, or an installed one),
+        // else the first that is not generic.
+        QTest::newRow("single-quoted list") << "font-family:'Times New Roman','Cambria'"
+                                            << "$%$Times New Roman,,black$#$";
+        QTest::newRow("unquoted words") << "font-family: Times   New Roman , serif" << "$%$Times New Roman,,black$#$";
+        QTest::newRow("generic family first") << "font-family:serif,\"Times New Roman\"" << "$%$Times New Roman,,black$#$";
+        QTest::newRow("unknown first family") << "font-family:\"No Such Family\",Arial,serif" << "$%$Arial,,black$#$";
+        QTest::newRow("installed family") << "font-family:NoSuchFamily,'Liberation Serif'"
+                                          << "$%$Liberation Serif,,black$#$";
+        QTest::newRow("empty names") << "font-family:,\"\",Arial" << "$%$Arial,,black$#$";
+        QTest::newRow("generic families only") << "font-family:serif,sans-serif" << "$%$,,black$#$";
+        QTest::newRow("empty family") << "font-family:;font-size:9pt" << "$%$,9,black$#$";
+        QTest::newRow("single-quoted Cambria Math") << "font-family:'Cambria Math','serif'" << "$%$Cambria,,black$#$";
+        QTest::newRow("single-quoted semicolon") << "font-family:'A;B',serif;color:red" << "$%$A;B,,red$#$";
     }
 
     void styleBecomesFontMarker()
