@@ -287,7 +287,7 @@ void JTEEntryButtonBar::fontFamily()
 
 void JTEEntryButtonBar::applyFontFamily(const QString& family)
 {
-    textEdit_->setFontFamily(family);
+    jteSetFontFamily(textEdit_, family);
     showFormatting();
     transientFont_.setFamily(family);
     saveTransientFontToSettings();
@@ -414,7 +414,7 @@ void JTEEntryButtonBar::prepareTextEditor(QTextEdit* textEdit, const QFont& font
 {
     const QString sheet = jteFontStyleSheet(font);
     textEdit->setStyleSheet(sheet);
-    textEdit->setFontFamily(font.family());
+    jteSetFontFamily(textEdit, font.family());
     textEdit->setFontPointSize(font.pointSizeF());
     textEdit->setFont(font);
     textEdit->document()->setDefaultFont(font);
@@ -456,7 +456,7 @@ void JTEEntryButtonBar::resetToStandard()
         return;
     if (options_->useStandardFont) {
         textEdit_->selectAll();
-        textEdit_->setFontFamily(standardFont_.family());
+        jteSetFontFamily(textEdit_, standardFont_.family());
     }
     if (options_->useStandardFontSize)
         textEdit_->setFontPointSize(standardFont_.pointSizeF());

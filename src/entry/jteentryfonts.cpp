@@ -3,6 +3,7 @@
 #include "foundation/jtsettingclamp.h"
 
 #include <QSettings>
+#include <QTextEdit>
 #include <cmath>
 
 namespace {
@@ -50,4 +51,12 @@ QString jteFontStyleSheet(const QFont& font)
     QString family = font.family();
     family.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QStringLiteral("font: %1pt \"%2\";").arg(QString::number(font.pointSizeF()), family);
+}
+
+void jteSetFontFamily(QTextEdit* box, const QString& family)
+{
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    format.setFontFamilies(QStringList(family));
+    box->mergeCurrentCharFormat(format);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QSettings;
+class QTextEdit;
 
 // Font helpers of the entry editor.
 
@@ -23,3 +24,9 @@ double jteReadViewZoom(QSettings& settings);
 // The size is written with a decimal point in every locale, as style sheets
 // read it.
 QString jteFontStyleSheet(const QFont& font);
+
+// Sets the family of the box's selection, or of what is typed next, to
+// `family` alone. Qt keeps the list of families that its HTML reading gave
+// the text beside a family set later and writes both as one list, which the
+// equation reads back as one name that no font has; the list is replaced.
+void jteSetFontFamily(QTextEdit* box, const QString& family);

@@ -1,6 +1,8 @@
 #include "entryfixture.h"
 #include "jttest.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QSettings>
 #include <QTextCursor>
 
@@ -145,6 +147,80 @@ private slots:
         // The imported text takes the start font where no run says otherwise.
         f.bar->setJTFormattedText(QStringLiteral("x"), {});
         QCOMPARE(formatAt(f.box(), 1).fontFamily(), QStringLiteral("Arial"));
+    }
+
+    // HTML pasted into the box: each piece takes one family of its style's
+    // list (the first that the font table knows, else the first that is not
+    // generic), never the list, and the box writes that family alone.
+    void pastedTextKeepsOneFamily_data()
+    {
+        QTest::addColumn<QString>("families"); // a style's font-family value
+        QTest::addColumn<QString>("family"); // empty: the box's own font
+        QTest::newRow("double-quoted list") << "\"Times New Roman\",\"Cambria\"" << "Times New Roman";
+        QTest::newRow("single-quoted list") << "'Times New Roman','Cambria'" << "Times New Roman";
+        QTest::newRow("unquoted words") << "Times New Roman, serif" << "Times New Roman";
+        QTest::newRow("generic family first") << "serif,Arial" << "Arial";
+        QTest::newRow("unknown first family") << "\"No Such Family\",'Liberation Serif'" << "Liberation Serif";
+        QTest::newRow("unknown families only") << "\"No Such Family\",sans-serif" << "No Such Family";
+        QTest::newRow("generic families only") << "sans-serif" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void pastedTextKeepsOneFamily()
+    {
+        QFETCH(QString, families);
+        QFETCH(QString, family);
+        EntryFixture f;
+        auto data = new QMimeData;
+        data->setHtml("<p>a<span style=\"font-size:11pt;font-family:" + families.toHtmlEscaped() + "\">bc</span></p>");
+        QApplication::clipboard()->setMimeData(data);
+        f.box()->paste();
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("abc"));
+        const QTextCharFormat pasted = formatAt(f.box(), 3);
+        QCOMPARE(pasted.fontFamily(), family);
+        QVERIFY(!pasted.hasProperty(QTextFormat::FontFamilies));
+        QVERIFY2(!f.box()->toHtml().contains("','"), qPrintable(f.box()->toHtml()));
+        // One undo takes the paste back, its families with it.
+        f.box()->undo();
+        QCOMPARE(f.box()->toPlainText(), QString());
+    }
+
+    // Text in Times New Roman that came in as HTML, imported in the standard
+    // font or loaded as an equation's text, keeps one family when it is
+    // typed over, or cleared and typed again in the box's font (Cambria):
+    // the family that the toolbar sets replaces the list that Qt's reading
+    // of the HTML gave the text, so the box never writes
+    // 'Times New Roman','Cambria', which the equation reads as one name.
+    void retypedTextKeepsOneFamily_data()
+    {
+        QTest::addColumn<bool>("imported"); // else loaded
+        QTest::addColumn<bool>("clearedFirst");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("imported, typed over") << true << false << "Times New Roman";
+        QTest::newRow("imported, cleared and typed") << true << true << "Cambria";
+        QTest::newRow("loaded, typed over") << false << false << "Times New Roman";
+        QTest::newRow("loaded, cleared and typed") << false << true << "Cambria";
+    }
+
+    void retypedTextKeepsOneFamily()
+    {
+        QFETCH(bool, imported);
+        QFETCH(bool, clearedFirst);
+        QFETCH(QString, family);
+        QSettings().setValue(QStringLiteral("Default Equation Options/Font"), QFont(QStringLiteral("Times New Roman")));
+        EntryFixture f;
+        if (imported)
+            f.bar->setJTFormattedText(QStringLiteral("x+1"), { run(QStringLiteral("Times New Roman"), 18, Qt::black, 0, 3) });
+        else
+            f.box()->setHtml(QStringLiteral("<body style=\" font-family:'Times New Roman';\"><p>x+1</p></body>"));
+        QCOMPARE(formatAt(f.box(), 1).fontFamily(), QStringLiteral("Times New Roman"));
+        f.box()->selectAll();
+        if (clearedFirst)
+            QTest::keyClick(f.box(), Qt::Key_Backspace);
+        QTest::keyClicks(f.box(), QStringLiteral("y"));
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("y"));
+        QCOMPARE(formatAt(f.box(), 1).fontFamily(), family);
+        QVERIFY2(!f.lastHtml().contains("','"), qPrintable(f.lastHtml()));
     }
 };
 

@@ -1,0 +1,110 @@
+// Office Math whose runs name a list of font families, imported on the
+// return to the editor, typed over or cleared and typed again, and copied
+// as Office Math once more: each run names one family that the editor has,
+// in the text box's HTML (which the equation reads and a document keeps) and
+// in the copy.
+
+#include "jttest.h"
+#include "startedwindow.h"
+
+#include "shell/jtequationcollection.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTextEdit>
+
+namespace {
+
+// The font-family values of the styles of an HTML text, without their
+// outer quotes, each once, sorted.
+QStringList familiesIn(const QString& html)
+{
+    static const QRegularExpression value(QStringLiteral("font-family:\\s*['\"]?([^;\"]*?)['\"]?;"));
+    QStringList families;
+    for (auto match = value.globalMatch(html); match.hasNext();)
+        families << match.next().captured(1);
+    families.removeDuplicates();
+    families.sort();
+    return families;
+}
+
+QString copiedOfficeMath()
+{
+    return QApplication::clipboard()->mimeData()->html();
+}
+
+} // namespace
+
+class TestImportedFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QApplication::clipboard()->clear();
+    }
+
+    void retypedImportKeepsOneFamily_data()
+    {
+        QTest::addColumn<bool>("clearedFirst");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("typed over") << false << "Times New Roman";
+        QTest::newRow("cleared and typed in the box's font") << true << "Cambria";
+    }
+
+    void retypedImportKeepsOneFamily()
+    {
+        QFETCH(bool, clearedFirst);
+        QFETCH(QString, family);
+        // Imported text takes the standard font where its runs say nothing;
+        // the box types in Cambria.
+        QSettings().setValue(QStringLiteral("Default Equation Options/Font"), QFont(QStringLiteral("Times New Roman")));
+        qint64 now = 0;
+        StartedWindow window;
+        window.focusReturn = JTFocusReturn([&now] { return now; });
+        window.create();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTextEdit* box = window.equationDocument()->textEdit();
+
+        // The editor's own copy, as a word processor gives it back with a
+        // list of families.
+        QTest::keyClicks(box, QStringLiteral("x+1"));
+        window.equationDocument()->repaint();
+        window.commands.copyAsOMML->trigger();
+        QString html = copiedOfficeMath();
+        QCOMPARE(familiesIn(html), QStringList(QStringLiteral("Cambria")));
+        html.remove(QStringLiteral("<tarvik>"));
+        html.replace(QStringLiteral("font-family:\"Cambria\";"),
+                     QStringLiteral("font-family:\"No Such Family\",\"Times New Roman\",serif;"));
+        auto data = new QMimeData;
+        data->setHtml(html);
+        QApplication::clipboard()->setMimeData(data);
+
+        window.focusChanged(box, nullptr);
+        now += 2000;
+        window.focusChanged(nullptr, box);
+        QCOMPARE(box->toPlainText(), QStringLiteral("x+1"));
+        // The box's own font is Cambria.
+        QCOMPARE(familiesIn(box->toHtml()),
+                 QStringList({QStringLiteral("Cambria"), QStringLiteral("Times New Roman")}));
+
+        box->selectAll();
+        if (clearedFirst)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("y+2"));
+        window.equationDocument()->repaint();
+        QStringList inBox = {QStringLiteral("Cambria"), family};
+        inBox.removeDuplicates();
+        QCOMPARE(familiesIn(box->toHtml()), inBox);
+        window.commands.copyAsOMML->trigger();
+        QCOMPARE(familiesIn(copiedOfficeMath()), QStringList(family));
+    }
+};
+
+JT_TEST_MAIN(TestImportedFonts)
+#include "tst_importedfonts.moc"
