@@ -77,6 +77,16 @@ JTESize integralSign(QPainter* painter, const JTEOptions& options, const QFontMe
                                         options.Font);
 }
 
+// Keeps the box of the sign with its limits, which the drawing places the
+// limits and the body by, and adds the body after it on the same baseline:
+// the box grows up and down to hold a body deeper or taller than the sign.
+void addBody(JTEToken& token, JTESize& size, const JTESize& body)
+{
+    token.measures().operatorSize = size;
+    size.width += body.width;
+    size.hold(body);
+}
+
 } // namespace
 
 void JTETokenLayout::extentCodeDraw(QPainter* painter, const JTEOptions& options, JTETokenFactory* factory,
@@ -108,9 +118,7 @@ void JTETokenLayout::extentCodeDraw(QPainter* painter, const JTEOptions& options
         }
         if (options.IntegralStyle == 0 || options.IntegralStyle == 1)
             size.hold(sign); // the box holds the sign as it is drawn
-        token.measures().operatorSize = size;
-        size.width += e3.width;
-        size.height = qMax(size.height, e3.height);
+        addBody(token, size, e3);
         break;
     }
     case Operator::Sum:
@@ -120,9 +128,7 @@ void JTETokenLayout::extentCodeDraw(QPainter* painter, const JTEOptions& options
         size.width = max3(s.width(), e1.width, e2.width);
         size.align = d + e1.height;
         size.height = int(s.height() + e1.height + e2.height - 1.5 * d);
-        token.measures().operatorSize = size;
-        size.width += e3.width;
-        size.height = qMax(size.height, e3.height);
+        addBody(token, size, e3);
         break;
     }
     case Operator::Limit: {
@@ -164,16 +170,16 @@ void JTETokenLayout::drawCodeDraw(QPainter* painter, const JTEOptions& options, 
     const JTESize l1 = token.lowerLimit().extent();
     const JTESize l2 = token.upperLimit().extent();
     const QSize two = currentTextSize(painter, QStringLiteral("2"));
-    // A lower row with its bottom on the token box's bottom, an upper row with
-    // its top on the box's top.
-    const int lowerY = y + token.size.align - l1.align;
-    const int upperY = y + token.size.align - token.size.height + l2.height - l2.align;
 
     switch (operatorOf(token.text)) {
     case Operator::Integral: {
-        // The sign as it was measured, in the font of the token's level.
+        // The sign as it was measured, in the font of the token's level; the
+        // limits at its foot and head, whatever the body's extent.
         const JTESize sign = integralSign(painter, options, mT, l1, l2);
         const JTESize box = integralBox(options, mT, l1, l2);
+        const JTESize& signWithLimits = token.measures().operatorSize;
+        const int lowerY = y + signWithLimits.align - l1.align;
+        const int upperY = y + signWithLimits.align - signWithLimits.height + l2.height - l2.align;
         QString kind = IntegralSign;
         if (options.IntegralStyle == 0) {
             JTEBracketsRender::Draw(painter, x, y, kind, box, options.Font);
@@ -243,7 +249,9 @@ void JTETokenLayout::drawCodeDraw(QPainter* painter, const JTEOptions& options, 
         const int h = int(qMax(1.6 * two.height(), double(l1.height)));
         const double bar = x + JTEInkLines::halfPen(painter);
         painter->drawLine(QPointF(bar, y + token.size.align), QPointF(bar, y + token.size.align - h));
-        token.lowerLimit().Draw(painter, x + int(0.25 * two.width()), lowerY, 0, options, factory, formats, strikeOut);
+        // The point of evaluation with its bottom on the box's bottom.
+        token.lowerLimit().Draw(painter, x + int(0.25 * two.width()), y + token.size.align - l1.align, 0, options,
+                                factory, formats, strikeOut);
         break;
     }
     case Operator::None:

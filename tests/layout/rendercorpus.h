@@ -69,6 +69,12 @@ const CorpusEntry Corpus[] = {
     {"marks", "e^(int x)"},
     {"marks", "so(y) + box(x)"},
     {"marks", "y = -f"},
+    {"operators", "int(0,1) x^2 dx"},
+    {"operators", "int x/(y/z) dx"},
+    {"operators", "int (1/(2/(3/(4/5)))) dx"},
+    {"operators", "int(0,1) ((x^2+1)/(x-1)) dx"},
+    {"operators", "sigma x/(y/(z/w))"},
+    {"operators", "product(k=1,n) 1/(2/(3/(4/5)))"},
 };
 
 } // namespace RenderCorpus

@@ -152,15 +152,14 @@ private slots:
 
 void TestCorpusRender::inkInsideBox_data()
 {
-    QTest::addColumn<QString>("text");
-    for (const CorpusEntry& entry : Corpus)
-        QTest::newRow(entry.text) << QString::fromUtf8(entry.text);
+    boxHugsInkAtTop_data();
 }
 
 void TestCorpusRender::inkInsideBox()
 {
     QFETCH(QString, text);
-    JTEOptions options;
+    QFETCH(bool, settingsDefaults);
+    JTEOptions options = defaultOptions(settingsDefaults);
     JTESize box;
     const QImage image = renderEquation(text, options, 4, &box);
     const QString outside = inkOutsideBox(image, box, 4);
@@ -299,7 +298,9 @@ void TestCorpusRender::tallBracketsSpanContents()
 
 void TestCorpusRender::bracketsApart_data()
 {
-    inkInsideBox_data();
+    QTest::addColumn<QString>("text");
+    for (const CorpusEntry& entry : Corpus)
+        QTest::newRow(entry.text) << QString::fromUtf8(entry.text);
 }
 
 void TestCorpusRender::bracketsApart()
@@ -334,7 +335,7 @@ void TestCorpusRender::bracketsApart()
 
 void TestCorpusRender::wellFormedSvg_data()
 {
-    inkInsideBox_data();
+    bracketsApart_data();
 }
 
 void TestCorpusRender::wellFormedSvg()

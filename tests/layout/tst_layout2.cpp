@@ -121,6 +121,8 @@ private slots:
     void integralWithoutLimits();
     void integralStyleOneCentres();
     void sumSignAndLimits();
+    void bodyBeyondTheSign_data();
+    void bodyBeyondTheSign();
     void limitWithoutApproach();
     void oneSidedLimitDrawsItsSign();
     void boxAroundExpression_data();
@@ -456,6 +458,50 @@ void TestLayout2::sumSignAndLimits()
     QCOMPARE(product->size.align, fm.descent() + l1.height);
     QCOMPARE(product->size.width, product->measures().operatorSize.width + product->list3().extent().width);
     QCOMPARE(s.textsOf("n").first().position.y(), qreal(int(200 - pi.height() + 2.5 * fm.descent())));
+}
+
+void TestLayout2::bodyBeyondTheSign_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("integralStyle");
+    QTest::newRow("integral, limits beside the sign") << "int(a,b)" << 0;
+    QTest::newRow("integral, limits centred") << "int(a,b)" << 1;
+    QTest::newRow("sum") << "sigma(a,b)" << 0;
+    QTest::newRow("product") << "product(a,b)" << 0;
+}
+
+void TestLayout2::bodyBeyondTheSign()
+{
+    // A nest of fractions reaches far above and below the sign: the box
+    // grows to hold it, and the limits stay at the sign's foot and head,
+    // where a body of one digit leaves them.
+    QFETCH(QString, sign);
+    QFETCH(int, integralStyle);
+    struct Drawn {
+        JTESize box;
+        JTESize body;
+        QList<QPointF> limits;
+    };
+    auto drawnWith = [&](const QString& body) {
+        Scene s;
+        s.options.IntegralStyle = integralStyle;
+        s.equation.Set(sign + " " + body, s.options);
+        s.draw(20, 200);
+        const JTEToken* op = s.equation.root.GetAt(0);
+        return Drawn{op->size,
+                     op->body().extent(),
+                     {s.textsOf("a").value(0).position, s.textsOf("b").value(0).position}};
+    };
+    const QList<QPointF> besideADigit = drawnWith("2").limits;
+    for (const QString body : {"1/(2/(3/(4/5)))", "(1/(2/(3/(4/5))))"}) {
+        const Drawn drawn = drawnWith(body);
+        QVERIFY2(drawn.box.align >= drawn.body.align
+                     && drawn.box.height - drawn.box.align >= drawn.body.height - drawn.body.align,
+                 qPrintable(QString("%1: box %2 high, %3 deep; body %4 high, %5 deep")
+                                .arg(body).arg(drawn.box.height).arg(drawn.box.align)
+                                .arg(drawn.body.height).arg(drawn.body.align)));
+        QCOMPARE(drawn.limits, besideADigit);
+    }
 }
 
 void TestLayout2::limitWithoutApproach()

@@ -232,6 +232,8 @@ private slots:
     void markerRow();
     void lineBoundaries_data();
     void lineBoundaries();
+    void deepEquationKeepsToItsLine_data();
+    void deepEquationKeepsToItsLine();
     void alignedEquals();
     void varuzodivo_data();
     void varuzodivo();
@@ -807,6 +809,49 @@ void TestRenderer::lineBoundaries()
     const int h0 = renderer.lines().at(0).extent().height;
     const int h1 = renderer.lines().at(1).extent().height;
     QVERIFY(h0 > 0 && h1 > h0);
+}
+
+void TestRenderer::deepEquationKeepsToItsLine_data()
+{
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("integral") << "int x/(y/z) dx";
+    QTest::newRow("product") << "product(k=1,n) 1/(2/(3/(4/5)))";
+}
+
+void TestRenderer::deepEquationKeepsToItsLine()
+{
+    // A red equation whose body reaches below its sign, above a blue line:
+    // the red ink ends at the boundary between the lines, above the blue.
+    QFETCH(QString, equation);
+    QTextCharFormat blue;
+    blue.setForeground(QColor(kBlue));
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().equation(equation, kRed).paragraph().text("the next line", blue).html(), JTEOptions(),
+                 false);
+    Canvas canvas;
+    renderer.size(&canvas.painter);
+    renderer.drawText(&canvas.painter, 0, 0, 0x21, 0.0, false);
+    canvas.painter.end();
+
+    int lastRed = -1;
+    int firstBlue = canvas.image.height();
+    for (int y = 0; y < canvas.image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(canvas.image.constScanLine(y));
+        for (int x = 0; x < canvas.image.width(); ++x) {
+            const QColor ink = QColor::fromRgba(line[x]);
+            if (ink.alpha() < 128)
+                continue;
+            if (ink.red() > ink.blue() + 64)
+                lastRed = y;
+            else if (ink.blue() > ink.red() + 64)
+                firstBlue = qMin(firstBlue, y);
+        }
+    }
+    const int boundary = renderer.lineBoundaries().at(1);
+    QVERIFY(lastRed >= 0 && firstBlue < canvas.image.height());
+    QVERIFY2(lastRed <= boundary && boundary <= firstBlue,
+             qPrintable(QString("red ink down to %1, blue from %2, lines meet at %3")
+                            .arg(lastRed).arg(firstBlue).arg(boundary)));
 }
 
 void TestRenderer::alignedEquals()
