@@ -12,8 +12,12 @@ QString doubleSizeName(const QString& picture)
     return suffix < 0 ? picture : QString(picture).insert(suffix, QStringLiteral("@2x"));
 }
 
-QPixmap onCanvas(const QImage& picture, const QSize& canvas)
+// The canvas counts device pixels. Qt reads a "<name>@2x.png" picture at a
+// pixel ratio of 2, which would draw it at half its size there; it is placed
+// pixel for pixel instead.
+QPixmap onCanvas(QImage picture, const QSize& canvas)
 {
+    picture.setDevicePixelRatio(1.0);
     if (picture.width() > canvas.width() || picture.height() > canvas.height())
         return QPixmap::fromImage(picture);
     QImage centred(canvas, QImage::Format_ARGB32_Premultiplied);

@@ -3,10 +3,13 @@
 // every icon and picture the window and its dialogs show is taken at the
 // screen's pixel ratio, not scaled up from its size.
 
+#include "entry/jteinsertmenus.h"
+#include "foundation/jtinkbounds.h"
 #include "jttest.h"
 #include "options/jteoptions.h"
 #include "prefs/jtequationpreferencestree.h"
 #include "resources/jtresources.h"
+#include "scriptedwindow.h"
 #include "startedwindow.h"
 
 #include <QAbstractButton>
@@ -60,6 +63,15 @@ QStringList blurredPictures(QWidget* root)
     return blurred;
 }
 
+// The pixmap of the icon that a screen of scale 1 shows.
+QPixmap atScaleOne(const QIcon& icon, const QSize& size)
+{
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, false);
+    const QPixmap single = icon.pixmap(size);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    return single;
+}
+
 } // namespace
 
 class TestSharpPictures : public QObject
@@ -108,6 +120,38 @@ private slots:
         const QStringList blurred = blurredPictures(&window) + blurredPictures(&window.interview.wizard);
         QVERIFY2(blurred.isEmpty(), qPrintable(blurred.join(QStringLiteral(", "))));
         window.interview.wizard.reject();
+    }
+
+    // A picture smaller than its button is drawn on a canvas of the button's
+    // icon size: at the screen's ratio it covers twice as many device pixels
+    // in each direction as at scale 1, where it fills the button, in the
+    // same place.
+    void theInsertButtonsFillTheirButtons()
+    {
+        QSettings().clear();
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const JTEInsertButtons row = jteInsertButtons(window.document()->buttonBar.ui);
+        const QList<QAbstractButton*> buttons = { row.degrees, row.options, row.columnVector,
+                                                  row.symbols, row.greek, row.uppercaseGreek,
+                                                  row.equationNumbers, row.equationTools, row.wizards,
+                                                  row.grids };
+        for (const QAbstractButton* button : buttons) {
+            const QRect single = JTInkBounds(atScaleOne(button->icon(), button->iconSize()).toImage());
+            const QPixmap shown = button->icon().pixmap(window.windowHandle(), button->iconSize());
+            QCOMPARE(shown.devicePixelRatio(), ScreenRatio);
+            const QRect twice = JTInkBounds(shown.toImage());
+            const QString name = button->objectName();;
+            QVERIFY2(!single.isNull() && !twice.isNull(), qPrintable(name));
+            // The pictures at both sizes are drawn apart, with their own
+            // antialiasing: a pixel or two either way.
+            QVERIFY2(qAbs(twice.width() - 2 * single.width()) <= 3, qPrintable(name));
+            QVERIFY2(qAbs(twice.height() - 2 * single.height()) <= 3, qPrintable(name));
+            const QPointF offset = QPointF(twice.center()) / ScreenRatio - QPointF(single.center());
+            QVERIFY2(offset.manhattanLength() <= 2, qPrintable(name));
+        }
     }
 
     void theEquationOptionsShowTheirPicturesSharp()
