@@ -197,7 +197,7 @@ void JTEquationWindow::followLoadedDocument(const QByteArray& windowGeometry)
     if (isVisible())
         restoreGeometry(windowGeometry);
     else
-        JTFirstStartGeometry::restoreOrFit(this, windowGeometry);
+        JTFirstStartGeometry::restoreOrFit(this, filmStripToolbar, windowGeometry);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
@@ -236,7 +236,8 @@ void JTEquationWindow::openOLEFile()
     else if (fileCommands.openObject(path))
         show();
     else
-        JTFirstStartGeometry::restoreOrFit(this, QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
+        JTFirstStartGeometry::restoreOrFit(this, filmStripToolbar,
+                                           QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
 }
 
 void JTEquationWindow::updateObject(const QString& path)

@@ -129,7 +129,7 @@ void JTMainWindow::_processParameters()
     newGraphic();
     // Sized once the first graphic has set the toolbars up.
     if (!restored)
-        JTFirstStartGeometry::fit(this, screen()->availableGeometry());
+        JTFirstStartGeometry::fit(this, filmStripToolbar, screen()->availableGeometry());
 }
 
 // A document started from a host may find the temporary file of an earlier

@@ -2,6 +2,7 @@
 #include "exchangefolder.h"
 #include "jttest.h"
 #include "shell/jtfirststartgeometry.h"
+#include "shell/jtscrollarea.h"
 #include "startedwindow.h"
 
 #include <QScreen>
@@ -10,19 +11,31 @@
 
 namespace {
 
+// What the display shows of the document.
+int displayHeight(const StartedWindow& window)
+{
+    return window.scrollArea->viewport()->height();
+}
+
 // The shown window is wide enough for its toolbars, leaves the display at
-// least its smallest height and stands inside the screen's available area.
+// least its smallest height, also once the film strip shows (a second
+// equation shows it), and stands inside the screen's available area.
 void verifyRoomToWork(StartedWindow& window)
 {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
     QVERIFY2(available.width() >= 1600 && available.height() >= 1200, "the test's screen is too small");
 
-    QVERIFY(window.centralWidget()->height() >= JTFirstStartGeometry::minimumDisplayHeight);
+    QVERIFY(displayHeight(window) >= JTFirstStartGeometry::minimumDisplayHeight);
     for (QToolBar* toolbar : { window.mainToolbar, window.entryToolbars.buttonBarToolbar,
                                window.entryToolbars.textBarToolbar })
         QVERIFY(toolbar->width() >= toolbar->sizeHint().width());
     QVERIFY(available.contains(window.frameGeometry()));
+
+    if (!window.filmStripToolbar->isVisible())
+        window.newGraphic();
+    QVERIFY(window.filmStripToolbar->isVisible());
+    QTRY_VERIFY(displayHeight(window) >= JTFirstStartGeometry::minimumDisplayHeight);
 }
 
 } // namespace
@@ -46,25 +59,30 @@ private slots:
     }
 
     // Started by a host for an object, or with a document, with no geometry
-    // saved for it: the window opens as a first start does.
+    // saved for it: the window opens as a first start does. A document of
+    // two equations opens with the film strip.
     void startsWithoutASavedGeometryGiveRoomToWork_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<bool>("fileExists");
-        QTest::newRow("OLENEW") << "OLENEW" << false;
-        QTest::newRow("OLEEDIT of a new object") << "OLEEDIT" << false;
-        QTest::newRow("OLEEDIT of an object without a geometry") << "OLEEDIT" << true;
-        QTest::newRow("a document without a geometry") << QString() << true;
+        QTest::addColumn<QStringList>("equations");
+        const QStringList one = { QStringLiteral("x^2+1/2") };
+        const QStringList two = { QStringLiteral("x^2+1/2"), QStringLiteral("y=sr(x)") };
+        QTest::newRow("OLENEW") << "OLENEW" << QStringList();
+        QTest::newRow("OLEEDIT of a new object") << "OLEEDIT" << QStringList();
+        QTest::newRow("OLEEDIT of an object without a geometry") << "OLEEDIT" << one;
+        QTest::newRow("OLEEDIT of two equations") << "OLEEDIT" << two;
+        QTest::newRow("a document without a geometry") << QString() << one;
+        QTest::newRow("a document of two equations") << QString() << two;
     }
 
     void startsWithoutASavedGeometryGiveRoomToWork()
     {
         QFETCH(QString, mode);
-        QFETCH(bool, fileExists);
+        QFETCH(QStringList, equations);
         ExchangeFolder exchange;
         const QString file = exchange.path() + (mode.isEmpty() ? QStringLiteral("start.jte") : QStringLiteral("obj.temp"));
-        if (fileExists)
-            QVERIFY(writeDocument(file, { QStringLiteral("x^2+1/2") }));
+        if (!equations.isEmpty())
+            QVERIFY(writeDocument(file, equations));
         const QStringList arguments = mode.isEmpty() ? QStringList{ QStringLiteral("jtequation5"), file }
                                                      : QStringList{ QStringLiteral("jtequation5"), mode,
                                                                     QStringLiteral("obj") };
@@ -98,14 +116,14 @@ private slots:
             available.setWidth((window.minimumSizeHint().width() + window.sizeHint().width()) / 4 * 2);
         QVERIFY(available.width() >= window.minimumSizeHint().width());
         window.resize(window.minimumSizeHint());
-        JTFirstStartGeometry::fit(&window, QRect(QPoint(0, 0), available));
+        JTFirstStartGeometry::fit(&window, window.filmStripToolbar, QRect(QPoint(0, 0), available));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QVERIFY(window.width() <= available.width());
         QVERIFY(window.height() <= available.height());
         QVERIFY(window.width() >= qMin(available.width(), window.sizeHint().width()));
-        QCOMPARE(window.centralWidget()->height() >= JTFirstStartGeometry::minimumDisplayHeight, roomForDisplay);
+        QCOMPARE(displayHeight(window) >= JTFirstStartGeometry::minimumDisplayHeight, roomForDisplay);
         if (!roomForDisplay)
             QCOMPARE(window.height(), available.height());
     }
