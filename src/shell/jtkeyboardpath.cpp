@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -24,18 +23,6 @@ bool isInsideCombo(const QWidget* widget, const QWidget* bar)
     return false;
 }
 
-// Left and Right move in the text of an editable combo box, and leave it
-// only from the matching end of the text.
-bool arrowStaysInCombo(const QComboBox* combo, int key)
-{
-    const QLineEdit* edit = combo->lineEdit();
-    if (!edit)
-        return false;
-    if (edit->hasSelectedText())
-        return true;
-    return key == Qt::Key_Left ? edit->cursorPosition() > 0 : edit->cursorPosition() < edit->text().size();
-}
-
 } // namespace
 
 JTKeyboardPath::JTKeyboardPath(QWidget* window)
@@ -46,14 +33,15 @@ JTKeyboardPath::JTKeyboardPath(QWidget* window)
     qApp->installEventFilter(this);
 }
 
-QList<QWidget*> JTKeyboardPath::controls(const QWidget* bar)
+QList<QWidget*> JTKeyboardPath::controls(const QWidget* bar, Stops stops)
 {
     QList<QWidget*> found;
     if (!bar->isVisible())
         return found;
     const QList<QWidget*> children = bar->findChildren<QWidget*>();
     for (QWidget* child : children) {
-        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child);
+        const bool control = qobject_cast<QAbstractButton*>(child)
+                             || (stops == Stops::Controls && qobject_cast<QComboBox*>(child));
         if (control && child->isVisible() && child->isEnabled() && !isInsideCombo(child, bar))
             found << child;
     }
@@ -99,11 +87,17 @@ bool JTKeyboardPath::eventFilter(QObject* watched, QEvent* event)
     case Move::PreviousBar:
         moveToBar(barOf(focus) + 1, -1);
         return true;
-    case Move::Next:
-        moveAlong(focus, 1);
+    case Move::NextControl:
+        moveAlong(focus, 1, Stops::Controls);
         return true;
-    case Move::Previous:
-        moveAlong(focus, -1);
+    case Move::PreviousControl:
+        moveAlong(focus, -1, Stops::Controls);
+        return true;
+    case Move::NextButton:
+        moveAlong(focus, 1, Stops::Buttons);
+        return true;
+    case Move::PreviousButton:
+        moveAlong(focus, -1, Stops::Buttons);
         return true;
     case Move::First:
         moveToEnd(focus, false);
@@ -147,22 +141,20 @@ JTKeyboardPath::Move JTKeyboardPath::moveFor(const QKeyEvent* key, QWidget* focu
         return Move::None;
 
     if (tab && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier)
-        return backwards ? Move::Previous : Move::Next;
+        return backwards ? Move::PreviousControl : Move::NextControl;
     if (modifiers != Qt::NoModifier)
         return Move::None;
-    const auto combo = qobject_cast<const QComboBox*>(focus);
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (combo && arrowStaysInCombo(combo, key->key()))
-            return Move::None;
-        return key->key() == Qt::Key_Left ? Move::Previous : Move::Next;
-    case Qt::Key_Escape:
+    if (key->key() == Qt::Key_Escape)
         return Move::Home;
-    }
-    if (combo)
+    // A box keeps every other key: a font name holds spaces, and the
+    // arrows, Home and End move in its text.
+    if (qobject_cast<const QComboBox*>(focus))
         return Move::None;
     switch (key->key()) {
+    case Qt::Key_Left:
+        return Move::PreviousButton;
+    case Qt::Key_Right:
+        return Move::NextButton;
     case Qt::Key_Home:
         return Move::First;
     case Qt::Key_End:
@@ -188,7 +180,7 @@ void JTKeyboardPath::moveToBar(int from, int step)
             goHome();
             return;
         }
-        const QList<QWidget*> reachable = controls(bars_.at(stop - 1));
+        const QList<QWidget*> reachable = controls(bars_.at(stop - 1), Stops::Buttons);
         if (!reachable.isEmpty()) {
             focusControl(reachable.first());
             return;
@@ -196,9 +188,9 @@ void JTKeyboardPath::moveToBar(int from, int step)
     }
 }
 
-void JTKeyboardPath::moveAlong(QWidget* focus, int step)
+void JTKeyboardPath::moveAlong(QWidget* focus, int step, Stops stops)
 {
-    const QList<QWidget*> reachable = controls(bars_.at(barOf(focus)));
+    const QList<QWidget*> reachable = controls(bars_.at(barOf(focus)), stops);
     if (reachable.isEmpty())
         return;
     const auto current = std::find_if(reachable.begin(), reachable.end(), [focus](const QWidget* control) {
@@ -211,7 +203,7 @@ void JTKeyboardPath::moveAlong(QWidget* focus, int step)
 
 void JTKeyboardPath::moveToEnd(QWidget* focus, bool last)
 {
-    const QList<QWidget*> reachable = controls(bars_.at(barOf(focus)));
+    const QList<QWidget*> reachable = controls(bars_.at(barOf(focus)), Stops::Buttons);
     if (!reachable.isEmpty())
         focusControl(last ? reachable.last() : reachable.first());
 }

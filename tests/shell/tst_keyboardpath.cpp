@@ -1,8 +1,9 @@
-// The window without a mouse: F6 and Ctrl+Tab lead from the text box into
-// the entry toolbar, the main toolbar and the text panel's buttons and back,
-// the arrows move along a bar, Space and Enter press, Down opens a button's
-// menu and Escape returns to the text box. A click still leaves the keys in
-// the text box.
+// The window without a mouse: F6 and Ctrl+Tab lead from the text box to the
+// first button of the entry toolbar, of the main toolbar and of the text
+// panel and back, the arrows move along a bar's buttons, Tab also reaches
+// its boxes, Space and Enter press, Down opens a button's menu and Escape
+// returns to the text box. A box keeps its keys but Tab, Escape and F6. A
+// click still leaves the keys in the text box.
 
 #include "exchangefolder.h"
 #include "jttest.h"
@@ -10,6 +11,8 @@
 
 #include "shell/jthostfiles.h"
 
+#include <QFontComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,31 +103,36 @@ private slots:
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("F6 into the entry toolbar") << QStringList{ "F6" } << "FontName";
-        QTest::newRow("Ctrl+Tab into the entry toolbar") << QStringList{ "Ctrl+Tab" } << "FontName";
+        QTest::newRow("F6 onto the entry toolbar's first button") << QStringList{ "F6" } << "FontColor";
+        QTest::newRow("Ctrl+Tab onto it") << QStringList{ "Ctrl+Tab" } << "FontColor";
         QTest::newRow("F6 on to the main toolbar") << QStringList{ "F6", "F6" } << "New";
         QTest::newRow("F6 on to the text panel") << QStringList{ "F6", "F6", "F6" } << "Clear";
         QTest::newRow("F6 round to the text box") << QStringList{ "F6", "F6", "F6", "F6" } << "text box";
         QTest::newRow("Shift+F6 back to the text panel") << QStringList{ "Shift+F6" } << "Clear";
         QTest::newRow("Ctrl+Shift+Tab back to the text box") << QStringList{ "Ctrl+Tab", "Ctrl+Shift+Tab" }
                                                             << "text box";
-        QTest::newRow("Tab along the entry toolbar") << QStringList{ "F6", "Tab", "Tab" } << "FontColor";
-        QTest::newRow("Shift+Tab back along it") << QStringList{ "F6", "Tab", "Shift+Tab" } << "FontName";
         // Past "Equation", disabled while "Auto" is ticked.
-        QTest::newRow("Right along the buttons") << QStringList{ "F6", "Tab", "Tab", "Right", "Right" } << "Bold";
-        QTest::newRow("Left back along them") << QStringList{ "F6", "Tab", "Tab", "Right", "Right", "Left" }
-                                              << "varuzodivo";
-        QTest::newRow("End to the gear") << QStringList{ "F6", "Tab", "Tab", "End" } << "options";
-        QTest::newRow("Home to the font box") << QStringList{ "F6", "Tab", "Tab", "End", "Home" } << "FontName";
-        QTest::newRow("Right round from the last") << QStringList{ "F6", "Tab", "Tab", "End", "Right" }
-                                                   << "FontName";
-        // The text selected on entry, then the start of the text.
-        QTest::newRow("Left stays in the font box's text") << QStringList{ "F6", "Left" } << "FontName";
-        QTest::newRow("Left leaves it at the start") << QStringList{ "F6", "Left", "Left" } << "options";
-        QTest::newRow("Up leaves a button where it is") << QStringList{ "F6", "Tab", "Tab", "Up" } << "FontColor";
-        QTest::newRow("Escape from a button") << QStringList{ "F6", "Tab", "Tab", "Escape" } << "text box";
-        QTest::newRow("Escape from the font box") << QStringList{ "F6", "Escape" } << "text box";
-        QTest::newRow("Escape from the size box") << QStringList{ "F6", "Tab", "Escape" } << "text box";
+        QTest::newRow("Right along the buttons") << QStringList{ "F6", "Right", "Right" } << "Bold";
+        QTest::newRow("Left back along them") << QStringList{ "F6", "Right", "Right", "Left" } << "varuzodivo";
+        QTest::newRow("End to the gear") << QStringList{ "F6", "End" } << "options";
+        QTest::newRow("Home to the first button") << QStringList{ "F6", "End", "Home" } << "FontColor";
+        QTest::newRow("Right round from the last button") << QStringList{ "F6", "End", "Right" } << "FontColor";
+        QTest::newRow("Left round past the boxes") << QStringList{ "F6", "Left" } << "options";
+        QTest::newRow("Tab along the buttons") << QStringList{ "F6", "Tab" } << "varuzodivo";
+        QTest::newRow("Shift+Tab back to the size box") << QStringList{ "F6", "Shift+Tab" } << "FontSize";
+        QTest::newRow("Shift+Tab on to the font box") << QStringList{ "F6", "Shift+Tab", "Shift+Tab" } << "FontName";
+        QTest::newRow("Tab round from the gear to the font box") << QStringList{ "F6", "End", "Tab" } << "FontName";
+        QTest::newRow("Tab from the font box to the size box") << QStringList{ "F6", "End", "Tab", "Tab" }
+                                                              << "FontSize";
+        QTest::newRow("Tab out of the size box") << QStringList{ "F6", "Shift+Tab", "Tab" } << "FontColor";
+        QTest::newRow("the font box keeps its keys")
+            << QStringList{ "F6", "End", "Tab", "Left", "Right", "Home", "End", "Space" } << "FontName";
+        QTest::newRow("F6 out of the font box") << QStringList{ "F6", "End", "Tab", "F6" } << "New";
+        QTest::newRow("Shift+F6 out of the size box") << QStringList{ "F6", "Shift+Tab", "Shift+F6" } << "text box";
+        QTest::newRow("Up leaves a button where it is") << QStringList{ "F6", "Up" } << "FontColor";
+        QTest::newRow("Escape from a button") << QStringList{ "F6", "Escape" } << "text box";
+        QTest::newRow("Escape from the font box") << QStringList{ "F6", "End", "Tab", "Escape" } << "text box";
+        QTest::newRow("Escape from the size box") << QStringList{ "F6", "Shift+Tab", "Escape" } << "text box";
     }
 
     void keysMoveAlongThePath()
@@ -152,7 +160,7 @@ private slots:
         QFETCH(QString, key);
         ShownWindow window;
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        pressKeys(&window, { "F6", "Tab", "Tab", "Right", "Right" });
+        pressKeys(&window, { "F6", "Right", "Right" });
         QCOMPARE(QApplication::focusWidget(), window.bar().ui.Bold);
         pressKeys(&window, { key });
         QVERIFY(window.bar().ui.Bold->isChecked());
@@ -160,6 +168,27 @@ private slots:
         QTest::keyClicks(window.textBox(), QStringLiteral("x"));
         QVERIFY(window.document()->textEdit()->currentFont().bold());
         QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("x"));
+    }
+
+    // In the font box Space types into the name, and Home, End and the
+    // arrows move its text cursor.
+    void theFontBoxEditsItsText()
+    {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        pressKeys(&window, { "F6", "End", "Tab" });
+        QFontComboBox* box = window.bar().ui.FontName;
+        QCOMPARE(QApplication::focusWidget(), box);
+        QLineEdit* text = box->lineEdit();
+        const QString family = text->text();
+        QVERIFY(!family.isEmpty());
+        pressKeys(&window, { "End", "Space" });
+        QCOMPARE(text->text(), family + QLatin1Char(' '));
+        pressKeys(&window, { "Home" });
+        QCOMPARE(text->cursorPosition(), 0);
+        pressKeys(&window, { "Right", "Right", "Left" });
+        QCOMPARE(text->cursorPosition(), 1);
+        QCOMPARE(QApplication::focusWidget(), box);
     }
 
     // The option switches keep the keys in the bar.

@@ -16,6 +16,7 @@
 #include "shell/jthostfiles.h"
 
 #include <QDebug>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -133,7 +134,14 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), textBox);
 
         QVERIFY(pressKeys({ "F6" }));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontColor));
+        // Tab reaches the font box, which keeps Space and End for its text.
+        QVERIFY(pressKeys({ "shift+Tab", "shift+Tab" }));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontName));
+        const QString family = bar.ui.FontName->lineEdit()->text();
+        QVERIFY(pressKeys({ "End", "space" }));
+        QTRY_COMPARE(bar.ui.FontName->lineEdit()->text(), family + QLatin1Char(' '));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontName));
         QVERIFY(pressKeys({ "Tab", "Tab", "Right", "Right" }));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.Bold));
         QVERIFY(pressKeys({ "Return" }));
@@ -141,7 +149,7 @@ private slots:
         QVERIFY(bar.ui.Bold->isChecked());
 
         QVERIFY(pressKeys({ "ctrl+Tab" }));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontName));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontColor));
         QVERIFY(pressKeys({ "ctrl+shift+Tab" }));
         QTRY_COMPARE(QApplication::focusWidget(), textBox);
         QVERIFY(pressKeys({ "shift+F6" }));
@@ -155,12 +163,13 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), connect);
         QPointer<QWidget> opened;
         QTimer closeMenu;
+        QProcess closer;
         closeMenu.setInterval(50);
-        QObject::connect(&closeMenu, &QTimer::timeout, [&opened, &closeMenu] {
+        QObject::connect(&closeMenu, &QTimer::timeout, [&opened, &closeMenu, &closer] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 opened = popup;
                 closeMenu.stop();
-                QProcess::startDetached(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
+                closer.start(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
             }
         });
         closeMenu.start();
@@ -169,6 +178,9 @@ private slots:
         QCOMPARE(opened.data(), static_cast<QWidget*>(window.menus.connect));
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTRY_COMPARE(QApplication::focusWidget(), connect);
+        // The menu closes on the closer's key press; its release comes after,
+        // and an Escape pressed before it would be lost.
+        QVERIFY(closer.waitForFinished(StepMilliseconds));
         QVERIFY(pressKeys({ "Escape" }));
         QTRY_COMPARE(QApplication::focusWidget(), textBox);
     }
