@@ -8,63 +8,53 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 thread_local JTEStyleMemo* innermost = nullptr;
 
-// What the styles are made from: the options that a token's font, colour
-// and pen read, and the formats.
-struct StyleSource {
+// A font equal to another only with the same properties set: a font drawn
+// takes the unset ones from the device's font.
+struct ExactFont {
     QFont font;
-    QColor fontColor;
-    int fracLevelMax;
-    double fracLevelRatio;
-    int powerLevelMax;
-    double powerLevelRatio;
-    bool useOneFont;
-    bool functionsBold, functionsItalic, unitsBold, unitsItalic, greekBold, greekItalic;
-    bool variablesBold, variablesItalic, redTicks, thickVinculum;
-    int multiplyStyle;
-    QString functionFont, unitsFont;
-    QColor functionColor, unitColor, greekColor, variableColor;
-    JTPen generalPen;
-    QList<JTFontColor> formats;
+    bool operator==(const ExactFont& other) const { return JTELayoutFonts::sameFont(font, other.font); }
+};
 
-    StyleSource(const JTEOptions& o, const QList<JTFontColor>& formats)
-        : font(o.Font), fontColor(o.FontColor), fracLevelMax(o.FracLevelMax), fracLevelRatio(o.FracLevelRatio),
-          powerLevelMax(o.PowerLevelMax), powerLevelRatio(o.PowerLevelRatio), useOneFont(o.UseOneFont),
-          functionsBold(o.FunctionsBold), functionsItalic(o.FunctionsItalic), unitsBold(o.UnitsBold),
-          unitsItalic(o.UnitsItalic), greekBold(o.GreekBold), greekItalic(o.GreekItalic),
-          variablesBold(o.VariablesBold), variablesItalic(o.VariablesItalic), redTicks(o.redTicks),
-          thickVinculum(o.ThickVinculum), multiplyStyle(o.MultiplyStyle), functionFont(o.FunctionFont),
-          unitsFont(o.UnitsFont), functionColor(o.FunctionColor), unitColor(o.UnitColor), greekColor(o.GreekColor),
-          variableColor(o.VariableColor), generalPen(o.GeneralPen), formats(formats)
+// A pen equal to another also in the resolution its width is read at.
+struct ExactPen {
+    JTPen pen;
+    bool operator==(const ExactPen& other) const
     {
-    }
-
-    bool operator==(const StyleSource& other) const
-    {
-        const auto sameFormats = [](const QList<JTFontColor>& a, const QList<JTFontColor>& b) {
-            return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const JTFontColor& x, const JTFontColor& y) {
-                return x.color == y.color && JTELayoutFonts::sameFont(x.font, y.font);
-            });
-        };
-        return JTELayoutFonts::sameFont(font, other.font) && fontColor == other.fontColor
-               && fracLevelMax == other.fracLevelMax && fracLevelRatio == other.fracLevelRatio
-               && powerLevelMax == other.powerLevelMax && powerLevelRatio == other.powerLevelRatio
-               && useOneFont == other.useOneFont && functionsBold == other.functionsBold
-               && functionsItalic == other.functionsItalic && unitsBold == other.unitsBold
-               && unitsItalic == other.unitsItalic && greekBold == other.greekBold && greekItalic == other.greekItalic
-               && variablesBold == other.variablesBold && variablesItalic == other.variablesItalic
-               && redTicks == other.redTicks && thickVinculum == other.thickVinculum
-               && multiplyStyle == other.multiplyStyle && functionFont == other.functionFont
-               && unitsFont == other.unitsFont && functionColor == other.functionColor && unitColor == other.unitColor
-               && greekColor == other.greekColor && variableColor == other.variableColor
-               && generalPen == other.generalPen && generalPen.resolutionFactor() == other.generalPen.resolutionFactor()
-               && sameFormats(formats, other.formats);
+        return pen == other.pen && pen.resolutionFactor() == other.pen.resolutionFactor();
     }
 };
+
+struct ExactFormats {
+    QList<JTFontColor> formats;
+    bool operator==(const ExactFormats& other) const
+    {
+        return std::equal(formats.cbegin(), formats.cend(), other.formats.cbegin(), other.formats.cend(),
+                          [](const JTFontColor& x, const JTFontColor& y) {
+                              return x.color == y.color && JTELayoutFonts::sameFont(x.font, y.font);
+                          });
+    }
+};
+
+// What the styles are made from: every option that a token's font, colour
+// and pen read (JTEToken::_fontColor and make below), each named once here,
+// so that the memo keeps and compares the same ones, and the formats.
+auto styleSource(const JTEOptions& o, const QList<JTFontColor>& formats)
+{
+    return std::make_tuple(ExactFont{o.Font}, o.FontColor, o.FracLevelMax, o.FracLevelRatio, o.PowerLevelMax,
+                           o.PowerLevelRatio, o.UseOneFont, o.FunctionsBold, o.FunctionsItalic, o.FunctionFont,
+                           o.FunctionColor, o.UnitsBold, o.UnitsItalic, o.UnitsFont, o.UnitColor, o.GreekBold,
+                           o.GreekItalic, o.GreekColor, o.VariablesBold, o.VariablesItalic, o.VariableColor,
+                           o.MultiplyStyle, o.redTicks, o.ThickVinculum, ExactPen{o.GeneralPen}, ExactFormats{formats});
+}
+
+using StyleSource = decltype(styleSource(std::declval<const JTEOptions&>(), std::declval<const QList<JTFontColor>&>()));
 
 // A token's styles are few; past this many the memo keeps no more.
 constexpr int MaxStyles = 64;
@@ -130,7 +120,7 @@ JTEStyleMemo::JTEStyleMemo(const JTEOptions& options, const QList<JTFontColor>& 
     opened = true;
     if (outer)
         return;
-    StyleSource source(options, formats);
+    StyleSource source = styleSource(options, formats);
     if (!lastStyles.source || !(*lastStyles.source == source)) {
         lastStyles.source.emplace(std::move(source));
         lastStyles.kept.clear();
