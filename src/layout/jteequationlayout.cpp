@@ -3,6 +3,7 @@
 // left open by the last token.
 
 #include "layout/jtedrawequation.h"
+#include "layout/jtelayoutfonts.h"
 #include "model/jtequation6.h"
 
 #include <QPainter>
@@ -16,15 +17,26 @@ bool isActive(const QPainter* painter)
 
 } // namespace
 
+void JTEquation6::keepMeasuresFor(const QPainter* painter)
+{
+    const JTEMeasureKey key = JTELayoutFonts::measureKey(painter);
+    if (key == measuredFor)
+        return;
+    measuredFor = key;
+    root.RecalcExtent();
+    extentDirty = true;
+}
+
 JTESize JTEquation6::GetExtent(QPainter* painter, const JTEOptions& options)
 {
-    if (extentDirty && isActive(painter))
+    if (isActive(painter))
         return GetExtentEx(painter, options);
     return extent;
 }
 
 JTESize JTEquation6::GetExtentEx(QPainter* painter, const JTEOptions& options)
 {
+    keepMeasuresFor(painter);
     if (extentDirty) {
         extent = root.GetExtent(painter, options, &factory, formats);
         extentDirty = false;
@@ -36,6 +48,7 @@ void JTEquation6::Draw(QPainter* painter, int x, int y, const JTEOptions& option
 {
     if (!isActive(painter))
         return;
+    keepMeasuresFor(painter);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBackgroundMode(options.WipeBackground ? Qt::OpaqueMode : Qt::TransparentMode);
 

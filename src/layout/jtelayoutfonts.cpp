@@ -379,6 +379,11 @@ unsigned fontGeneration()
     return generation;
 }
 
+JTEMeasureKey measureKey(const QPainter* painter)
+{
+    return {dpiOf(painter), fontGeneration()};
+}
+
 QFont resolved(const QPainter* painter, const QFont& font)
 {
     return factsOf(painter, font).font;

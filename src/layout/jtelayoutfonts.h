@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/jtemeasurekey.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPair>
@@ -16,6 +18,56 @@ class QPainter;
 // the sizes of the texts measured in it: an equation is measured and drawn
 // again on every keystroke, mostly in the same few fonts and texts. The store
 // is bounded and emptied when the application's fonts change.
+//
+// The stores the layout keeps from one drawing to the next, each keyed by
+// all its answer depends on. A measure depends on the font, the text and the
+// device's logical resolution (a point size becomes device units through it;
+// Qt resolves a font for a device by its resolution alone), and on the
+// application's fonts, whose changes fontGeneration counts: the resolution
+// and that count make the measure key (measureKey). No store depends on the painter's transform:
+// the layout measures in painter units, and what reads the transform (the
+// glyph batch, the reachable area) keeps it for one drawing. All belong to
+// the calling thread.
+// - Font facts (here): the resolved font, its metrics and descent, and each
+//   text's size, descent and ink overhang. Key: the font (every property,
+//   and which are set) and the resolution. 256 fonts, 2048 texts of each
+//   kind per font. Emptied when the application's fonts change.
+// - Fonts on a painter (here): the font a painter holds once a chosen font
+//   is set on it, with its facts. Key: the chosen font and the resolution.
+//   16. Emptied with the font facts.
+// - Font set last (here): what setting a font on a painter gave. Key: the
+//   painter, the font asked and the font it holds. 1, replaced by the next.
+// - Inks (here): a text's ink rectangle. Key: font, resolution, text. 4096.
+//   Emptied when the application's fonts change.
+// - Stand-ins made (here): a font moved to its stand-in family. Key: the
+//   font and the family. The last 8.
+// - Bracket pieces, tall brackets, fonts of a height (jtebracketsrender):
+//   the piece font, a tall bracket's layout, the font that reaches a height.
+//   Key: font and resolution, with the set of pieces, the kind and the
+//   contents' height and depth, or the height. 128, 512 and 256. Emptied
+//   when the application's fonts change.
+// - Shaped texts (jtetextshapecache): a text's line and glyph runs. Key:
+//   text, font as the painter holds it, resolution, direction. 4096 texts
+//   in 64 fonts; emptied when full.
+// - Styles (jtestylememo): a token's font, colour, brush, pen and stand-in
+//   flag. Key: kind, format, fraction and script level, under the options
+//   that a style reads and the formats (styleSource). 64. Emptied when the
+//   next outermost memo opens with other options or formats. The pens and
+//   brushes made for styles: the last 8 of each, by general pen, its
+//   resolution, width and colour, and by colour.
+// - Token, row and equation measures (JTEToken, JTETokenList, JTEquation6):
+//   extents, an operator's and a matrix's measures, a row's ink lead. Key:
+//   the equation's parse (its text and options) and the measure key, which
+//   the equation checks whenever it is measured or drawn. One per token and
+//   row. Emptied by a new parse or a new measure key.
+// - Lines of a paragraph (JTVaruZodivoRenderer): each line's extent, the
+//   spacers that line the equals signs up and what the aligner kept of each
+//   equation. Key: the HTML, the options and the measure key. One per line.
+//   Emptied for the lines an edit touches, all of them for a new key.
+// - Text runs (JTAETextString): the extent, under the measure key, and the
+//   shaped segments, under the painter's font and resolution. One per run.
+// The glyph batch, the open font pass and the reachable area hold what one
+// drawing needs and let go of it when it ends.
 namespace JTELayoutFonts {
 
 // `font` as the painter's device resolves it, kept with its font engine so
@@ -108,6 +160,10 @@ QFont drawingFont(const QFont& font, const QString& text);
 // Counts the changes of the application's fonts (fonts added or removed), so
 // that a store of measures knows when to forget them.
 unsigned fontGeneration();
+
+// What the measures taken with the painter depend on: its device's
+// resolution and the application's fonts.
+JTEMeasureKey measureKey(const QPainter* painter);
 
 // Whether two fonts are alike in every property and in which properties are
 // set (a font drawn takes the unset ones from the device's font).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/csearchreplacearray.h"
+#include "model/jtemeasurekey.h"
 #include "model/jtesize.h"
 #include "model/jtetoken.h"
 #include "model/jtetokenfactory.h"
@@ -69,6 +70,9 @@ public:
 
     // Measuring and drawing (src/layout). GetExtent measures only with an
     // active painter; GetExtentEx measures whenever the extent is dirty.
+    // The measures the tree keeps (its tokens', rows' and its own extent)
+    // serve only the measure key they were taken under: on a device of
+    // another resolution every token is measured again.
     JTESize GetExtent(QPainter* painter, const JTEOptions& options);
     JTESize GetExtentEx(QPainter* painter, const JTEOptions& options);
     // Draws the equation anchored at (x, y) as hAlign and vAlign say.
@@ -166,6 +170,8 @@ public:
     JTESharedOptions options;
     bool forceReparse = true;
     bool extentDirty = false;
+    // The key of the painter the tree was last measured with.
+    JTEMeasureKey measuredFor;
     JTETokenFactory factory;
     QList<JTFontColor> formats;
 
@@ -175,6 +181,9 @@ private:
     // factory; emptied when the factory frees its tokens.
     QVector<JTEToken*> spareSpacers;
     JTEToken* newSpacer(int width);
+    // Marks the whole tree for measuring when the painter's measure key is
+    // not the one its measures were taken under.
+    void keepMeasuresFor(const QPainter* painter);
 
     void lexicalPasses(JTEOptions& options);
     void structurePasses(JTEOptions& options);

@@ -3,6 +3,7 @@
 #include "export_text/jtelatexcharacters.h"
 #include "foundation/jtc.h"
 #include "foundation/jtmarkup.h"
+#include "layout/jtelayoutfonts.h"
 #include "options/jtesharedoptions.h"
 #include "paragraphs/jtfontpool.h"
 #include "paragraphs/jtrichtexttags.h"
@@ -16,7 +17,7 @@ void JTAETextString::set(const QString& piece, const JTFontColor& base, const JT
     QString source = piece;
     const QStringList parts = _extractTag(source, QStringLiteral("span"), 0);
     m_tabWidth = options->TabWidth;
-    m_measured = false;
+    m_measuredFor = JTEMeasureKey();
     m_shaped.clear();
     if (!parts.at(0).isEmpty()) {
         JTFontColor start = base;
@@ -49,16 +50,17 @@ int JTAETextString::nextTabStop(int x) const
     return (x / tab + 1) * tab;
 }
 
-// Every device is drawn on at 72 logical dpi, so the text measures the same
-// on all of them and is measured once. Tabs are placed here rather than by
-// Qt, which scales tab stops by the device's resolution over the screen's:
-// a tab stop is TabWidth painter units from the start of the run on every
-// device and every screen.
+// The text is measured again only on a device of another resolution (the
+// screen's, a picture's) or once the application's fonts changed. Tabs are
+// placed here rather than by Qt, which scales tab stops by the device's
+// resolution over the screen's: a tab stop is TabWidth painter units from
+// the start of the run on every device and every screen.
 JTESize JTAETextString::size(QPainter* painter)
 {
-    if (m_measured)
+    const JTEMeasureKey key = JTELayoutFonts::measureKey(painter);
+    if (key == m_measuredFor)
         return m_extent;
-    m_measured = true;
+    m_measuredFor = key;
     m_shaped.clear();
     painter->setFont(m_font);
     const QFontMetrics metrics = painter->fontMetrics();

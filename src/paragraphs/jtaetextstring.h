@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/jtemeasurekey.h"
 #include "paragraphs/jtaebase.h"
 #include "paragraphs/jtshapedtext.h"
 
@@ -53,7 +54,9 @@ private:
     QColor m_color;
     JTESize m_extent;
     int m_tabWidth = 0;
-    bool m_measured = false;
+    // The key of the painter the extent was measured with; none before the
+    // first measure.
+    JTEMeasureKey m_measuredFor;
     // The text between tabs, and where each piece starts in the run; made
     // by size.
     QStringList m_segments;

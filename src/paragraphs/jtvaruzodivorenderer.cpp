@@ -2,6 +2,7 @@
 
 #include "foundation/jtc.h"
 #include "foundation/jtsettingclamp.h"
+#include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtaeequationstring.h"
 #include "paragraphs/jtrichtexttags.h"
@@ -399,9 +400,27 @@ JTESize JTVaruZodivoRenderer::blockExtent() const
     return block;
 }
 
+void JTVaruZodivoRenderer::forgetMeasures()
+{
+    for (JTVaruZodivoParagraph& line : m_lines) {
+        if (JTAEEquationString* run = line.alignedRun())
+            run->clearAlignment();
+        line.remeasure();
+    }
+    std::fill(m_lastAlignIndices.begin(), m_lastAlignIndices.end(), -1);
+    collectAlignedEquations();
+    m_aligned = false;
+    m_spacersPlaced = false;
+}
+
 JTESize JTVaruZodivoRenderer::size(QPainter* painter)
 {
     if (isActive(painter)) {
+        const JTEMeasureKey key = JTELayoutFonts::measureKey(painter);
+        if (key != m_measuredFor) {
+            forgetMeasures();
+            m_measuredFor = key;
+        }
         painter->save();
         measureLines(painter);
         if (!m_aligned) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/jtequationaligner.h"
+#include "model/jtemeasurekey.h"
 #include "model/jtesize.h"
 #include "model/jtfontcolor.h"
 #include "options/jteoptions.h"
@@ -51,6 +52,8 @@ public:
     // The extent of the whole block: width, height, and the distance from the
     // first line's baseline to the bottom. Measures (and aligns the equals
     // signs) only with an active painter; otherwise returns the last extent.
+    // The lines are measured again for a painter whose measure key (device
+    // resolution, application fonts) is not the last one's.
     JTESize size(QPainter* painter);
 
     // Draws all lines anchored at (x, y) and turned by `angle` degrees about
@@ -128,6 +131,10 @@ private:
     bool equalsAligned() const;
     // The lines' LaTeX joined by " \\ ".
     QString latexLines(JTELatexForm form) const;
+    // Lets go of every line's extent and of the spacers that line up the
+    // equals signs, which were measured under another measure key: the
+    // next `size` measures and lines up every line again.
+    void forgetMeasures();
     void measureLines(QPainter* painter);
     void alignEquations(QPainter* painter);
     JTESize blockExtent() const;
@@ -162,6 +169,8 @@ private:
     // The fonts of the runs, kept once for all runs alike.
     JTFontPool m_fontPool;
     bool m_detect = false;
+    // The key of the painter the lines were measured and lined up with.
+    JTEMeasureKey m_measuredFor;
     // Whether the equals signs of the current lines have been lined up.
     bool m_aligned = false;
     // Whether lines may hold the spacers of an alignment.

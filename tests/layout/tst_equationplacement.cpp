@@ -6,13 +6,15 @@
 #include "layouttestsupport.h"
 
 #include "layout/jtedrawequation.h"
+#include "layout/jtelayoutfonts.h"
 
 using namespace LayoutTest;
 
 namespace {
 
 // An equation whose root row has a fixed cached box of width 101, height 20
-// and align 5, drawn with the background wiped so that its box is recorded.
+// and align 5, measured for the recording device, drawn with the background
+// wiped so that its box is recorded.
 struct FixedBox {
     JTEOptions options;
     JTEquation6 equation;
@@ -27,6 +29,8 @@ struct FixedBox {
         box.align = 5;
         equation.root.setMeasured(box);
         equation.extent = box;
+        QPainter painter(&device);
+        equation.measuredFor = JTELayoutFonts::measureKey(&painter);
     }
     QRectF drawnBox(int x, int y)
     {
