@@ -262,9 +262,10 @@ QString JTEOMMLWriter::styleEnd(const JTEToken& t)
 
 const JTEOMMLWriter::StyleSpan& JTEOMMLWriter::span(const JTEToken& t)
 {
-    // Unscaled, the font and colour follow from the format and the kind
-    // alone, and a row's tokens share a few formats.
-    const quint64 key = quint64(quint32(t.formatIndex)) << 32 | quint32(t.type);
+    // Unscaled, the font and colour follow from the format and the kind the
+    // token takes its style from alone, and a row's tokens share a few
+    // formats.
+    const quint64 key = quint64(quint32(t.formatIndex)) << 32 | quint32(t.styleKind());
     auto found = spans.find(key);
     if (found == spans.end())
         found = spans.insert(key, makeSpan(t, false));

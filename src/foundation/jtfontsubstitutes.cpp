@@ -5,6 +5,17 @@
 
 #include <algorithm>
 
+namespace {
+
+const QString& setAndLogicSigns()
+{
+    static const QString signs = QStringLiteral(
+        "\u2229\u222A\u2282\u2283\u2286\u2287\u2284\u2285\u2288\u2289\u2208\u2209\u2227\u2228");
+    return signs;
+}
+
+} // namespace
+
 const QVector<JTFontSubstitute>& fontSubstitutes()
 {
     // Liberation Serif's Greek letters and relation signs have the weight of
@@ -14,10 +25,8 @@ const QVector<JTFontSubstitute>& fontSubstitutes()
     // have one size and weight (a character that a font falls back on is
     // drawn heavier).
     static const QString symbola = QStringLiteral("Symbola");
-    static const QString setAndLogicSigns = QStringLiteral(
-        "\u2229\u222A\u2282\u2283\u2286\u2287\u2284\u2285\u2288\u2289\u2208\u2209\u2227\u2228");
     static const QVector<JTFontSubstitute> table = {
-        {QStringLiteral("Cambria Math"), {QStringLiteral("Liberation Serif"), symbola}, setAndLogicSigns},
+        {QStringLiteral("Cambria Math"), {QStringLiteral("Liberation Serif"), symbola}, setAndLogicSigns()},
         {QStringLiteral("Cambria"), {QStringLiteral("Caladea"), symbola}, QString()},
         {QStringLiteral("Symbol"), {QStringLiteral("DejaVu Sans"), symbola}, QString()},
         {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), symbola}, QString()},
@@ -86,6 +95,17 @@ QChar lowestFromLastStandIn()
 }
 
 } // namespace
+
+bool isSetOrLogicSigns(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (!setAndLogicSigns().contains(c))
+            return false;
+    }
+    return true;
+}
 
 bool mayTakeStandIn(const QString& text)
 {

@@ -146,7 +146,7 @@ namespace {
 JTEStyleMemo::Key keyOf(const JTEToken& token)
 {
     const auto quarters = quint16(qint16(qRound(float(token.powerLevel) * 4)));
-    return {quint64(quint8(token.type)) | (quint64(quint32(token.formatIndex) & 0xFFFFFF) << 8)
+    return {quint64(quint8(token.styleKind())) | (quint64(quint32(token.formatIndex) & 0xFFFFFF) << 8)
             | (quint64(quint16(token.fractionLevel)) << 32) | (quint64(quarters) << 48)};
 }
 

@@ -2,6 +2,7 @@
 // and colour of each kind, and the layout of a row with its strike-out runs.
 
 #include "layout/jtetokenlayout.h"
+#include "foundation/jtfontsubstitutes.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jteglyphbatch.h"
 #include "layout/jtepaintsetup.h"
@@ -294,6 +295,11 @@ void selectForMeasuring(JTEToken& token, QPainter* painter, const JTEOptions& op
 
 } // namespace
 
+JTETokenTypes JTEToken::rawStyleKind() const
+{
+    return isSetOrLogicSigns(text) ? TK_SYMBOL : TK_RAW;
+}
+
 JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
                                  bool scaleByLevel) const
 {
@@ -325,7 +331,7 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
             font = withFamily(font, QStringLiteral("Times New Roman"));
     };
 
-    switch (type) {
+    switch (styleKind()) {
     case TK_FUNCTION:
         setBold(font, options.FunctionsBold);
         setItalic(font, options.FunctionsItalic);

@@ -268,6 +268,11 @@ public:
                  JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
     JTFontColor _fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
                            bool scaleByLevel) const;
+    // The kind whose font and colour the token takes (_fontColor): its own,
+    // but a set or logic sign typed as a character, which the parse leaves
+    // raw, takes those of the symbol that its keyword makes, so that both
+    // are drawn alike.
+    JTETokenTypes styleKind() const { return type == TK_RAW ? rawStyleKind() : type; }
     void SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats,
                    bool flag = false);
     static QFontMetrics _currentFontMetrics(const QPainter* painter);
@@ -409,6 +414,8 @@ public:
     double lineWidth = 1.0;
 
 private:
+    // styleKind of a raw token (src/layout).
+    JTETokenTypes rawStyleKind() const;
     // What few tokens hold (operators with limits, matrices, symbols,
     // spacers, code drawings), made when first set.
     struct Rare {

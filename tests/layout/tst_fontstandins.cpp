@@ -55,6 +55,8 @@ private slots:
     void standIns();
     void bracketFont();
     void setSignsFromOneFont();
+    void typedSignsDrawnAsTheirKeywords_data();
+    void typedSignsDrawnAsTheirKeywords();
     void standInsChosenOnlyWhereTheFamilyHasThem();
     void textsThatMayTakeAStandIn();
 };
@@ -141,6 +143,74 @@ void TestFontStandIns::setSignsFromOneFont()
              qPrintable(QString("intersection %1x%2, union %3x%4")
                             .arg(intersection.width()).arg(intersection.height())
                             .arg(unionSign.width()).arg(unionSign.height())));
+}
+
+namespace {
+
+// The sign as `text` draws it in `options`: the font it is drawn in, and its
+// ink's size at 4 times the resolution.
+struct DrawnSign {
+    QFont font;
+    QSize ink;
+};
+
+DrawnSign drawnSign(const QString& text, const QString& sign, JTEOptions& options)
+{
+    const std::unique_ptr<JTEquation6> equation = parse(text, options);
+    RecordingDevice device;
+    QPainter painter(&device);
+    equation->GetExtent(&painter, options);
+    equation->Draw(&painter, 0, 100, options);
+    for (const DrawnText& drawn : qAsConst(device.engine.texts)) {
+        if (drawn.text == sign) {
+            QFont large = drawn.font;
+            large.setPointSizeF(large.pointSizeF() * 4);
+            return {drawn.font, JTELayoutFonts::inkRect(&painter, large, sign).size()};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void TestFontStandIns::typedSignsDrawnAsTheirKeywords_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("keyword");
+    // The keywords of the default lists, and keywords of the user's for the
+    // signs those have none for.
+    QTest::newRow("intersection") << "\u2229" << "$and";
+    QTest::newRow("union") << "\u222A" << "$or";
+    QTest::newRow("proper subset") << "\u2282" << "propersubset";
+    QTest::newRow("proper superset") << "\u2283" << "usersps";
+    QTest::newRow("subset") << "\u2286" << "subset";
+    QTest::newRow("superset") << "\u2287" << "userspe";
+    QTest::newRow("not a subset") << "\u2284" << "notsubset";
+    QTest::newRow("not a superset") << "\u2285" << "usernsps";
+    QTest::newRow("neither a subset nor equal") << "\u2288" << "usernsbe";
+    QTest::newRow("neither a superset nor equal") << "\u2289" << "usernspe";
+    QTest::newRow("element") << "\u2208" << "element";
+    QTest::newRow("not an element") << "\u2209" << "notelement";
+    QTest::newRow("and") << "\u2227" << "userand";
+    QTest::newRow("or") << "\u2228" << "useror";
+}
+
+void TestFontStandIns::typedSignsDrawnAsTheirKeywords()
+{
+    // A set or logic sign typed or pasted as a character is drawn from the
+    // font its keyword is drawn from, in the same size and weight.
+    QFETCH(QString, sign);
+    QFETCH(QString, keyword);
+    JTEOptions options;
+    options.Font = QFont("Times New Roman", 18);
+    options.SymbolsList += QStringLiteral(",usersps,8835,userspe,8839,usernsps,8837,usernsbe,8840,usernspe,8841,"
+                                          "userand,8743,useror,8744");
+    const DrawnSign typed = drawnSign("A" + sign + "B", sign, options);
+    const DrawnSign fromKeyword = drawnSign("A " + keyword + " B", sign, options);
+    QVERIFY(!fromKeyword.ink.isEmpty());
+    QCOMPARE(drawnIn(typed.font, sign), QStringLiteral("symbola"));
+    QCOMPARE(typed.font, fromKeyword.font);
+    QCOMPARE(typed.ink, fromKeyword.ink);
 }
 
 void TestFontStandIns::standInsChosenOnlyWhereTheFamilyHasThem()
