@@ -50,11 +50,12 @@ class QPainter;
 //   text, font as the painter holds it, resolution, direction. 4096 texts
 //   in 64 fonts; emptied when full.
 // - Styles (jtestylememo): a token's font, colour, brush, pen and stand-in
-//   flag. Key: kind, format, fraction and script level, under the options
-//   that a style reads and the formats (styleSource). 64. Emptied when the
-//   next outermost memo opens with other options or formats. The pens and
-//   brushes made for styles: the last 8 of each, by general pen, its
-//   resolution, width and colour, and by colour.
+//   flag. Key: the kind it takes its style from (JTEToken::styleKind),
+//   format, fraction and script level, under the options that a style reads
+//   and the formats (styleSource). 64. Emptied when the next outermost memo
+//   opens with other options or formats. The pens and brushes made for
+//   styles: the last 8 of each, by general pen, its resolution, width and
+//   colour, and by colour.
 // - Token, row and equation measures (JTEToken, JTETokenList, JTEquation6):
 //   extents, an operator's and a matrix's measures, a row's ink lead. Key:
 //   the equation's parse (its text and options) and the measure key, which
