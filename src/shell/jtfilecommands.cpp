@@ -301,8 +301,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
     QFile file;
     QString problem;
     const bool shared = JTExchangeFile::isInTempFolder(path);
-    const bool objectMode = session.oleMode == JTCommandLine::ObjectNew || session.oleMode == JTCommandLine::ObjectEdit
-        || session.oleMode == JTCommandLine::ObjectUpdate;
+    const bool objectMode = session.oleMode != JTCommandLine::NoObject;
     const auto links = shared ? JTExchangeFile::Links::Refuse : JTExchangeFile::Links::Follow;
     const auto owner = shared && objectMode ? JTExchangeFile::Owner::User : JTExchangeFile::Owner::Anyone;
     if (!JTExchangeFile::openForReading(file, path, links, owner, &problem)) {
