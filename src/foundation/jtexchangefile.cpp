@@ -113,6 +113,20 @@ bool replacePicture(const QString& path, const QImage& picture, const char* form
     return replace(path, encoded.data(), problem);
 }
 
+bool removeRegular(const QString& path, QString* problem)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat existing;
+    bool removed = true;
+    if (::lstat(name.constData(), &existing) != 0)
+        removed = errno == ENOENT;
+    else if (S_ISREG(existing.st_mode))
+        removed = ::unlink(name.constData()) == 0 || errno == ENOENT;
+    if (!removed)
+        tell(problem, systemError());
+    return removed;
+}
+
 bool openForReading(QFile& file, const QString& path, Links links, Owner owner, QString* problem,
                     QIODevice::OpenMode mode)
 {

@@ -28,6 +28,10 @@ bool isInTempFolder(const QString& path);
 bool replace(const QString& path, const QByteArray& data, QString* problem = nullptr);
 // The picture encoded in `format` ("bmp"), written as by replace.
 bool replacePicture(const QString& path, const QImage& picture, const char* format, QString* problem = nullptr);
+// Removes the regular file at `path`; a link or a file of another kind in
+// its place is left alone, as replace leaves it. False, with the reason in
+// `problem`, when a regular file could not be removed.
+bool removeRegular(const QString& path, QString* problem = nullptr);
 
 // Opens the regular file at `path` for reading (`mode` adds QIODevice::Text)
 // without waiting on a FIFO, refusing a link itself when asked, and with

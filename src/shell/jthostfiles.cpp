@@ -61,3 +61,10 @@ void JTHostFiles::writeOLEStatus(bool updated)
     if (!JTExchangeFile::replace(statusPath(), updated ? "UP" : "NO", &problem))
         qWarning() << "status file not written:" << statusPath() << problem;
 }
+
+void JTHostFiles::removeOLEStatus()
+{
+    QString problem;
+    if (!JTExchangeFile::removeRegular(statusPath(), &problem))
+        qWarning() << "previous status file not removed:" << statusPath() << problem;
+}

@@ -29,4 +29,7 @@ public:
     // Writes "UP" (returned with update) or "NO" to the status file; a file
     // that cannot be written is not reported.
     static void writeOLEStatus(bool updated);
+    // Removes the status file an earlier return left, so that a host finds
+    // none when this return cannot write its own.
+    static void removeOLEStatus();
 };

@@ -141,6 +141,7 @@ void JTTargetConnection::connectToOther()
 void JTTargetConnection::greenTick()
 {
     if (session.oleMode != JTCommandLine::NoObject) {
+        JTHostFiles::removeOLEStatus();
         emit objectReturnRequested();
         return;
     }
@@ -190,6 +191,7 @@ void JTTargetConnection::returnToTarget()
 void JTTargetConnection::redCross()
 {
     if (session.oleMode != JTCommandLine::NoObject) {
+        JTHostFiles::removeOLEStatus();
         endObjectMode(false);
         return;
     }

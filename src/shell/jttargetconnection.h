@@ -19,7 +19,9 @@ class QSettings;
 // can and lowers the window, and "Return without Update". In the
 // embedded-object modes both returns hand the object back to the host and
 // end the program; "Copy Graphic and Return" asks for the object to be
-// saved and pictured first.
+// saved and pictured first. Either return first removes the status file of
+// an earlier one, which the host would otherwise take for this one's when
+// it cannot be written.
 class JTTargetConnection : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingsfilecheck.h"
+#include "shell/jthostfiles.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,6 +14,8 @@
 
 #include <functional>
 #include <optional>
+
+#include <unistd.h>
 
 // Every file the program writes keeps its old contents when the disk runs
 // full: the new file replaces it only when written completely, and the
@@ -81,6 +84,8 @@ class TestFullDisk : public QObject
 private slots:
     void oldFileStaysWhole_data();
     void oldFileStaysWhole();
+    void objectReturnLeavesNoStatusFile_data();
+    void objectReturnLeavesNoStatusFile();
 
 private:
     Attempt attempt(Path path, Window& window, const QString& name, bool full);
@@ -201,6 +206,55 @@ void TestFullDisk::oldFileStaysWhole()
     QStringList expected{ QFileInfo(full).fileName(), QStringLiteral("filler") };
     expected.sort();
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void TestFullDisk::objectReturnLeavesNoStatusFile_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::newRow("copy graphic and return") << true;
+    QTest::newRow("return without update") << false;
+}
+
+// A return that cannot write its status on a full temporary folder leaves
+// none: the "UP" of an earlier return is gone, so the host does not take the
+// earlier picture, which stays as it was, for this edit's.
+void TestFullDisk::objectReturnLeavesNoStatusFile()
+{
+    QFETCH(bool, update);
+    JTTest::SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
+    TemporaryFolderAt temporary(disk.path() + QLatin1Char('/'));
+    const QString object = QStringLiteral("obj1");
+    {
+        Window made({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), object });
+        made.type(QStringLiteral("x^2"));
+        made.actions.greenTick->trigger();
+        JTTest::clearExitRequest();
+    }
+    QCOMPARE(fileBytes(JTHostFiles::statusPath()), QByteArray("UP"));
+    const QByteArray picture = fileBytes(JTHostFiles::picturePath(object));
+    QVERIFY(!picture.isEmpty());
+    // A second name holds the old status's room, so that the folder stays
+    // full once the status is removed.
+    QCOMPARE(::link(QFile::encodeName(JTHostFiles::statusPath()).constData(),
+                    QFile::encodeName(disk.filePath(QStringLiteral("status kept"))).constData()),
+             0);
+
+    Window edited({ QStringLiteral("jtequation5"), QStringLiteral("OLEEDIT"), object });
+    edited.type(QStringLiteral("+1"));
+    QVERIFY(disk.fillLeaving(0));
+    // Only the object's document is the user's to hear of.
+    const auto box = update ? answerNextBox(QMessageBox::Ok) : nullptr;
+    if (update)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^object picture not written")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^status file not written")));
+    (update ? edited.actions.greenTick : edited.actions.redCross)->trigger();
+    JTTest::clearExitRequest();
+    if (box)
+        QVERIFY2(box->startsWith(QStringLiteral("Cannot write file ")), qPrintable(*box));
+    QVERIFY(!QFileInfo::exists(JTHostFiles::statusPath()));
+    QCOMPARE(fileBytes(JTHostFiles::picturePath(object)), picture);
 }
 
 JT_TEST_MAIN(TestFullDisk)
