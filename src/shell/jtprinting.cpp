@@ -1,11 +1,15 @@
 #include "shell/jtprinting.h"
 
+#include "foundation/jtwholefile.h"
 #include "layout/jtepaintsetup.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
+#include "shell/jtfiledialogs.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -24,6 +28,18 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// Gives `pdf` what the printer's own PDF output would have: its page, its
+// margins and resolution, and the document's title and creator. (Its
+// colour mode is not the writer's: see paint.)
+void setUpAsPrinter(QPdfWriter& pdf, const QPrinter& printer)
+{
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setResolution(printer.resolution());
+    pdf.setPdfVersion(printer.pdfVersion());
+    pdf.setTitle(printer.docName());
+    pdf.setCreator(printer.creator());
+}
+
 } // namespace
 
 void JTPrinting::connectCommand(QWidget* window, JTEquationCollection* document, QAction* print)
@@ -35,15 +51,19 @@ void JTPrinting::connectCommand(QWidget* window, JTEquationCollection* document,
     print->setEnabled(true);
 }
 
-void JTPrinting::filePrint()
+bool JTPrinting::filePrint()
 {
     // The printer's own resolution, which the picture is made at.
     QPrinter printer(QPrinter::HighResolution);
-    if (askToPrint(printer, window))
-        printDocument(printer);
+    return askToPrint(printer, window) && printDocument(printer);
 }
 
 JTPrinting::Placement JTPrinting::placement(const QPrinter& printer) const
+{
+    return placementIn(printer.pageRect(QPrinter::DevicePixel));
+}
+
+JTPrinting::Placement JTPrinting::placementIn(const QRectF& page) const
 {
     JTEquationWidget* equation = document->selectedEquation();
     if (!equation)
@@ -53,7 +73,6 @@ JTPrinting::Placement JTPrinting::placement(const QPrinter& printer) const
     // shows it.
     const double pointsPerPixel = double(JTEPaintSetup::LayoutDpi) / document->logicalDpiX();
     const QRectF area = QRectF(QPointF(0, 0), QSizeF(document->size()) * pointsPerPixel).united(drawing);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const double scale = std::min(page.width() / area.width(), page.height() / area.height());
     // Whole dots per inch, so that the picture's pixels are the printer's.
     const int resolution = int(std::floor(JTEPaintSetup::LayoutDpi * scale));
@@ -66,15 +85,39 @@ JTPrinting::Placement JTPrinting::placement(const QPrinter& printer) const
     return { resolution, QRect(corner.toPoint(), equation->pictureSize(resolution)) };
 }
 
-void JTPrinting::printDocument(QPrinter& printer) const
+bool JTPrinting::printDocument(QPrinter& printer) const
+{
+    const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (pdfFile.isEmpty()) {
+        // The printer's engine turns the picture gray itself.
+        paint(printer, printer.pageRect(QPrinter::DevicePixel), false);
+        return true;
+    }
+    // Qt's PDF output writes straight into the named file and ignores a
+    // short write, which would leave a cut-off file in place of the old one.
+    QBuffer printed;
+    printed.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&printed);
+        setUpAsPrinter(pdf, printer);
+        paint(pdf, pdf.pageLayout().paintRectPixels(pdf.resolution()), printer.colorMode() == QPrinter::GrayScale);
+    }
+    QString problem;
+    if (JTWholeFile::replace(pdfFile, printed.data(), &problem))
+        return true;
+    JTFileDialogs::reportWriteFailure(window, pdfFile, problem);
+    return false;
+}
+
+void JTPrinting::paint(QPaintDevice& device, const QRectF& page, bool gray) const
 {
     JTEquationWidget* equation = document->selectedEquation();
     // A picture laid out afresh, as an exported one.
     if (equation)
         equation->forceLayoutOnce = true;
-    const Placement place = placement(printer);
+    const Placement place = placementIn(page);
     QPainter painter;
-    if (!painter.begin(&printer) || place.resolution <= 0)
+    if (!painter.begin(&device) || place.resolution <= 0)
         return;
     // Compressed without loss, so that no artefacts blur the strokes.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -82,6 +125,8 @@ void JTPrinting::printDocument(QPrinter& printer) const
     const int bandRows = std::max(1, BandPixels / std::max(1, picture.width()));
     for (int top = 0; top < picture.height(); top += bandRows) {
         const int rows = std::min(bandRows, picture.height() - top);
-        painter.drawImage(picture.topLeft() + QPoint(0, top), equation->pictureBand(place.resolution, top, rows));
+        const QImage band = equation->pictureBand(place.resolution, top, rows);
+        painter.drawImage(picture.topLeft() + QPoint(0, top),
+                          gray ? band.convertToFormat(QImage::Format_Grayscale8) : band);
     }
 }

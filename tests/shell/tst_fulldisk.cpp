@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -31,7 +32,7 @@ struct Attempt
     QString report;
 };
 
-enum class Path { Document, ObjectDocument, Picture, Svg, SettingsRepair, ExchangeFile, ObjectPicture };
+enum class Path { Document, ObjectDocument, Picture, Svg, PrintedPdf, SettingsRepair, ExchangeFile, ObjectPicture };
 
 const QStringList OldEquations = { QStringLiteral("x^2+1"), QStringLiteral("sr(a)") };
 
@@ -117,6 +118,17 @@ Attempt TestFullDisk::attempt(Path path, Window& window, const QString& name, bo
         result.report = box ? *box : QString();
         break;
     }
+    case Path::PrintedPdf: {
+        window.printing.setPrintDialog([name](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(name);
+            return true;
+        });
+        const auto box = answerBox();
+        result.written = window.printing.filePrint();
+        result.report = box ? *box : QString();
+        break;
+    }
     case Path::SettingsRepair: {
         std::optional<QByteArray> unwritten;
         repairSettingsFile(name, &unwritten);
@@ -150,6 +162,7 @@ void TestFullDisk::oldFileStaysWhole_data()
         { "object document", Path::ObjectDocument, QStringLiteral("obj1.temp") },
         { "picture", Path::Picture, QStringLiteral("equation.bmp") },
         { "SVG picture", Path::Svg, QStringLiteral("equation.svg") },
+        { "printed PDF", Path::PrintedPdf, QStringLiteral("printed.pdf") },
         { "settings repair", Path::SettingsRepair, QStringLiteral("settings.ini") },
         { "exchange file", Path::ExchangeFile, QStringLiteral("jteolestatus.txt") },
         { "object picture", Path::ObjectPicture, QStringLiteral("\\obj1.bmp") },
@@ -199,7 +212,8 @@ void TestFullDisk::oldFileStaysWhole()
     QVERIFY2(result.report.contains(QLatin1String("No space left on device"))
                  || (path == Path::SettingsRepair && !result.report.isEmpty()),
              qPrintable(result.report));
-    if (path == Path::Document || path == Path::Picture || path == Path::Svg || path == Path::ObjectDocument)
+    if (path == Path::Document || path == Path::Picture || path == Path::Svg || path == Path::ObjectDocument
+        || path == Path::PrintedPdf)
         QVERIFY2(result.report.startsWith(QStringLiteral("Cannot write file ") + full), qPrintable(result.report));
     QCOMPARE(fileBytes(full), old);
     // Nothing half-written is left beside it.

@@ -1,7 +1,8 @@
 // The printed page as poppler's pdftocairo rasterises it: the equation on the
 // page is the picture that the export makes, pixel for pixel, so that tall
 // brackets, braces and integral signs come out as they do in a picture, and
-// the page round it is white.
+// the page round it is white. A printer set to grayscale gets the picture in
+// its shades of gray.
 
 #include "jttest.h"
 #include "scriptedwindow.h"
@@ -10,6 +11,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -62,15 +66,18 @@ private slots:
     {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<bool>("gray");
         // The picture goes to the printer in one band, and in several.
-        QTest::newRow("144 dpi, A6") << 144 << QPageSize::A6;
-        QTest::newRow("1200 dpi, A4") << 1200 << QPageSize::A4;
+        QTest::newRow("144 dpi, A6") << 144 << QPageSize::A6 << false;
+        QTest::newRow("1200 dpi, A4") << 1200 << QPageSize::A4 << false;
+        QTest::newRow("144 dpi, A6, grayscale") << 144 << QPageSize::A6 << true;
     }
 
     void tallBracketsArePrintedAsThePictureDrawsThem()
     {
         QFETCH(int, dpi);
         QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(bool, gray);
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
         // A matrix, a column vector, a piecewise function and an integral.
@@ -79,6 +86,13 @@ private slots:
             QTest::keyClick(window.document()->textEdit(), Qt::Key_Return);
             window.type(QLatin1String(line));
         }
+        if (gray) {
+            QTextCursor everything(window.document()->textEdit()->document());
+            everything.select(QTextCursor::Document);
+            QTextCharFormat red;
+            red.setForeground(QColor(0xC0, 0, 0));
+            everything.mergeCharFormat(red);
+        }
         window.document()->repaint();
 
         QPrinter printer(QPrinter::HighResolution);
@@ -86,12 +100,19 @@ private slots:
         printer.setOutputFileName(pdf);
         printer.setResolution(dpi);
         printer.setPageSize(QPageSize(paper));
+        printer.setColorMode(gray ? QPrinter::GrayScale : QPrinter::Color);
         window.printing.printDocument(printer);
         const JTPrinting::Placement placement = window.printing.placement(printer);
         QVERIFY(placement.resolution > 0);
         const std::unique_ptr<QImage> picture(
             window.equation(0)->getQImage(placement.resolution, 0, true, false, false));
         QCOMPARE(placement.picture.size(), picture->size());
+        QImage expected = picture->convertToFormat(QImage::Format_RGB32);
+        if (gray) {
+            const QImage coloured = expected;
+            expected = expected.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+            QVERIFY(expected != coloured);
+        }
 
         // The picture and a ring of the page round it.
         const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
@@ -100,8 +121,7 @@ private slots:
         const QRect looked = onPaper.adjusted(-8, -8, 8, 8) & printable;
         const QImage page = rasterised(pdf, dpi, looked);
         QCOMPARE(page.size(), looked.size());
-        const QStringList differing
-            = differences(page, picture->convertToFormat(QImage::Format_RGB32), onPaper.topLeft() - looked.topLeft());
+        const QStringList differing = differences(page, expected, onPaper.topLeft() - looked.topLeft());
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char(' '))));
     }
 };
