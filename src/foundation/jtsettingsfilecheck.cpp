@@ -1,211 +1,14 @@
 #include "foundation/jtsettingsfilecheck.h"
 
+#include "foundation/jtinisyntax.h"
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtwholefile.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QTextCodec>
-#include <QVector>
-
-#include <algorithm>
 
 namespace {
-
-// One logical line of an INI file, as Qt's reader splits the file: a line
-// ends at a line break outside double quotes, a backslash takes the next
-// character (a line break included) with it, and a ";" outside quotes ends
-// the line's content.
-struct IniLine
-{
-    int start = 0;
-    int end = 0;
-    int equals = -1;
-};
-
-bool isIniSpace(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
-}
-
-bool readIniLine(const QByteArray& data, int& pos, IniLine& line)
-{
-    const int size = data.size();
-    bool inQuotes = false;
-    line.equals = -1;
-    line.start = pos;
-    while (line.start < size && isIniSpace(data.at(line.start)))
-        ++line.start;
-    int i = line.start;
-    while (i < size) {
-        const char ch = data.at(i++);
-        if (ch == '=') {
-            if (!inQuotes && line.equals == -1)
-                line.equals = i - 1;
-        } else if (ch == '\n' || ch == '\r') {
-            if (i == line.start + 1) {
-                ++line.start;
-            } else if (!inQuotes) {
-                --i;
-                break;
-            }
-        } else if (ch == '\\') {
-            if (i < size) {
-                const char escaped = data.at(i++);
-                if (i < size) {
-                    const char next = data.at(i);
-                    if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
-                        ++i;
-                }
-            }
-        } else if (ch == '"') {
-            inQuotes = !inQuotes;
-        } else if (ch == ';') {
-            if (i == line.start + 1) {
-                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
-                    ++i;
-                while (i < size && isIniSpace(data.at(i)))
-                    ++i;
-                line.start = i;
-            } else if (!inQuotes) {
-                --i;
-                break;
-            }
-        }
-    }
-    pos = i;
-    line.end = i;
-    return line.end > line.start;
-}
-
-int hexValue(char ch)
-{
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return -1;
-}
-
-// The escape codes of an INI value that stand for one character each.
-char namedEscape(char code)
-{
-    static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' },
-        { 'r', '\r' },  { 't', '\t' }, { 'v', '\v' }, { '"', '"' }, { '?', '?' }, { '\'', '\'' },
-        { '\\', '\\' } };
-    for (const auto& escape : escapes) {
-        if (code == escape[0])
-            return escape[1];
-    }
-    return 0;
-}
-
-bool isBlank(char ch)
-{
-    return ch == ' ' || ch == '\t';
-}
-
-void chopTrailingBlanks(QString& text, int limit)
-{
-    int end = text.size();
-    while (end > limit && (text.at(end - 1) == QLatin1Char(' ') || text.at(end - 1) == QLatin1Char('\t')))
-        --end;
-    text.truncate(end);
-}
-
-// A value as Qt's INI reader unescapes it: the texts of a list (texts
-// separated by commas outside quotes) or the one text of a plain value.
-struct IniValue
-{
-    bool isList = false;
-    QString text;
-    QStringList list;
-};
-
-// Follows Qt's reader step by step: blanks are skipped at the start of a
-// text and after a closing quote, so that quoted pieces with blanks between
-// them join into one text; an unquoted text loses the blanks it ends with,
-// but never one written as an escape, and none when the value ends inside
-// an escape.
-IniValue unescapedValue(const QByteArray& data, int from, int to, QTextCodec* codec)
-{
-    IniValue value;
-    QString& current = value.text;
-    bool inQuotes = false;
-    bool currentIsQuoted = false;
-    bool chopBlanks = true;
-    int i = from;
-    const auto skipBlanks = [&] {
-        while (i < to && isBlank(data.at(i)))
-            ++i;
-    };
-    skipBlanks();
-    // Blanks before this length came from escapes and stay.
-    int chopLimit = 0;
-    while (i < to) {
-        const char ch = data.at(i);
-        if (ch == '\\') {
-            if (++i >= to) {
-                chopBlanks = false;
-                break;
-            }
-            const char code = data.at(i++);
-            if (const char named = namedEscape(code)) {
-                current += QLatin1Char(named);
-            } else if (code == 'x' && i >= to) {
-                chopBlanks = false;
-                break;
-            } else if ((code == 'x' && hexValue(data.at(i)) >= 0) || (code >= '0' && code <= '7')) {
-                const bool hex = code == 'x';
-                uint number = hex ? 0 : uint(code - '0');
-                while (i < to && (hex ? hexValue(data.at(i)) >= 0 : data.at(i) >= '0' && data.at(i) <= '7'))
-                    number = hex ? (number << 4) + uint(hexValue(data.at(i++))) : (number << 3) + uint(data.at(i++) - '0');
-                current += QChar(ushort(number));
-                if (i >= to) {
-                    chopBlanks = false;
-                    break;
-                }
-            } else if ((code == '\n' || code == '\r') && i < to) {
-                const char next = data.at(i);
-                if ((next == '\n' || next == '\r') && next != code)
-                    ++i;
-            }
-            chopLimit = current.size();
-        } else if (ch == '"') {
-            ++i;
-            currentIsQuoted = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes) {
-                skipBlanks();
-                chopLimit = current.size();
-            }
-        } else if (ch == ',' && !inQuotes) {
-            if (!currentIsQuoted)
-                chopTrailingBlanks(current, chopLimit);
-            value.isList = true;
-            value.list.append(current);
-            current.clear();
-            currentIsQuoted = false;
-            ++i;
-            skipBlanks();
-            chopLimit = 0;
-        } else {
-            int j = i + 1;
-            while (j < to && data.at(j) != '\\' && data.at(j) != '"' && data.at(j) != ',')
-                ++j;
-            current += codec ? codec->toUnicode(data.constData() + i, j - i)
-                             : QString::fromLatin1(data.constData() + i, j - i);
-            i = j;
-        }
-    }
-    if (chopBlanks && !currentIsQuoted)
-        chopTrailingBlanks(current, chopLimit);
-    if (value.isList)
-        value.list.append(current);
-    return value;
-}
 
 // Type numbers of QVariant's stream form at the version Qt writes into
 // settings files (Qt 4.0's numbering), for the types the program stores:
@@ -292,45 +95,23 @@ bool storedVariantFits(QDataStream& in, int depth)
 // Whether Qt, taking `text` for a value, decodes a binary form that must
 // not reach its reader. Qt decodes "@Variant(...)" and "@DateTime(...)"
 // through the same variant reader; the program never stores the second.
-bool isDamagedVariant(const QString& text)
+// Qt escapes every byte of 0x80 or more that it writes in a binary form; one
+// written as itself is read as one character by one reader and as several
+// by another (a file that starts with a byte-order mark is read as UTF-8 by
+// the first reader of the file only), which would shift the bytes that
+// follow.
+bool isDamagedVariant(const QString& text, bool rawHighBytes)
 {
-    static const QLatin1String variant("@Variant(");
-    if (!text.endsWith(QLatin1Char(')')))
+    if (!JTIni::isBinaryText(text))
         return false;
-    if (text.startsWith(QLatin1String("@DateTime(")))
+    if (rawHighBytes || text.startsWith(QLatin1String("@DateTime(")))
         return true;
-    if (!text.startsWith(variant))
-        return false;
     // As Qt's reader takes it: every character as one byte, the closing
     // parenthesis included.
-    QByteArray payload = text.mid(variant.size()).toLatin1();
+    QByteArray payload = text.mid(int(qstrlen("@Variant("))).toLatin1();
     QDataStream in(&payload, QIODevice::ReadOnly);
     in.setVersion(QDataStream::Qt_4_0);
     return !storedVariantFits(in, 0);
-}
-
-// Whether Qt decodes the texts of a list one by one: it does once one of
-// them begins with "@" (and not "@@", an escaped "@").
-bool listIsDecoded(const QStringList& texts)
-{
-    return std::any_of(texts.begin(), texts.end(), [](const QString& text) {
-        return text.startsWith(QLatin1Char('@')) && !text.startsWith(QLatin1String("@@"));
-    });
-}
-
-bool holdsDamagedVariant(const IniValue& value)
-{
-    if (!value.isList)
-        return isDamagedVariant(value.text);
-    return listIsDecoded(value.list) && std::any_of(value.list.begin(), value.list.end(), isDamagedVariant);
-}
-
-// The group that a section line "[name]" opens, as written.
-QByteArray sectionName(const QByteArray& ini, const IniLine& line)
-{
-    const int closing = ini.indexOf(']', line.start);
-    const int end = closing >= 0 && closing < line.end ? closing : line.end;
-    return ini.mid(line.start + 1, end - line.start - 1);
 }
 
 // The line break that ends a line, when there is one at `pos`.
@@ -343,28 +124,32 @@ int lineBreakLength(const QByteArray& ini, int pos)
 
 } // namespace
 
+bool isDamagedValue(const JTIni::Value& value)
+{
+    if (value.isList && !JTIni::listIsDecoded(value.texts))
+        return false;
+    for (int i = 0; i < value.texts.size(); ++i) {
+        if (isDamagedVariant(value.texts.at(i), value.rawHighBytes.at(i)))
+            return true;
+    }
+    return false;
+}
+
 QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys)
 {
-    // A file that begins with the UTF-8 byte-order mark is read as UTF-8.
-    QTextCodec* codec = nullptr;
-    int pos = 0;
-    if (ini.startsWith("\xef\xbb\xbf")) {
-        codec = QTextCodec::codecForName("UTF-8");
-        pos = 3;
-    }
+    QTextCodec* codec = JTIni::valueCodec(ini);
+    int pos = codec ? JTIni::byteOrderMark().size() : 0;
     QByteArray repaired;
     QByteArray group;
     bool dropped = false;
     int copied = 0;
-    IniLine line;
-    while (readIniLine(ini, pos, line)) {
+    JTIni::Line line;
+    while (JTIni::readLine(ini, pos, line)) {
         if (ini.at(line.start) == '[') {
-            group = sectionName(ini, line);
+            group = JTIni::sectionName(ini, line);
             continue;
         }
-        if (line.equals < 0)
-            continue;
-        if (!holdsDamagedVariant(unescapedValue(ini, line.equals + 1, line.end, codec)))
+        if (line.equals < 0 || !isDamagedValue(JTIni::unescapedValue(ini, line.equals + 1, line.end, codec)))
             continue;
         repaired += ini.mid(copied, line.start - copied);
         copied = line.end + lineBreakLength(ini, line.end);
@@ -374,28 +159,52 @@ QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys)
             keys->append(QString::fromLatin1(group.isEmpty() ? key : group + '/' + key));
         }
     }
-    return dropped ? repaired + ini.mid(copied) : ini;
+    if (!dropped)
+        return ini;
+    repaired += ini.mid(copied);
+    // A byte-order mark that began a line inside the file must not come to
+    // begin the file, which would then be read as UTF-8.
+    if (!codec && repaired.startsWith(JTIni::byteOrderMark()))
+        repaired.prepend('\n');
+    return repaired;
 }
 
-QStringList repairSettingsFile(const QString& path, std::optional<QByteArray>* unwritten)
+namespace {
+
+// The keys of the damaged values of the settings file at `path`, and in
+// `repaired` its text without them; none for a missing or unreadable file.
+QStringList damagedKeysOf(const QString& path, QByteArray& repaired)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray ini = file.readAll();
-    file.close();
     QStringList keys;
-    const QByteArray repaired = withDamagedValuesDropped(ini, &keys);
+    repaired = withDamagedValuesDropped(file.readAll(), &keys);
+    return keys;
+}
+
+} // namespace
+
+QStringList damagedSettingsKeys(const QString& path)
+{
+    QByteArray repaired;
+    return damagedKeysOf(path, repaired);
+}
+
+QStringList repairSettingsFile(const QString& path, QString* problem)
+{
+    QByteArray repaired;
+    const QStringList keys = damagedKeysOf(path, repaired);
     if (keys.isEmpty())
         return keys;
-    QString problem;
-    if (JTWholeFile::replace(path, repaired, &problem)) {
+    QString reason;
+    if (JTWholeFile::replace(path, repaired, &reason)) {
         qWarning("Settings file %s: damaged values dropped: %s", qPrintable(path), qPrintable(keys.join(", ")));
     } else {
-        qWarning("Settings file %s holds damaged values (%s) and cannot be written: %s", qPrintable(path),
-                 qPrintable(keys.join(", ")), qPrintable(problem));
-        if (unwritten)
-            *unwritten = repaired;
+        qWarning("Settings file %s holds damaged values (%s) and cannot be written: %s; they are read without them",
+                 qPrintable(path), qPrintable(keys.join(", ")), qPrintable(reason));
+        if (problem)
+            *problem = reason;
     }
     return keys;
 }

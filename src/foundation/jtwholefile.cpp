@@ -13,7 +13,7 @@ namespace JTWholeFile {
 namespace {
 
 // The reason of a failure that Qt did not see as an error of its own.
-QString reasonOf(const QSaveFile& file, int systemError)
+QString reasonOf(const QFileDevice& file, int systemError)
 {
     // Qt sees a short write as an error without a reason of its own.
     if (systemError != 0)
@@ -34,6 +34,23 @@ bool synced(int descriptor)
 
 } // namespace
 
+bool writeAll(QFileDevice& file, const QByteArray& data, QString* problem)
+{
+    // The byte count of a short write is the only sign of a full disk, and
+    // the flush must empty Qt's buffer here: QSaveFile::commit() flushes
+    // what is left without checking it.
+    errno = 0;
+    bool whole = file.write(data) == data.size() && file.flush() && file.error() == QFileDevice::NoError;
+    int systemError = whole ? 0 : errno;
+    if (whole && !synced(file.handle())) {
+        whole = false;
+        systemError = errno;
+    }
+    if (!whole && problem)
+        *problem = reasonOf(file, systemError);
+    return whole;
+}
+
 bool replace(const QString& path, const QByteArray& data, QString* problem)
 {
     QSaveFile file(path);
@@ -42,21 +59,8 @@ bool replace(const QString& path, const QByteArray& data, QString* problem)
             *problem = file.errorString();
         return false;
     }
-    // The byte count of a short write is the only sign of a full disk, and
-    // the flush must empty Qt's buffer here: commit() flushes what is left
-    // without checking it.
-    errno = 0;
-    bool whole = file.write(data) == data.size() && file.flush() && file.error() == QFileDevice::NoError;
-    int systemError = whole ? 0 : errno;
-    if (whole && !synced(file.handle())) {
-        whole = false;
-        systemError = errno;
-    }
-    if (!whole) {
-        const QString reason = reasonOf(file, systemError);
+    if (!writeAll(file, data, problem)) {
         file.cancelWriting();
-        if (problem)
-            *problem = reason;
         return false;
     }
     if (!file.commit()) {

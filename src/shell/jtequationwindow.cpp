@@ -1,6 +1,7 @@
 #include "shell/jtequationwindow.h"
 
 #include "foundation/jtglobals.h"
+#include "foundation/jtsettingsformat.h"
 #include "prefs/jtewidgetpreferencestree.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -17,7 +18,7 @@
 
 JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
     : JTMainWindow(parent, flags, true)
-    , adjustSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
+    , adjustSettings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                      QStringLiteral("jteAdjust"))
 {
     form.setupUi(this);

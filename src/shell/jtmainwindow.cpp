@@ -111,7 +111,6 @@ void JTMainWindow::readCommandLine()
 
 void JTMainWindow::_processParameters()
 {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings settings;
     if (commandLine.hasParameters()) {
         if (session.oleMode == JTCommandLine::NoObject) {

@@ -2,20 +2,14 @@
 
 #include "foundation/jtc.h"
 #include "foundation/jtsettingsfilecheck.h"
+#include "foundation/jtsettingsformat.h"
 #include "foundation/jtversion.h"
-#include "foundation/jtwholefile.h"
 #include "shell/jtmaker.h"
 #include "shell/jtproduct.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QMap>
 #include <QSettings>
-#include <QTemporaryDir>
-
-#include <optional>
+#include <QStandardPaths>
 
 void applyApplicationIdentity()
 {
@@ -24,57 +18,46 @@ void applyApplicationIdentity()
     QCoreApplication::setApplicationVersion(versionString());
     QCoreApplication::setApplicationName(JTProduct::name() + QLatin1Char(' ')
                                          + JTC(JTProduct::majorVersion(), -1));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setDefaultFormat(JTSettingsFormat::format());
 }
 
 namespace {
 
-using Repairs = QMap<QString, QByteArray>;
-
-// Points Qt's user settings at a private folder for the rest of the run,
-// holding each file of `paths` (placed as under `base`): the repaired text
-// where `repairs` has one, a copy of the file otherwise. A file that cannot
-// be copied there reads as empty, which is never a damaged value.
-void readPrivateCopies(const QDir& base, const QStringList& paths, const Repairs& repairs)
+// The settings files that are read besides the user's where those lack a
+// key: in each system-wide configuration folder (XDG_CONFIG_DIRS, by
+// default /etc/xdg) the files of the applications and the organisation's.
+QStringList systemSettingsFiles(const QString& organisation, const QStringList& applications)
 {
-    static QTemporaryDir copies(QDir::tempPath() + QStringLiteral("/jtequation5-settings-XXXXXX"));
-    if (!copies.isValid()) {
-        qWarning("No private copy of the settings files can be made: %s", qPrintable(copies.errorString()));
-        return;
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    // The first is the user's own.
+    if (!folders.isEmpty())
+        folders.removeFirst();
+    QStringList files;
+    for (const QString& folder : folders) {
+        for (const QString& application : applications)
+            files.append(folder + QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".ini"));
+        files.append(folder + QLatin1Char('/') + organisation + QStringLiteral(".ini"));
     }
-    for (const QString& path : paths) {
-        const QString copy = copies.filePath(base.relativeFilePath(path));
-        QDir().mkpath(QFileInfo(copy).absolutePath());
-        QFile::remove(copy);
-        if (repairs.contains(path))
-            JTWholeFile::replace(copy, repairs.value(path));
-        else if (QFile::exists(path))
-            QFile::copy(path, copy);
-    }
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, copies.path());
-    qWarning("Settings are read from repaired copies in %s; changes made now are not kept",
-             qPrintable(copies.path()));
+    return files;
 }
 
 } // namespace
 
-void repairSettingsFiles()
+void checkSettingsFiles()
 {
     const QString organisation = QCoreApplication::organizationName();
-    const QStringList applications = { QCoreApplication::applicationName(), QString(), QStringLiteral("jteAdjust") };
-    QStringList paths;
-    Repairs unwritten;
-    for (const QString& application : applications) {
-        // Making a settings object reads the file but decodes none of its values.
-        const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope, organisation, application).fileName();
-        paths.append(path);
-        std::optional<QByteArray> repaired;
-        repairSettingsFile(path, &repaired);
-        if (repaired)
-            unwritten.insert(path, *repaired);
+    const QStringList applications = { QCoreApplication::applicationName(), QStringLiteral("jteAdjust") };
+    for (const QString& application : applications + QStringList{ QString() }) {
+        // The user's file; a settings object reads it as the program does,
+        // without the damaged values.
+        repairSettingsFile(
+            QSettings(JTSettingsFormat::format(), QSettings::UserScope, organisation, application).fileName());
     }
-    if (!unwritten.isEmpty()) {
-        // The organisation's file lies in the folder of all user settings.
-        readPrivateCopies(QFileInfo(paths.at(1)).absoluteDir(), paths, unwritten);
+    // The system-wide files belong to the system and are never written.
+    for (const QString& path : systemSettingsFiles(organisation, applications)) {
+        const QStringList keys = damagedSettingsKeys(path);
+        if (!keys.isEmpty())
+            qWarning("Settings file %s holds damaged values (%s), which are read as missing", qPrintable(path),
+                     qPrintable(keys.join(", ")));
     }
 }

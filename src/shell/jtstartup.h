@@ -1,15 +1,15 @@
 #pragma once
 
-// The application's identity: organisation, name, version and the INI
-// settings format. Called before anything reads the settings.
+// The application's identity: organisation, name, version and the
+// program's settings format. Called before anything reads the settings.
 void applyApplicationIdentity();
 
-// Drops the values of the user's settings files (the application's, the
-// organisation's and the "jteAdjust" file shared with the host add-ins) that
-// Qt's settings reader cannot read without crashing. When a file cannot be
-// rewritten (a read-only folder, a full disk), it is left as it was and Qt
-// reads all three files for this run from private copies, the repaired
-// text in its place; what the run changes in the settings is then not
-// kept. Called after the identity is applied and before any settings
-// object is made.
-void repairSettingsFiles();
+// Drops the damaged values (see jtsettingsfilecheck.h) of the user's
+// settings files (the application's, the organisation's and the
+// "jteAdjust" file shared with the host add-ins); a file that cannot be
+// rewritten (a read-only folder, a full disk) is left as it was. The
+// system-wide files that Qt reads where the user's lack a key are checked
+// too but never written. Either way the program's settings format reads
+// every file without its damaged values, and the damaged keys are logged.
+// Called after the identity is applied.
+void checkSettingsFiles();

@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     registerFontSubstitutes();
     applyApplicationIdentity();
-    repairSettingsFiles();
+    checkSettingsFiles();
     int result = 0;
     {
         // The window goes before the application object.

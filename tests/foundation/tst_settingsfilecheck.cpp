@@ -205,6 +205,21 @@ void TestSettingsFileCheck::droppingKeepsTheFileForm_data()
     QTest::newRow("comment after the value") << "[G]\nPen=" + pen + " ; note\nOther=5\n"
                                              << QByteArray("[G]\n; note\nOther=5\n") << "G/Pen";
     QTest::newRow("before any group") << "Pen=" + pen + "\n[G]\nOther=5\n" << QByteArray("[G]\nOther=5\n") << "Pen";
+    // Raw bytes in a variant, one character each to a reader of UTF-8 and
+    // two to a reader of Latin-1: the 16-byte text ends early for one of
+    // them, and the next element is a string list of 2^31 - 1 entries. Qt
+    // never writes such a byte there, so the value goes, whatever the file
+    // is read as.
+    const QByteArray rawBytes = R"ini(@Variant(\0\0\0\t\0\0\0\x2\0\0\0\n\0\0\0\x10)ini"
+        + QByteArray("\xc2\x80").repeated(8) + R"ini(\0\0\0\v\x7f\xff\xff\xff\0\0\0\0\0\0\0\0))ini";
+    QTest::newRow("raw bytes in a variant, after a byte-order mark")
+        << "\xef\xbb\xbf[G]\nFoo=" + rawBytes + "\nOther=5\n" << QByteArray("\xef\xbb\xbf[G]\nOther=5\n") << "G/Foo";
+    QTest::newRow("raw bytes in a variant, in a list") << "[G]\nFoo=a, " + rawBytes + "\nOther=5\n"
+                                                       << QByteArray("[G]\nOther=5\n") << "G/Foo";
+    // A mark that begins a later line stays inside the file, where it is
+    // part of a key; at the file's start it would make the file UTF-8.
+    QTest::newRow("byte-order mark inside the file") << "Pen=" + pen + "\n\xef\xbb\xbfOther=5\n"
+                                                     << QByteArray("\n\xef\xbb\xbfOther=5\n") << "Pen";
 }
 
 void TestSettingsFileCheck::droppingKeepsTheFileForm()
@@ -216,6 +231,8 @@ void TestSettingsFileCheck::droppingKeepsTheFileForm()
     QStringList keys;
     QCOMPARE(withDamagedValuesDropped(ini, &keys), repaired);
     QCOMPARE(keys, QStringList{ key });
+    // A second repair finds nothing more.
+    QCOMPARE(withDamagedValuesDropped(repaired), repaired);
 }
 
 // However a value is written, the check drops it exactly when Qt's reader

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/jtsettingsformat.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSettings>
@@ -32,7 +34,7 @@ private:
 // The second settings file, which the host add-ins read.
 inline std::unique_ptr<QSettings> adjustSettings()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
+    return std::make_unique<QSettings>(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                                        QStringLiteral("jteAdjust"));
 }
 

@@ -3,6 +3,7 @@
 #include "exchangefolder.h"
 #include "scriptedwindow.h"
 
+#include "foundation/jtsettingsformat.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
@@ -416,7 +417,7 @@ private slots:
     {
         JTEquationCollection document;
         JTSessionState session;
-        QSettings adjust(folder.filePath(QStringLiteral("adjust.ini")), QSettings::IniFormat);
+        QSettings adjust(folder.filePath(QStringLiteral("adjust.ini")), JTSettingsFormat::format());
         const JTWindowPlace place{ QRect(10, 20, 300, 200), "stored geometry", "stored state" };
         JTFileCommands commands(session, adjust, nullptr, [&place] { return place; });
         commands.setDocument(&document);

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <optional>
 
 #include <unistd.h>
 
@@ -129,15 +128,10 @@ Attempt TestFullDisk::attempt(Path path, Window& window, const QString& name, bo
         result.report = box ? *box : QString();
         break;
     }
-    case Path::SettingsRepair: {
-        std::optional<QByteArray> unwritten;
-        repairSettingsFile(name, &unwritten);
-        result.written = !unwritten;
-        // Qt must then read the repaired text in the file's place.
-        result.report = unwritten && !unwritten->contains("Pen=") ? QStringLiteral("repaired text kept")
-                                                                   : QString();
+    case Path::SettingsRepair:
+        repairSettingsFile(name, &result.report);
+        result.written = result.report.isEmpty();
         break;
-    }
     case Path::ExchangeFile:
     case Path::ObjectPicture: {
         const QImage picture = *std::unique_ptr<QImage>(window.document()->exportPicture(true, true));

@@ -1,5 +1,6 @@
 #include "fakegraphic.h"
 #include "jttest.h"
+#include "foundation/jtsettingsformat.h"
 #include "shell/jtentrytoolbars.h"
 #include "shell/jtequationcommands.h"
 #include "shell/jtgraphiccollection.h"
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tarvik"));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("JT Equation 5"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("5.008.5"));
-        QCOMPARE(QSettings().format(), QSettings::IniFormat);
+        QCOMPARE(QSettings().format(), JTSettingsFormat::format());
         QCOMPARE(window.windowTitle(), QStringLiteral("JT Equation 5"));
         QCOMPARE(window.session.oleMode, 0);
         QCOMPARE(window.newGraphics, 1);

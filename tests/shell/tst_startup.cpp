@@ -1,6 +1,7 @@
 #include "damagedstreams.h"
 #include "exchangefolder.h"
 #include "jttest.h"
+#include "foundation/jtsettingsformat.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -43,6 +45,24 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// A whole brush, a type the program never stores: the settings check drops
+// it, and Qt would read it without harm.
+QByteArray unstoredBrush()
+{
+    return JTTest::iniVariant(JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush()));
+}
+
+// Where the settings of an executable's start lie: the user's folder, one
+// the program cannot write (with a temporary folder in which no file can be
+// made, or one that is missing), or the system-wide folder.
+enum class SettingsPlace {
+    UserFolder,
+    ReadOnlyFolder,
+    ReadOnlyFolderNoTemporaryFile,
+    ReadOnlyFolderMissingTemporaryFolder,
+    SystemFolder
+};
 
 // The program started offscreen with the arguments.
 void startOffscreen(QProcess& process, const QStringList& arguments)
@@ -91,6 +111,8 @@ int darkPixels(const QImage& image)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SettingsPlace)
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -128,10 +150,10 @@ private slots:
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tarvik"));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("JT Equation 5"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("5.008.5"));
-        QCOMPARE(QSettings().format(), QSettings::IniFormat);
+        QCOMPARE(QSettings().format(), JTSettingsFormat::format());
         QTEST(window.windowTitle(), "title");
         QVERIFY(window.statusBar()->isHidden());
-        QCOMPARE(window.adjustSettings.format(), QSettings::IniFormat);
+        QCOMPARE(window.adjustSettings.format(), JTSettingsFormat::format());
         QVERIFY(window.adjustSettings.fileName().endsWith(QStringLiteral("Tarvik/jteAdjust.ini")));
 
         QTEST(window.session.oleMode, "oleMode");
@@ -446,72 +468,115 @@ private slots:
     void executableStartsOffscreenAndStaysUp_data()
     {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<bool>("readOnly");
-        QTest::newRow("no settings") << QByteArray() << false;
+        QTest::addColumn<SettingsPlace>("place");
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList plain;
+        const QStringList object{ QStringLiteral("OLENEW"), QStringLiteral("obj") };
+        QTest::newRow("no settings") << QByteArray() << SettingsPlace::UserFolder << plain;
         // A pen whose dash count runs past its bytes crashed Qt's settings
         // reader at every start.
         QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
         JTTest::raiseDashCount(pen);
         QTest::newRow("damaged pen") << "[Default%20Equation%20Options]\nGeneralPen=" + JTTest::iniVariant(pen) + "\n"
-                                     << false;
+                                     << SettingsPlace::UserFolder << plain;
         // A string list of 2^31 - 1 entries aborts it: read as a date-time,
         // or as a variant written in quoted pieces, in a group read at the
         // start or in one Qt reads when it writes the file back.
         const QByteArray dateTime = R"ini([Default%20Equation%20Options]
 Foo=@DateTime(\0\0\0\v\0\x7f\xff\xff\xff)
 )ini";
-        QTest::newRow("date-time") << dateTime << false;
+        QTest::newRow("date-time") << dateTime << SettingsPlace::UserFolder << plain;
         QTest::newRow("variant in quoted pieces") << QByteArray(R"ini([Elsewhere]
 Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
-)ini") << false;
-        QTest::newRow("date-time, in a folder that cannot be written") << dateTime << true;
+)ini") << SettingsPlace::UserFolder << plain;
+        QTest::newRow("date-time, in a folder that cannot be written") << dateTime << SettingsPlace::ReadOnlyFolder
+                                                                       << plain;
+        // Raw bytes in a variant, one character each to a reader of UTF-8
+        // and two to a reader of Latin-1: the 16-byte text ends early for
+        // one of them, and the next element is a string list of 2^31 - 1
+        // entries.
+        const QByteArray rawBytes = "\xef\xbb\xbf[Default%20Equation%20Options]\n"
+                                    R"ini(Foo=@Variant(\0\0\0\t\0\0\0\x2\0\0\0\n\0\0\0\x10)ini"
+            + QByteArray("\xc2\x80").repeated(8) + R"ini(\0\0\0\v\x7f\xff\xff\xff\0\0\0\0\0\0\0\0))ini" + "\n";
+        QTest::newRow("byte-order mark, raw bytes in a variant") << rawBytes << SettingsPlace::UserFolder << plain;
+        QTest::newRow("byte-order mark, raw bytes in a variant, as OLENEW")
+            << rawBytes << SettingsPlace::UserFolder << object;
+        QTest::newRow("byte-order mark, raw bytes in a variant, in a folder that cannot be written")
+            << rawBytes << SettingsPlace::ReadOnlyFolder << plain;
+        const QByteArray longList = "[Default%20Equation%20Options]\nFoo=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n";
+        QTest::newRow("system-wide files") << longList << SettingsPlace::SystemFolder << plain;
+        QTest::newRow("system-wide files, as OLENEW") << longList << SettingsPlace::SystemFolder << object;
+        // No private copy of the damaged file is needed, where none could
+        // be made or where it would land outside the temporary folder.
+        QTest::newRow("in a folder that cannot be written, no file can be made in the temporary folder")
+            << dateTime << SettingsPlace::ReadOnlyFolderNoTemporaryFile << plain;
+        QTest::newRow("in a folder that cannot be written, the temporary folder missing")
+            << dateTime << SettingsPlace::ReadOnlyFolderMissingTemporaryFolder << plain;
     }
 
     void executableStartsOffscreenAndStaysUp()
     {
         QFETCH(QByteArray, settings);
-        QFETCH(bool, readOnly);
+        QFETCH(SettingsPlace, place);
+        QFETCH(QStringList, arguments);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const bool readOnly = place != SettingsPlace::UserFolder && place != SettingsPlace::SystemFolder;
         std::unique_ptr<JTTest::SmallDisk> disk;
-        QString path = QSettings().fileName();
+        std::unique_ptr<JTTest::SmallDisk> temporary;
+        QTemporaryDir folder;
+        QStringList paths{ QSettings().fileName() };
         if (readOnly) {
             disk = std::make_unique<JTTest::SmallDisk>();
             if (!disk->mounted())
                 QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk->reason()));
             environment.insert(QStringLiteral("XDG_CONFIG_HOME"), disk->path());
-            path = disk->filePath(QDir(configFolder()).relativeFilePath(path));
+            paths = QStringList{ disk->filePath(QDir(configFolder()).relativeFilePath(paths.constFirst())) };
+        } else if (place == SettingsPlace::SystemFolder) {
+            environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder.path());
+            paths = QStringList{ folder.filePath(QStringLiteral("Tarvik/JT Equation 5.ini")),
+                                 folder.filePath(QStringLiteral("Tarvik.ini")) };
         }
         if (!settings.isEmpty()) {
-            QFile file(path);
-            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(settings);
+            for (const QString& path : paths) {
+                QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+                QVERIFY(writeFileBytes(path, settings));
+            }
         }
         if (readOnly)
             QVERIFY2(disk->remountReadOnly(), qPrintable(disk->reason()));
+        if (place == SettingsPlace::ReadOnlyFolderNoTemporaryFile) {
+            temporary = std::make_unique<JTTest::SmallDisk>("1m", 1);
+            if (!temporary->mounted())
+                QSKIP(qPrintable(QStringLiteral("No temporary folder without room: ") + temporary->reason()));
+            environment.insert(QStringLiteral("TMPDIR"), temporary->path());
+        } else if (place == SettingsPlace::ReadOnlyFolderMissingTemporaryFolder) {
+            environment.insert(QStringLiteral("TMPDIR"), folder.filePath(QStringLiteral("missing")));
+        }
+        const QStringList atRoot = QDir::root().entryList({ QStringLiteral("jtequation5*") }, QDir::AllEntries);
         QProcess process;
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(JT_EXECUTABLE), QStringList());
+        process.start(QStringLiteral(JT_EXECUTABLE), arguments);
         QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
         QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
         process.terminate();
         QVERIFY(process.waitForFinished(5000));
-        if (readOnly)
-            QCOMPARE(fileBytes(path), settings);
+        if (readOnly || place == SettingsPlace::SystemFolder) {
+            for (const QString& path : paths)
+                QCOMPARE(fileBytes(path), settings);
+        }
+        QCOMPARE(QDir::root().entryList({ QStringLiteral("jtequation5*") }, QDir::AllEntries), atRoot);
     }
 
     // Where the damaged file cannot be rewritten, it stays as it was, and
-    // Qt reads the user's three settings files from private copies: the
-    // repaired text for that file, the others whole.
-    void unwritableSettingsAreReadFromRepairedCopies()
+    // the user's three settings files are read where they are, the damaged
+    // value left out.
+    void unwritableSettingsAreReadWithoutTheDamagedValues()
     {
         JTTest::SmallDisk disk;
         if (!disk.mounted())
             QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk.reason()));
-        const QByteArray brush = JTTest::iniVariant(
-            JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush()));
-        const QByteArray damaged = "[BaseDoc]\nKept=1\nBrush=" + brush + "\n";
+        const QByteArray damaged = "[BaseDoc]\nKept=1\nBrush=" + unstoredBrush() + "\n";
         const QByteArray adjust = "[Font]\nName=Arial\n";
         const QByteArray organisation = "[Shared]\nValue=2\n";
         const QString applicationFile = disk.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
@@ -523,11 +588,11 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
 
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds damaged values .* cannot be written")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("read from repaired copies")));
-        repairSettingsFiles();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds damaged values .* cannot be "
+                                                                           "written: .*; they are read without them")));
+        checkSettingsFiles();
         const QSettings settings;
-        const QSettings adjusted(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
+        const QSettings adjusted(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                                  QStringLiteral("jteAdjust"));
         const QString readFrom = settings.fileName();
         const QVariant kept = settings.value(QStringLiteral("BaseDoc/Kept"));
@@ -536,13 +601,46 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         const QVariant font = adjusted.value(QStringLiteral("Font/Name"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
 
-        QVERIFY(!readFrom.startsWith(disk.path()));
+        QCOMPARE(readFrom, applicationFile);
         QCOMPARE(kept.toInt(), 1);
         QVERIFY(!brushRead);
         QCOMPARE(shared.toInt(), 2);
         QCOMPARE(font.toString(), QStringLiteral("Arial"));
         QCOMPARE(fileBytes(applicationFile), damaged);
         QCOMPARE(fileBytes(adjustFile), adjust);
+        QCOMPARE(fileBytes(organisationFile), organisation);
+    }
+
+    // The system-wide files, read where the user's lack a key, are checked
+    // and read without their damaged values, and never written.
+    void systemWideSettingsAreReadWithoutTheDamagedValues()
+    {
+        QTemporaryDir system;
+        QVERIFY(QDir(system.path()).mkpath(QStringLiteral("Tarvik")));
+        const QString applicationFile = system.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString organisationFile = system.filePath(QStringLiteral("Tarvik.ini"));
+        const QByteArray application = "[BaseDoc]\nFallback=7\nBrush=" + unstoredBrush() + "\n";
+        const QByteArray organisation = "[Shared]\nBrush=" + unstoredBrush() + "\nValue=2\n";
+        QVERIFY(writeFileBytes(applicationFile, application) && writeFileBytes(organisationFile, organisation));
+        const QByteArray previous = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system.path()));
+
+        for (const QString& file : { applicationFile, organisationFile })
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 holds damaged values "
+                                                                         "(%2/Brush), which are read as missing")
+                                                              .arg(file, file == applicationFile ? "BaseDoc" : "Shared")));
+        checkSettingsFiles();
+        const QSettings settings;
+        const QVariant fallback = settings.value(QStringLiteral("BaseDoc/Fallback"));
+        const QVariant shared = settings.value(QStringLiteral("Shared/Value"));
+        const bool brushRead =
+            settings.contains(QStringLiteral("BaseDoc/Brush")) || settings.contains(QStringLiteral("Shared/Brush"));
+        qputenv("XDG_CONFIG_DIRS", previous);
+
+        QCOMPARE(fallback.toInt(), 7);
+        QCOMPARE(shared.toInt(), 2);
+        QVERIFY(!brushRead);
+        QCOMPARE(fileBytes(applicationFile), application);
         QCOMPARE(fileBytes(organisationFile), organisation);
     }
 };

@@ -1,6 +1,7 @@
 #include "jttest.h"
 
 #include "foundation/jtfontsubstitutes.h"
+#include "foundation/jtsettingsformat.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -40,7 +41,7 @@ void prepareEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
     QCoreApplication::setApplicationName(QStringLiteral("JT Equation 5"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setDefaultFormat(JTSettingsFormat::format());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir->path() + QStringLiteral("/config"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path() + QStringLiteral("/config"));
 }

@@ -9,20 +9,24 @@
 #include <sys/statvfs.h>
 
 // A small file system of the test's own: a tmpfs mounted on a fresh folder
-// while the object lives. Mounting needs root; where it is refused,
-// mounted() is false and reason() says why.
+// while the object lives, of `size` bytes and, where `inodes` is given, of
+// that many files and folders (its own folder one of them). Mounting needs
+// root; where it is refused, mounted() is false and reason() says why.
 namespace JTTest {
 
 class SmallDisk
 {
 public:
-    explicit SmallDisk(const QByteArray& size = "1m")
+    explicit SmallDisk(const QByteArray& size = "1m", int inodes = 0)
     {
         if (!folder.isValid()) {
             failure = QStringLiteral("no folder to mount on");
             return;
         }
-        isMounted = mount({ "-t", "tmpfs", "-o", "size=" + QString::fromLatin1(size), "tmpfs", folder.path() });
+        QString options = "size=" + QString::fromLatin1(size);
+        if (inodes > 0)
+            options += ",nr_inodes=" + QString::number(inodes);
+        isMounted = mount({ "-t", "tmpfs", "-o", options, "tmpfs", folder.path() });
     }
     ~SmallDisk()
     {

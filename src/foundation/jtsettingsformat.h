@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+
+// The format of every settings file the program keeps: Qt's INI syntax, in
+// the files and folders where Qt keeps INI settings, so that Qt's own INI
+// reader reads them as it always has. It differs from Qt's INI format in
+// two ways:
+// - a value that Qt would decode from a damaged binary form (see
+//   jtsettingsfilecheck.h) is never decoded, in the user's files and in the
+//   system-wide ones alike: its key reads as missing, so a damaged file
+//   that cannot be repaired still never stops a start;
+// - a file is replaced only by a new text written completely, where Qt's
+//   own INI writer leaves it empty or cut short when the disk runs full.
+//   A file that could not be saved keeps its old contents, and
+//   JTSettingsSaveFailures tells of it.
+namespace JTSettingsFormat {
+
+// The format, registered with Qt on first use.
+QSettings::Format format();
+
+// The settings that the INI text holds, as the format reads them.
+QSettings::SettingsMap settingsOf(const QByteArray& ini);
+
+// The INI text that the format writes for the settings.
+QByteArray iniTextOf(const QSettings::SettingsMap& settings);
+
+} // namespace JTSettingsFormat
+
+// Tells of settings files that could not be saved.
+class JTSettingsSaveFailures : public QObject
+{
+    Q_OBJECT
+
+public:
+    static JTSettingsSaveFailures& instance();
+
+    // Writes the failure to the log and announces it.
+    void report(const QString& path, const QString& reason);
+
+signals:
+    void saveFailed(const QString& path, const QString& reason);
+
+private:
+    JTSettingsSaveFailures() = default;
+};
