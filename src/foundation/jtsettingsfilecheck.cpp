@@ -114,6 +114,11 @@ bool isDamagedVariant(const QString& text, bool rawHighBytes)
     return !storedVariantFits(in, 0);
 }
 
+bool holdsLineBreak(const QByteArray& text)
+{
+    return text.contains('\n') || text.contains('\r');
+}
+
 // The line break that ends a line, when there is one at `pos`.
 int lineBreakLength(const QByteArray& ini, int pos)
 {
@@ -152,6 +157,11 @@ QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys)
         if (line.equals < 0 || !isDamagedValue(JTIni::unescapedValue(ini, line.equals + 1, line.end, codec)))
             continue;
         repaired += ini.mid(copied, line.start - copied);
+        // Qt's reader takes the keys before the first section from the
+        // file's start, so that a byte-order mark there belongs to the key
+        // of the line it begins; a line break keeps it from the next key.
+        if (codec && !holdsLineBreak(repaired.mid(JTIni::byteOrderMark().size())))
+            repaired += '\n';
         copied = line.end + lineBreakLength(ini, line.end);
         dropped = true;
         if (keys) {

@@ -214,6 +214,8 @@ void TestSettingsFileCheck::droppingKeepsTheFileForm_data()
         + QByteArray("\xc2\x80").repeated(8) + R"ini(\0\0\0\v\x7f\xff\xff\xff\0\0\0\0\0\0\0\0))ini";
     QTest::newRow("raw bytes in a variant, after a byte-order mark")
         << "\xef\xbb\xbf[G]\nFoo=" + rawBytes + "\nOther=5\n" << QByteArray("\xef\xbb\xbf[G]\nOther=5\n") << "G/Foo";
+    QTest::newRow("first key after a byte-order mark") << "\xef\xbb\xbf Pen=" + pen + "\nOther=5\n"
+                                                       << QByteArray("\xef\xbb\xbf \nOther=5\n") << "Pen";
     QTest::newRow("raw bytes in a variant, in a list") << "[G]\nFoo=a, " + rawBytes + "\nOther=5\n"
                                                        << QByteArray("[G]\nOther=5\n") << "G/Foo";
     // A mark that begins a later line stays inside the file, where it is
