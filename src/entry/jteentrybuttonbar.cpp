@@ -4,6 +4,7 @@
 #include "entry/jtesizeboxinput.h"
 #include "foundation/jtdefaultfont.h"
 #include "foundation/jticonscaler.h"
+#include "foundation/jtsettingsformat.h"
 #include "options/jteoptions.h"
 #include "prefs/jtequationpreferencestree.h"
 #include "resources/jtresources.h"
@@ -406,7 +407,7 @@ void JTEEntryButtonBar::saveTransientFontToSettings()
     QSettings settings;
     settings.beginGroup(QStringLiteral("Transient"));
     settings.setValue(QStringLiteral("LastFont"), chosen);
-    settings.sync();
+    JTSettingsFormat::save(settings);
     settings.endGroup();
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/jtbasedocsettings.h"
 
 #include "foundation/jtsettingclamp.h"
+#include "foundation/jtsettingsformat.h"
 
 #include <QSettings>
 
@@ -38,5 +39,5 @@ void JTBaseDocSettings::write() const
     settings.setValue("interviewed", interviewed);
     settings.setValue("checkedWordIntegration", checkedWordIntegration);
     settings.endGroup();
-    settings.sync();
+    JTSettingsFormat::save(settings);
 }

@@ -4,7 +4,9 @@
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtwholefile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QVector>
 
 namespace JTSettingsFormat {
@@ -30,6 +32,19 @@ bool writeSettings(QIODevice& device, const QSettings::SettingsMap& settings)
     file->cancelWriting();
     JTSettingsSaveFailures::instance().report(file->fileName(), problem);
     return false;
+}
+
+// Why no file can be made in `folder` (Qt saves through a lock file and a
+// new file there): the error of making one and writing a byte to it; empty
+// when that works.
+QString reasonFolderRefusesFiles(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.jtequation5-XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    QString reason;
+    JTWholeFile::writeAll(probe, QByteArray(1, '\n'), &reason);
+    return reason;
 }
 
 // The blanks that may stand between a key and its "=".
@@ -116,6 +131,24 @@ QByteArray iniTextOf(const QSettings::SettingsMap& settings)
     return ini;
 }
 
+bool save(QSettings& settings)
+{
+    JTSettingsSaveFailures& failures = JTSettingsSaveFailures::instance();
+    const int before = failures.reported();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (failures.reported() != before)
+        return false;
+    // Qt gave up before writing, or one of the system-wide files that it
+    // only reads could not be read, which leaves the user's file saved.
+    const QString reason = reasonFolderRefusesFiles(QFileInfo(settings.fileName()).absolutePath());
+    if (reason.isEmpty())
+        return true;
+    failures.report(settings.fileName(), reason);
+    return false;
+}
+
 } // namespace JTSettingsFormat
 
 JTSettingsSaveFailures& JTSettingsSaveFailures::instance()
@@ -126,6 +159,7 @@ JTSettingsSaveFailures& JTSettingsSaveFailures::instance()
 
 void JTSettingsSaveFailures::report(const QString& path, const QString& reason)
 {
+    ++count;
     qWarning("Settings file %s could not be saved, and keeps what it held: %s", qPrintable(path),
              qPrintable(reason));
     emit saveFailed(path, reason);

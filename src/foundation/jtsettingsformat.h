@@ -26,6 +26,13 @@ QSettings::SettingsMap settingsOf(const QByteArray& ini);
 // The INI text that the format writes for the settings.
 QByteArray iniTextOf(const QSettings::SettingsMap& settings);
 
+// Writes the changes made through `settings` to its file now. A file that
+// could not be saved is reported (see JTSettingsSaveFailures), also where
+// Qt gave up before writing (no room for its lock file, a folder that
+// cannot be written), and keeps its old contents; Qt tries again at the
+// next save. False when the file was not saved.
+bool save(QSettings& settings);
+
 } // namespace JTSettingsFormat
 
 // Tells of settings files that could not be saved.
@@ -38,10 +45,14 @@ public:
 
     // Writes the failure to the log and announces it.
     void report(const QString& path, const QString& reason);
+    // The failures reported so far.
+    int reported() const { return count; }
 
 signals:
     void saveFailed(const QString& path, const QString& reason);
 
 private:
     JTSettingsSaveFailures() = default;
+
+    int count = 0;
 };

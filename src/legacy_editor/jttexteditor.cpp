@@ -5,6 +5,7 @@
 #include "foundation/jtdefaultfont.h"
 #include "foundation/jticonscaler.h"
 #include "foundation/jtlocaleinfo.h"
+#include "foundation/jtsettingsformat.h"
 #include "foundation/widgets/jtcolorbutton.h"
 #include "foundation/widgets/jtfontsizecombo.h"
 #include "options/jteoptions.h"
@@ -205,7 +206,7 @@ void JTTextEditor::setAsDefault()
     settings.setValue(kFontKey, standardFont_);
     settings.setValue(kFontColorKey, standardColor_);
     settings.endGroup();
-    settings.sync();
+    JTSettingsFormat::save(settings);
     QApplication::beep();
 }
 

@@ -2,6 +2,7 @@
 #include "options/jteoptionkeys.h"
 
 #include "foundation/jtsettingclamp.h"
+#include "foundation/jtsettingsformat.h"
 
 #include <QSettings>
 #include <QVariant>
@@ -89,5 +90,5 @@ void JTEOptions::writeSettings(const QString& group) const
     SettingsWriter writer(settings);
     visitSettingsKeys<const JTEOptionFields>(*this, writer);
     settings.endGroup();
-    settings.sync();
+    JTSettingsFormat::save(settings);
 }

@@ -1,5 +1,7 @@
 #include "shell/jtentrytoolbars.h"
 
+#include "foundation/jtsettingsformat.h"
+
 #include <QMainWindow>
 #include <QSettings>
 #include <QToolBar>
@@ -45,7 +47,7 @@ void JTEntryToolbars::saveAreas() const
     QSettings settings;
     settings.setValue(QLatin1String(buttonBarKey), int(window->toolBarArea(buttonBarToolbar)));
     settings.setValue(QLatin1String(textBarKey), int(window->toolBarArea(textBarToolbar)));
-    settings.sync();
+    JTSettingsFormat::save(settings);
 }
 
 Qt::ToolBarArea JTEntryToolbars::savedArea(const QString& key)

@@ -8,6 +8,7 @@
 #include "shell/jtfilmstrip.h"
 #include "shell/jtfirststartgeometry.h"
 #include "shell/jthostfiles.h"
+#include "shell/jtsettingssavewarning.h"
 #include "shell/jtshelllog.h"
 
 #include <QAction>
@@ -85,6 +86,8 @@ void JTEquationWindow::create()
     if (session.oleMode == JTCommandLine::NoObject) {
         if (QAction* connectToSaved = actions.targetAction(session.defaultTarget))
             connectToSaved->trigger();
+        // In the object modes the log alone tells of settings not saved.
+        new JTSettingsSaveWarning(this);
     }
     updateMainToolbar();
     equationDocument()->buttonBar.focusTextEdit();

@@ -2,6 +2,7 @@
 
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingclamp.h"
+#include "foundation/jtsettingsformat.h"
 #include "foundation/jtwholefile.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -167,6 +168,7 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
     while (files.size() > JTProduct::MaxRecentFiles)
         files.removeLast();
     settings.setValue(recentFilesKey, files);
+    JTSettingsFormat::save(settings);
 
     const QString application = QCoreApplication::applicationName();
     if (objectMode) {
@@ -310,7 +312,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
         if (session.oleMode == JTCommandLine::ObjectEdit) {
             readHostFont();
             adjustSettings.setValue(QStringLiteral("Control/Running"), 1);
-            adjustSettings.sync();
+            JTSettingsFormat::save(adjustSettings);
         }
         JTEOptions defaults;
         defaults.readSettings(QLatin1String(optionsGroup));

@@ -1,5 +1,6 @@
 #include "shell/jtfiledialogs.h"
 
+#include "foundation/jtsettingsformat.h"
 #include "shell/jtproduct.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ void JTFileDialogs::rememberFolder(const QString& path)
 {
     QSettings settings;
     settings.setValue(lastDirectoryKey, QFileInfo(path).absolutePath());
-    settings.sync();
+    JTSettingsFormat::save(settings);
 }
 
 void JTFileDialogs::reportWriteFailure(QWidget* parent, const QString& path, const QString& reason)

@@ -2,6 +2,7 @@
 #include "shell/jtshelllog.h"
 
 #include "foundation/jtfolders.h"
+#include "foundation/jtsettingsformat.h"
 #include "resources/jtresources.h"
 #include "shell/jtactionfactory.h"
 #include "shell/jtfilmstrip.h"
@@ -510,7 +511,9 @@ void JTMainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     storePlace();
-    QSettings().setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
+    QSettings settings;
+    settings.setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
+    JTSettingsFormat::save(settings);
     event->accept();
 }
 
@@ -519,6 +522,7 @@ void JTMainWindow::storePlace() const
     QSettings settings;
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
+    JTSettingsFormat::save(settings);
 }
 
 void JTMainWindow::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #include "shell/jttargetconnection.h"
 
+#include "foundation/jtsettingsformat.h"
 #include "shell/jtequationcommands.h"
 #include "shell/jtfiledialogs.h"
 #include "shell/jthostfiles.h"
@@ -115,7 +116,7 @@ void JTTargetConnection::_saveDefaultConnect()
     session.defaultTarget = session.target;
     QSettings settings;
     settings.setValue(QStringLiteral("defaultConnect"), session.defaultTarget);
-    settings.sync();
+    JTSettingsFormat::save(settings);
     if (QAction* entry = menus.connect->defaultAction())
         actions.connect->setText(entry->text());
 }
@@ -202,7 +203,7 @@ void JTTargetConnection::redCross()
 void JTTargetConnection::endObjectMode(bool updated)
 {
     adjustSettings.setValue(QStringLiteral("Control/Running"), 0);
-    adjustSettings.sync();
+    JTSettingsFormat::save(adjustSettings);
     JTHostFiles::writeOLEStatus(updated);
     QCoreApplication::exit(0);
 }

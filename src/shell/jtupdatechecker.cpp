@@ -1,5 +1,6 @@
 #include "shell/jtupdatechecker.h"
 
+#include "foundation/jtsettingsformat.h"
 #include "foundation/jtversion.h"
 #include "shell/jtupdateavailabledlg.h"
 
@@ -134,7 +135,7 @@ void JTUpdateChecker::helpCheckForUpdates()
     const bool on = !checkingEnabled();
     QSettings settings;
     settings.setValue(QLatin1String(checkingKey), on);
-    settings.sync();
+    JTSettingsFormat::save(settings);
     if (checkCommand)
         checkCommand->setChecked(on);
 }

@@ -5,12 +5,15 @@
 
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingsfilecheck.h"
+#include "foundation/jtsettingsformat.h"
 #include "shell/jthostfiles.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -31,7 +34,7 @@ struct Attempt
     QString report;
 };
 
-enum class Path { Document, ObjectDocument, Picture, Svg, PrintedPdf, SettingsRepair, ExchangeFile, ObjectPicture };
+enum class Path { Document, ObjectDocument, Picture, Svg, PrintedPdf, SettingsRepair, ExchangeFile, ObjectPicture, Settings, AdjustSettings };
 
 const QStringList OldEquations = { QStringLiteral("x^2+1"), QStringLiteral("sr(a)") };
 
@@ -50,12 +53,24 @@ QByteArray damagedSettings()
     return ini + "Pen=@Variant(\\0\\0\\0M\\x7f\\xff\\xff\\xff)\n";
 }
 
+// Settings as Qt's INI writer writes them, of the application's file or
+// of the file shared with the host add-ins, long enough to take pages.
+QByteArray settingsOf(Path path)
+{
+    QByteArray ini = path == Path::Settings ? "[Default%20Equation%20Options]\n" : "[Control]\nRunning=0\n\n[Font]\n";
+    for (int i = 0; i < 600; ++i)
+        ini += "key%20" + QByteArray::number(i) + "=value " + QByteArray::number(i * 7) + "\n";
+    return ini;
+}
+
 bool writeOld(Path path, const QString& name)
 {
     if (path == Path::Document || path == Path::ObjectDocument)
         return writeDocument(name, OldEquations);
     QFile file(name);
-    const QByteArray old = path == Path::SettingsRepair ? damagedSettings() : QByteArray(2347, 'o');
+    const QByteArray old = path == Path::SettingsRepair                                  ? damagedSettings()
+                         : path == Path::Settings || path == Path::AdjustSettings ? settingsOf(path)
+                                                                                    : QByteArray(2347, 'o');
     return file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
 }
 
@@ -73,6 +88,20 @@ private:
     QByteArray previous;
 };
 
+// The user's settings files in `folder` while the object lives.
+class UserSettingsAt
+{
+public:
+    explicit UserSettingsAt(const QString& folder)
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    }
+    ~UserSettingsAt()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, JTTest::settingsRoot() + QStringLiteral("/config"));
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Path)
@@ -86,6 +115,7 @@ private slots:
     void oldFileStaysWhole();
     void objectReturnLeavesNoStatusFile_data();
     void objectReturnLeavesNoStatusFile();
+    void settingsNotSavedAreToldOnce();
 
 private:
     Attempt attempt(Path path, Window& window, const QString& name, bool full);
@@ -132,6 +162,15 @@ Attempt TestFullDisk::attempt(Path path, Window& window, const QString& name, bo
         repairSettingsFile(name, &result.report);
         result.written = result.report.isEmpty();
         break;
+    case Path::Settings:
+    case Path::AdjustSettings: {
+        QSignalSpy failures(&JTSettingsSaveFailures::instance(), &JTSettingsSaveFailures::saveFailed);
+        QSettings settings(name, JTSettingsFormat::format());
+        settings.setValue(QStringLiteral("Control/Running"), 1);
+        result.written = JTSettingsFormat::save(settings);
+        result.report = failures.isEmpty() ? QString() : failures.constFirst().at(1).toString();
+        break;
+    }
     case Path::ExchangeFile:
     case Path::ObjectPicture: {
         const QImage picture = *std::unique_ptr<QImage>(window.document()->exportPicture(true, true));
@@ -160,6 +199,8 @@ void TestFullDisk::oldFileStaysWhole_data()
         { "settings repair", Path::SettingsRepair, QStringLiteral("settings.ini") },
         { "exchange file", Path::ExchangeFile, QStringLiteral("jteolestatus.txt") },
         { "object picture", Path::ObjectPicture, QStringLiteral("\\obj1.bmp") },
+        { "settings", Path::Settings, QStringLiteral("JT Equation 5.ini") },
+        { "settings shared with the host", Path::AdjustSettings, QStringLiteral("jteAdjust.ini") },
     };
     for (const auto& [label, path, name] : paths) {
         for (const char* room : { "none", "a page", "half" })
@@ -201,6 +242,8 @@ void TestFullDisk::oldFileStaysWhole()
 
     if (path == Path::SettingsRepair)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written: No space left")));
+    if (path == Path::Settings || path == Path::AdjustSettings)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved.*No space left")));
     const Attempt result = attempt(path, window, full, true);
     QVERIFY(!result.written);
     QVERIFY2(result.report.contains(QLatin1String("No space left on device"))
@@ -263,6 +306,41 @@ void TestFullDisk::objectReturnLeavesNoStatusFile()
         QVERIFY2(box->startsWith(QStringLiteral("Cannot write file ")), qPrintable(*box));
     QVERIFY(!QFileInfo::exists(JTHostFiles::statusPath()));
     QCOMPARE(fileBytes(JTHostFiles::picturePath(object)), picture);
+}
+
+// Save As remembers the folder in the settings, whose disk is full: the
+// window tells why the settings could not be saved, once, and the file
+// keeps what it held.
+void TestFullDisk::settingsNotSavedAreToldOnce()
+{
+    JTTest::SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
+    const UserSettingsAt onDisk(disk.path());
+    const QString settingsFile = QSettings().fileName();
+    const QByteArray old = settingsOf(Path::Settings);
+    QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Tarvik")));
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    QVERIFY(disk.fillLeaving(0));
+
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir roomy;
+    const auto box = answerNextBox(QMessageBox::Ok);
+    window.dialogs->toSave << roomy.filePath(QStringLiteral("first.jte"));
+    QVERIFY(window.fileCommands.fileSaveAs());
+    QTRY_VERIFY(*box != QLatin1String("no box"));
+    const auto second = answerNextBox(QMessageBox::Ok, 500);
+    window.dialogs->toSave << roomy.filePath(QStringLiteral("second.jte"));
+    QVERIFY(window.fileCommands.fileSaveAs());
+    QTest::qWait(700);
+
+    QVERIFY2(box->contains(settingsFile) && box->contains(QLatin1String("No space left on device")), qPrintable(*box));
+    QCOMPARE(*second, QStringLiteral("no box"));
+    QCOMPARE(fileBytes(settingsFile), old);
 }
 
 JT_TEST_MAIN(TestFullDisk)

@@ -1,5 +1,7 @@
 #include "foundation/widgets/jtcolorbutton.h"
 
+#include "foundation/jtsettingsformat.h"
+
 #include <QColorDialog>
 #include <QPainter>
 #include <QSettings>
@@ -34,7 +36,7 @@ void saveCustomColors()
         settings.setValue(QStringLiteral("color"), QColorDialog::customColor(i));
     }
     settings.endArray();
-    settings.sync();
+    JTSettingsFormat::save(settings);
 }
 
 } // namespace

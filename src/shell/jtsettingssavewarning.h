@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Tells the user, once a run, that a settings file could not be saved and
+// why, while the window is shown. At the exit, when the window is gone,
+// the log alone tells of it.
+class JTSettingsSaveWarning : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JTSettingsSaveWarning(QWidget* window);
+
+private:
+    void warn(const QString& path, const QString& reason);
+
+    QWidget* window;
+    bool warned = false;
+};
