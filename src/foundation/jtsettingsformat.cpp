@@ -160,7 +160,12 @@ JTSettingsSaveFailures& JTSettingsSaveFailures::instance()
 void JTSettingsSaveFailures::report(const QString& path, const QString& reason)
 {
     ++count;
-    qWarning("Settings file %s could not be saved, and keeps what it held: %s", qPrintable(path),
-             qPrintable(reason));
+    // Qt tries again at every later save of the file; the log tells of
+    // each failure once.
+    if (!logged.contains({ path, reason })) {
+        logged.insert({ path, reason });
+        qWarning("Settings file %s could not be saved, and keeps what it held: %s", qPrintable(path),
+                 qPrintable(reason));
+    }
     emit saveFailed(path, reason);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QSettings>
 
 // The format of every settings file the program keeps: Qt's INI syntax, in
@@ -43,7 +45,7 @@ class JTSettingsSaveFailures : public QObject
 public:
     static JTSettingsSaveFailures& instance();
 
-    // Writes the failure to the log and announces it.
+    // Writes the failure to the log, when it is new, and announces it.
     void report(const QString& path, const QString& reason);
     // The failures reported so far.
     int reported() const { return count; }
@@ -55,4 +57,5 @@ private:
     JTSettingsSaveFailures() = default;
 
     int count = 0;
+    QSet<QPair<QString, QString>> logged;
 };
