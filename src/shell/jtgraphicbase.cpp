@@ -9,9 +9,16 @@
 #include <QApplication>
 #include <QDebug>
 #include <QPainter>
+#include <QTransform>
+#include <QtMath>
 #include <algorithm>
 
 namespace {
+
+// How far, in points, the outline of a glyph may reach past its box: the
+// hinted metrics that the box comes from are whole pixels of the font at
+// 72 dpi.
+constexpr double GlyphOverreachPoints = 2.0;
 
 // A transparent ARGB picture of the given size.
 QImage* blankPicture(int width, int height)
@@ -120,7 +127,11 @@ QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool cr
     const int roomPixels = int(room * factor);
     auto picture = new QImage(width + 2 * roomPixels, height + 2 * roomPixels, QImage::Format_ARGB32_Premultiplied);
     picture->fill(white ? JTWhitePixel : JTTransparentPixel);
-    paintPicture(*picture, drawing, factor, QPoint(roomPixels, roomPixels));
+    // The drawing is moved by the room in points, before the scale.
+    const double roomPoints = roomPixels / factor;
+    paintPicture(
+        *picture, drawing,
+        QTransform::fromScale(factor, factor).translate(roomPoints - drawing.left(), roomPoints - drawing.top()));
     setResolution(picture, resolution);
     if (crop) {
         const unsigned background2 = white ? JTWhitePixel : JTMarkerPixel;
@@ -141,22 +152,36 @@ QImage JTGraphicBase::pictureBand(int resolution, int top, int rows)
 {
     const QRect drawing = layOutInPoints();
     const double factor = double(resolution) / JTEPaintSetup::LayoutDpi;
-    QImage band(std::max(int(drawing.width() * factor), 0), std::max(rows, 0), QImage::Format_ARGB32_Premultiplied);
-    if (band.isNull())
-        return band;
-    band.fill(JTWhitePixel);
-    paintPicture(band, drawing, factor, QPoint(0, -top));
+    const int width = std::max(int(drawing.width() * factor), 0);
+    const int height = std::max(int(drawing.height() * factor), 0);
+    const int kept = std::max(rows, 0);
+    // The raster engine leaves out a glyph whose box, as the font's hinted
+    // metrics give it, lies outside the device, though the outline it fills
+    // may reach past that box. So the band is painted with as many of the
+    // picture's rows round it as such an outline may cross, and cut out of
+    // them: a glyph that reaches into the band is drawn as in the picture.
+    const int margin = qCeil(GlyphOverreachPoints * factor);
+    const int above = std::clamp(top, 0, margin);
+    const int below = std::clamp(height - top - kept, 0, margin);
+    QImage painted(width, above + kept + below, QImage::Format_ARGB32_Premultiplied);
+    if (painted.isNull())
+        return painted;
+    painted.fill(JTWhitePixel);
+    // The rows are moved by whole pixels after the scale, so that every
+    // point lands where it lands in the whole picture.
+    paintPicture(
+        painted, drawing,
+        QTransform::fromTranslate(0, above - top).scale(factor, factor).translate(-drawing.left(), -drawing.top()));
+    QImage band = above + below > 0 ? painted.copy(0, above, width, kept) : painted;
     setResolution(&band, resolution);
     return band;
 }
 
-void JTGraphicBase::paintPicture(QImage& picture, const QRect& drawing, double factor, QPoint offset)
+void JTGraphicBase::paintPicture(QImage& picture, const QRect& drawing, const QTransform& toPixels)
 {
     QPainter painter;
-    if (JTEPaintSetup::begin(&painter, &picture, factor)) {
-        // Whole pixels of offset: every part of the picture is painted on
-        // the same pixel grid, wherever it is placed.
-        painter.translate(offset.x() / factor - drawing.left(), offset.y() / factor - drawing.top());
+    if (JTEPaintSetup::begin(&painter, &picture, toPixels.m11())) {
+        painter.setTransform(toPixels);
         paint(&painter, drawing);
     }
 }

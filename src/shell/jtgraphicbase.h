@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class JTGraphicCollection;
+class QTransform;
 class JTUndo;
 
 // One graphic of a document (an equation in this program). Graphics are not
@@ -94,9 +95,9 @@ protected:
     // rectangle, leaving what its next paint is set to do untouched. Draws
     // nothing the caller keeps.
     virtual void measure(QPainter* painter);
-    // Paints the drawing into the picture at `factor` pixels per point, its
-    // top-left corner `offset` pixels from the picture's.
-    void paintPicture(QImage& picture, const QRect& drawing, double factor, QPoint offset);
+    // Paints the drawing into the picture through `toPixels`, which scales
+    // points to the picture's pixels and places the drawing in it.
+    void paintPicture(QImage& picture, const QRect& drawing, const QTransform& toPixels);
 
     bool modifiedState = false;
     bool undoEnabled = false;

@@ -1,9 +1,11 @@
 // Pictures of an equation: the size at a resolution, cropping to the ink
-// with its margin, the padding below the baseline marker, SVG, and that no
-// ink is lost to the edge of a picture.
+// with its margin, the padding below the baseline marker, SVG, that no ink
+// is lost to the edge of a picture, and that the bands a printer gets are
+// the picture's rows.
 
 #include "fakerenderer.h"
 #include "jttest.h"
+#include "scriptedwindow.h"
 
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -48,6 +51,20 @@ QImage inked(const QRect& ink, QRgb background = JTWhitePixel)
     return picture;
 }
 
+// The first row at which the two pictures of one format differ; -1 where
+// they do not.
+int firstDifferingRow(const QImage& picture, const QImage& other)
+{
+    if (picture.size() != other.size())
+        return 0;
+    const int rowBytes = picture.width() * picture.depth() / 8;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (std::memcmp(picture.constScanLine(y), other.constScanLine(y), std::size_t(rowBytes)) != 0)
+            return y;
+    }
+    return -1;
+}
+
 int countInk(const QImage& picture)
 {
     int count = 0;
@@ -74,6 +91,8 @@ private slots:
     void lowering_data();
     void lowering();
     void svg();
+    void bandsAreThePicturesRows_data();
+    void bandsAreThePicturesRows();
 };
 
 void TestPictures::sizeAtResolution_data()
@@ -219,6 +238,49 @@ void TestPictures::svg()
 
     QVERIFY(!document.equations.saveSvg(QString()));
     QVERIFY(!document.equations.saveSvg(folder.filePath(QStringLiteral("missing/equation.svg"))));
+}
+
+void TestPictures::bandsAreThePicturesRows_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("bandRows");
+
+    // Small glyphs come from the engine's glyph cache, large ones are filled
+    // as outlines; at 300 and 1200 dpi a whole number of pixels is not an
+    // exact number of points.
+    QTest::newRow("54 dpi, bands of 1 row") << 54 << 1;
+    QTest::newRow("300 dpi, bands of 1 row") << 300 << 1;
+    QTest::newRow("950 dpi, bands of 551 rows (a page of A4)") << 950 << 551;
+    QTest::newRow("1200 dpi, bands of 7 rows") << 1200 << 7;
+    QTest::newRow("1200 dpi, bands of 50 rows") << 1200 << 50;
+}
+
+// Each band is the rows of the whole picture, whatever its edges cut: a
+// glyph, a rule or a bracket piece whose ink crosses an edge is drawn on
+// both sides of it as the picture draws it.
+void TestPictures::bandsAreThePicturesRows()
+{
+    QFETCH(int, resolution);
+    QFETCH(int, bandRows);
+    // A matrix, a column vector, a piecewise function and an integral.
+    TypedWindow window(QStringLiteral("[(1)&(3)  (2)&(4)  ]"));
+    for (const char* line : { "((1)&(2)&(3)  )", "{  (x)&(-x)  (x>0)&(x<0)  #", "int(0,1)x^2 dx" }) {
+        QTest::keyClick(window.document()->textEdit(), Qt::Key_Return);
+        window.type(QLatin1String(line));
+    }
+    JTEquationWidget* equation = window.equation(0);
+    const std::unique_ptr<QImage> picture(equation->getQImage(resolution, 0, true, false, false));
+    QCOMPARE(equation->pictureSize(resolution), picture->size());
+
+    QStringList seams;
+    for (int top = 0; top < picture->height(); top += bandRows) {
+        const int rows = std::min(bandRows, picture->height() - top);
+        const int differing = firstDifferingRow(equation->pictureBand(resolution, top, rows),
+                                                picture->copy(0, top, picture->width(), rows));
+        if (differing >= 0)
+            seams << QStringLiteral("row %1 (band from %2)").arg(top + differing).arg(top);
+    }
+    QVERIFY2(seams.isEmpty(), qPrintable(seams.join(QStringLiteral(", "))));
 }
 
 JT_TEST_MAIN(TestPictures)
