@@ -28,15 +28,13 @@ QString JTCResult(double value, int precision)
         return locale.toString(value, 'f', QLocale::FloatingPointShortest);
     }
     // 15 significant digits, rounded once: the exponent of the rounded
-    // value gives the number of decimals that keeps 15 digits.
+    // value gives the number of decimals that keeps 15 digits. A number of
+    // more whole digits is rounded to its units, never above them, so that
+    // each digit written is a digit of the value.
     constexpr int Significant = 15;
     const QString scientific = QString::number(value, 'e', Significant - 1);
     const int exponent = scientific.midRef(scientific.indexOf(QLatin1Char('e')) + 1).toInt();
-    const int decimals = std::min(precision, Significant - 1 - exponent);
-    if (decimals >= 0)
-        return JTC(value, decimals);
-    // A whole number below 2^53 now, which a double holds exactly.
-    return JTC(scientific.toDouble(), 0);
+    return JTC(value, std::max(0, std::min(precision, Significant - 1 - exponent)));
 }
 
 QString JTCssNumber(double value)

@@ -17,7 +17,8 @@ QString JTC(double value, int precision = -1);
 // 10^15+1 is "1000000000000001"). Any other number is rounded to at most 15
 // significant digits and at most `precision` decimals, so that the binary
 // noise of its last bits is not written (1.15*10^8 is "115000000", not
-// "114999999.99999999"); a number beyond 15 whole digits is rounded to tens.
+// "114999999.99999999"); a number of more than 15 whole digits is rounded to
+// its units (1586013452313430.75 is "1586013452313431").
 QString JTCResult(double value, int precision);
 
 // The number as CSS and XML read it, whatever the locale: "." as the

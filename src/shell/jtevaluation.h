@@ -9,11 +9,12 @@ class QAction;
 // box's selection to the clipboard, evaluates the clipboard's text and
 // replaces everything on the clipboard with the value as plain text, as
 // JTCResult writes it with at most eight decimals (no more than 15
-// significant digits unless the value is a whole number). A text that
-// cannot be evaluated (an undefined or overflowing value, a number too large
-// for a double) beeps and leaves the clipboard as the copy left it. Angles
-// are read in degrees at every start until "Degrees/Radians" switches to
-// radians; the command's picture shows the mode.
+// significant digits, unless the value is whole or has more whole digits,
+// when it is rounded to its units). A text that cannot be evaluated (an
+// undefined or overflowing value, a number too large for a double) beeps
+// and leaves the clipboard as the copy left it. Angles are read in degrees
+// at every start until "Degrees/Radians" switches to radians; the command's
+// picture shows the mode.
 class JTEvaluation : public QObject
 {
     Q_OBJECT

@@ -5,11 +5,12 @@ Every row pairs a linear text, evaluated by the calculator in degrees or
 radians, with the same expression written for Python (None where the text
 has no value and the calculator must fail). One evaluator process runs the
 whole table; each value must agree to 12 significant digits, and the text
-that "Evaluate Selection" prints must be the text of Python's value under
-the same rule: a whole number in the shortest digits that read back as the
-same double, in fixed notation; any other rounded to 15 significant digits
-and at most 8 decimals. Where a row gives a fourth field, the printed text
-must be exactly that.
+that "Evaluate Selection" prints must be Python's value written by exact
+decimal arithmetic: a whole number in the shortest digits that read back as
+the same double, in fixed notation; any other rounded once to 15 significant
+digits and at most 8 decimals, but never above its units (a value exactly
+halfway may go either way). Where a row gives a fourth field, that text must
+be one of those.
 Usage: crosscheck.py <calc_eval executable>
 """
 
@@ -18,7 +19,7 @@ import os
 import subprocess
 import sys
 import tempfile
-from decimal import Decimal
+from decimal import ROUND_HALF_DOWN, ROUND_HALF_UP, Context, Decimal
 
 d = math.radians  # an angle in degrees, for Python's functions
 deg = math.degrees  # an angle from Python's inverse functions, in degrees
@@ -105,15 +106,22 @@ TABLE = [
     ("rad", "1E-20", 1e-20, "0"),  # 8 decimals round it to 0
     ("rad", "10^(-400)", 0.0, "0"),
     # Large whole results show no digit beyond the 17th significant one,
-    # others none beyond the 15th.
+    # others none beyond the 15th, or beyond their units.
     ("rad", "123456789*987654321", float(123456789 * 987654321), "121932631112635260"),
     ("rad", "10^15+0.3", 1e15 + 0.3, "1000000000000000"),
+    ("rad", "10^15+2.5", 1e15 + 2.5),
+    ("rad", "10^15+2.75", 1e15 + 2.75, "1000000000000003"),
+    ("rad", "2^51+0.5", 2 ** 51 + 0.5),
+    ("rad", "-(2^51+0.5)", -(2 ** 51 + 0.5)),
+    ("rad", "1234567890123456.5", 1234567890123456.5),
+    ("rad", "999999999999999.875", 999999999999999.875, "1000000000000000"),
     ("rad", "10000000000/3", 1e10 / 3, "3333333333.33333"),
     ("rad", "1.15*10^8", 1.15 * 10 ** 8, "115000000"),
     ("rad", "(0.1+0.2)*10^9", (0.1 + 0.2) * 10 ** 9, "300000000"),
     # Powers of e are the exponential function's values.
     ("rad", "e^20", math.exp(20), "485165195.40979"),
-    ("rad", "e^35", math.exp(35), "1586013452313430"),
+    ("rad", "e^35", math.exp(35), "1586013452313431"),
+    ("rad", "-e^35", -math.exp(35), "-1586013452313431"),
     ("rad", "e^709", math.exp(709), "8218407461554972" + "0" * 292),
     ("rad", "e^(-1)", math.exp(-1), "0.36787944"),
     ("rad", "1" * 309, float("1" * 309)),
@@ -134,15 +142,19 @@ TABLE = [
 
 
 def printed(value):
-    """The text of a value as "Evaluate Selection" prints it."""
-    exponent = int(f"{value:.14e}".split("e")[1])
-    decimals = min(8, 14 - exponent)
+    """The texts "Evaluate Selection" may print for a value: one, or two for
+    a value exactly halfway between the last digits it prints."""
     if value == math.trunc(value):
-        text = format(Decimal(repr(value)), "f")
-    elif decimals >= 0:
-        text = f"{value:.{decimals}f}"
+        texts = {format(Decimal(repr(value)), "f")}
     else:
-        text = f"{float(f'{value:.14e}'):.0f}"
+        exact = Decimal(value)
+        exponent = Context(prec=15).plus(exact).adjusted()
+        unit = Decimal(1).scaleb(-max(0, min(8, 14 - exponent)))
+        texts = {format(exact.quantize(unit, rounding=way), "f") for way in (ROUND_HALF_DOWN, ROUND_HALF_UP)}
+    return {trimmed(text) for text in texts}
+
+
+def trimmed(text):
     if "." in text:
         text = text.rstrip("0").rstrip(".")
     return "0" if text == "-0" else text
@@ -165,22 +177,22 @@ def main():
     for row, answer in zip(TABLE, answers):
         mode, text, expected = row[:3]
         if expected is None:
-            wanted = "error"
+            wanted = {"error"}
         else:
             expected = float(expected)
             wanted = printed(expected)
-            if len(row) > 3 and row[3] != wanted:
+            if len(row) > 3 and row[3] not in wanted:
                 print(f"TABLE {text!r}: Python's value {expected!r} prints {wanted}, not {row[3]}")
                 return 1
         if answer == "error" or expected is None:
-            agrees = answer == wanted
+            agrees = answer in wanted
         else:
             value, text_printed = answer.split("\t")
             agrees = (math.isclose(float(value), expected, rel_tol=1e-12, abs_tol=1e-15)
-                      and text_printed == wanted)
+                      and text_printed in wanted)
         if not agrees:
             failures += 1
-            print(f"FAIL {mode} {text[:40]!r}: calculator {answer[:60]}, Python {wanted[:60]}")
+            print(f"FAIL {mode} {text[:40]!r}: calculator {answer[:60]}, Python {' or '.join(wanted)[:60]}")
     print(f"{len(TABLE) - failures} of {len(TABLE)} expressions agree to 12 significant digits"
           " and print the same text")
     return 1 if failures else 0

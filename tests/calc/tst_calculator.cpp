@@ -23,7 +23,9 @@ void TestCalculator::evaluate_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("degrees");
-    QTest::addColumn<QString>("value"); // as "Evaluate Selection" writes it
+    // As "Evaluate Selection" writes it; "a|b" where a value exactly halfway
+    // may be rounded either way.
+    QTest::addColumn<QString>("value");
 
     auto row = [](const char* text, bool degrees, const char* value) {
         QTest::addRow("%s%s", text, degrees ? " (degrees)" : "") << QString::fromUtf8(text) << degrees << value;
@@ -63,7 +65,14 @@ void TestCalculator::evaluate_data()
     row("2^70", false, "1180591620717411300000");
     row("(-2)^3", false, "-8");
     row("e^20", false, "485165195.40979");
-    row("e^35", false, "1586013452313430");
+    // 1586013452313430.728...
+    row("e^35", false, "1586013452313431");
+    row("-e^35", false, "-1586013452313431");
+    row("10^15+0.3", false, "1000000000000000");
+    row("10^15+2.75", false, "1000000000000003");
+    row("10^15+2.5", false, "1000000000000002|1000000000000003");
+    row("2^51+0.5", false, "2251799813685248|2251799813685249");
+    row("1234567890123456.5", false, "1234567890123456|1234567890123457");
     row("1.15*10^8", false, "115000000");
     row("(0.1+0.2)*10^9", false, "300000000");
     row("10000000000/3", false, "3333333333.33333");
@@ -85,7 +94,8 @@ void TestCalculator::evaluate()
     bool ok = false;
     const double result = calculator.evaluate(text, &ok);
     QVERIFY2(ok, qPrintable(calculator.executeText + " : " + calculator.program.Report()));
-    QCOMPARE(JTCResult(result, 8), value);
+    const QString written = JTCResult(result, 8);
+    QVERIFY2(value.split('|').contains(written), qPrintable(written + " is not " + value));
 }
 
 void TestCalculator::failures_data()

@@ -51,7 +51,8 @@ void TestNumberText::localeInfo()
 // The expected texts are written with '.', which stands for the locale's
 // decimal point; every row runs in each test locale. JTCResult writes a
 // whole number with the shortest digits that read back as the same double,
-// any other with at most 15 significant digits.
+// any other with at most 15 significant digits, or its units where it has
+// more whole digits; the expected texts are the values rounded once there.
 void TestNumberText::numberToText_data()
 {
     QTest::addColumn<QString>("locale");
@@ -82,8 +83,10 @@ void TestNumberText::numberToText_data()
         {"result: 2^70 filled with zeros", std::ldexp(1.0, 70), 8, true, "1180591620717411300000"},
         {"result: exact large whole number", 1e20, 8, true, "100000000000000000000"},
         {"result: exact 16 digits", 1e15 + 1, 8, true, "1000000000000001"},
-        {"result: 17 digits with a fraction rounded to tens", 1e15 + 0.25, 8, true, "1000000000000000"},
-        {"result: 16 whole digits with a fraction", 1586013452313430.75, 8, true, "1586013452313430"},
+        {"result: 16 whole digits with a fraction rounded down", 1e15 + 0.25, 8, true, "1000000000000000"},
+        {"result: 16 whole digits with a fraction rounded up", 1586013452313430.75, 8, true, "1586013452313431"},
+        {"result: 16 whole digits with a fraction, negative", -1586013452313430.75, 8, true, "-1586013452313431"},
+        {"result: 16 whole digits with a fraction, units kept", 1e15 + 2.25, 8, true, "1000000000000002"},
         {"result: 15 whole digits rounding up", 999999999999999.875, 8, true, "1000000000000000"},
         {"result: large with decimals", 1e10 / 3, 8, true, "3333333333.33333"},
         {"result: noise below a whole number", 1.15 * 1e8, 8, true, "115000000"},

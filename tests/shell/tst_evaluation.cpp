@@ -85,6 +85,7 @@ private slots:
         QTest::newRow("whole number in its shortest digits") << "2^70" << false << "1180591620717411300000";
         QTest::newRow("no binary noise") << "1.15*10^8" << false << "115000000";
         QTest::newRow("at most 15 significant digits") << "10000000000/3" << false << "3333333333.33333";
+        QTest::newRow("16 whole digits rounded to units") << "e^35" << false << "1586013452313431";
     }
 
     void theSelectionIsEvaluated()
