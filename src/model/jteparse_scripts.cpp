@@ -213,10 +213,27 @@ void takeRunAfterSpace(JTERowSweep& swept, JTETokenList& list, Belongs belongs)
         swept.push(space);
 }
 
+// The body of an integral, sum or product: from the front of what the sweep
+// passed (past one space) up to a space or closing bracket outside the
+// body's own brackets, so that blanks typed inside them stay in the body.
+void takeBody(JTEToken* op, JTERowSweep& swept)
+{
+    int depth = 0;
+    takeRunAfterSpace(swept, op->body(), [&depth](JTETokenTypes type) {
+        if (depth <= 0 && (type == TK_SPACE || type == TK_CLOSE))
+            return false;
+        if (type == TK_OPEN)
+            ++depth;
+        else if (type == TK_CLOSE)
+            --depth;
+        return true;
+    });
+}
+
 // The limits in the user's brackets at the front of what the sweep passed,
 // after the operator op: lower limit (or contents) in child list 1, upper
 // limit after the last separator in child list 2, and for integrals, sums
-// and products the body up to the next space in child list 3.
+// and products the body after the limits in child list 3.
 void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
 {
     op->lowerLimit().RemoveAll();
@@ -228,7 +245,7 @@ void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
     JTETokenList group;
     swept.takeGroup(group);
     if (closed && takesBody(op->text))
-        takeRunAfterSpace(swept, op->body(), [](JTETokenTypes type) { return type != TK_SPACE; });
+        takeBody(op, swept);
     int lastInGroup = closed ? group.Count() - 2 : group.Count() - 1;
     int separator = -1;
     for (int p = 0; p <= lastInGroup; ++p)
@@ -259,23 +276,6 @@ void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
         op->lowerLimit().SetAt(op->lowerLimit().Count() - 1, side);
         side->exponent().Add(lastLower);
     }
-}
-
-// The body of an integral, sum or product written without limits: from the
-// front of what the sweep passed (past one space) up to a space or closing
-// bracket outside the body's own brackets.
-void takeBody(JTEToken* op, JTERowSweep& swept)
-{
-    int depth = 0;
-    takeRunAfterSpace(swept, op->body(), [&depth](JTETokenTypes type) {
-        if (depth <= 0 && (type == TK_SPACE || type == TK_CLOSE))
-            return false;
-        if (type == TK_OPEN)
-            ++depth;
-        else if (type == TK_CLOSE)
-            --depth;
-        return true;
-    });
 }
 
 void makeCodedraw(JTETokenList& row, JTETokenFactory* factory, int depth)

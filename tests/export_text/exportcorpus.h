@@ -6,7 +6,9 @@
 #include "model/jtequation6.h"
 #include "options/jteoptions.h"
 
+#include <QPair>
 #include <QStringList>
+#include <QTest>
 #include <QVector>
 
 namespace ExportCorpus {
@@ -32,11 +34,34 @@ inline QString alphanumerics()
     return out;
 }
 
+// Bodies in brackets after the limits of an integral, sum or product: as
+// typed, with blanks inside the brackets, and the same line without them.
+inline QList<QPair<QString, QString>> bracketedBodies()
+{
+    return {
+        {"int(0,1) (x + 1) dx", "int(0,1) (x+1) dx"},
+        {"sigma(k=1,n) (k + 1)^2", "sigma(k=1,n) (k+1)^2"},
+        {"product(k=1,n) (1 + 1/k)", "product(k=1,n) (1+1/k)"},
+        {"int(0,1) (sin x) dx", "int(0,1) (sinx) dx"},
+        {"int(a,b) (f(x) + g(x)) dx", "int(a,b) (f(x)+g(x)) dx"},
+    };
+}
+
+// The bracketed bodies as a test table with the columns "typed" and
+// "withoutBlanks".
+inline void bracketedBodyTable()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("withoutBlanks");
+    for (const auto& body : bracketedBodies())
+        QTest::newRow(qPrintable(body.first)) << body.first << body.second;
+}
+
 // One construct or more of every kind the parser builds, as typed, and every
 // symbol that a keyword makes.
 inline QStringList lines()
 {
-    return {
+    QStringList typed = {
         // Rows, signs and texts.
         "x+1=2", "a-b*c", "2*3", "2 3", "2!!3", "y = -2.5x + 3", "sin x + cos(2x)", "sin-1 x", "30` + al <= be",
         "\"speed\" = 5 km", "\"a<b & c>d\"", "a<=>b -> c", "a>b", "a<b", "x\u00BBy", "a.b", "1,2", "x :y",
@@ -81,6 +106,9 @@ inline QStringList lines()
         // Characters typed or pasted.
         alphanumerics(), QString::fromUtf8("ℏ ο Α ☃ é ß ∧ ¬ ↔ ← − ×"), QString::fromUtf8("\"é→𝑥☃\""),
     };
+    for (const auto& body : bracketedBodies())
+        typed << body.first;
+    return typed;
 }
 
 // Equations copied together, one a line, each line a paragraph aligned to

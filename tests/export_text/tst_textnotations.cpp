@@ -1,7 +1,8 @@
 // The LaTeX and LibreOffice formula exports side by side: exact strings of
 // hand-built trees for every construct, the option styles, the symbol
 // tables, the escaping of outside text, the locale's decimal point, every
-// token kind with balanced groups, and parsed lines end to end.
+// token kind with balanced groups, and parsed lines end to end; with the
+// MathML and Office Math too, the blanks typed in a bracketed body.
 
 #include "jttest.h"
 #include "exportcorpus.h"
@@ -119,6 +120,8 @@ private slots:
     void parsedLines_data();
     void parsedLines();
     void parsedCorpusKeepsGroupsBalanced();
+    void blanksInABracketedBody_data();
+    void blanksInABracketedBody();
     void displayedMarks_data();
     void displayedMarks();
     void charactersPdflatexSets_data();
@@ -619,6 +622,42 @@ void TestTextNotations::parsedCorpusKeepsGroupsBalanced()
             const QString libreProblem = unbalanced(libre, QString(), "\\bleft\\b", "\\bright\\b");
             QVERIFY2(libreProblem.isEmpty(), qPrintable(text + ": " + libreProblem + "\n" + libre));
         }
+    }
+}
+
+// Blanks typed inside the brackets of a body after limits stay in the body:
+// each notation writes the line as it writes it without them, but for the
+// blanks (a body cut at the first blank lost its closing bracket).
+void TestTextNotations::blanksInABracketedBody_data()
+{
+    ExportCorpus::bracketedBodyTable();
+}
+
+void TestTextNotations::blanksInABracketedBody()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, withoutBlanks);
+    struct Notation {
+        const char* name;
+        std::function<QString(const JTEquation6&)> write;
+        QString blank;
+    };
+    const Notation notations[] = {
+        {"LaTeX", [](const JTEquation6& e) { return e.GetLatex(); }, "~"},
+        {"LibreOffice", [](const JTEquation6& e) { return e.GetLibreOffice(); }, "~"},
+        {"MathML", [](const JTEquation6& e) { return e.GetMathML(); }, "<mml:mi>" + ch(0x00A0) + "</mml:mi>"},
+        {"Office Math", [](const JTEquation6& e) { return e.GetOMML(1.5); }, "<m:r>&nbsp;</m:r>"},
+    };
+    auto written = [](const QString& text, const Notation& notation) {
+        JTEOptions options;
+        JTEquation6 equation;
+        equation.Set(text, options);
+        return notation.write(equation).remove(notation.blank);
+    };
+    for (const Notation& notation : notations) {
+        const QString plain = written(withoutBlanks, notation);
+        QVERIFY(plain.contains(')'));
+        QVERIFY2(written(typed, notation) == plain, notation.name);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "jttest.h"
 #include "layouttestsupport.h"
 #include "treebuilder.h"
+#include "../export_text/exportcorpus.h"
 #include "../model/modeldump.h"
 
 #include "layout/jtebracketsrender.h"
@@ -95,6 +96,19 @@ QStringList numbers(int count)
     return cells;
 }
 
+// The width of the blanks in a row and the rows below it.
+int blankWidth(const JTETokenList& row)
+{
+    int width = 0;
+    for (const JTEToken* token : row.tokens) {
+        if (token->type == TK_SPACE)
+            width += token->size.width;
+        for (const JTETokenList* list : token->childLists())
+            width += blankWidth(*list);
+    }
+    return width;
+}
+
 // The default horizontal and vertical matrix spacing, 5 mm, at 72 dpi.
 const double Spacing = 500 / (2540.0 / 72);
 
@@ -123,6 +137,8 @@ private slots:
     void sumSignAndLimits();
     void bodyBeyondTheSign_data();
     void bodyBeyondTheSign();
+    void bracketedBodyKeepsItsBlanks_data();
+    void bracketedBodyKeepsItsBlanks();
     void limitWithoutApproach();
     void oneSidedLimitDrawsItsSign();
     void boxAroundExpression_data();
@@ -502,6 +518,40 @@ void TestLayout2::bodyBeyondTheSign()
                                 .arg(drawn.body.height).arg(drawn.body.align)));
         QCOMPARE(drawn.limits, besideADigit);
     }
+}
+
+void TestLayout2::bracketedBodyKeepsItsBlanks_data()
+{
+    ExportCorpus::bracketedBodyTable();
+}
+
+void TestLayout2::bracketedBodyKeepsItsBlanks()
+{
+    // Blanks typed inside the brackets of a body after limits are drawn as
+    // blanks: the brackets enclose the whole body at its height, as without
+    // the blanks, and the line is wider by the blanks alone.
+    QFETCH(QString, typed);
+    QFETCH(QString, withoutBlanks);
+    struct Drawn {
+        JTESize line;
+        JTESize brackets;
+        int blanks = 0;
+    };
+    auto drawn = [](const QString& text) {
+        Scene s;
+        s.equation.Set(text, s.options);
+        s.draw(20, 200);
+        const JTEToken* brackets = s.equation.root.GetAt(0)->body().GetAt(0);
+        return Drawn{s.equation.root.extent(), brackets->size, blankWidth(brackets->list1)};
+    };
+    const Drawn blank = drawn(typed);
+    const Drawn plain = drawn(withoutBlanks);
+    QVERIFY(blank.blanks > 0);
+    QCOMPARE(blank.brackets.height, plain.brackets.height);
+    QCOMPARE(blank.brackets.align, plain.brackets.align);
+    QCOMPARE(blank.brackets.width, plain.brackets.width + blank.blanks);
+    QCOMPARE(blank.line.height, plain.line.height);
+    QCOMPARE(blank.line.width, plain.line.width + blank.blanks);
 }
 
 void TestLayout2::limitWithoutApproach()

@@ -52,10 +52,19 @@ void TestParseScripts::trees_data()
     QTest::newRow("integral with limits and body")
         << "int(0,1) x dx" << "noColumns"
         << "CODEDRAW2'int'{1: NUMBER'0' | 2: NUMBER'1' | 3: VARIABLE'x'} SPACE' ' SPACE' ' VARIABLE'd' VARIABLE'x'";
-    QTest::newRow("body ends at the first space")
+    QTest::newRow("blanks inside the brackets of a body")
         << "int(0,1) (x + 1) dx" << "noColumns"
-        << "CODEDRAW2'int'{1: NUMBER'0' | 2: NUMBER'1' | 3: BRACKETS'(,'{1: VARIABLE'x'}} SPACE' ' SPACE' ' "
-           "ADD'+' SPACE' ' NUMBER'1' CLOSE')' SPACE' ' VARIABLE'd' VARIABLE'x'";
+        << "CODEDRAW2'int'{1: NUMBER'0' | 2: NUMBER'1' | 3: BRACKETS'(,)'{1: VARIABLE'x' SPACE' ' ADD'+' "
+           "SPACE' ' NUMBER'1'}} SPACE' ' SPACE' ' VARIABLE'd' VARIABLE'x'";
+    QTest::newRow("power after a bracketed body")
+        << "sigma(k=1,n) (k + 1)^2 + 1" << "noColumns"
+        << "CODEDRAW2'sigma'{1: VARIABLE'k' EQUAL'=' NUMBER'1' | 2: VARIABLE'n' | 3: BRACKETS'(,)'{1: "
+           "VARIABLE'k' SPACE' ' ADD'+' SPACE' ' NUMBER'1'} POWER{1: BRACKETS','{1: NUMBER'2'}}} SPACE' ' "
+           "SPACE' ' ADD'+' SPACE' ' NUMBER'1'";
+    QTest::newRow("closing bracket ends a body")
+        << "(int(0,1) x)^2" << "noColumns"
+        << "BRACKETS','{1: BRACKETS'(,)'{1: CODEDRAW2'int'{1: NUMBER'0' | 2: NUMBER'1' | 3: VARIABLE'x'} "
+           "SPACE' '} POWER{1: BRACKETS','{1: NUMBER'2'}}}";
     QTest::newRow("limits with column vectors on")
         << "int(0,1) x dx" << ""
         << "CODEDRAW2'int'{1: BRACKETS','{1: NUMBER'0'} | 2: BRACKETS','{1: NUMBER'1'} | 3: VARIABLE'x'} "
