@@ -1,20 +1,11 @@
 #include "foundation/jtfontsubstitutes.h"
 
+#include "foundation/jtsetlogicsigns.h"
+
 #include <QFont>
 #include <QFontDatabase>
 
 #include <algorithm>
-
-namespace {
-
-const QString& setAndLogicSigns()
-{
-    static const QString signs = QStringLiteral(
-        "\u2229\u222A\u2282\u2283\u2286\u2287\u2284\u2285\u2288\u2289\u2208\u2209\u2227\u2228");
-    return signs;
-}
-
-} // namespace
 
 const QVector<JTFontSubstitute>& fontSubstitutes()
 {
@@ -95,17 +86,6 @@ QChar lowestFromLastStandIn()
 }
 
 } // namespace
-
-bool isSetOrLogicSigns(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (!setAndLogicSigns().contains(c))
-            return false;
-    }
-    return true;
-}
 
 bool mayTakeStandIn(const QString& text)
 {

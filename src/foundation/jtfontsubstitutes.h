@@ -47,11 +47,6 @@ QString chosenStandIn(const QString& family, const QString& text);
 // equation), which is told without going through the table.
 bool mayTakeStandIn(const QString& text);
 
-// Whether `text` is made of set and logic signs alone (∩ ∪ ⊂ ⊃ ⊆ ⊇ ⊄ ⊅ ⊈ ⊉ ∈ ∉
-// ∧ ∨), the signs that "Cambria Math" draws from its last stand-in; false
-// for an empty text.
-bool isSetOrLogicSigns(const QString& text);
-
 // Whether chosenStandIn chooses a stand-in for any text in `family`: for the
 // other families it chooses none, whatever the text.
 bool choosesStandIns(const QString& family);

@@ -2,7 +2,7 @@
 // and colour of each kind, and the layout of a row with its strike-out runs.
 
 #include "layout/jtetokenlayout.h"
-#include "foundation/jtfontsubstitutes.h"
+#include "foundation/jtsetlogicsigns.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jteglyphbatch.h"
 #include "layout/jtepaintsetup.h"

@@ -1,5 +1,7 @@
 #include "paragraphs/jtautoquate1.h"
 
+#include "foundation/jtsetlogicsigns.h"
+
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <cmath>
@@ -214,7 +216,11 @@ double JTAutoquate1::rankChar(QChar character, int position)
     const char16_t c = character.unicode();
     if (c == ' ')
         return 1.0;
-    if (c == 0x2283) // the mark of the logic keywords
+    // The superset sign is the mark the word table puts for the logic
+    // keywords; a set or logic sign typed as a character counts as the
+    // keyword it stands for, so that a word such as "x∈A" or "p∨q" is
+    // mathematics whatever letters stand beside the sign.
+    if (isSetOrLogicSign(character))
         return 4.0;
     if (c == 'x' || c == 'y')
         return 1.1;

@@ -1,5 +1,6 @@
 #include "jttest.h"
 
+#include "foundation/jtsetlogicsigns.h"
 #include "paragraphs/jtautoquate1.h"
 #include "paragraphs/jtvaruzodivowordtable.h"
 
@@ -129,7 +130,9 @@ void TestVaruZodivo::rankChar_data()
 
     const double article = 0.793650793;
     QTest::newRow("blank") << QChar(' ') << 0 << 1.0;
-    QTest::newRow("superset") << QChar(0x2283) << 2 << 4.0;
+    // The superset sign is also the mark of the logic keywords.
+    for (const QChar sign : setAndLogicSigns())
+        QTest::newRow(qPrintable(QStringLiteral("set or logic sign ") + sign)) << sign << 2 << 4.0;
     QTest::newRow("x") << QChar('x') << 1 << 1.1;
     QTest::newRow("y") << QChar('y') << 0 << 1.1;
     QTest::newRow("I first") << QChar('I') << 0 << article;
@@ -216,6 +219,13 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("AB is OK") << "AB is OK" << Ranges{{0, 3}, {6, 3}};
     QTest::newRow("tab and line feed separate") << "x\ty\nz" << Ranges{{0, 2}, {2, 2}, {4, 2}};
     QTest::newRow("prose") << "the cat sat on the mat" << Ranges{};
+    // A typed set or logic sign makes its word mathematics beside small
+    // letters too; letters alone of mixed case stay prose.
+    QTest::newRow("so x\u2208A holds") << QStringLiteral("so x\u2208A holds") << Ranges{{3, 4}};
+    QTest::newRow("k\u2209S") << QStringLiteral("k\u2209S") << Ranges{{0, 4}};
+    QTest::newRow("p\u2227q") << QStringLiteral("p\u2227q") << Ranges{{0, 4}};
+    QTest::newRow("p\u2282q") << QStringLiteral("p\u2282q") << Ranges{{0, 4}};
+    QTest::newRow("xA") << "xA" << Ranges{};
 }
 
 void TestVaruZodivo::equationList()
