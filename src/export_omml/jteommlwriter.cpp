@@ -265,7 +265,7 @@ const JTEOMMLWriter::StyleSpan& JTEOMMLWriter::span(const JTEToken& t)
     // Unscaled, the font and colour follow from the format and the kind the
     // token takes its style from alone, and a row's tokens share a few
     // formats.
-    const quint64 key = quint64(quint32(t.formatIndex)) << 32 | quint32(t.styleKind());
+    const quint64 key = quint64(quint32(t.formatIndex)) << 32 | quint32(t.styleKind(options));
     auto found = spans.find(key);
     if (found == spans.end())
         found = spans.insert(key, makeSpan(t, false));

@@ -44,7 +44,9 @@ struct ExactFormats {
 
 // What the styles are made from: every option that a token's font, colour
 // and pen read (JTEToken::_fontColor and make below), each named once here,
-// so that the memo keeps and compares the same ones, and the formats.
+// so that the memo keeps and compares the same ones, and the formats. The
+// logic options, which choose the kind a typed sign takes its style from,
+// are read into the key instead (keyOf).
 auto styleSource(const JTEOptions& o, const QList<JTFontColor>& formats)
 {
     return std::make_tuple(ExactFont{o.Font}, o.FontColor, o.FracLevelMax, o.FracLevelRatio, o.PowerLevelMax,
@@ -143,10 +145,10 @@ inline bool JTEStyleMemo::memorable(const JTEToken& token)
 namespace {
 
 // Each field in bits of its own, as wide as the token keeps it.
-JTEStyleMemo::Key keyOf(const JTEToken& token)
+JTEStyleMemo::Key keyOf(const JTEToken& token, const JTEOptions& options)
 {
     const auto quarters = quint16(qint16(qRound(float(token.powerLevel) * 4)));
-    return {quint64(quint8(token.styleKind())) | (quint64(quint32(token.formatIndex) & 0xFFFFFF) << 8)
+    return {quint64(quint8(token.styleKind(options))) | (quint64(quint32(token.formatIndex) & 0xFFFFFF) << 8)
             | (quint64(quint16(token.fractionLevel)) << 32) | (quint64(quarters) << 48)};
 }
 
@@ -181,7 +183,7 @@ const JTETokenStyle& JTEStyleMemo::style(const JTEToken& token, const JTEOptions
 {
     JTEStyleMemo* memo = innermost;
     if (memo && &memo->options == &options && &memo->formats == &formats && memorable(token)) {
-        const Key key = keyOf(token);
+        const Key key = keyOf(token, options);
         QVector<Kept>& kept = *memo->kept;
         const int found = memo->find(key);
         if (found >= 0) {

@@ -45,9 +45,9 @@ public:
     static const JTETokenStyle& style(const JTEToken& token, const JTEOptions& options,
                                       const QList<JTFontColor>& formats);
 
-    // The kind a token takes its style from (JTEToken::styleKind), its
-    // format index, fraction level and script level (in quarter steps),
-    // packed into one word that compares at once.
+    // The kind a token takes its style from under the memo's options
+    // (JTEToken::styleKind), its format index, fraction level and script
+    // level (in quarter steps), packed into one word that compares at once.
     struct Key {
         quint64 packed;
         bool operator==(const Key& other) const { return packed == other.packed; }

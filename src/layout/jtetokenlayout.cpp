@@ -8,11 +8,14 @@
 #include "layout/jtepaintsetup.h"
 #include "layout/jtestylememo.h"
 #include "layout/jtetextshapecache.h"
+#include "model/csearchreplacearray.h"
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
 #include <QPainter>
 #include <QtMath>
+
+#include <algorithm>
 
 using namespace JTELayoutFonts;
 
@@ -293,11 +296,25 @@ void selectForMeasuring(JTEToken& token, QPainter* painter, const JTEOptions& op
         setStyleFont(painter, style, token.text);
 }
 
+// Whether each of the signs is one that a logic keyword ("_and", "_or",
+// "_imp", ...) makes under the options, read from their logic list as the
+// keyword tables read it.
+bool madeByLogicKeywords(const QString& signs, const JTEOptions& options)
+{
+    const QStringList list = options.logicList().split(QLatin1Char(','));
+    QString made;
+    for (int value = 1; value < list.size(); value += 2)
+        made += replacementText(list.at(value));
+    return std::all_of(signs.cbegin(), signs.cend(), [&made](QChar sign) { return made.contains(sign); });
+}
+
 } // namespace
 
-JTETokenTypes JTEToken::rawStyleKind() const
+JTETokenTypes JTEToken::rawStyleKind(const JTEOptions& options) const
 {
-    return isSetOrLogicSigns(text) ? TK_SYMBOL : TK_RAW;
+    if (!isSetOrLogicSigns(text))
+        return TK_RAW;
+    return madeByLogicKeywords(text, options) ? TK_UNBOLDSYMBOL : TK_SYMBOL;
 }
 
 JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
@@ -331,7 +348,7 @@ JTFontColor JTEToken::_fontColor(const JTEOptions& options, const QList<JTFontCo
             font = withFamily(font, QStringLiteral("Times New Roman"));
     };
 
-    switch (styleKind()) {
+    switch (styleKind(options)) {
     case TK_FUNCTION:
         setBold(font, options.FunctionsBold);
         setItalic(font, options.FunctionsItalic);

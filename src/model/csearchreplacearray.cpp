@@ -3,12 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QChar keywordMarker(0x07AC);
-
-// A replacement written as a code point (1 to 65499) stands for that
-// character; anything else is the replacement text itself.
 QString replacementText(const QString& value)
 {
     if (value.isEmpty())
@@ -23,6 +17,10 @@ QString replacementText(const QString& value)
         return QString(QChar(code));
     return value;
 }
+
+namespace {
+
+const QChar keywordMarker(0x07AC);
 
 // The entries a list gives: every piece of a word list, or each search and
 // replacement of a pair list (a final search without a separator after it

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <bitset>
 
+// What the replacement of a pair list stands for: the character of a code
+// point (1 to 65499), else the text itself.
+QString replacementText(const QString& value);
+
 // One keyword: the text searched for, what it stands for (empty for words
 // read from word lists) and the kind of token it becomes.
 struct CSREntry {

@@ -268,11 +268,15 @@ public:
                  JTETokenFactory* factory, const QList<JTFontColor>& formats, JTStrikeOutInfo& strikeOut);
     JTFontColor _fontColor(const JTEOptions& options, const QList<JTFontColor>& formats,
                            bool scaleByLevel) const;
-    // The kind whose font and colour the token takes (_fontColor): its own,
-    // but a set or logic sign typed as a character, which the parse leaves
-    // raw, takes those of the symbol that its keyword makes, so that both
-    // are drawn alike.
-    JTETokenTypes styleKind() const { return type == TK_RAW ? rawStyleKind() : type; }
+    // The kind whose font and colour the token takes under the options
+    // (_fontColor): its own, but a set or logic sign typed as a character,
+    // which the parse leaves raw, takes those of the symbol that its keyword
+    // makes, so that both are drawn alike: of a logic keyword's sign (never
+    // bold) where a logic option names the sign, else of a symbol.
+    JTETokenTypes styleKind(const JTEOptions& options) const
+    {
+        return type == TK_RAW ? rawStyleKind(options) : type;
+    }
     void SelectGUI(QPainter* painter, const JTEOptions& options, const QList<JTFontColor>& formats,
                    bool flag = false);
     static QFontMetrics _currentFontMetrics(const QPainter* painter);
@@ -415,7 +419,7 @@ public:
 
 private:
     // styleKind of a raw token (src/layout).
-    JTETokenTypes rawStyleKind() const;
+    JTETokenTypes rawStyleKind(const JTEOptions& options) const;
     // What few tokens hold (operators with limits, matrices, symbols,
     // spacers, code drawings), made when first set.
     struct Rare {

@@ -10,10 +10,12 @@
 #include "layout/jtebracketsrender.h"
 #include "layout/jtelayoutfonts.h"
 #include "model/jtetokenfactory.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
 
 #include <QGlyphRun>
 #include <QMap>
 #include <QRawFont>
+#include <QTextEdit>
 #include <QTextLayout>
 
 using namespace LayoutTest;
@@ -147,20 +149,63 @@ void TestFontStandIns::setSignsFromOneFont()
 
 namespace {
 
-// The sign as `text` draws it in `options`: the font it is drawn in, and its
-// ink's size at 4 times the resolution.
+// Where the test draws: in an equation as the library parses it, with the
+// library's default options and keywords of the user's for the signs those
+// have none for; or in the window's text box, which takes the text as prose
+// (varuzodivo) with the options a first start writes, and there also with
+// the logic options naming the signs the first start leaves unnamed.
+enum class Drawn { Library, Window, WindowLogicSigns };
+
+JTEOptions optionsFor(Drawn where)
+{
+    JTEOptions options;
+    if (where == Drawn::Library) {
+        options.Font = QFont("Times New Roman", 18);
+        options.SymbolsList += QStringLiteral(",usersps,8835,userspe,8839,usernsps,8837,usernsbe,8840,usernspe,8841,"
+                                              "userand,8743,useror,8744");
+        return options;
+    }
+    options.readSettings(QStringLiteral("Default Equation Options"));
+    if (where == Drawn::WindowLogicSigns) {
+        options.logicAnd = QStringLiteral("8743");
+        options.logicIff = QStringLiteral("8839");
+        options.logicNot = QStringLiteral("8837");
+        options.logicNor = QStringLiteral("8840");
+        options.logicQed = QStringLiteral("8841");
+    }
+    return options;
+}
+
+void draw(const QString& text, Drawn where, JTEOptions& options, QPainter* painter)
+{
+    if (where == Drawn::Library) {
+        const std::unique_ptr<JTEquation6> equation = parse(text, options);
+        equation->GetExtent(painter, options);
+        equation->Draw(painter, 0, 100, options);
+        return;
+    }
+    QTextEdit box;
+    box.document()->setDefaultFont(QFont("Times New Roman", 18));
+    box.setPlainText(text);
+    JTVaruZodivoRenderer renderer;
+    renderer.set(box.toHtml(), options, true);
+    renderer.size(painter);
+    renderer.drawText(painter, 0, 0, 0x21, 0.0, false);
+}
+
+// The sign as `text` draws it: the font it is drawn in, and its ink's size
+// at 4 times the resolution; none when the sign is not drawn on its own.
 struct DrawnSign {
     QFont font;
     QSize ink;
 };
 
-DrawnSign drawnSign(const QString& text, const QString& sign, JTEOptions& options)
+DrawnSign drawnSign(const QString& text, const QString& sign, Drawn where)
 {
-    const std::unique_ptr<JTEquation6> equation = parse(text, options);
+    JTEOptions options = optionsFor(where);
     RecordingDevice device;
     QPainter painter(&device);
-    equation->GetExtent(&painter, options);
-    equation->Draw(&painter, 0, 100, options);
+    draw(text, where, options, &painter);
     for (const DrawnText& drawn : qAsConst(device.engine.texts)) {
         if (drawn.text == sign) {
             QFont large = drawn.font;
@@ -173,44 +218,64 @@ DrawnSign drawnSign(const QString& text, const QString& sign, JTEOptions& option
 
 } // namespace
 
+Q_DECLARE_METATYPE(Drawn)
+
 void TestFontStandIns::typedSignsDrawnAsTheirKeywords_data()
 {
-    QTest::addColumn<QString>("sign");
-    QTest::addColumn<QString>("keyword");
-    // The keywords of the default lists, and keywords of the user's for the
-    // signs those have none for.
-    QTest::newRow("intersection") << "\u2229" << "$and";
-    QTest::newRow("union") << "\u222A" << "$or";
-    QTest::newRow("proper subset") << "\u2282" << "propersubset";
-    QTest::newRow("proper superset") << "\u2283" << "usersps";
-    QTest::newRow("subset") << "\u2286" << "subset";
-    QTest::newRow("superset") << "\u2287" << "userspe";
-    QTest::newRow("not a subset") << "\u2284" << "notsubset";
-    QTest::newRow("not a superset") << "\u2285" << "usernsps";
-    QTest::newRow("neither a subset nor equal") << "\u2288" << "usernsbe";
-    QTest::newRow("neither a superset nor equal") << "\u2289" << "usernspe";
-    QTest::newRow("element") << "\u2208" << "element";
-    QTest::newRow("not an element") << "\u2209" << "notelement";
-    QTest::newRow("and") << "\u2227" << "userand";
-    QTest::newRow("or") << "\u2228" << "useror";
+    QTest::addColumn<Drawn>("where");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("spelled");
+    QTest::addColumn<bool>("bold");
+    const auto row = [](Drawn where, const QString& typed, const QString& spelled, bool bold) {
+        QTest::addRow("%s %s", where == Drawn::Library ? "library:" : "window:", qPrintable(typed))
+            << where << typed << spelled << bold;
+    };
+    // Between capitals, each sign against a keyword of the default lists or
+    // of the user's.
+    const std::pair<const char*, const char*> keywords[] = {
+        {"\u2229", "$and"},     {"\u222A", "$or"},       {"\u2282", "propersubset"}, {"\u2283", "usersps"},
+        {"\u2286", "subset"},   {"\u2287", "userspe"},   {"\u2284", "notsubset"},    {"\u2285", "usernsps"},
+        {"\u2288", "usernsbe"}, {"\u2289", "usernspe"},  {"\u2208", "element"},      {"\u2209", "notelement"},
+        {"\u2227", "userand"},  {"\u2228", "useror"}};
+    for (const auto& [sign, keyword] : keywords)
+        row(Drawn::Library, QStringLiteral("A%1B").arg(sign), QStringLiteral("A %1 B").arg(keyword), true);
+    // Beside small letters.
+    row(Drawn::Library, "x\u2208A", "x element A", true);
+    row(Drawn::Library, "p\u2228q", "p useror q", true);
+    // In the window: the set keywords' symbols are bold, the logic keywords'
+    // signs never, whatever stands beside the typed sign.
+    row(Drawn::Window, "A\u2208B", "A element B", true);
+    row(Drawn::Window, "x\u2208A", "x element A", true);
+    row(Drawn::Window, "n\u2208N", "n element N", true);
+    row(Drawn::Window, "k\u2209S", "k notelement S", true);
+    row(Drawn::Window, "p\u2282q", "p propersubset q", true);
+    row(Drawn::Window, "p\u2283q", "p _imp q", false);
+    row(Drawn::Window, "P\u2283Q", "P _imp Q", false);
+    row(Drawn::Window, "p\u2228q", "p _or q", false);
+    row(Drawn::WindowLogicSigns, "p\u2227q", "p _and q", false);
+    row(Drawn::WindowLogicSigns, "p\u2287q", "p _iff q", false);
+    row(Drawn::WindowLogicSigns, "p\u2285q", "p _not q", false);
+    row(Drawn::WindowLogicSigns, "p\u2288q", "p _nor q", false);
+    row(Drawn::WindowLogicSigns, "p\u2289q", "p _qed q", false);
 }
 
 void TestFontStandIns::typedSignsDrawnAsTheirKeywords()
 {
     // A set or logic sign typed or pasted as a character is drawn from the
     // font its keyword is drawn from, in the same size and weight.
-    QFETCH(QString, sign);
-    QFETCH(QString, keyword);
-    JTEOptions options;
-    options.Font = QFont("Times New Roman", 18);
-    options.SymbolsList += QStringLiteral(",usersps,8835,userspe,8839,usernsps,8837,usernsbe,8840,usernspe,8841,"
-                                          "userand,8743,useror,8744");
-    const DrawnSign typed = drawnSign("A" + sign + "B", sign, options);
-    const DrawnSign fromKeyword = drawnSign("A " + keyword + " B", sign, options);
+    QFETCH(Drawn, where);
+    QFETCH(QString, typed);
+    QFETCH(QString, spelled);
+    QFETCH(bool, bold);
+    const QString sign = typed.mid(1, 1);
+    const DrawnSign fromKeyword = drawnSign(spelled, sign, where);
     QVERIFY(!fromKeyword.ink.isEmpty());
-    QCOMPARE(drawnIn(typed.font, sign), QStringLiteral("symbola"));
-    QCOMPARE(typed.font, fromKeyword.font);
-    QCOMPARE(typed.ink, fromKeyword.ink);
+    QCOMPARE(fromKeyword.font.bold(), bold);
+    const DrawnSign typedSign = drawnSign(typed, sign, where);
+    QVERIFY2(!typedSign.ink.isEmpty(), "the typed sign is drawn on its own");
+    QCOMPARE(drawnIn(typedSign.font, sign), QStringLiteral("symbola"));
+    QCOMPARE(typedSign.font, fromKeyword.font);
+    QCOMPARE(typedSign.ink, fromKeyword.ink);
 }
 
 void TestFontStandIns::standInsChosenOnlyWhereTheFamilyHasThem()
