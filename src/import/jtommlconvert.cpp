@@ -307,12 +307,12 @@ QString JTOMMLElement::accent()
     }
     if (isCharacter(mark, combiningDotAbove))
         return base + QLatin1Char(':');
+    // Over anything but the editor's own vectors, whose marks the options
+    // choose, an arrow is written out.
     if (isCharacter(mark, combiningRightArrowAbove))
-        return twoCapitals(visible) || (oneSmallLetter(visible) && boldLetterBase()) ? base : enclosed("-->(");
+        return capitalsVectorBase() || (oneSmallLetter(visible) && boldLetterBase()) ? base : enclosed("-->(");
     if (isCharacter(mark, combiningLeftArrowAbove))
         return enclosed("<--(");
-    // Over anything but the editor's own double-capital vector, whose
-    // arrow the options choose, the double arrow is written out.
     if (isCharacter(mark, combiningLeftRightArrowAbove))
         return capitalsVectorBase() ? base : enclosed("<->(");
     if (isCharacter(mark, combiningDiaeresis))

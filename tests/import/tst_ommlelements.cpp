@@ -215,7 +215,9 @@ private slots:
         QTest::newRow("right arrow over a small letter") << accentOf(QChar(0x20D7), "v") << "-->(v)";
         QTest::newRow("right arrow over a bold small letter")
             << element("acc", element("accPr", valueProperty("chr", QChar(0x20D7))) + element("e", "<b>v</b>")) << "v";
-        QTest::newRow("right arrow over two capitals") << accentOf(QChar(0x20D7), "AB") << "AB";
+        QTest::newRow("right arrow over two capitals") << accentOf(QChar(0x20D7), "AB") << "-->(AB)";
+        QTest::newRow("right arrow over the editor's double-capital vector")
+            << element("acc", element("accPr", valueProperty("chr", QChar(0x20D7))) + element("e", "AB")) << "AB";
         QTest::newRow("left arrow") << accentOf(QChar(0x20D6), "x") << "<--(x)";
         QTest::newRow("double arrow over two capitals") << accentOf(QChar(0x20E1), "AB") << "<->(AB)";
         QTest::newRow("double arrow over the editor's double-capital vector")

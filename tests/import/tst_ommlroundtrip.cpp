@@ -93,6 +93,7 @@ private slots:
             "5C2", "5P2", "-->(F)", "x_", "(x+y)_", "AB_", "x:", "x::", "x^^", "arc(AB)", "box(x)", "a<=b",
             "al+be", "x@(p)", "(f(x)) @(p)", "[x]", "{x}", "(0,1]", "sin x", "2pi r", "RR", "CC", "x<>y", "x->y",
             "int(0,1) 2x dx", "product(k=1,n) 3", "int(0,1) .5 dx", "<->(EF)", "(x+y)^^", "2*3", "a-b*c",
+            "-->(AB)+-->(BC)=-->(AC)", "<--(PQ)=-->(QP)",
         };
         for (const QString& text : plain)
             QTest::newRow(qPrintable(text)) << "C" << text << text;
