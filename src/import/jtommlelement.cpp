@@ -68,6 +68,12 @@ const SymbolMap& symbolMap()
     return map;
 }
 
+// Whether the character opens a bracket group or quoted text.
+bool opensGroupOrText(QChar c)
+{
+    return !c.isNull() && QStringLiteral("([{|\"").contains(c);
+}
+
 } // namespace
 
 const QString JTOMMLElement::TextName = QStringLiteral("#text");
@@ -206,7 +212,7 @@ QString JTOMMLElement::_listConvert()
         const int next = jtFirstVisibleCharacter(result, end->first);
         const QChar c = next < result.size() ? result.at(next) : QChar();
         if (end->second == FollowingText::PartedFromCells) {
-            if (c.isLetter() || jtBeginsNumber(c))
+            if (c.isLetter() || jtBeginsNumber(c) || opensGroupOrText(c))
                 result.insert(end->first, QLatin1Char(' '));
         } else if (c == QLatin1Char(' ')) {
             // Only a blank that stands apart, before another one or at the

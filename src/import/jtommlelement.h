@@ -134,8 +134,9 @@ private:
     // element to read back as itself; its conversion sets it.
     enum class FollowingText {
         AsWritten,
-        // A letter, digit or decimal point right after a column of cells
-        // would join its last cell: a blank parts them.
+        // A letter, digit, decimal point, bracket group or quoted text
+        // right after a column of cells would join its last cell: a blank
+        // parts them.
         PartedFromCells,
         // The element wrote the blank that stood after it further in (the
         // editor keeps the blank typed before an operator's body after the

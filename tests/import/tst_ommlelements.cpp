@@ -275,6 +275,11 @@ private slots:
         QTest::newRow("column before a letter") << matrix({ { "a" }, { "b" } }) + run("c") << "a,b c";
         QTest::newRow("column before a point") << matrix({ { "a" }, { "b" } }) + run(".5") << "a,b .5";
         QTest::newRow("column before a sign") << matrix({ { "1" }, { "2" } }) + run("+3") << "1,2+3";
+        QTest::newRow("column before a group")
+            << matrix({ { "1" }, { "2" } }) + delimiters(element("dPr", ""), element("e", run("x+1"))) << "1,2 (x+1)";
+        QTest::newRow("column before a bar") << matrix({ { "1" }, { "2" } }) + run("|x|") << "1,2 |x|";
+        QTest::newRow("column before quoted text")
+            << matrix({ { "1" }, { "2" } }) + run(element("rPr", "<m:nor/>") + "text") << "1,2 \"text\"";
         QTest::newRow("column ending in a blank cell") << matrix({ { "a" }, { "&nbsp;" } }) + run("c") << "a, c";
         QTest::newRow("matrix before a letter") << matrix({ { "a", "b" }, { "c", "d" } }) + run("e") << "a,c  b,d  e";
         QTest::newRow("line break in a span") << "<span style='color:red'>x<br></span>" + run("y") << "x\ny";

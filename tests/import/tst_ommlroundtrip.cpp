@@ -111,6 +111,8 @@ private slots:
             { "sigma(k=0,n-1) 2^k=2^n-1", "sigma(k=0,n-1) 2^(k)=2^(n)-1" },
             { "(1)&(2) 3", "1,2 3" },
             { "(a)&(b) c", "a,b c" },
+            { "(1)&(2) (x+1)", "1,2 (x+1)" },
+            { "(1)&(2) \"text\"", "1,2 \"text\"" },
         };
         for (const QStringList& row : respelled)
             QTest::newRow(qPrintable(row.at(0))) << "C" << row.at(0) << row.at(1);

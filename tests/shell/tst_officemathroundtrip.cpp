@@ -98,13 +98,15 @@ const QHash<QString, Respelling>& respellings()
 }
 
 // Lines whose copy the import once read back otherwise: a number at the
-// front of an operator's body, a column before a number or letter, arrows
-// over two capitals, the hat after a group, the product sign.
+// front of an operator's body, a column before a number, letter, group or
+// quoted text, arrows over two capitals, the hat after a group, the product
+// sign.
 QStringList readBackLines()
 {
     return { "int(0,1) 2x dx", "sum(k=1,n) 2k", "sigma(k=0,n-1) 2^k=2^n-1", "product(k=1,n) 3",
-             "int(0,1) .5 dx", "sigma(k=1,n) 2k +1", "(1)&(2) 3", "(a)&(b) c", "x+(1)&(2) 3", "<->(EF)",
-             "<->(EF)+AB", "-->(AB)+-->(BC)=-->(AC)", "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c" };
+             "int(0,1) .5 dx", "sigma(k=1,n) 2k +1", "(1)&(2) 3", "(a)&(b) c", "x+(1)&(2) 3", "(1)&(2) (x+1)",
+             "(1)&(2) \"text\"", "(1)&(2) [x]", "<->(EF)", "<->(EF)+AB", "-->(AB)+-->(BC)=-->(AC)",
+             "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c" };
 }
 
 // Every line of the rendering corpus, the export corpus and the word
