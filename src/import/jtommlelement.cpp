@@ -12,23 +12,24 @@
 namespace {
 
 // The symbol characters of Office Math, each after the keyword that the
-// linear notation writes for it.
+// linear notation writes for it. The times sign and the middle dot stay
+// characters here: the importer reads the one the reader's equation draws
+// the product operator with as that operator.
 const char* const symbolDefinition =
     ">=,8805,<=,8804,<>,8800,!=,8800,=/,8800,=~,8773,->,8594,=>,8658,<=>,8660,+-,177,-+,8723,/ ,247,"
     "~=,8773,~~,8776,-=,8801,prop,8733,tri,8710,ang,8736,inf,8734,perp,8869,$and,8745,$or,8746,"
     "element,8712,notelement,8713,notsubset,8836,propersubset,8834,subset,8838,tf,8756,pd,8706,"
-    "nabla,8711,te,8707,fa,8704,es,8709,dp,183,`,176,pi,960,th,952,al,945,be,946,ch,967,de,948,"
+    "nabla,8711,te,8707,fa,8704,es,8709,`,176,pi,960,th,952,al,945,be,946,ch,967,de,948,"
     "ph,966,ga,947,la,955,mu,956,rh,961,SI,931,om,969,OM,937,si,963,ep,949,ze,950,et,951,io,953,"
     "ka,954,nu,957,xi,958,ta,964,up,965,ps,968,GA,915,DE,916,TH,920,LA,923,XI,926,PI,928,UP,933,"
     "PH,934,PS,936,int,8747,sum,8721,product,8719,[|,10214,|],10215,au,197";
 
-// Double-struck capitals, the script l, the ring, tick and cross, the times
-// sign (the product operator, drawn with the sign the options choose), the
+// Double-struck capitals, the script l, the ring, tick and cross, the
 // invisible plus of a mixed numeral (a blank between whole number and
 // fraction), and the placeholders the importer writes for the entities of
 // the greater-than and less-than signs.
 const char* const supplementaryDefinition =
-    "CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469,-+,8723,el,8467,o,8728,ck,10003,cr,10007,*,215, ,8292,"
+    "CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469,-+,8723,el,8467,o,8728,ck,10003,cr,10007, ,8292,"
     "> ,%%gt%%,< ,%%lt%%";
 
 JTOMMLElement::SymbolPairs readPairs(const char* definition)

@@ -137,7 +137,22 @@ QString JTOMMLToJTEquation::convert(const QString& html)
     text.replace(QLatin1String("%%br%%\n  "), QLatin1String("\n"));
     text.replace(QLatin1String("%%br%%"), QLatin1String("\n"));
     qCDebug(lcImport) << "Pre Build Formats" << text;
-    return _buildFormats(text);
+    // One character for another: the format runs keep their places.
+    return productOperators(_buildFormats(text));
+}
+
+QString JTOMMLToJTEquation::productOperators(QString text) const
+{
+    if (productSign.size() != 1)
+        return text;
+    bool quoted = false;
+    for (QChar& c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == productSign.at(0))
+            c = QLatin1Char('*');
+    }
+    return text;
 }
 
 QString JTOMMLToJTEquation::recurringDecimals(QString text)

@@ -4,6 +4,7 @@
 #include "import/jtommleventreader.h"
 #include "import/jtommlformatentry.h"
 #include "model/jtfontcolor.h"
+#include "options/jteoptions.h"
 
 #include <QString>
 #include <QVector>
@@ -70,12 +71,20 @@ public:
 
     // The view zoom by which imported font sizes are multiplied.
     double zoom = 1.5;
+    // The sign the reader's equation draws the product operator with
+    // (JTEOptions::multiplySign). Office Math holds the operator as the sign
+    // it was drawn with: this one reads back as "*", which the reader draws
+    // with its sign and spacing; a times sign or middle dot that is not the
+    // reader's stays the character it is.
+    QString productSign = JTEOptions().multiplySign();
 
 private:
     void addToTree(QXmlStreamReader& reader);
     void start(QXmlStreamReader& reader);
     void addText(const QXmlStreamReader& reader);
     void appendRun(const JTFontColor& format, int start, int length);
+    // The text with productSign, outside quoted text, as "*".
+    QString productOperators(QString text) const;
 
     // The tree of the last convert, under a root named "r".
     std::unique_ptr<JTOMMLElement> root;

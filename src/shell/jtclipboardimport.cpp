@@ -2,6 +2,7 @@
 
 #include "import/jtommltojtequation.h"
 #include "shell/jtequationcollection.h"
+#include "shell/jtequationwidget.h"
 #include "shell/jtshelllog.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ namespace {
 
 // The editor's own Office Math copy ends with this tag.
 const QLatin1String ownCopyMarker("<tarvik>");
+// The options a new equation takes.
+const char* const optionsGroup = "Default Equation Options";
 
 } // namespace
 
@@ -26,6 +29,7 @@ bool JTClipboardImport::importClipboard()
     if (html.isEmpty() || html.contains(ownCopyMarker) || html == importedHtml)
         return false;
     JTOMMLToJTEquation importer;
+    importer.productSign = targetOptions().multiplySign();
     const QString text = importer.convert(html);
     if (!importer.foundOfficeMath())
         return false;
@@ -35,8 +39,22 @@ bool JTClipboardImport::importClipboard()
     return true;
 }
 
+bool JTClipboardImport::selectedEquationIsEmpty() const
+{
+    return document->selectedEquation() && document->textEdit()->toPlainText().trimmed().isEmpty();
+}
+
+JTEOptions JTClipboardImport::targetOptions() const
+{
+    if (selectedEquationIsEmpty())
+        return document->selectedEquation()->options;
+    JTEOptions options;
+    options.readSettings(QLatin1String(optionsGroup));
+    return options;
+}
+
 void JTClipboardImport::selectEmptyEquation()
 {
-    if (!document->selectedEquation() || !document->textEdit()->toPlainText().trimmed().isEmpty())
+    if (!selectedEquationIsEmpty())
         emit emptyEquationNeeded();
 }

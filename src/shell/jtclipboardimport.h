@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options/jteoptions.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,7 +13,8 @@ class JTEquationCollection;
 // entry text box. Only HTML that holds Office Math is loaded, never the
 // editor's own copy (marked "<tarvik>"), and each clipboard content once, so
 // edits made after an import survive the next return. An equation that
-// already holds text is kept: the import goes into a new equation.
+// already holds text is kept: the import goes into a new equation. The sign
+// that equation draws the product operator with reads back as the operator.
 class JTClipboardImport : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,12 @@ signals:
     void emptyEquationNeeded();
 
 private:
+    // Whether an equation is selected and its text is empty: the import
+    // goes into it.
+    bool selectedEquationIsEmpty() const;
+    // The options of the equation the import goes into: the selected one's
+    // where it is empty, else those a new equation takes.
+    JTEOptions targetOptions() const;
     // Makes sure the selected equation is an empty one to import into.
     void selectEmptyEquation();
 

@@ -89,18 +89,17 @@ private slots:
     {
         const auto& pairs = JTOMMLElement::symbolPairs();
         const auto& supplementary = JTOMMLElement::supplementaryPairs();
-        QCOMPARE(pairs.size(), 75);
-        QCOMPARE(supplementary.size(), 14);
+        QCOMPARE(pairs.size(), 74);
+        QCOMPARE(supplementary.size(), 13);
         QCOMPARE(pairs.first(), qMakePair(QString(">="), QString(QChar(0x2265))));
         QCOMPARE(pairs.at(11), qMakePair(QString("/ "), QString(QChar(0x00F7))));
-        QCOMPARE(pairs.at(34), qMakePair(QString("`"), QString(QChar(0x00B0))));
+        QCOMPARE(pairs.at(33), qMakePair(QString("`"), QString(QChar(0x00B0))));
         QCOMPARE(pairs.last(), qMakePair(QString("au"), QString(QChar(0x00C5))));
         QCOMPARE(supplementary.at(0), qMakePair(QString("CC"), QString(QChar(0x2102))));
         QCOMPARE(supplementary.at(6), qMakePair(QString("el"), QString(QChar(0x2113))));
-        QCOMPARE(supplementary.at(10), qMakePair(QString("*"), QString(QChar(0x00D7))));
-        QCOMPARE(supplementary.at(11), qMakePair(QString(" "), QString(QChar(0x2064))));
-        QCOMPARE(supplementary.at(12), qMakePair(QString("> "), QString("%%gt%%")));
-        QCOMPARE(supplementary.at(13), qMakePair(QString("< "), QString("%%lt%%")));
+        QCOMPARE(supplementary.at(10), qMakePair(QString(" "), QString(QChar(0x2064))));
+        QCOMPARE(supplementary.at(11), qMakePair(QString("> "), QString("%%gt%%")));
+        QCOMPARE(supplementary.at(12), qMakePair(QString("< "), QString("%%lt%%")));
 
         JTOMMLElement::SymbolPairs read;
         QString definition = QStringLiteral("a,65,b,65500,c,0,d");
@@ -115,8 +114,10 @@ private slots:
         QTest::newRow("greek and a relation") << QString("%1%2%3").arg(QChar(0x03B1), QChar(0x2264), QChar(0x03B2))
                                               << "al<=be";
         QTest::newRow("degree") << QString(QChar(0x00B0)) << "`";
-        QTest::newRow("middle dot") << QString(QChar(0x00B7)) << "dp";
-        QTest::newRow("times sign: the product operator") << "2" + QString(QChar(0x00D7)) + "3" << "2*3";
+        // The importer reads the one its reader draws products with.
+        QTest::newRow("middle dot and times sign stay characters")
+            << "a" + QString(QChar(0x00B7)) + "b" + QString(QChar(0x00D7)) + "c"
+            << "a" + QString(QChar(0x00B7)) + "b" + QString(QChar(0x00D7)) + "c";
         QTest::newRow("division sign") << QString(QChar(0x00F7)) << "/ ";
         QTest::newRow("not equal: first keyword wins") << QString(QChar(0x2260)) << "<>";
         QTest::newRow("approximately equal: first keyword wins") << QString(QChar(0x2245)) << "=~";

@@ -93,7 +93,7 @@ private slots:
             "5C2", "5P2", "-->(F)", "x_", "(x+y)_", "AB_", "x:", "x::", "x^^", "arc(AB)", "box(x)", "a<=b",
             "al+be", "x@(p)", "(f(x)) @(p)", "[x]", "{x}", "(0,1]", "sin x", "2pi r", "RR", "CC", "x<>y", "x->y",
             "int(0,1) 2x dx", "product(k=1,n) 3", "int(0,1) .5 dx", "<->(EF)", "(x+y)^^", "2*3", "a-b*c",
-            "-->(AB)+-->(BC)=-->(AC)", "<--(PQ)=-->(QP)",
+            "-->(AB)+-->(BC)=-->(AC)", "<--(PQ)=-->(QP)", "x\u00B7y=y\u00B7x",
         };
         for (const QString& text : plain)
             QTest::newRow(qPrintable(text)) << "C" << text << text;
@@ -157,6 +157,44 @@ private slots:
         const QString first = officeMathOf(text, options);
         JTOMMLToJTEquation importer;
         QCOMPARE(importer.convert(clipboardHtml(first)), text);
+    }
+
+    // The product operator is copied as the sign its writer draws it with:
+    // the reader's own sign reads back as the operator, any other stays the
+    // character it is.
+    void productSignsComeBackAsTheReaderDrawsThem_data()
+    {
+        QTest::addColumn<int>("writerStyle");
+        QTest::addColumn<int>("readerStyle");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("importedText");
+        const int times = 0, middleDot = 1, asterisk = 2;
+        QTest::newRow("times sign, read by its style") << times << times << "2*3" << "2*3";
+        QTest::newRow("middle dot, read by its style") << middleDot << middleDot << "2*3" << "2*3";
+        QTest::newRow("middle dot, read by the times style") << middleDot << times << "2*3" << "2\u00B73";
+        QTest::newRow("times sign, read by the middle-dot style") << times << middleDot << "2*3" << "2\u00D73";
+        QTest::newRow("asterisk, read by the middle-dot style") << asterisk << middleDot << "2*3" << "2*3";
+        QTest::newRow("typed middle dots, read by the middle-dot style")
+            << times << middleDot << "x\u00B7y=y\u00B7x" << "x*y=y*x";
+        QTest::newRow("a cross product, read by the middle-dot style")
+            << middleDot << middleDot << "-->(a)\u00D7-->(b)" << "-->(a)\u00D7-->(b)";
+        QTest::newRow("quoted text keeps its sign") << times << times << "\"a\u00D7b\"+2*3" << "\"a\u00D7b\"+2*3";
+    }
+
+    void productSignsComeBackAsTheReaderDrawsThem()
+    {
+        QFETCH(int, writerStyle);
+        QFETCH(int, readerStyle);
+        QFETCH(QString, text);
+        QFETCH(QString, importedText);
+        JTTest::ScopedLocale locale(QStringLiteral("C"));
+        JTEOptions writer;
+        writer.MultiplyStyle = writerStyle;
+        JTEOptions reader;
+        reader.MultiplyStyle = readerStyle;
+        JTOMMLToJTEquation importer;
+        importer.productSign = reader.multiplySign();
+        QCOMPARE(importer.convert(clipboardHtml(officeMathOf(text, writer))), importedText);
     }
 
     // The faults of the editor's own formatted copy, each as the markup the

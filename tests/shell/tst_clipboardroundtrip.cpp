@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -158,6 +159,37 @@ private slots:
         returning.now += 5000;
         returning.window.focusChanged(&dialog, returning.box());
         QCOMPARE(returning.box()->toPlainText(), QString());
+    }
+
+    // The sign that the equation the import goes into draws the product
+    // operator with reads back as the operator; the other stays a character.
+    // The empty equation selected and a new one take different signs.
+    void theProductSignIsReadAsTheEquationDrawsIt_data()
+    {
+        QTest::addColumn<bool>("intoNewEquation");
+        QTest::newRow("the empty equation selected") << false;
+        QTest::newRow("a new equation") << true;
+    }
+
+    void theProductSignIsReadAsTheEquationDrawsIt()
+    {
+        QFETCH(bool, intoNewEquation);
+        const int times = 0, middleDot = 1;
+        JTEOptions defaults;
+        defaults.MultiplyStyle = intoNewEquation ? middleDot : times;
+        defaults.writeSettings(QStringLiteral("Default Equation Options"));
+        ReturningWindow returning;
+        JTEquationWidget* selected = returning.window.equationDocument()->selectedEquation();
+        selected->options.MultiplyStyle = intoNewEquation ? times : middleDot;
+        if (intoNewEquation)
+            returning.box()->setPlainText("y=2");
+        putOnClipboard("<html><body><m:oMathPara><m:oMath><m:r>2\u00B73\u00D74</m:r></m:oMath></m:oMathPara>"
+                       "</body></html>");
+
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.equationCount(), intoNewEquation ? 2 : 1);
+        QCOMPARE(returning.box()->toPlainText(), QString("2*3\u00D74"));
+        QSettings().remove(QStringLiteral("Default Equation Options"));
     }
 
     void anEmbeddedObjectIsNeverImportedInto()

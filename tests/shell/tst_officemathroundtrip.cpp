@@ -68,6 +68,11 @@ const QHash<QString, Respelling>& respellings()
         { "a >= b <= c <> d != e =/ f =~ g -> h => i <=> j / k ~= l ~~ m -= n prop p",
           { "a >= b <= c <> d <> e <> f =~ g -> h => i <=> j / k =~ l ~~ m -= n prop p",
             "!= and =/ read back as <>, ~= as =~" } },
+        { "tri ang inf perp $and $or element notelement notsubset propersubset subset tf pd nabla te fa dp es",
+          { "tri ang inf perp $and $or element notelement notsubset propersubset subset tf pd nabla te fa \u00B7 es",
+            "dp is copied as the middle dot, which Office Math also holds for the product sign of the middle-dot "
+            "style: it reads back as that character, drawn narrower than the keyword's symbol",
+            Drawing::SameTextsElsewhere } },
         { "CC ZZ RR QQ NN el -+ 30` o (0)(1)(2)(3)(4)(5)(6)(7)(8)(9) ck tk cr",
           { "CC ZZ RR QQ NN el -+ 30` o (0)(1)(2)(3)(4)(5)(6)(7)(8)(9) ck ck cr", "tk reads back as ck" } },
         { "-->v", { "-->(v)", arrow } },
@@ -100,13 +105,13 @@ const QHash<QString, Respelling>& respellings()
 // Lines whose copy the import once read back otherwise: a number at the
 // front of an operator's body, a column before a number, letter, group or
 // quoted text, arrows over two capitals, the hat after a group, the product
-// sign.
+// sign and the middle dot.
 QStringList readBackLines()
 {
     return { "int(0,1) 2x dx", "sum(k=1,n) 2k", "sigma(k=0,n-1) 2^k=2^n-1", "product(k=1,n) 3",
              "int(0,1) .5 dx", "sigma(k=1,n) 2k +1", "(1)&(2) 3", "(a)&(b) c", "x+(1)&(2) 3", "(1)&(2) (x+1)",
              "(1)&(2) \"text\"", "(1)&(2) [x]", "<->(EF)", "<->(EF)+AB", "-->(AB)+-->(BC)=-->(AC)",
-             "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c" };
+             "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c", "x\u00B7y=y\u00B7x" };
 }
 
 // Every line of the rendering corpus, the export corpus and the word
