@@ -66,7 +66,8 @@ struct JTECommandNotation {
     Pair arc;
     // Between the dividend and the divisor.
     QString longDivision;
-    // Two capitals marked by an arrow or by a bar.
+    // Two capitals marked by an arrow or by a bar; under an arrow both ways
+    // they stand where indicatedVectors' third arrow has its row.
     Pair capitalsArrow;
     Pair capitalsBar;
     // A letter vector by DisplayVect.

@@ -358,10 +358,11 @@ QString JTECommandWriter::capitalsVector(const JTEToken& t) const
     case 0:
         return letters;
     case 1:
-    case 3:
         return around(table.capitalsArrow, letters);
     case 2:
         return around(table.capitalsBar, letters);
+    case 3:
+        return around(table.indicatedVectors[2], letters);
     }
     return QString();
 }

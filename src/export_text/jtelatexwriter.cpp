@@ -41,9 +41,12 @@ JTECommandNotation latex()
     n.multiply = {QStringLiteral("\\times"), QStringLiteral("\\cdot"), QStringLiteral("\\ast")};
     n.fraction = {QStringLiteral("\\frac"), QString(), QString()};
     n.accents = {QStringLiteral("\\bar"), QStringLiteral("\\hat"), QStringLiteral("\\dot"), QStringLiteral("\\ddot")};
-    n.indicatedVectors = {{{QStringLiteral("\\overset{\\rightarrow}"), QString()},
-                           {QStringLiteral("\\overset{\\leftarrow}"), QString()},
-                           {QStringLiteral("\\overset{\\leftrightarrow} "), QString()}}};
+    // Arrows that span what they stand over, as the display draws them
+    // (amsmath and MathJax both have the three), in braces of their own:
+    // a number of several digits is not one group.
+    n.indicatedVectors = {{{QStringLiteral("\\overrightarrow{"), QStringLiteral("}")},
+                           {QStringLiteral("\\overleftarrow{"), QStringLiteral("}")},
+                           {QStringLiteral("\\overleftrightarrow{"), QStringLiteral("}")}}};
     n.arc = {QStringLiteral("\\widehat {"), QStringLiteral("}")};
     n.longDivision = QStringLiteral("\\div ");
     n.capitalsArrow = {QStringLiteral("\\vec{"), QStringLiteral("}")};

@@ -50,6 +50,15 @@ QString over(const QString& base, const QString& mark)
     return QLatin1String("<mml:mover accent=\"true\">") + base + mo(mark) + QLatin1String("</mml:mover>");
 }
 
+// An arrow over a base that is already one element, stretched across the
+// whole of it as the display draws it.
+QString arrowAcross(const QString& base, QChar arrow)
+{
+    return QLatin1String("<mml:mover accent=\"true\">") + base
+        + element(QStringLiteral("<mml:mo stretchy=\"true\">"), QString(arrow), QStringLiteral("</mml:mo>"))
+        + QLatin1String("</mml:mover>");
+}
+
 // The text that a measured token holds: measuring drops the quotation marks
 // of quoted text, so the export is the same whether or not it was drawn.
 QString unquoted(const QString& text)
@@ -228,7 +237,7 @@ QString JTEMathMLWriter::token(const JTEToken& t, const QString& previous, bool&
     case TK_IVLEFT:
         return overArrow(t, QChar(0x2190), depth);
     case TK_IVBOTH:
-        return overArrow(t, QChar(0x20E1), depth);
+        return overArrow(t, QChar(0x2194), depth);
     case TK_GREATER:
         return QStringLiteral("<mml:mo>&gt;</mml:mo>");
     case TK_LESS:
@@ -410,7 +419,7 @@ QString JTEMathMLWriter::modifier(const JTEToken& t, int depth) const
 
 QString JTEMathMLWriter::overArrow(const JTEToken& t, QChar arrow, int depth) const
 {
-    return over(mrow(t.argument(), depth), QString(arrow));
+    return arrowAcross(mrow(t.argument(), depth), arrow);
 }
 
 QString JTEMathMLWriter::capitalsVector(const JTEToken& t) const
@@ -425,7 +434,7 @@ QString JTEMathMLWriter::capitalsVector(const JTEToken& t) const
     case 2:
         return over(letters, QStringLiteral("_"));
     case 3:
-        return over(letters, QString(QChar(0x20E1)));
+        return arrowAcross(letters, QChar(0x2194));
     }
     return QString();
 }

@@ -87,6 +87,7 @@ inline QStringList lines()
         // Vectors, marks and the rest.
         "AB", "AB+CD", "v", "-->v", "<--v", "<->v", "-->(-->yC", "a_", "x^^", "x:", "x::", "12_", "1.2_3", "5::",
         "arc AB", "6div2", "12div144=0.083", "7div350", "7div(x/2)", "5C2", "10P3", "1 1/2", "a&b", "x#",
+        "<->(x+y)=z", "-->(a+b)", "<--(u+v)",
         // The symbols of the keyword tables, units and functions.
         "a >= b <= c <> d != e =/ f =~ g -> h => i <=> j / k ~= l ~~ m -= n prop p",
         "tri ang inf perp $and $or element notelement notsubset propersubset subset tf pd nabla te fa dp es",

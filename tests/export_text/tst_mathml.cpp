@@ -214,9 +214,19 @@ void TestMathML::tokens_data()
     QTest::newRow("unknown modifier writes nothing, base included") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_MODIFIER, "~", {b.var("x")})});
     }) << row("");
+    // Arrows over a row stretch across it.
+    const auto arrowOver = [](const QString& base, QChar arrow) {
+        return "<mml:mover accent=\"true\">" + base + "<mml:mo stretchy=\"true\">" + arrow + "</mml:mo></mml:mover>";
+    };
     QTest::newRow("arrow over") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_IVRIGHT, "-->", {b.var("v")})});
-    }) << row("<mml:mover accent=\"true\">" + row(mi("v")) + mo(Arrow) + "</mml:mover>");
+    }) << row(arrowOver(row(mi("v")), QChar(0x2192)));
+    QTest::newRow("arrow to the left over a sum") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_IVLEFT, "<--", {b.var("u"), b.token(TK_ADD, "+"), b.var("v")})});
+    }) << row(arrowOver(row(mi("u") + "<mml:mo>+</mml:mo>" + mi("v")), QChar(0x2190)));
+    QTest::newRow("arrow both ways over a sum") << Build([](Builder& b, JTEOptions&) {
+        b.root({b.token(TK_IVBOTH, "<->", {b.var("x"), b.token(TK_ADD, "+"), b.var("y")})});
+    }) << row(arrowOver(row(mi("x") + "<mml:mo>+</mml:mo>" + mi("y")), QChar(0x2194)));
     QTest::newRow("arc") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_ARC, "arc", {b.var("A"), b.var("B")})});
     }) << row("<mml:mover>" + row(mi("A") + mi("B")) + mo(QString(QChar(0x2312))) + "</mml:mover>");
@@ -224,7 +234,7 @@ void TestMathML::tokens_data()
     const QString ab = row(mi("A") + mi("B"));
     const QStringList abForms = {ab, "<mml:mover accent=\"true\">" + ab + mo(Arrow) + "</mml:mover>",
                                  "<mml:mover accent=\"true\">" + ab + mo("_") + "</mml:mover>",
-                                 "<mml:mover accent=\"true\">" + ab + mo(QString(QChar(0x20E1))) + "</mml:mover>",
+                                 arrowOver(ab, QChar(0x2194)),
                                  ""};
     const QList<int> values = {0, 1, 2, 3, 7};
     for (int i = 0; i < values.size(); ++i) {

@@ -2,9 +2,10 @@
 // boxes it needs into the page and the page is dumped after loading; where
 // the ink counts, the same page is also taken as a screenshot. Every corpus
 // line, in every option set that changes it, has a box wider than zero; the
-// marks of a long division, a box and a stroke are drawn; a product sign is
-// drawn between its factors; and equations copied together stand in rows
-// one below the other, lined up as the display lines them up.
+// marks of a long division, a box and a stroke are drawn; an arrow over a
+// group or two capitals spans it; a product sign is drawn between its
+// factors; and equations copied together stand in rows one below the other,
+// lined up as the display lines them up.
 
 #include "jttest.h"
 #include "copiedlines.h"
@@ -129,6 +130,24 @@ for (var i = 0; i < maths.length; ++i) {
 }
 )";
 
+// For each arrow over a base (an "mo" that ends an "mover"): "arrow index,
+// the left, top, right and bottom edges of the base, then of the arrow".
+const char* ArrowScript = R"(
+var maths = document.getElementsByTagNameNS(mathML, "math");
+for (var i = 0; i < maths.length; ++i) {
+    var overs = maths[i].getElementsByTagNameNS(mathML, "mover");
+    for (var k = 0; k < overs.length; ++k) {
+        var arrow = overs[k].lastElementChild;
+        if (!arrow || arrow.localName != "mo" || "\u2192\u2190\u2194".indexOf(arrow.textContent) < 0)
+            continue;
+        var base = overs[k].firstElementChild.getBoundingClientRect();
+        var box = arrow.getBoundingClientRect();
+        report.push("arrow " + i + " " + base.left + " " + base.top + " " + base.right + " " + base.bottom + " "
+                    + box.left + " " + box.top + " " + box.right + " " + box.bottom);
+    }
+}
+)";
+
 // A page of formulas, each in a math element of its own paragraph, in a
 // window large enough to show them all at once, so that the boxes that the
 // script reports are the pixels of the screenshot.
@@ -198,10 +217,10 @@ private:
     QTemporaryDir folder;
 };
 
-// The MathML of one line of linear text with the default options.
-QString mathML(const QString& text)
+// The MathML of one line of linear text, with the default options unless
+// others are given.
+QString mathML(const QString& text, JTEOptions options = JTEOptions())
 {
-    JTEOptions options;
     JTEquation6 equation;
     equation.Set(text, options);
     return equation.GetMathML();
@@ -279,6 +298,32 @@ const MarkPage& markPage()
     return page;
 }
 
+// Lines with arrows over a group, and how two capitals are drawn.
+struct ArrowLine {
+    const char* text;
+    int doubleCaps;
+};
+
+const ArrowLine ArrowLines[] = {
+    {"<->(x+y)=z", 1}, {"-->(a+b)", 1}, {"<--(u+v)", 1}, {"AB", 3}, {"AB", 1},
+};
+
+// The report and screenshot of one page of all the arrow lines, made once.
+const MarkPage& arrowPage()
+{
+    static const MarkPage page = [] {
+        QStringList formulas;
+        for (const ArrowLine& line : ArrowLines) {
+            JTEOptions options;
+            options.DoubleCaps = line.doubleCaps;
+            formulas << mathML(QString::fromUtf8(line.text), options);
+        }
+        Page shown(formulas, ArrowScript);
+        return MarkPage{shown.report(), shown.screenshot()};
+    }();
+    return page;
+}
+
 const QStringList Products{"2*3",    "6.02E23", "3*4=12",     "2*3^2",   "2 * 3",           "x^2*3",
                            "2*3/4", "[x^2]0,1*2", "3*(4+5)=27", "2*sr(4)", "e^(-t/2)*cos(2t)", "a*b"};
 
@@ -332,6 +377,8 @@ private slots:
     void everyFormulaHasABox();
     void marksAreDrawn_data();
     void marksAreDrawn();
+    void arrowsSpanTheirBase_data();
+    void arrowsSpanTheirBase();
     void productSignsAreDrawn_data();
     void productSignsAreDrawn();
     void linesStandAsTheDisplayAlignsThem_data();
@@ -402,6 +449,34 @@ void TestMathMLBrowser::marksAreDrawn()
         QVERIFY2(inkAlong(picture, left, top, right, bottom) > 0.9, qPrintable(mark.join(' ')));
         break;
     }
+}
+
+void TestMathMLBrowser::arrowsSpanTheirBase_data()
+{
+    QTest::addColumn<int>("formula");
+    for (int i = 0; i < int(std::size(ArrowLines)); ++i)
+        QTest::addRow("%s (DoubleCaps %d)", ArrowLines[i].text, ArrowLines[i].doubleCaps) << i;
+}
+
+void TestMathMLBrowser::arrowsSpanTheirBase()
+{
+    QFETCH(int, formula);
+    const MarkPage& page = arrowPage();
+    QVERIFY(!page.picture.isNull());
+    const QList<QStringList> arrows = linesOf(page.report, "arrow", formula);
+    QCOMPARE(arrows.size(), 1);
+    const QStringList& arrow = arrows.first();
+    QCOMPARE(arrow.size(), 8);
+    const auto at = [&](int i) { return arrow.at(i).toDouble(); };
+    // The box Chromium reports for a stretched operator is the unstretched
+    // one: the ink above the base tells. Over each column of the base, all
+    // but its edges, something of the arrow is drawn.
+    const double left = at(0), right = at(2), top = at(5), bottom = at(1);
+    int columns = 0, inked = 0;
+    for (int x = qCeil(left) + 2; x < right - 2; ++x, ++columns)
+        inked += inkInside(page.picture, x, top, x + 1, bottom);
+    QVERIFY2(columns > 0 && inked >= 0.95 * columns,
+             qPrintable(QStringLiteral("%1 of %2 columns: ").arg(inked).arg(columns) + arrow.join(' ')));
 }
 
 void TestMathMLBrowser::productSignsAreDrawn_data()

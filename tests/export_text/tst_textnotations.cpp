@@ -301,7 +301,7 @@ void TestTextNotations::constructs_data()
     QTest::newRow("indicated vectors") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_IVRIGHT, "-->", {b.var("v")}), b.token(TK_IVLEFT, "<--", {b.var("v")}),
                 b.token(TK_IVBOTH, "<->", {b.var("v")})});
-    }) << "\\overset{\\rightarrow}{v}\\overset{\\leftarrow}{v}\\overset{\\leftrightarrow} {v}"
+    }) << "\\overrightarrow{{v}}\\overleftarrow{{v}}\\overleftrightarrow{{v}}"
        << " widevec {v}{{v} csup leftarrow}{{v} csup " + ch(0x2194) + "}";
     QTest::newRow("arc") << Build([](Builder& b, JTEOptions&) {
         b.root({b.token(TK_ARC, "arc", {b.var("v")})});
@@ -357,8 +357,8 @@ void TestTextNotations::styles_data()
 
     const QStringList multiplyLatex{"{a}\\times{b}", "{a}\\cdot{b}", "{a}\\ast{b}", "{a}{b}"};
     const QStringList multiplyLibre{"{a} times {b}", "{a} cdot {b}", "{a}*{b}", "{a}{b}"};
-    const QStringList capitalsLatex{"AB", "\\vec{AB}", "\\overline{AB}", "\\vec{AB}", ""};
-    const QStringList capitalsLibre{"AB", " widevec{AB}", " overline{AB}", " widevec{AB}", ""};
+    const QStringList capitalsLatex{"AB", "\\vec{AB}", "\\overline{AB}", "\\overleftrightarrow{AB}", ""};
+    const QStringList capitalsLibre{"AB", " widevec{AB}", " overline{AB}", "{AB csup " + ch(0x2194) + "}", ""};
     const QStringList letterLatex{"\\mathbf{v}", "\\underline{\\mathbf{v}}", "\\underset{\\sim}{\\mathbf{v}}",
                                   "\\mathbf{\\vec{v}}", ""};
     const QStringList letterLibre{" bold{v}", " underline{ bold{v}}", " bold{v} csub{\"~\"}", " bold{ vec{v}}", ""};
@@ -497,6 +497,8 @@ void TestTextNotations::moodleForm_data()
         << "\"step " + ch(0x2460) + "\"" << "\\text{\\textcircled{1}}" << "\\require{enclose}\\enclose{circle}{1}";
     QTest::newRow("a circled digit among symbols")
         << ch(0x2468) + "+1" << "\\text{\\textcircled{9}}" << "\\require{enclose}\\enclose{circle}{9}";
+    QTest::newRow("arrows over a group are the same")
+        << "<->(x+y)=-->(a+b)+<--(u+v)" << "\\overleftrightarrow{{{x}+{y}}}" << "\\overleftrightarrow{{{x}+{y}}}";
     QTest::newRow("automatic vectors are the same")
         << "e^(i pi)+1=0" << "\\mathbf{\\vec{e}}^{\\mathbf{\\vec{i}}~\\pi}" << "\\mathbf{\\vec{e}}^{\\mathbf{\\vec{i}}~\\pi}";
     QTest::newRow("special characters in text are the same")
@@ -690,10 +692,17 @@ void TestTextNotations::displayedMarks_data()
     QTest::newRow("strike-through") << "so(x+1)" << "{\\mathstrut\\overline{\\smash[t]{{x}+1}\\vphantom{.}}}"
                                     << "{ overstrike {{x}+1}}";
     QTest::newRow("typed tilde") << "a~b" << "{a}\\sim{}{b}" << "{a}\"~\"{b}";
-    QTest::newRow("arrow to the left") << "<--v" << "\\overset{\\leftarrow}{v}" << "{{v} csup leftarrow}";
-    QTest::newRow("arrow both ways") << "<->v" << "\\overset{\\leftrightarrow} {v}"
-                                     << "{{v} csup " + ch(0x2194) + "}";
-    QTest::newRow("arrow to the right") << "-->v" << "\\overset{\\rightarrow}{v}" << " widevec {v}";
+    // Arrows span the group under them, as the display draws them.
+    QTest::newRow("arrow to the left") << "<--v" << "\\overleftarrow{{v}}" << "{{v} csup leftarrow}";
+    QTest::newRow("arrow both ways") << "<->v" << "\\overleftrightarrow{{v}}" << "{{v} csup " + ch(0x2194) + "}";
+    QTest::newRow("arrow to the right") << "-->v" << "\\overrightarrow{{v}}" << " widevec {v}";
+    QTest::newRow("arrow both ways over a group")
+        << "<->(x+y)=z" << "\\overleftrightarrow{{{x}+{y}}}={z}" << "{{{x}+{y}} csup " + ch(0x2194) + "}={z}";
+    QTest::newRow("arrow to the right over a group") << "-->(a+b)" << "\\overrightarrow{{{a}+{b}}}"
+                                                     << " widevec {{a}+{b}}";
+    QTest::newRow("arrow to the left over a group") << "<--(u+v)" << "\\overleftarrow{{{u}+{v}}}"
+                                                    << "{{{u}+{v}} csup leftarrow}";
+    QTest::newRow("arrow over a number of several digits") << "-->12" << "\\overrightarrow{12}" << " widevec 12";
     QTest::newRow("logic keyword the options give no symbol")
         << "p _and q _not r" << "{p}~\\bullet~{q}~\\sim{}~{r}" << "{p}~" + ch(0x2022) + "~{q}~\"~\"~{r}";
 }
