@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <cmath>
@@ -106,6 +107,9 @@ void JTEquationCollection::loadTextEditor(JTEquationWidget* equation)
         buttonBar.setToBlank();
     else
         textEdit()->setHtml(equation->html);
+    // Undo in the box reaches back to this load and no further: never into
+    // the text of the equation or document that the box held before.
+    textEdit()->document()->clearUndoRedoStacks();
 }
 
 void JTEquationCollection::updateFromTextEditor(QString html, QString, JTEquationMode mode, bool force)

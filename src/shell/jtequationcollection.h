@@ -36,7 +36,8 @@ public:
     // Both lay the selected equation out afresh before they draw it.
     QImage* exportPicture(bool white, bool crop) override;
     bool saveSvg(QString name, QString* failure = nullptr) override;
-    // Fills the entry toolbar and text box from the equation.
+    // Fills the entry toolbar and text box from the equation; the box's undo
+    // history starts afresh.
     void loadTextEditor(JTEquationWidget* equation);
     JTEquationWidget* selectedEquation() const;
     QTextEdit* textEdit() const;

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTextDocument>
 
 namespace {
@@ -160,6 +161,45 @@ private slots:
         // A recent entry opens its file.
         window.recentFileActions[2]->trigger();
         QCOMPARE(documentTexts(window), QStringList{ QStringLiteral("7") });
+    }
+
+    void aFreshDocumentStartsWithoutUndo_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << "New";
+        QTest::newRow("Close") << "Close";
+        QTest::newRow("Add Graphic to File") << "Add Graphic to File";
+    }
+
+    // Undo after New or Close, or in an added equation, finds nothing to
+    // take back: neither the saved text nor the font of an older document.
+    void aFreshDocumentStartsWithoutUndo()
+    {
+        QFETCH(QString, command);
+        const QString older = folder.filePath(QStringLiteral("older.jte"));
+        QVERIFY(writeDocument(older, { "older" }));
+        Window window;
+        QVERIFY(window.fileCommands.loadFile(older));
+        window.document()->textEdit()->selectAll();
+        window.document()->buttonBar.ui.Bold->click();
+        window.type(QStringLiteral("first=1"));
+        window.dialogs->toSave << folder.filePath(QStringLiteral("doc1.jte"));
+        QVERIFY(window.fileCommands.fileSaveAs());
+
+        const QMap<QString, QAction*> commands = { { "New", window.actions.fileNew },
+                                                   { "Close", window.actions.fileClose },
+                                                   { "Add Graphic to File", window.actions.addGraphic } };
+        commands.value(command)->trigger();
+        QTextEdit* box = window.document()->textEdit();
+        QVERIFY(box->toPlainText().isEmpty());
+        for (int undo = 0; undo < 3; ++undo)
+            window.actions.editUndo->trigger();
+
+        QVERIFY(box->toPlainText().isEmpty());
+        QVERIFY(!box->currentFont().bold());
+        QVERIFY(plainText(window.document()->selectedEquation()->html).isEmpty());
+        window.type(QStringLiteral("x"));
+        QVERIFY(!box->currentFont().bold());
     }
 
     // An embedded object's document is named after no file, and a new one
