@@ -36,6 +36,14 @@ void zoomFontSize(QFont& font, double zoom, double fallbackPoints)
     font.setPointSize(qMax(1, qRound(points * zoom)));
 }
 
+// The format of text typed in the font: its family and size.
+QTextCharFormat typingFormat(const QFont& font)
+{
+    QTextCharFormat format = jteFamilyFormat(font.family());
+    format.setFontPointSize(font.pointSizeF());
+    return format;
+}
+
 } // namespace
 
 JTEEntryButtonBar::JTEEntryButtonBar(QWidget* parent)
@@ -415,8 +423,7 @@ void JTEEntryButtonBar::prepareTextEditor(QTextEdit* textEdit, const QFont& font
 {
     const QString sheet = jteFontStyleSheet(font);
     textEdit->setStyleSheet(sheet);
-    jteSetFontFamily(textEdit, font.family());
-    textEdit->setFontPointSize(font.pointSizeF());
+    textEdit->mergeCurrentCharFormat(typingFormat(font));
     textEdit->setFont(font);
     textEdit->document()->setDefaultFont(font);
     textEdit->document()->setDefaultStyleSheet(sheet);
@@ -468,8 +475,14 @@ void JTEEntryButtonBar::clearTextEdit()
     if (!textEdit_)
         return;
     QTextCursor cursor(textEdit_->document());
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
+    // The empty line keeps the typing font for a cursor put into it afresh,
+    // as an undo back to the empty box does; it no longer holds the format
+    // of the text that was there.
+    cursor.setBlockCharFormat(typingFormat(transientFont_));
+    cursor.endEditBlock();
     textEdit_->setFocus(Qt::OtherFocusReason);
     loadTextEditorWithTransientFont();
     updateToolbar();

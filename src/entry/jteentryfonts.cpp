@@ -53,10 +53,15 @@ QString jteFontStyleSheet(const QFont& font)
     return QStringLiteral("font: %1pt \"%2\";").arg(QString::number(font.pointSizeF()), family);
 }
 
-void jteSetFontFamily(QTextEdit* box, const QString& family)
+QTextCharFormat jteFamilyFormat(const QString& family)
 {
     QTextCharFormat format;
     format.setFontFamily(family);
     format.setFontFamilies(QStringList(family));
-    box->mergeCurrentCharFormat(format);
+    return format;
+}
+
+void jteSetFontFamily(QTextEdit* box, const QString& family)
+{
+    box->mergeCurrentCharFormat(jteFamilyFormat(family));
 }

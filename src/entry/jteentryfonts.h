@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QTextCharFormat>
 
 class QSettings;
 class QTextEdit;
@@ -24,6 +25,9 @@ double jteReadViewZoom(QSettings& settings);
 // The size is written with a decimal point in every locale, as style sheets
 // read it.
 QString jteFontStyleSheet(const QFont& font);
+
+// The format that gives text `family` alone (see jteSetFontFamily).
+QTextCharFormat jteFamilyFormat(const QString& family);
 
 // Sets the family of the box's selection, or of what is typed next, to
 // `family` alone. Qt keeps the list of families that its HTML reading gave

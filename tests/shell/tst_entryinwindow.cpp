@@ -256,6 +256,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.box);
     }
 
+    void undoToTheEmptyBoxKeepsTheSize_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("fresh start") << false;
+        QTest::newRow("after Clear") << true;
+    }
+
+    // Undo back past the first keystroke leaves the box in the size a new
+    // equation starts with, for what is typed next.
+    void undoToTheEmptyBoxKeepsTheSize()
+    {
+        QFETCH(bool, cleared);
+        ActiveWindow w;
+        QVERIFY(w.start());
+        if (cleared) {
+            type(QStringLiteral("old"));
+            QTest::mouseClick(w.document->textBar.ui.clear, Qt::LeftButton);
+        }
+        type(QStringLiteral("ab"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("cd"));
+        for (int undo = 0; undo < 8 && !w.box->toPlainText().isEmpty(); ++undo)
+            press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.box->toPlainText().isEmpty());
+        QCOMPARE(w.sizeBox->currentText(), QStringLiteral("12"));
+
+        type(QStringLiteral("x"));
+        QCOMPARE(w.box->toPlainText(), QStringLiteral("x"));
+        QVERIFY(wholeTextInSize(w.box, 18));
+        QCOMPARE(w.sizeBox->currentText(), QStringLiteral("12"));
+    }
+
     void typingGoesOnInTheTextBoxAfterAButtonClick_data()
     {
         QTest::addColumn<QString>("button");
