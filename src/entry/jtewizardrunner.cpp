@@ -16,6 +16,7 @@
 #include "foundation/jtlocaleinfo.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 
 namespace {
 
@@ -34,9 +35,36 @@ void widenToShowTitle(QDialog& dialog)
         dialog.resize(needed, dialog.height());
 }
 
+// The field the wizard opens in: the one the wizard gave the focus, else
+// the first that Tab reaches, as the dialog picks it once shown.
+QWidget* openingField(QDialog& dialog)
+{
+    if (QWidget* focus = dialog.focusWidget())
+        return focus;
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(&dialog)
+            && !widget->focusProxy())
+            return widget;
+    }
+    return nullptr;
+}
+
+// A field reached by Tab has its text selected; the field the wizard opens
+// in is selected the same way, so that typing replaces what it offers.
+void selectOpeningField(QDialog& dialog)
+{
+    QWidget* field = openingField(dialog);
+    if (!field)
+        return;
+    field->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
 bool accepted(QDialog& dialog)
 {
     widenToShowTitle(dialog);
+    selectOpeningField(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -314,23 +314,59 @@ private slots:
         QCOMPARE(visited, order << QStringLiteral("OK"));
     }
 
-    // Typed as a user types it: "3", Tab, "x", Enter.
-    void theRootWizardIsFilledFromTheKeyboard()
+    void typingReplacesTheOpeningField_data() { tabVisitsTheFieldsInReadingOrder_data(); }
+
+    // The field a wizard opens in has its text selected, as a field reached
+    // by Tab has: what is typed replaces what it offers.
+    void typingReplacesTheOpeningField()
     {
+        QFETCH(QString, menuEntry);
+        QFETCH(QStringList, order);
+        EntryFixture f;
+        prepareBox(f);
+        QString opening;
+        QString typed;
+        JTTest::onNextModal([&](QWidget* modal) {
+            if (auto* field = qobject_cast<QLineEdit*>(focusIn(modal))) {
+                opening = field->objectName();
+                QTest::keyClicks(field, QStringLiteral("A"));
+                typed = field->text();
+            }
+            modal->close();
+        });
+        entry(f.bar, menuEntry)->trigger();
+        QCOMPARE(opening, order.first());
+        QCOMPARE(typed, QStringLiteral("A"));
+    }
+
+    void wizardsAreFilledFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("menuEntry");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("root") << "nth Root (root)" << "(3)root(x)";
+        QTest::newRow("sum") << "Summation Notation (sigma)" << "sigma(3,x)";
+        QTest::newRow("product") << "Product Notation (product)" << "product(3,x)";
+    }
+
+    // Typed as a user types it: "3", Tab, "x", Enter.
+    void wizardsAreFilledFromTheKeyboard()
+    {
+        QFETCH(QString, menuEntry);
+        QFETCH(QString, markup);
         EntryFixture f;
         prepareBox(f);
         JTTest::onNextModal([](QWidget* modal) {
-            QWidget* index = focusIn(modal);
-            QVERIFY(index);
-            QTest::keyClicks(index, QStringLiteral("3"));
-            QTest::keyClick(index, Qt::Key_Tab);
-            QWidget* radicand = focusIn(modal);
-            QVERIFY(radicand);
-            QTest::keyClicks(radicand, QStringLiteral("x"));
-            QTest::keyClick(radicand, Qt::Key_Return);
+            QWidget* first = focusIn(modal);
+            QVERIFY(first);
+            QTest::keyClicks(first, QStringLiteral("3"));
+            QTest::keyClick(first, Qt::Key_Tab);
+            QWidget* second = focusIn(modal);
+            QVERIFY(second);
+            QTest::keyClicks(second, QStringLiteral("x"));
+            QTest::keyClick(second, Qt::Key_Return);
         });
-        entry(f.bar, QStringLiteral("nth Root (root)"))->trigger();
-        QCOMPARE(f.box()->toPlainText(), QStringLiteral("x = (3)root(x);"));
+        entry(f.bar, menuEntry)->trigger();
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("x = ") + markup + QStringLiteral(";"));
     }
 
     // The product and the permutation are the sum and combination dialogs
