@@ -10,6 +10,7 @@
 #include "resources/jtresources.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QShortcut>
@@ -128,7 +129,8 @@ void JTEEntryButtonBar::makeConnections()
     connect(ui.FontName, &QFontComboBox::currentFontChanged, this, &JTEEntryButtonBar::fontFamily);
     connect(ui.FontColor, &JTColorButton::colorChange, this, &JTEEntryButtonBar::fontColor);
     connect(sizeInput_, &JTESizeBoxInput::chosen, this, &JTEEntryButtonBar::sizeBoxChosen);
-    connect(sizeInput_, &JTESizeBoxInput::abandoned, this, &JTEEntryButtonBar::abandonSizeBox);
+    connect(sizeInput_, &JTESizeBoxInput::abandoned, this, &JTEEntryButtonBar::abandonBox);
+    ui.FontName->installEventFilter(this);
     if (textEdit_) {
         connect(textEdit_, &QTextEdit::cursorPositionChanged, this, &JTEEntryButtonBar::updateToolbar);
         connect(textEdit_, &QTextEdit::selectionChanged, this, &JTEEntryButtonBar::updateToolbar);
@@ -333,11 +335,24 @@ void JTEEntryButtonBar::applyFontSize(bool focusTextBox)
     announce(true);
 }
 
-void JTEEntryButtonBar::abandonSizeBox()
+void JTEEntryButtonBar::abandonBox()
 {
     updateToolbar();
+    // Showing the font already shown leaves the typed name in the box.
+    QFontComboBox* fontBox = ui.FontName;
+    fontBox->setEditText(fontBox->itemText(fontBox->currentIndex()));
     if (textEdit_)
         textEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+bool JTEEntryButtonBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.FontName && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        abandonBox();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void JTEEntryButtonBar::stepFontSize(double (*step)(double))

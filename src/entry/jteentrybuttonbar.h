@@ -86,6 +86,10 @@ public slots:
     void resetToStandard();
     void setupForConnection(int mode);
 
+protected:
+    // Takes Escape in the font box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void slotFontItalic(bool on);
     void slotFontItalic();
@@ -141,8 +145,9 @@ private:
     // Applies the size box; the text box takes the focus unless the user
     // has just moved it elsewhere.
     void applyFontSize(bool focusTextBox);
-    // Escape in the size box: the typed size is dropped.
-    void abandonSizeBox();
+    // Escape in the font or size box: what was typed is dropped, both boxes
+    // show the font in use and the text box takes the focus.
+    void abandonBox();
     void stepFontSize(double (*step)(double));
     // Runs a wizard and inserts its markup when it is accepted.
     void runWizard(JTEWizard wizard);

@@ -14,7 +14,9 @@
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -189,6 +191,31 @@ private slots:
         pressKeys(&window, { "Right", "Right", "Left" });
         QCOMPARE(text->cursorPosition(), 1);
         QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // Escape gives the typed name up: the box shows the font in use again,
+    // nothing is applied and the keys go back to the text box.
+    void escapeRestoresTheFontBox()
+    {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClicks(window.textBox(), QStringLiteral("x"));
+        QTextEdit* box = window.document()->textEdit();
+        const QString html = box->toHtml();
+        pressKeys(&window, { "F6", "End", "Tab" });
+        QFontComboBox* fontBox = window.bar().ui.FontName;
+        QCOMPARE(QApplication::focusWidget(), fontBox);
+        const QString family = fontBox->currentText();
+        QSignalSpy updates(&window.bar(), &JTEEntryButtonBar::needUpdate);
+
+        QTest::keyClicks(fontBox, QStringLiteral("Quux"));
+        QVERIFY(fontBox->currentText() != family);
+        pressKeys(&window, { "Escape" });
+
+        QCOMPARE(fontBox->currentText(), family);
+        QTRY_COMPARE(QApplication::focusWidget(), window.textBox());
+        QCOMPARE(box->toHtml(), html);
+        QCOMPARE(updates.count(), 0);
     }
 
     // The option switches keep the keys in the bar.
