@@ -104,7 +104,7 @@ void JTEEntryButtonBar::keepFocusOffButtons()
         button->setFocusPolicy(Qt::NoFocus);
 }
 
-void JTEEntryButtonBar::setTextEditor(QTextEdit* textEdit)
+void JTEEntryButtonBar::setTextEditor(JTEEntryTextEdit* textEdit)
 {
     textEdit_ = textEdit;
     // A click on the toolbar outside its font and size boxes leaves the
@@ -454,6 +454,8 @@ void JTEEntryButtonBar::loadDefaults(const QString& group)
 {
     QSettings settings;
     viewZoom_ = jteReadViewZoom(settings);
+    if (textEdit_)
+        textEdit_->setViewZoom(viewZoom_);
     QFont defaultFont = JTDefaultFont();
     defaultFont.setFamily(kCambria);
     const double defaultPoints = defaultFont.pointSizeF();

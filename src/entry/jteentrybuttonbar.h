@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/jteentrytextedit.h"
 #include "entry/jtequationmode.h"
 #include "entry/jtewizardrunner.h"
 #include "import/jtommlformatentry.h"
@@ -13,7 +14,6 @@ class JTEOptions;
 class JTESizeBoxInput;
 class QPushButton;
 class QShortcut;
-class QTextEdit;
 
 // The entry toolbar: the formatting controls, the varuzodivo switch and the
 // ten insert buttons above the display. It drives the text box of the entry
@@ -33,7 +33,7 @@ public:
     explicit JTEEntryButtonBar(QWidget* parent = nullptr);
     ~JTEEntryButtonBar() override;
 
-    void setTextEditor(QTextEdit* textEdit);
+    void setTextEditor(JTEEntryTextEdit* textEdit);
     QTextEdit* textEditor() const { return textEdit_; }
     // Wires the controls, the text box and the clear button and builds the
     // insert menus. Called once.
@@ -43,8 +43,9 @@ public:
     void setOptions(JTEOptions* options) { options_ = options; }
     JTEOptions* options() const { return options_; }
 
-    // Reads the view zoom and the standard and typing fonts from the
-    // settings and puts the typing font into the box.
+    // Reads the view zoom, which the box's sizes are held at, and the
+    // standard and typing fonts from the settings and puts the typing font
+    // into the box.
     void loadDefaults(const QString& group);
     // Empties the box for an equation without text, as the clear button does.
     void setToBlank();
@@ -156,7 +157,7 @@ private:
 
     bool refreshing_ = false;
     bool reformattingEmptyBox_ = false;
-    QTextEdit* textEdit_ = nullptr;
+    JTEEntryTextEdit* textEdit_ = nullptr;
     QShortcut* boldShortcut_ = nullptr;
     QShortcut* italicShortcut_ = nullptr;
 

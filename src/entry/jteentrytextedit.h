@@ -2,10 +2,13 @@
 
 #include <QTextEdit>
 
-// The entry text box. Text pasted or dropped into it as HTML takes one font
-// family for each piece, where Qt's reading of the HTML gives it the whole
-// list of a style's font-family ('Times New Roman','Cambria'), which Qt
-// writes back as one name that no font has.
+// The entry text box. It holds every point size at the view zoom times the
+// size that the equation takes, so text that comes in as HTML has its point
+// sizes zoomed, and a copy or drag out of the box carries the equation's
+// sizes. Each piece of pasted or dropped HTML also takes one font family,
+// where Qt's reading of the HTML gives it the whole list of a style's
+// font-family ('Times New Roman','Cambria'), which Qt writes back as one name
+// that no font has.
 class JTEEntryTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -13,6 +16,13 @@ class JTEEntryTextEdit : public QTextEdit
 public:
     using QTextEdit::QTextEdit;
 
+    // The zoom that the box's point sizes are held at.
+    void setViewZoom(double zoom) { viewZoom_ = zoom; }
+
 protected:
+    QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    double viewZoom_ = 1.5;
 };

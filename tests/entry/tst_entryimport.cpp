@@ -185,6 +185,47 @@ private slots:
         QCOMPARE(f.box()->toPlainText(), QString());
     }
 
+    // HTML pasted into the box keeps its point size as the equation's size
+    // at every view zoom: the box holds it zoomed and the size box shows it.
+    // A copy out of the box carries the equation's size, so that it pastes
+    // back in the same size; plain text takes the size being typed.
+    void pastedTextKeepsItsPointSize_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("150 %") << 1.5;
+        QTest::newRow("200 %") << 2.0;
+    }
+
+    void pastedTextKeepsItsPointSize()
+    {
+        QFETCH(double, zoom);
+        QSettings().setValue(QStringLiteral("BaseDoc/viewZoom"), zoom);
+        QSettings().setValue(QStringLiteral("Transient/LastFont"), QFont(QStringLiteral("Cambria"), 10));
+        EntryFixture f;
+        auto data = new QMimeData;
+        data->setHtml(QStringLiteral("<span style=\"font-family:'Times New Roman','Cambria';font-size:14pt\">q+r</span>"));
+        QApplication::clipboard()->setMimeData(data);
+        f.box()->paste();
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("q+r"));
+        QCOMPARE(formatAt(f.box(), 2).fontPointSize(), 14 * zoom);
+        QCOMPARE(f.bar->ui.FontSize->currentText(), QStringLiteral("14"));
+
+        f.box()->selectAll();
+        f.box()->copy();
+        const QString copied = QApplication::clipboard()->mimeData()->html();
+        QVERIFY2(copied.contains(QStringLiteral("font-size:14pt;")), qPrintable(copied));
+        f.box()->moveCursor(QTextCursor::End);
+        f.box()->paste();
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("q+rq+r"));
+        QCOMPARE(formatAt(f.box(), 5).fontPointSize(), 14 * zoom);
+
+        f.bar->setToBlank();
+        QApplication::clipboard()->setText(QStringLiteral("p"));
+        f.box()->paste();
+        QCOMPARE(formatAt(f.box(), 1).fontPointSize(), 10 * zoom);
+    }
+
     // Text in Times New Roman that came in as HTML, imported in the standard
     // font or loaded as an equation's text, keeps one family when it is
     // typed over, or cleared and typed again in the box's font (Cambria):
