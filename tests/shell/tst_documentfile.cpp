@@ -37,6 +37,8 @@ private slots:
     void olderVersionFromTheLastHeaderBeforeItsEnd();
     void olderVersionAfterTheCurrentHeader();
     void olderVersionTruncated();
+    void familyListsAreReadAsOneFamily_data();
+    void familyListsAreReadAsOneFamily();
 };
 
 namespace {
@@ -375,3 +377,46 @@ void TestDocumentFile::olderVersionTruncated()
 
 JT_TEST_MAIN(TestDocumentFile)
 #include "tst_documentfile.moc"
+
+// A style of the text box's HTML that names a list of families, as the box
+// wrote it before, is read with one of them: the first that the font table
+// names or that is installed, else the first that is not generic; a list of
+// generic families alone gives none. The rest of the HTML is read as it is.
+void TestDocumentFile::familyListsAreReadAsOneFamily_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    const QString span = QStringLiteral("<p><span style=\"%1\">x</span></p>");
+    QTest::newRow("list") << span.arg(" font-family:'Times New Roman','Cambria';")
+                          << span.arg(" font-family:'Times New Roman';");
+    QTest::newRow("unknown first family, body and span")
+        << "<body style=\" font-family:'No Such Family','Liberation Serif'; font-size:12pt;\">"
+               + span.arg(" font-family:'serif', 'Arial'; font-weight:700;")
+        << "<body style=\" font-family:'Liberation Serif'; font-size:12pt;\">"
+               + span.arg(" font-family:'Arial'; font-weight:700;");
+    QTest::newRow("name with an apostrophe") << span.arg(" font-family:'serif',&quot;O'Brien&quot;;")
+                                             << span.arg(" font-family:&quot;O'Brien&quot;;");
+    QTest::newRow("last in its style") << span.arg("font-family:'No Such Family','Arial'")
+                                       << span.arg("font-family:'Arial'");
+    QTest::newRow("generic families only") << span.arg(" font-family:'serif','sans-serif'; font-size:14pt;")
+                                           << span.arg("  font-size:14pt;");
+    const QStringList kept = {
+        span.arg(" font-family:'No Such Family';"),
+        "<p>font-family:'Times New Roman','Cambria';</p>",
+        span.arg(" font-family:'A'B','Arial';"),
+        span.arg(" font-family:'A','Arial"),
+    };
+    for (const QString& html : kept)
+        QTest::newRow(qPrintable("kept: " + html)) << html << html;
+}
+
+void TestDocumentFile::familyListsAreReadAsOneFamily()
+{
+    QFETCH(QString, stored);
+    JTEDocumentContents contents;
+    contents.equations.resize(1);
+    contents.equations.front().html = stored;
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(written(contents), read), ReadResult::Read);
+    QTEST(read.equations.front().html, "read");
+}

@@ -4,6 +4,7 @@
 #include "foundation/jtoldencoding.h"
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtversion.h"
+#include "shell/document/jtedocumentfamilies.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -308,7 +309,10 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
     JTEDocumentContents read;
     const ReadResult result = tag == FormatTag ? readCurrent(stream, defaults, viewZoom, read)
                                                : readWithoutTag(stream, defaults, viewZoom, read);
-    if (result == ReadResult::Read)
-        contents = std::move(read);
+    if (result != ReadResult::Read)
+        return result;
+    for (JTEDocumentEquation& equation : read.equations)
+        equation.html = htmlWithOneFamilyEach(equation.html);
+    contents = std::move(read);
     return result;
 }

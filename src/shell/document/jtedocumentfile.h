@@ -66,8 +66,9 @@ bool write(QIODevice& device, const JTEDocumentContents& contents);
 // Reads a document from the device's start into `contents`, which is
 // changed only when the answer is Read. Each equation starts from
 // `defaults` before its options block is read; `viewZoom` sizes the fonts
-// of the older versions. Sets LoadingVersion and FileFromQT for the format
-// read.
+// of the older versions. A style of an equation's HTML that names a list of
+// font families is read with one of them (htmlWithOneFamilyEach). Sets
+// LoadingVersion and FileFromQT for the format read.
 ReadResult read(QIODevice& device, const JTEOptions& defaults, double viewZoom, JTEDocumentContents& contents);
 
 } // namespace JTEDocumentFile
