@@ -34,6 +34,11 @@ bool JTClipboardImport::importClipboard()
     if (!importer.foundOfficeMath())
         return false;
     importedHtml = html;
+    if (text.trimmed().isEmpty()) {
+        qCWarning(lcShell) << "The Office Math on the clipboard gave no text";
+        emit unreadable();
+        return false;
+    }
     selectEmptyEquation();
     document->buttonBar.setJTFormattedText(text, importer.formats());
     return true;

@@ -15,6 +15,7 @@ class JTEquationCollection;
 // edits made after an import survive the next return. An equation that
 // already holds text is kept: the import goes into a new equation. The sign
 // that equation draws the product operator with reads back as the operator.
+// Office Math that gives no text adds no equation and is reported.
 class JTClipboardImport : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ signals:
     // The import needs an empty equation to go into: one is to be added
     // and selected.
     void emptyEquationNeeded();
+    // The clipboard held Office Math that gave no text.
+    void unreadable();
 
 private:
     // Whether an equation is selected and its text is empty: the import

@@ -12,6 +12,7 @@
 #include "shell/jtshelllog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -34,6 +35,7 @@ JTEquationWindow::JTEquationWindow(QWidget* parent, Qt::WindowFlags flags)
 void JTEquationWindow::connectFeatures()
 {
     connect(&clipboardImport, &JTClipboardImport::emptyEquationNeeded, this, &JTEquationWindow::newGraphic);
+    connect(&clipboardImport, &JTClipboardImport::unreadable, this, &QApplication::beep);
     connect(&copyCommands, &JTCopyCommands::pictureCopied, &fileCommands, &JTFileCommands::saveWhenAutomatic);
     connect(&pictureExport, &JTPictureExport::exporting, &fileCommands, &JTFileCommands::saveWhenAutomatic);
     connect(&hostLink, &JTHostLink::extractedFromWord, &targets, &JTTargetConnection::connectToWord);

@@ -128,6 +128,26 @@ private slots:
         }
     }
 
+    // Office Math that gives no text (its run's style attribute is quoted
+    // with the quotes of its family names) adds no equation and is reported,
+    // once for that clipboard content.
+    void unreadableOfficeMathAddsNothing()
+    {
+        ReturningWindow returning;
+        returning.box()->setPlainText("y=2");
+        QSignalSpy reported(&returning.window.clipboardImport, &JTClipboardImport::unreadable);
+        putOnClipboard(QStringLiteral("<html xmlns:m=\"http://schemas.microsoft.com/office/2004/12/omml\"><body>"
+                                      "<p><m:oMathPara><m:oMath><m:r><span style='font-family:'Cambria Math','serif''>"
+                                      "<m:t>x+1</m:t></span></m:r></m:oMath></m:oMathPara></p></body></html>"));
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.equationCount(), 1);
+        QCOMPARE(returning.box()->toPlainText(), QString("y=2"));
+        QCOMPARE(reported.count(), 1);
+
+        returning.comeBackAfter(2000);
+        QCOMPARE(reported.count(), 1);
+    }
+
     void aClipboardContentIsImportedOnce()
     {
         ReturningWindow returning;
