@@ -46,6 +46,7 @@ JTFilmStrip::JTFilmStrip(QWidget* parent)
     left = makeArrow(this, "left", 30, QStringLiteral(":/JTFilmStrip/FilmStripLeft.png"));
     thumbs = new JTGraphicThumbnails(this);
     thumbs->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    thumbs->setMinimumHeight(thumbs->cellHeight);
     right = makeArrow(this, "right", 20, QStringLiteral(":/JTFilmStrip/FilmStripRight.png"));
     horizontalLayout->addWidget(left);
     horizontalLayout->addWidget(thumbs);

@@ -40,8 +40,8 @@ JTGraphicThumbnails::JTGraphicThumbnails(QWidget* parent)
 void JTGraphicThumbnails::addWidget(JTGraphicBase* graphic)
 {
     graphics.append(graphic);
-    start = 0.0;
     selected = graphics.size() - 1;
+    keepSelectionInView();
 }
 
 void JTGraphicThumbnails::clear()
@@ -55,8 +55,25 @@ void JTGraphicThumbnails::setSelected(JTGraphicBase* graphic)
     if (index < 0)
         return;
     selected = index;
-    start = selected * cellWidth;
+    keepSelectionInView();
     emitSelection();
+}
+
+void JTGraphicThumbnails::keepSelectionInView()
+{
+    const double rowWidth = double(graphics.size()) * cellWidth;
+    start = std::min(start, std::max(0.0, rowWidth - width()));
+    if (selected >= 0) {
+        start = std::max(start, double(selected + 1) * cellWidth - width());
+        start = std::min(start, double(selected) * cellWidth);
+    }
+    start = std::max(start, 0.0);
+    update();
+}
+
+void JTGraphicThumbnails::resizeEvent(QResizeEvent*)
+{
+    keepSelectionInView();
 }
 
 int JTGraphicThumbnails::cellX(int index) const
@@ -119,10 +136,10 @@ void JTGraphicThumbnails::deleteSelection()
     // the highlight moves to the cell before.
     if (selected > 0 || graphics.size() < 2)
         --selected;
-    update();
     // The graphic leaves the row before the new highlight is announced, so
     // that the announcement never names the graphic being deleted.
     graphics.removeOne(doomed);
+    keepSelectionInView();
     emitSelection();
     emit deleteWidget(doomed);
 }

@@ -20,13 +20,12 @@ class JTGraphicThumbnails : public QWidget
 public:
     explicit JTGraphicThumbnails(QWidget* parent = nullptr);
 
-    // Appends a cell, highlights it and scrolls back to the first cell.
+    // Appends a cell and highlights it, scrolled into view.
     void addWidget(JTGraphicBase* graphic);
     // Forgets every cell; the highlight and the offset stay as they are.
     void clear();
-    // Highlights the graphic's cell (the last one when it occurs twice) and
-    // scrolls it to the left edge; a graphic that is not in the row changes
-    // nothing.
+    // Highlights the graphic's cell (the last one when it occurs twice),
+    // scrolled into view; a graphic that is not in the row changes nothing.
     void setSelected(JTGraphicBase* graphic);
     // Asks for confirmation and then gives up the highlighted cell's graphic
     // with deleteWidget.
@@ -66,8 +65,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Scrolls as little as it takes for the whole highlighted cell to be
+    // seen, and back while room is left after the last cell, so that the
+    // row shows its cells from the first as long as they fit.
+    void keepSelectionInView();
     // Highlights the cell under the widget position x.
     void _selectFromPos(int x);
     JTGraphicBase* graphicAt(int index) const;

@@ -482,9 +482,10 @@ void JTMainWindow::createStandardToolbars()
     filmStripToolbar->setObjectName(QStringLiteral("Graphs"));
     filmStripToolbar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     filmStripToolbar->setContextMenuPolicy(Qt::NoContextMenu);
-    filmStripToolbar->setFixedHeight(82);
     filmStrip = new JTFilmStrip(this);
     filmStripToolbar->addWidget(filmStrip);
+    // As tall as the strip's cells are, whole, within the margins.
+    filmStripToolbar->setFixedHeight(filmStripToolbar->sizeHint().height());
     addToolBar(Qt::BottomToolBarArea, filmStripToolbar);
     hideFilmStrip();
 }

@@ -101,6 +101,12 @@ void answerNextQuestion(QMessageBox::StandardButton answer)
     });
 }
 
+// Whether the whole cell at the index is seen in the row.
+bool cellIsSeen(JTGraphicThumbnails& row, int index)
+{
+    return row.rect().contains(QRect(row.cellX(index), 0, row.cellWidth, row.cellHeight));
+}
+
 // A document of `count` empty equations, the one at `selected` selected.
 bool writeDocument(const QString& path, int count, int selected, int target)
 {
@@ -393,15 +399,19 @@ private slots:
     }
 
     // Opening a document fills the strip in document order and highlights
-    // the selected equation; closing empties it.
+    // the selected equation, the last one; the strip shows its cells from
+    // the first as far as they fit, and the whole highlighted cell. Closing
+    // empties it.
     void documentsFillTheStrip_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("target");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("three equations") << 3 << 0 << true;
-        QTest::newRow("one equation") << 1 << 0 << false;
-        QTest::newRow("one equation of a target") << 1 << 1 << true;
+        QTest::addColumn<bool>("firstSeen");
+        QTest::newRow("three equations") << 3 << 0 << true << true;
+        QTest::newRow("twelve equations") << 12 << 0 << true << false;
+        QTest::newRow("one equation") << 1 << 0 << false << true;
+        QTest::newRow("one equation of a target") << 1 << 1 << true << true;
     }
 
     void documentsFillTheStrip()
@@ -413,6 +423,8 @@ private slots:
         QVERIFY(writeDocument(path, count, count - 1, target));
         StartedWindow window;
         window.create();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         JTEquationCollection* document = window.equationDocument();
         JTGraphicThumbnails& row = *window.filmStrip->thumbs;
 
@@ -420,7 +432,10 @@ private slots:
         QCOMPARE(row.graphics, document->graphics);
         QTEST(!window.filmStripToolbar->isHidden(), "shown");
         QCOMPARE(row.selected, count - 1);
-        QCOMPARE(row.start, double((count - 1) * 112));
+        if (!window.filmStripToolbar->isHidden()) {
+            QTEST(row.cellX(0) == 0, "firstSeen");
+            QVERIFY(cellIsSeen(row, row.selected));
+        }
         row.grab();
 
         window.fileCommands.fileClose();

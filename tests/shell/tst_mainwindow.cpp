@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(window.toolBarArea(window.mainToolbar), Qt::TopToolBarArea);
         QCOMPARE(window.filmStripToolbar->objectName(), QStringLiteral("Graphs"));
         QCOMPARE(window.toolBarArea(window.filmStripToolbar), Qt::BottomToolBarArea);
-        QCOMPARE(window.filmStripToolbar->height(), 82);
+        QCOMPARE(window.filmStripToolbar->minimumHeight(), window.filmStripToolbar->maximumHeight());
         QVERIFY(window.filmStripToolbar->isHidden());
         window.showFilmStrip();
         QVERIFY(!window.filmStripToolbar->isHidden());
