@@ -44,6 +44,7 @@ void JTEquationWindow::connectFeatures()
     connect(&fileCommands, &JTFileCommands::equationAdded, this, &JTEquationWindow::addToFilmStrip);
     connect(&fileCommands, &JTFileCommands::documentEmptied, this, [this] { filmStrip->clear(); });
     connect(&fileCommands, &JTFileCommands::filmStripNeeded, this, &JTEquationWindow::showFilmStrip);
+    connect(&fileCommands, &JTFileCommands::filmStripNotNeeded, this, &JTEquationWindow::hideFilmStrip);
     connect(&fileCommands, &JTFileCommands::selectionChanged, this, &JTEquationWindow::updateFilmStrip);
     connect(&fileCommands, &JTFileCommands::currentFileChanged, this, &JTEquationWindow::showCurrentFile);
     connect(&fileCommands, &JTFileCommands::recentFilesChanged, this, &JTEquationWindow::showRecentFiles);

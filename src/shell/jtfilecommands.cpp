@@ -382,8 +382,7 @@ void JTFileCommands::postLoadFileHelper(const QByteArray& geometry)
         graphic->setGeometry(current);
     }
     keepAnEquationToEdit();
-    if (session.target != CONNECT_NONE || document->graphics.size() > 1)
-        emit filmStripNeeded();
+    showFilmStripAsWanted();
     emit selectionChanged();
     autoSave = session.target != CONNECT_NONE;
     emit documentLoaded(geometry);
@@ -394,6 +393,7 @@ void JTFileCommands::deleteGraphic(JTGraphicBase* graphic)
     document->deleteWidget(graphic);
     document->modified = true;
     keepAnEquationToEdit();
+    showFilmStripAsWanted();
     emit selectionChanged();
     saveWhenAutomatic();
 }
@@ -406,6 +406,14 @@ void JTFileCommands::keepAnEquationToEdit()
         emit emptyEquationNeeded();
     if (!document->selected())
         document->select(0);
+}
+
+void JTFileCommands::showFilmStripAsWanted()
+{
+    if (session.target != CONNECT_NONE || document->graphics.size() > 1)
+        emit filmStripNeeded();
+    else
+        emit filmStripNotNeeded();
 }
 
 void JTFileCommands::readHostFont()

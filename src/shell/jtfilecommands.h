@@ -100,8 +100,9 @@ signals:
     void equationAdded(JTGraphicBase* equation);
     // The document lost all its equations; so does the film strip.
     void documentEmptied();
-    // The film strip is to be shown.
+    // The film strip is to be shown, or hidden.
     void filmStripNeeded();
+    void filmStripNotNeeded();
     // The document selected another equation, or may have: the film strip
     // highlights it.
     void selectionChanged();
@@ -152,6 +153,9 @@ private:
     // Selects the first equation when none is, adding an empty one to an
     // empty document.
     void keepAnEquationToEdit();
+    // The film strip shows from the second equation on, and with a target
+    // connected.
+    void showFilmStripAsWanted();
     void readHostFont();
     QString askFileToOpen();
 

@@ -356,7 +356,8 @@ private slots:
 
     // The window shows the strip from the second equation on, and a delete
     // through the strip removes the equation from the document; the editor
-    // always keeps an equation selected to type into.
+    // always keeps an equation selected to type into, and the strip hides
+    // with one equation left.
     void windowFeedsTheStripAndDeletes()
     {
         StartedWindow window;
@@ -383,6 +384,7 @@ private slots:
         QCOMPARE(document->graphics.size(), 2);
         QCOMPARE(document->selected(), second);
         QCOMPARE(row.graphics, document->graphics);
+        QVERIFY(!window.filmStripToolbar->isHidden());
 
         // Deleting every equation leaves one new, empty equation in the
         // text box.
@@ -396,6 +398,7 @@ private slots:
         QCOMPARE(row.graphics, document->graphics);
         QCOMPARE(document->selectedIndex, 0);
         QCOMPARE(document->textEdit()->toPlainText(), QString());
+        QVERIFY(window.filmStripToolbar->isHidden());
     }
 
     // Opening a document fills the strip in document order and highlights
