@@ -4,9 +4,12 @@
 #include "foundation/jtpen.h"
 #include "shell/jtgraphicbase.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +28,23 @@ QPoint roundedPoint(const QPointF& point)
 
 // Cells further right than this are not drawn, whatever the widget's width.
 constexpr int drawnWidth = 1500;
+
+// Widens the box so that a window manager's title bar has room for its
+// whole title: the title in bold beside the bar's icon, its buttons and its
+// ends, taken as five squares as high as a title bar. A box sizes itself to
+// its text and buttons alone, and a short text left the title cut.
+void widenForTitle(QMessageBox& box)
+{
+    auto grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int barEnds = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + barEnds;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 } // namespace
 
@@ -129,8 +149,10 @@ void JTGraphicThumbnails::deleteSelection()
     JTGraphicBase* doomed = graphicAt(selected);
     if (!doomed)
         return;
-    if (QMessageBox::warning(this, tr("Confirm Delete"), tr("Really Delete?"), QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    QMessageBox confirmation(QMessageBox::Warning, tr("Confirm Delete"), tr("Really Delete?"),
+                             QMessageBox::Yes | QMessageBox::No, this);
+    widenForTitle(confirmation);
+    if (confirmation.exec() != QMessageBox::Yes)
         return;
     // The first cell stays highlighted while another follows it; otherwise
     // the highlight moves to the cell before.

@@ -89,7 +89,12 @@ void drag(QWidget* widget, QPoint from, QPoint to)
     sendMouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, to);
 }
 
-// Answers the next confirmation with the button.
+// The width that a window manager's title bar takes beside its title: the
+// window's icon, three buttons and the bar's ends in openbox's theme.
+constexpr int titleBarBesideTitle = 105;
+
+// Answers the next confirmation with the button. The box is wide enough
+// for a title bar to show its whole title, in bold.
 void answerNextQuestion(QMessageBox::StandardButton answer)
 {
     JTTest::onNextModal([answer](QWidget* modal) {
@@ -97,7 +102,12 @@ void answerNextQuestion(QMessageBox::StandardButton answer)
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Confirm Delete"));
         QCOMPARE(box->text(), QStringLiteral("Really Delete?"));
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        const int titleBar = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + titleBarBesideTitle;
+        const int width = box->width();
         box->button(answer)->click();
+        QVERIFY2(width >= titleBar, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleBar)));
     });
 }
 
