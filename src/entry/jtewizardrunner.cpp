@@ -14,23 +14,16 @@
 #include "jtewizardmarkup.h"
 
 #include "foundation/jtlocaleinfo.h"
+#include "foundation/widgets/jttitlebar.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace {
 
-// What a window manager's title bar takes besides the title: the window's
-// icon, its buttons and their spacing.
-constexpr int TitleBarRoom = 160;
-
-// A title bar draws the title in bold; a dialog narrower than the title and
-// the rest of the bar cuts the title short.
+// A dialog narrower than its title bar needs cuts the title short.
 void widenToShowTitle(QDialog& dialog)
 {
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    const int needed = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + TitleBarRoom;
+    const int needed = jtTitleBarWidth(dialog);
     if (dialog.width() < needed)
         dialog.resize(needed, dialog.height());
 }

@@ -2,14 +2,13 @@
 
 #include "foundation/jtc.h"
 #include "foundation/jtpen.h"
+#include "foundation/widgets/jttitlebar.h"
 #include "shell/jtgraphicbase.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -30,20 +29,14 @@ QPoint roundedPoint(const QPointF& point)
 constexpr int drawnWidth = 1500;
 
 // Widens the box so that a window manager's title bar has room for its
-// whole title: the title in bold beside the bar's icon, its buttons and its
-// ends, taken as five squares as high as a title bar. A box sizes itself to
-// its text and buttons alone, and a short text left the title cut.
+// whole title.
 void widenForTitle(QMessageBox& box)
 {
     auto grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);
-    const int barEnds = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + barEnds;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(jtTitleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
