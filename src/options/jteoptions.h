@@ -195,6 +195,9 @@ public:
 
     // The settings group (the application's default QSettings).
     void readSettings(const QString& group);
+    // The group of the options a new equation starts with, which "Set As
+    // Default" and the interview write.
+    static const QString& defaultsGroup();
     void writeSettings(const QString& group) const;
 
     // The document block in the current encoding (used while FileFromQT is

@@ -74,6 +74,12 @@ private:
 
 } // namespace
 
+const QString& JTEOptions::defaultsGroup()
+{
+    static const QString group = QStringLiteral("Default Equation Options");
+    return group;
+}
+
 void JTEOptions::readSettings(const QString& group)
 {
     QSettings settings;

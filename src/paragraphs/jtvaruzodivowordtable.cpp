@@ -102,7 +102,7 @@ const Rows& rowsAfterMacros()
 QStringList JTVaruZodivoWordTable::defaultMacroNames()
 {
     JTEOptions options(EP_JTEQUATION5);
-    options.readSettings(QStringLiteral("Default Equation Options"));
+    options.readSettings(JTEOptions::defaultsGroup());
     const QStringList list = options.macrosList();
     QStringList names;
     // Names and expansions alternate; the names stand at the even places.

@@ -31,7 +31,7 @@ void JTEquationPreferencesTree::setAsDefault()
 {
     updateDefaultsFromPage();
     if (options_)
-        options_->writeSettings(QStringLiteral("Default Equation Options"));
+        options_->writeSettings(JTEOptions::defaultsGroup());
     QApplication::beep();
 }
 

@@ -14,8 +14,6 @@ namespace {
 
 // The editor's own Office Math copy ends with this tag.
 const QLatin1String ownCopyMarker("<tarvik>");
-// The options a new equation takes.
-const char* const optionsGroup = "Default Equation Options";
 
 } // namespace
 
@@ -54,7 +52,7 @@ JTEOptions JTClipboardImport::targetOptions() const
     if (selectedEquationIsEmpty())
         return document->selectedEquation()->options;
     JTEOptions options;
-    options.readSettings(QLatin1String(optionsGroup));
+    options.readSettings(JTEOptions::defaultsGroup());
     return options;
 }
 

@@ -14,12 +14,6 @@
 #include <QWheelEvent>
 #include <cmath>
 
-namespace {
-
-const char* const optionsGroup = "Default Equation Options";
-
-} // namespace
-
 JTEquationCollection::JTEquationCollection(QWidget*)
     : JTGraphicCollection(nullptr)
 {
@@ -101,7 +95,7 @@ void JTEquationCollection::loadTextEditor(JTEquationWidget* equation)
     // edit of the equation, whose own text and mode are what get loaded.
     const QScopedValueRollback<bool> loading(loadingEditor, true);
     buttonBar.setOptions(&equation->options);
-    buttonBar.loadDefaults(QLatin1String(optionsGroup));
+    buttonBar.loadDefaults(JTEOptions::defaultsGroup());
     buttonBar.ui.varuzodivo->setChecked(equation->mode == EM_VARUZODIVO);
     if (equation->html.isEmpty())
         buttonBar.setToBlank();

@@ -45,7 +45,6 @@ void setMathML(QMimeData* data, const QString& document)
     data->setData(QStringLiteral("MathML Presentation"), bytes);
 }
 
-const char* const optionsGroup = "Default Equation Options";
 // Left and top: the drawing's top-left corner lies at the given point.
 constexpr int topLeftAnchor = 0x21;
 
@@ -65,7 +64,7 @@ JTEquationWidget::JTEquationWidget(bool, QWidget* owner, std::unique_ptr<JTEquat
     form.setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
     zoom = 1.0;
-    options.readSettings(QLatin1String(optionsGroup));
+    options.readSettings(JTEOptions::defaultsGroup());
     GLOBAL_OSDPI = 72;
     createUndo();
     savedRecord = recordBytes();

@@ -21,7 +21,6 @@
 
 namespace {
 
-const char* const optionsGroup = "Default Equation Options";
 const char* const recentFilesKey = "recentFileList";
 // A merged equation keeps the window's geometry, this much taller.
 constexpr int MergedHeightIncrease = 75;
@@ -315,7 +314,7 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
             JTSettingsFormat::save(adjustSettings);
         }
         JTEOptions defaults;
-        defaults.readSettings(QLatin1String(optionsGroup));
+        defaults.readSettings(JTEOptions::defaultsGroup());
         const double viewZoom = viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
         WaitCursor wait;
         const QString name = QDir::toNativeSeparators(path);

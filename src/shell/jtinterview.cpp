@@ -5,12 +5,6 @@
 #include "shell/jtequationwidget.h"
 #include "shell/jtshelllog.h"
 
-namespace {
-
-const QString optionsGroup = QStringLiteral("Default Equation Options");
-
-} // namespace
-
 JTInterview::JTInterview()
 {
     // Closing the main window ends the program even while the wizard shows.
@@ -25,7 +19,7 @@ JTEOptions JTInterview::optionsToAsk() const
     if (JTEquationWidget* equation = document_->selectedEquation())
         return equation->options;
     JTEOptions defaults;
-    defaults.readSettings(optionsGroup);
+    defaults.readSettings(JTEOptions::defaultsGroup());
     return defaults;
 }
 
@@ -73,6 +67,6 @@ void JTInterview::complete(int result)
         document_->update();
     }
     document_->interviewed = true;
-    answers.writeSettings(optionsGroup);
+    answers.writeSettings(JTEOptions::defaultsGroup());
     document_->writeSettings(QStringLiteral("JTE"));
 }
