@@ -61,6 +61,17 @@ void JTEEntryButtonBar::setJTFormattedText(QString text, QVector<JTOMMLFormatEnt
         scratch.setTextCursor(cursor);
         scratch.setTextColor(run.color);
     }
+    // With the varuzodivo switch off only underlined text is an equation,
+    // as the switch underlines the whole text when it goes off: the imported
+    // equation is underlined too, so that it is drawn as one in either
+    // state.
+    if (currentMode() == EM_EQUATION) {
+        QTextCursor all(scratch.document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        all.mergeCharFormat(underline);
+    }
     QTextCursor box(textEdit_->document());
     box.select(QTextCursor::Document);
     box.insertHtml(scratch.toHtml());

@@ -4,6 +4,7 @@
 // modes leave the box and the equations as they are.
 
 #include "jttest.h"
+#include "drawnruns.h"
 #include "exchangefolder.h"
 #include "startedwindow.h"
 
@@ -11,6 +12,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
 #include <QSettings>
@@ -210,6 +212,31 @@ private slots:
         QCOMPARE(returning.equationCount(), intoNewEquation ? 2 : 1);
         QCOMPARE(returning.box()->toPlainText(), QString("2*3\u00D74"));
         QSettings().remove(QStringLiteral("Default Equation Options"));
+    }
+
+    // The empty equation selected takes the import in the varuzodivo state
+    // it has; either way the paste is drawn as the one equation it is.
+    void thePasteIsDrawnAsAnEquationInEitherSwitchState_data()
+    {
+        QTest::addColumn<bool>("varuzodivo");
+        QTest::newRow("switch on") << true;
+        QTest::newRow("switch off") << false;
+    }
+
+    void thePasteIsDrawnAsAnEquationInEitherSwitchState()
+    {
+        QFETCH(bool, varuzodivo);
+        ReturningWindow returning;
+        QCheckBox* toggle = returning.window.equationDocument()->buttonBar.ui.varuzodivo;
+        if (toggle->isChecked() != varuzodivo)
+            toggle->click();
+        putOnClipboard(wordFraction());
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.equationCount(), 1);
+
+        const JTEquationWidget* pasted = returning.window.equationDocument()->selectedEquation();
+        QCOMPARE(pasted->mode, varuzodivo ? EM_VARUZODIVO : EM_EQUATION);
+        QCOMPARE(drawnRuns(pasted->html, pasted->options, varuzodivo), QStringList { "{\\frac{{a}}{{b}}}" });
     }
 
     void anEmbeddedObjectIsNeverImportedInto()
