@@ -21,6 +21,7 @@ const QChar combiningRightArrowAbove(0x20D7);
 const QChar combiningLeftArrowAbove(0x20D6);
 const QChar combiningLeftRightArrowAbove(0x20E1);
 const QChar combiningInvertedBreve(0x0311);
+const QChar zeroWidthSpace(0x200B);
 const QChar integralSign(0x222B);
 const QChar summationSign(0x2211);
 const QChar productSign(0x220F);
@@ -38,13 +39,6 @@ bool twoCapitals(const QString& text)
 bool oneSmallLetter(const QString& text)
 {
     return text.size() == 1 && isLowerCase(text);
-}
-
-// Whether the text, font markers aside, begins with a number.
-bool startsWithNumber(const QString& text)
-{
-    const int first = jtFirstVisibleCharacter(text);
-    return first < text.size() && jtBeginsNumber(text.at(first));
 }
 
 bool isCharacter(const QString& text, QChar c)
@@ -78,6 +72,64 @@ const JTOMMLElement* findWrapped(const JTOMMLElement* parent, const QString& nam
 bool isOn(const QString& value)
 {
     return value == QLatin1String("on") || value == QLatin1String("1") || value == QLatin1String("true");
+}
+
+// The combining accent that a spacing accent character stands for: office
+// suites and converters write accents as spacing characters, and arrows
+// over a base as the arrows themselves.
+QChar combiningTwin(QChar mark)
+{
+    static const QHash<QChar, QChar> twins = {
+        { QChar(0x00AF), combiningOverline },   { QChar(0x203E), combiningOverline },
+        { QChar(0x0304), combiningOverline },   { QChar('_'), combiningOverline },
+        { QChar('^'), combiningCircumflex },    { QChar(0x02C6), combiningCircumflex },
+        { QChar(0x02D9), combiningDotAbove },   { QChar(0x00A8), combiningDiaeresis },
+        { QChar('~'), QChar(0x0303) },          { QChar(0x02DC), QChar(0x0303) },
+        { QChar(0x00B4), QChar(0x0301) },       { QChar('`'), QChar(0x0300) },
+        { QChar(0x2192), combiningRightArrowAbove }, { QChar(0x2190), combiningLeftArrowAbove },
+        { QChar(0x2194), combiningLeftRightArrowAbove },
+    };
+    return twins.value(mark, mark);
+}
+
+// Whether the character is a mark that the accent rule reads: a combining
+// accent, or a spacing character that stands for one.
+bool isAccentMark(QChar mark)
+{
+    return combiningTwin(mark) != mark || mark.category() == QChar::Mark_NonSpacing;
+}
+
+// The text of a single mark set over or under a base, font markers and
+// blanks aside; a null character for anything else.
+QChar singleMark(const QString& visible)
+{
+    const QString mark = visible.trimmed();
+    return mark.size() == 1 && isAccentMark(mark.at(0)) ? mark.at(0) : QChar();
+}
+
+// The editor's over-bar: after a single character, else after the group.
+QString overlined(const QString& base)
+{
+    return jtRemoveFontMarkers(base).size() == 1 ? base + QLatin1Char('_')
+                                                 : QLatin1Char('(') + base + QLatin1String(")_");
+}
+
+// The text without the zero-width spaces that writers put for an empty
+// base.
+QString withoutZeroWidthSpaces(QString text)
+{
+    return text.remove(zeroWidthSpace);
+}
+
+// Every list separator of the text that stands outside quoted text and font
+// markers, quoted: inside a script it would make a column of the script.
+QString quotedSeparators(const QString& text)
+{
+    const QChar separator = listSeparator().at(0);
+    return jtReplaceVisibleCharacters(text, [&](int at, bool quoted) {
+        const QChar c = text.at(at);
+        return !quoted && c == separator ? QLatin1Char('"') + QString(c) + QLatin1Char('"') : QString(c);
+    });
 }
 
 // Double-struck C, R, Z, N and Q are written twice in the linear notation;
@@ -133,6 +185,9 @@ QString JTOMMLElement::convertOnce()
         { QStringLiteral("borderBox"), &JTOMMLElement::borderBox },
         { QStringLiteral("nary"), &JTOMMLElement::naryOperator },
         { QStringLiteral("m"), &JTOMMLElement::matrix },
+        { QStringLiteral("bar"), &JTOMMLElement::bar },
+        { QStringLiteral("limUpp"), &JTOMMLElement::upperLimit },
+        { QStringLiteral("eqArr"), &JTOMMLElement::equationArray },
         { QStringLiteral("mr"), &JTOMMLElement::matrixRow },
         { QStringLiteral("span"), &JTOMMLElement::span },
     };
@@ -160,7 +215,13 @@ bool JTOMMLElement::flag(const QString& properties, const QString& child) const
 
 QString JTOMMLElement::ownText()
 {
-    return text + _listConvert();
+    return characters() + _listConvert();
+}
+
+QString JTOMMLElement::characters() const
+{
+    // A list separator inside a script would make a column of it.
+    return withinScript() ? quotedSeparators(text) : text;
 }
 
 QString JTOMMLElement::sourceContent() const
@@ -204,14 +265,34 @@ QString JTOMMLElement::textChild()
 
 QString JTOMMLElement::fraction()
 {
-    return QLatin1Char('(') + _listEntry(QStringLiteral("num"), QString()) + QLatin1String(")/(")
-           + _listEntry(QStringLiteral("den"), QString()) + QLatin1Char(')');
+    const QString numerator = _listEntry(QStringLiteral("num"), QString());
+    const QString denominator = _listEntry(QStringLiteral("den"), QString());
+    // A fraction without a bar (a binomial coefficient in its brackets) is
+    // a column of two cells.
+    if (property(QStringLiteral("fPr"), QStringLiteral("type"), QString()) == QLatin1String("noBar"))
+        return column({ numerator, denominator });
+    return QLatin1Char('(') + numerator + QLatin1String(")/(") + denominator + QLatin1Char(')');
+}
+
+QString JTOMMLElement::scriptPart(const QString& name)
+{
+    return withoutZeroWidthSpaces(_listEntry(name, QString()));
+}
+
+bool JTOMMLElement::withinScript() const
+{
+    for (const JTOMMLElement* above = parent; above; above = above->parent) {
+        if (above->name == QLatin1String("sub") || above->name == QLatin1String("sup"))
+            return true;
+    }
+    return false;
 }
 
 QString JTOMMLElement::superscript()
 {
+    followingText = FollowingText::PartedFromNumber;
     // A power with nothing in it yet ends its row: "x^".
-    const QString base = _listEntry(QStringLiteral("e"), QString());
+    const QString base = scriptPart(QStringLiteral("e"));
     const QString exponent = _listEntry(QStringLiteral("sup"), QString());
     if (exponent.isEmpty())
         return base + QLatin1Char('^');
@@ -220,27 +301,41 @@ QString JTOMMLElement::superscript()
 
 QString JTOMMLElement::subscript()
 {
+    followingText = FollowingText::PartedFromNumber;
+    const QString base = scriptPart(QStringLiteral("e"));
+    const QString sub = _listEntry(QStringLiteral("sub"), QString());
+    // Converters write a limit as the word lim with a subscript.
+    if (jtRemoveFontMarkers(base) == QLatin1String("lim"))
+        return base + QLatin1Char('(') + sub + QLatin1Char(')');
     // After an evaluation bar the subscript is its point: " @(p)".
-    const QString base = _listEntry(QStringLiteral("e"), QString());
     const QString opening = base.endsWith(QLatin1Char('@')) ? QStringLiteral("(") : QStringLiteral("\\(");
-    return base + opening + _listEntry(QStringLiteral("sub"), QString()) + QLatin1Char(')');
+    return base + opening + sub + QLatin1Char(')');
 }
 
 QString JTOMMLElement::subSuperscript()
 {
-    const QString base = _listEntry(QStringLiteral("e"), QString());
+    followingText = FollowingText::PartedFromNumber;
+    const QString base = scriptPart(QStringLiteral("e"));
     const QString sub = _listEntry(QStringLiteral("sub"), QString());
     const QString sup = _listEntry(QStringLiteral("sup"), QString());
     const QString letter = jtRemoveFontMarkers(base);
     // A combination or permutation: "5C2".
     if (letter == QLatin1String("C") || letter == QLatin1String("P"))
         return sup + base + sub;
-    return base + QLatin1Char('(') + sub + QLatin1Char(')') + listSeparator() + QLatin1Char('(') + sup
-           + QLatin1Char(')');
+    // Limits after a bracket, as the bounds of an evaluation: "[F(x)](a),(b)".
+    const QString visible = letter.trimmed();
+    if (!visible.isEmpty() && (jtIsClosingBracket(visible.back()) || visible.back() == QLatin1Char('|')))
+        return base + QLatin1Char('(') + sub + QLatin1Char(')') + listSeparator() + QLatin1Char('(') + sup
+               + QLatin1Char(')');
+    // A subscript with a power as the editor writes it; without a base the
+    // scripts stand before what follows.
+    const QString scripts = QLatin1String("\\(") + sub + QLatin1String(")^(") + sup + QLatin1Char(')');
+    return (visible.isEmpty() ? QStringLiteral("!!") : base) + scripts;
 }
 
 QString JTOMMLElement::delimiters()
 {
+    followingText = FollowingText::PartedFromNumber;
     const QString base = _listEntry(QStringLiteral("e"), QString());
     // Without properties Office Math draws parentheses.
     if (!_listElement(QStringLiteral("dPr")))
@@ -285,7 +380,7 @@ const JTOMMLElement* JTOMMLElement::longDivisionBar() const
 QString JTOMMLElement::radical()
 {
     const QString radicand = _listEntry(QStringLiteral("e"), QString());
-    if (property(QStringLiteral("radPr"), QStringLiteral("degHide"), QString()) == QLatin1String("on"))
+    if (flag(QStringLiteral("radPr"), QStringLiteral("degHide")))
         return QLatin1String("sr(") + radicand + QLatin1Char(')');
     return QLatin1Char('(') + _listEntry(QStringLiteral("deg"), QString()) + QLatin1String(")root(") + radicand
            + QLatin1Char(')');
@@ -295,16 +390,18 @@ QString JTOMMLElement::accent()
 {
     // Office Math's default accent is the circumflex.
     QString mark = property(QStringLiteral("accPr"), QStringLiteral("chr"), QString());
-    if (mark.isEmpty())
-        mark = combiningCircumflex;
+    return accentOver(mark.isEmpty() ? QString(combiningCircumflex) : mark);
+}
+
+QString JTOMMLElement::accentOver(QString mark)
+{
+    if (mark.size() == 1)
+        mark = combiningTwin(mark.at(0));
     const QString base = _listEntry(QStringLiteral("e"), QString());
     const QString visible = jtRemoveFontMarkers(base);
     const auto enclosed = [&base](const char* prefix) { return QLatin1String(prefix) + base + QLatin1Char(')'); };
-    if (isCharacter(mark, combiningOverline)) {
-        if (twoCapitals(visible))
-            return base;
-        return visible.size() == 1 ? base + QLatin1Char('_') : QLatin1Char('(') + base + QLatin1String(")_");
-    }
+    if (isCharacter(mark, combiningOverline))
+        return twoCapitals(visible) ? base : overlined(base);
     if (isCharacter(mark, combiningDotAbove))
         return base + QLatin1Char(':');
     // Over anything but the editor's own vectors, whose marks the options
@@ -347,27 +444,63 @@ QString JTOMMLElement::preScript()
     // A permutation or combination written as a pre-script in front of a
     // subscripted "P" or "C".
     JTOMMLElement* base = _listElement(QStringLiteral("e"));
-    if (!base)
-        return QString();
-    const QString visible = jtRemoveFontMarkers(base->convert());
-    if (!visible.startsWith(QLatin1Char('C')) && !visible.startsWith(QLatin1Char('P')))
-        return QString();
-    JTOMMLElement* letterScript = base->_listElement(QStringLiteral("sSub"));
-    if (!letterScript)
-        return QString();
-    const QString right = letterScript->_listEntry(QStringLiteral("sub"), QString());
-    const QString letter = visible.left(1);
-    QString result;
-    for (const QString& script : { QStringLiteral("sub"), QStringLiteral("sup") }) {
-        if (_listEntryRaw(script, QString()) != QLatin1String(" "))
-            result += _listEntry(script, QString()) + letter + right;
+    const QString visible = base ? jtRemoveFontMarkers(base->convert()) : QString();
+    JTOMMLElement* letterScript = base ? base->_listElement(QStringLiteral("sSub")) : nullptr;
+    const QString sub = QStringLiteral("sub");
+    const QString sup = QStringLiteral("sup");
+    if (letterScript && (visible.startsWith(QLatin1Char('C')) || visible.startsWith(QLatin1Char('P')))) {
+        followingText = FollowingText::PartedFromNumber;
+        const QString right = letterScript->_listEntry(sub, QString());
+        const QString letter = visible.left(1);
+        QString result;
+        for (const QString& script : { sub, sup }) {
+            if (_listEntryRaw(script, QString()) != QLatin1String(" "))
+                result += _listEntry(script, QString()) + letter + right;
+        }
+        return result;
     }
-    return result;
+    // Any other pre-script (an isotope): the scripts stand before the base,
+    // after a mark that keeps them from the text before them.
+    const auto written = [this](const QString& script) {
+        return !_listEntryRaw(script, QString()).trimmed().isEmpty();
+    };
+    QString result = QStringLiteral("!!");
+    if (written(sub))
+        result += QLatin1String("\\(") + _listEntry(sub, QString()) + QLatin1Char(')');
+    if (written(sup))
+        result += QLatin1String("^(") + _listEntry(sup, QString()) + QLatin1Char(')');
+    return result + (base ? base->convert() : QString());
 }
 
 QString JTOMMLElement::lowerLimit()
 {
-    return QLatin1String("lim(") + _listEntry(QStringLiteral("lim"), QString()) + QLatin1Char(')');
+    const QString base = _listEntry(QStringLiteral("e"), QString());
+    const QString visible = jtRemoveFontMarkers(base).trimmed();
+    const QString limit = _listEntry(QStringLiteral("lim"), QString());
+    if (visible.isEmpty() || visible == QLatin1String("lim"))
+        return QLatin1String("lim(") + limit + QLatin1Char(')');
+    // The editor draws no marks under a base (a bar, an arrow): the base
+    // stays; anything else under it is the nearest it draws, a subscript.
+    if (!singleMark(jtRemoveFontMarkers(limit)).isNull())
+        return base;
+    followingText = FollowingText::PartedFromNumber;
+    return base + QLatin1String("\\(") + limit + QLatin1Char(')');
+}
+
+QString JTOMMLElement::upperLimit()
+{
+    // A mark over a base (an arrow, a bar) is its accent.
+    const QChar mark = singleMark(_listEntryRaw(QStringLiteral("lim"), QString()));
+    return mark.isNull() ? ownText() : accentOver(mark);
+}
+
+QString JTOMMLElement::bar()
+{
+    // The editor draws no bar below a base, which Office Math's default
+    // position is.
+    if (property(QStringLiteral("barPr"), QStringLiteral("pos"), QString()) != QLatin1String("top"))
+        return _listEntry(QStringLiteral("e"), QString());
+    return overlined(_listEntry(QStringLiteral("e"), QString()));
 }
 
 QString JTOMMLElement::borderBox()
@@ -410,7 +543,7 @@ QString JTOMMLElement::naryOperator()
     // a blank keeps it the body. The editor's own copy has that blank after
     // the operator, where the editor keeps the blank typed before a body.
     QString bodyText = body;
-    if (startsWithNumber(body)) {
+    if (jtStartsWithNumber(body)) {
         bodyText.prepend(QLatin1Char(' '));
         followingText = FollowingText::BlankTakenIn;
     }
@@ -428,20 +561,53 @@ QString JTOMMLElement::matrix()
 {
     QString rows;
     bool oneColumn = true;
+    QString lastRowFirstCell;
     for (JTOMMLElement* child : qAsConst(children)) {
         if (child->name == QLatin1String("mr")) {
-            rows += child->convert() + QLatin1String("$mr$");
-            const auto cells = std::count_if(child->children.cbegin(), child->children.cend(),
-                                             [](const JTOMMLElement* cell) { return cell->name == QLatin1String("e"); });
+            const QString row = child->convert();
+            rows += row + QLatin1String("$mr$");
+            lastRowFirstCell = row.left(row.indexOf(QLatin1String("$me$")));
+            const auto isCell = [](const JTOMMLElement* cell) { return cell->name == QLatin1String("e"); };
+            const auto cells = std::count_if(child->children.cbegin(), child->children.cend(), isCell);
             oneColumn = oneColumn && cells <= 1;
         }
     }
-    // Several columns end in blanks; a single one is a bare column of cells,
-    // which a last cell of blanks parts from what follows.
     const QString text = _matrixDefnToString(rows);
-    if (oneColumn && !jtRemoveFontMarkers(text).endsWith(QLatin1Char(' ')))
+    if (!oneColumn || jtRemoveFontMarkers(text).endsWith(QLatin1Char(' ')))
+        return text;
+    // Several columns end in blanks; a single one is a bare column of cells
+    // (the editor's own column vector), or, with control properties, the
+    // editor's matrix of one column, which a blank ends.
+    const JTOMMLElement* properties = _listElement(QStringLiteral("mPr"));
+    if (properties && findWrapped(properties, QStringLiteral("ctrlPr"))) {
+        followingText = FollowingText::PartedFromAll;
+    } else {
         followingText = FollowingText::PartedFromCells;
+        lastCell = cellText(lastRowFirstCell, false);
+    }
     return text;
+}
+
+QString JTOMMLElement::column(const QStringList& cells)
+{
+    QStringList written;
+    for (const QString& cell : cells)
+        written << cellText(cell, false);
+    followingText = FollowingText::PartedFromCells;
+    lastCell = written.isEmpty() ? QString() : written.last();
+    return written.join(listSeparator());
+}
+
+QString JTOMMLElement::equationArray()
+{
+    // Each line a cell; the ampersands that align the lines are no cell
+    // separators of the column.
+    QStringList lines;
+    for (JTOMMLElement* child : qAsConst(children)) {
+        if (child->name == QLatin1String("e"))
+            lines << quotedSeparators(child->_listConvert()).remove(QLatin1Char('&'));
+    }
+    return column(lines);
 }
 
 QString JTOMMLElement::matrixRow()
@@ -452,6 +618,13 @@ QString JTOMMLElement::matrixRow()
             cells += child->_listConvert() + QLatin1String("$me$");
     }
     return cells;
+}
+
+QString JTOMMLElement::cellText(const QString& cell, bool bracketLetter)
+{
+    const QString visible = jtRemoveFontMarkers(cell);
+    const bool bracketed = visible.size() >= 2 || (bracketLetter && visible.size() == 1 && visible.at(0).isLetter());
+    return bracketed ? QLatin1Char('(') + cell + QLatin1Char(')') : cell;
 }
 
 QString JTOMMLElement::_matrixDefnToString(const QString& rows)
@@ -480,11 +653,11 @@ QString JTOMMLElement::_matrixDefnToString(const QString& rows)
         while (columnCount > 1 && rowsWritten > 0 && visible(cellAt(rowsWritten - 1, column)).isEmpty())
             --rowsWritten;
         QStringList column_;
-        for (int row = 0; row < rowsWritten; ++row) {
-            const QString cell = cellAt(row, column);
-            // Font markers do not count: a formatted letter needs no brackets.
-            column_ << (visible(cell).size() >= 2 ? QLatin1Char('(') + cell + QLatin1Char(')') : cell);
-        }
+        // A matrix's cells of one letter are bracketed as the matrix
+        // wizard writes them, so that prose detection reads the matrix
+        // whole.
+        for (int row = 0; row < rowsWritten; ++row)
+            column_ << cellText(cellAt(row, column), columnCount > 1);
         result += column_.join(separator);
         // The columns of a matrix each end in two blanks, as the matrix
         // wizard writes them; a single column is a column of cells.
@@ -499,7 +672,7 @@ QString JTOMMLElement::span()
     // A line break inside the span ends the line after the span; the
     // indent a word processor writes after a break goes with it.
     const bool lineBreak = text.contains(QLatin1String("%%br%%"));
-    QString content = text;
+    QString content = characters();
     content.replace(QLatin1String("%%br%%\n  "), QString());
     content.remove(QStringLiteral("%%br%%"));
     return _fontstring(attributes.value(QStringLiteral("style")).toString()) + content + _listConvert()

@@ -4,10 +4,14 @@
 #include "import/jtommlelement.h"
 
 #include "foundation/jtlocaleinfo.h"
+#include "foundation/jtsetlogicsigns.h"
 #include "import/jtimporthelpers.h"
+#include "model/jtequation6.h"
 
 #include <QHash>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,23 +45,30 @@ JTOMMLElement::SymbolPairs readPairs(const char* definition)
 }
 
 // The character mapping of characterToCommand in one pass: each character
-// of the lists with the first keyword written for it. The placeholders are
-// the only entries longer than one character; they begin with '%'.
+// of the lists with the first keyword written for it, apart for the signs
+// whose keywords are symbols and those written with letters. The
+// placeholders are the only entries longer than one character; they begin
+// with '%'.
 struct SymbolMap
 {
-    QHash<QChar, QString> characters;
+    QHash<QChar, QString> symbols;
+    QHash<QChar, QString> words;
     JTOMMLElement::SymbolPairs placeholders;
 
     SymbolMap()
     {
+        const auto hasLetter = [](const QString& keyword) {
+            return std::any_of(keyword.cbegin(), keyword.cend(), [](QChar c) { return c.isLetter(); });
+        };
         for (const auto* list : { &JTOMMLElement::symbolPairs(), &JTOMMLElement::supplementaryPairs() }) {
             for (const auto& pair : *list) {
-                if (pair.second.size() == 1) {
-                    if (!characters.contains(pair.second.at(0)))
-                        characters.insert(pair.second.at(0), pair.first);
-                } else {
+                if (pair.second.size() != 1) {
                     placeholders.append(pair);
+                    continue;
                 }
+                const QChar c = pair.second.at(0);
+                if (!symbols.contains(c) && !words.contains(c))
+                    (hasLetter(pair.first) ? words : symbols).insert(c, pair.first);
             }
         }
     }
@@ -69,10 +80,83 @@ const SymbolMap& symbolMap()
     return map;
 }
 
-// Whether the character opens a bracket group or quoted text.
-bool opensGroupOrText(QChar c)
+// The text with the signs of the map replaced by their keywords, the words
+// too where asked; quoted text is left alone.
+QString replaceSigns(const QString& text, bool words)
 {
-    return !c.isNull() && QStringLiteral("([{|\"").contains(c);
+    const SymbolMap& map = symbolMap();
+    QString result;
+    result.reserve(text.size());
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c.unicode() < 0x80 && c != QLatin1Char('%')) {
+            result.append(c);
+            continue;
+        }
+        const QString keyword =
+            quoted ? QString() : map.symbols.value(c, words ? map.words.value(c) : QString());
+        if (!keyword.isEmpty()) {
+            result.append(keyword);
+            continue;
+        }
+        bool replaced = false;
+        for (const auto& placeholder : map.placeholders) {
+            if (text.midRef(i, placeholder.second.size()) == placeholder.second) {
+                // In quoted text the sign stands without its blank.
+                result.append(quoted ? placeholder.first.trimmed() : placeholder.first);
+                i += placeholder.second.size() - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            result.append(c);
+    }
+    return result;
+}
+
+// Whether the visible text ends in a closing bracket, which a number after
+// it would be the power of.
+bool endsInClosingBracket(const QString& text)
+{
+    const int last = jtLastVisibleCharacter(text, text.size());
+    return last >= 0 && jtIsClosingBracket(text.at(last));
+}
+
+// The letters and digits that stand next to each other before (or after)
+// the position, font markers aside.
+QString adjacentWord(const QString& text, int at, bool forward)
+{
+    QString word;
+    for (int i = forward ? jtFirstVisibleCharacter(text, at + 1) : jtLastVisibleCharacter(text, at);
+         i >= 0 && i < text.size() && text.at(i).isLetterOrNumber() && text.at(i).unicode() < 0x80;
+         i = forward ? jtFirstVisibleCharacter(text, i + 1) : jtLastVisibleCharacter(text, i)) {
+        if (forward)
+            word += text.at(i);
+        else
+            word.prepend(text.at(i));
+    }
+    return word;
+}
+
+QString latexOf(const QString& text)
+{
+    JTEquation6 equation;
+    JTEOptions options;
+    equation.Set(text, options);
+    return equation.GetLatex();
+}
+
+// Whether the keyword of the sign at `at` reads the same between the
+// letters and digits beside it as parted from them.
+bool readsAlike(const QString& text, int at, const QString& keyword, const QString& parted)
+{
+    const QString before = adjacentWord(text, at, false);
+    const QString after = adjacentWord(text, at, true);
+    return latexOf(before + keyword + after) == latexOf(before + parted + after);
 }
 
 } // namespace
@@ -109,7 +193,7 @@ void JTOMMLElement::addCharacters(const QString& characters)
             children.append(into);
         }
     }
-    into->text += characterToCommand(characters);
+    into->text += symbolsToCommands(characters);
     into->sourceText += characters;
 }
 
@@ -134,37 +218,44 @@ QString JTOMMLElement::characterToCommand(const QString& text)
 {
     // No keyword holds a character or placeholder of the lists, so one pass
     // over the text gives what replacing pair after pair gives.
-    const SymbolMap& map = symbolMap();
-    QString result;
-    result.reserve(text.size());
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        if (c.unicode() < 0x80 && c != QLatin1Char('%')) {
-            result.append(c);
-            continue;
-        }
-        const auto found = quoted ? map.characters.constEnd() : map.characters.constFind(c);
-        if (found != map.characters.constEnd()) {
-            result.append(found.value());
-            continue;
-        }
-        bool replaced = false;
-        for (const auto& placeholder : map.placeholders) {
-            if (text.midRef(i, placeholder.second.size()) == placeholder.second) {
-                // In quoted text the sign stands without its blank.
-                result.append(quoted ? placeholder.first.trimmed() : placeholder.first);
-                i += placeholder.second.size() - 1;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            result.append(c);
-    }
-    return result;
+    return replaceSigns(text, true);
+}
+
+QString JTOMMLElement::symbolsToCommands(const QString& text)
+{
+    return replaceSigns(text, false);
+}
+
+QString JTOMMLElement::signsInContext(const QString& text)
+{
+    const QHash<QChar, QString>& words = symbolMap().words;
+    const auto visible = [&text](int at) { return at >= 0 && at < text.size() ? text.at(at) : QChar(); };
+    return jtReplaceVisibleCharacters(text, [&](int at, bool quoted) -> QString {
+        const QChar c = text.at(at);
+        const auto word = quoted ? words.constEnd() : words.constFind(c);
+        if (word == words.constEnd())
+            return c;
+        // A letter or another such sign before the keyword, or one of them
+        // or a digit after it, would run into it.
+        const QChar before = visible(jtLastVisibleCharacter(text, at));
+        const QChar after = visible(jtFirstVisibleCharacter(text, at + 1));
+        const bool joinsBefore = before.isLetter() || words.contains(before);
+        const bool joinsAfter = after.isLetterOrNumber() || words.contains(after);
+        if (!joinsBefore && !joinsAfter)
+            return word.value();
+        if (isSetOrLogicSign(c))
+            return c;
+        const QLatin1String part("!!");
+        const QString parted = (joinsBefore ? part : QLatin1String()) + word.value()
+                               + (joinsAfter ? part : QLatin1String());
+        // A sign that is no letter is parted from letters, between which
+        // prose detection would not find its keyword; a letter (a Greek
+        // letter, a double-struck capital) only where the letters beside it
+        // would read otherwise.
+        const bool letterReadsAlike = c.isLetter() && !words.contains(before) && !words.contains(after)
+                                      && readsAlike(text, at, word.value(), parted);
+        return letterReadsAlike ? word.value() : parted;
+    });
 }
 
 JTOMMLElement* JTOMMLElement::_listElement(const QString& name) const
@@ -202,25 +293,58 @@ QString JTOMMLElement::_listConvert()
 {
     QString result;
     // Where a child that asks something of the text after it ends.
-    QVector<QPair<int, FollowingText>> ends;
+    struct End {
+        int at;
+        const JTOMMLElement* child;
+    };
+    QVector<End> ends;
     for (JTOMMLElement* child : qAsConst(children)) {
-        result += characterToCommand(child->convert());
+        const QString converted = symbolsToCommands(child->convert());
+        // A number after a closing bracket would be its power.
+        if (endsInClosingBracket(result) && jtStartsWithNumber(converted))
+            result += QLatin1Char(' ');
+        result += converted;
         if (child->followingText != FollowingText::AsWritten)
-            ends.append({ result.size(), child->followingText });
+            ends.append({ int(result.size()), child });
     }
     // From the last, so that a change leaves the earlier places as they are.
     for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
-        const int next = jtFirstVisibleCharacter(result, end->first);
+        const int next = jtFirstVisibleCharacter(result, end->at);
         const QChar c = next < result.size() ? result.at(next) : QChar();
-        if (end->second == FollowingText::PartedFromCells) {
-            if (c.isLetter() || jtBeginsNumber(c) || opensGroupOrText(c))
-                result.insert(end->first, QLatin1Char(' '));
-        } else if (c == QLatin1Char(' ')) {
-            // Only a blank that stands apart, before another one or at the
-            // end, is the one taken in; a blank before a word parts the two.
-            const int after = jtFirstVisibleCharacter(result, next + 1);
-            if (after == result.size() || result.at(after) == QLatin1Char(' '))
-                result.remove(next, 1);
+        const bool number = jtBeginsNumber(c);
+        switch (end->child->followingText) {
+        case FollowingText::AsWritten:
+            break;
+        case FollowingText::PartedFromNumber:
+            if (number)
+                result.insert(end->at, QLatin1Char(' '));
+            break;
+        case FollowingText::PartedFromCells: {
+            const QString& cell = end->child->lastCell;
+            const int cellAt = end->at - cell.size();
+            if (c.isLetter() && !cell.isEmpty() && !cell.startsWith(QLatin1Char('('))
+                && result.midRef(cellAt, cell.size()) == cell) {
+                result.insert(end->at, QLatin1Char(')'));
+                result.insert(cellAt, QLatin1Char('('));
+            } else if (number || c.isLetter()) {
+                result.insert(end->at, QLatin1Char(' '));
+            }
+            break;
+        }
+        case FollowingText::PartedFromAll:
+            if (!c.isNull() && !c.isSpace() && !result.midRef(next).startsWith(QLatin1String("%%br%%")))
+                result.insert(end->at, QLatin1Char(' '));
+            break;
+        case FollowingText::BlankTakenIn:
+            if (c == QLatin1Char(' ')) {
+                // Only a blank that stands apart, before another one or at
+                // the end, is the one taken in; a blank before a word parts
+                // the two.
+                const int after = jtFirstVisibleCharacter(result, next + 1);
+                if (after == result.size() || result.at(after) == QLatin1Char(' '))
+                    result.remove(next, 1);
+            }
+            break;
         }
     }
     return result;
@@ -250,9 +374,32 @@ int jtFirstVisibleCharacter(const QString& text, int from)
     return at;
 }
 
+int jtLastVisibleCharacter(const QString& text, int before)
+{
+    int at = before;
+    while (at >= 3 && text.midRef(at - 3, 3) == QLatin1String("$#$")) {
+        const int open = text.lastIndexOf(QLatin1String("$%$"), at - 3);
+        if (open < 0)
+            break;
+        at = open;
+    }
+    return at - 1;
+}
+
 bool jtBeginsNumber(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == JTLocaleInfo().decimalPoint;
+}
+
+bool jtIsClosingBracket(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+}
+
+bool jtStartsWithNumber(const QString& text)
+{
+    const int first = jtFirstVisibleCharacter(text);
+    return first < text.size() && jtBeginsNumber(text.at(first));
 }
 
 QString jtRemoveFontMarkers(QString text)

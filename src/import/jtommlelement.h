@@ -41,6 +41,18 @@ public:
     // keywords the first one wins. Text between double quotes is quoted
     // text, which the linear notation takes as it stands: it is left alone.
     static QString characterToCommand(const QString& text);
+    // characterToCommand for the signs whose keywords hold no letter: the
+    // signs written with letters ("pi", "element", "inf") stay characters,
+    // for signsInContext to write once their neighbours are known.
+    static QString symbolsToCommands(const QString& text);
+    // The signs that symbolsToCommands left, each written so that it reads
+    // back as itself beside its neighbours: its keyword where the keyword
+    // stands apart from letters; beside a letter (or before a digit) a set
+    // or logic sign stays the character, which the editor draws as its
+    // keyword, and any other sign's keyword is parted from the letter by
+    // the keyword "!!", which draws nothing. Quoted text and font markers
+    // are left alone.
+    static QString signsInContext(const QString& text);
 
     // Queries on the direct children, first match in document order. Names
     // are local names ("rPr"), attributes qualified names ("m:val").
@@ -61,6 +73,10 @@ public:
     // row by "$mr$": column by column, the cells of a column separated by
     // the list separator, the columns by a blank.
     static QString _matrixDefnToString(const QString& rows);
+    // One cell of a column or matrix as the linear text writes it: in
+    // brackets when it has two or more characters (font markers aside), or,
+    // where `bracketLetter` asks, when it is one letter.
+    static QString cellText(const QString& cell, bool bracketLetter);
     // The opening font marker for the value of a span's style attribute.
     static QString _fontstring(const QString& style);
 
@@ -98,6 +114,17 @@ private:
 
     QString convertOnce();
     QString ownText();
+    // The element's character data as the linear text takes it.
+    QString characters() const;
+    // The first child `name` converted, without the zero-width spaces that
+    // writers put for an empty base.
+    QString scriptPart(const QString& name);
+    // Whether the element stands inside a script or a limit of an
+    // operator.
+    bool withinScript() const;
+    // The cells written as a column of the linear text, which the text
+    // after it must not join (see FollowingText::PartedFromCells).
+    QString column(const QStringList& cells);
     // The character data of this element and of its text children, as read.
     QString sourceContent() const;
     QString run();
@@ -113,6 +140,11 @@ private:
     const JTOMMLElement* longDivisionBar() const;
     QString radical();
     QString accent();
+    // The text of the base under an accent mark, combining or spacing.
+    QString accentOver(QString mark);
+    QString bar();
+    QString upperLimit();
+    QString equationArray();
     // The form of the editor's lower-case letter vector: the letter in bold
     // directly inside the accent's base.
     bool boldLetterBase() const;
@@ -134,16 +166,26 @@ private:
     // element to read back as itself; its conversion sets it.
     enum class FollowingText {
         AsWritten,
-        // A letter, digit, decimal point, bracket group or quoted text
-        // right after a column of cells would join its last cell: a blank
-        // parts them.
+        // A number right after it would become its power, its subscript's
+        // argument or a combination's operand: a blank parts them.
+        PartedFromNumber,
+        // A column of cells: a letter right after it would join its last
+        // cell, which brackets then close; a number or decimal point would
+        // join it too, and a blank parts them (making the column a matrix
+        // of one column: the nearest drawing). A sign, group or quoted text
+        // stays outside as it is.
         PartedFromCells,
+        // A matrix of one column, which the editor writes as a column
+        // followed by a blank: whatever follows it is parted by a blank.
+        PartedFromAll,
         // The element wrote the blank that stood after it further in (the
         // editor keeps the blank typed before an operator's body after the
         // operator): a blank that follows it alone leaves the text after it.
         BlankTakenIn,
     };
     FollowingText followingText = FollowingText::AsWritten;
+    // The last cell of a column, as written.
+    QString lastCell;
 };
 
 // The text with every font marker ("$%$" up to and including the next "$#$")
@@ -152,6 +194,36 @@ QString jtRemoveFontMarkers(QString text);
 // The position of the first character of the text from `from` on that is
 // not part of a font marker; the text's length when there is none.
 int jtFirstVisibleCharacter(const QString& text, int from = 0);
+// The text with each character outside the font markers replaced by what
+// `replace(at, quoted)` returns for the character at `at`; `quoted` tells
+// whether it stands in quoted text (its quotes included). The markers stay
+// as they are.
+template <typename Replace>
+QString jtReplaceVisibleCharacters(const QString& text, Replace replace)
+{
+    QString result;
+    result.reserve(text.size());
+    bool quoted = false;
+    int i = 0;
+    while (i < text.size()) {
+        const int at = jtFirstVisibleCharacter(text, i);
+        result += text.midRef(i, at - i);
+        if (at >= text.size())
+            break;
+        i = at + 1;
+        if (text.at(at) == QLatin1Char('"'))
+            quoted = !quoted;
+        result += replace(at, quoted);
+    }
+    return result;
+}
+// The position of the last character of the text before `before` that is
+// not part of a font marker; -1 when there is none.
+int jtLastVisibleCharacter(const QString& text, int before);
 // Whether the character begins a number of the linear text: a digit or the
 // decimal point.
 bool jtBeginsNumber(QChar c);
+// Whether the character closes a bracket group: ")", "]" or "}".
+bool jtIsClosingBracket(QChar c);
+// Whether the text, font markers aside, begins with a number.
+bool jtStartsWithNumber(const QString& text);

@@ -133,7 +133,7 @@ QString JTOMMLToJTEquation::convert(const QString& html)
                           << "column" << reader.columnNumber();
     qCDebug(lcImport).noquote() << root->report(QString());
 
-    QString text = recurringDecimals(root->convert());
+    QString text = recurringDecimals(JTOMMLElement::signsInContext(root->convert()));
     text.replace(QLatin1String("%%br%%\n  "), QLatin1String("\n"));
     text.replace(QLatin1String("%%br%%"), QLatin1String("\n"));
     qCDebug(lcImport) << "Pre Build Formats" << text;

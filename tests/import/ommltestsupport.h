@@ -16,6 +16,27 @@ inline QString ommlPage(const QString& officeMath)
            + QStringLiteral("</m:oMath></m:oMathPara></p></body></html>");
 }
 
+// Markup of Office Math written by hand: a run, an element around its
+// content, a property element with its value.
+namespace OmmlMarkup {
+
+inline QString run(const QString& text)
+{
+    return QStringLiteral("<m:r>") + text + QStringLiteral("</m:r>");
+}
+
+inline QString element(const QString& name, const QString& content)
+{
+    return QStringLiteral("<m:%1>%2</m:%1>").arg(name, content);
+}
+
+inline QString valueProperty(const QString& name, const QString& value)
+{
+    return QStringLiteral("<m:%1 m:val=\"%2\"/>").arg(name, value);
+}
+
+} // namespace OmmlMarkup
+
 // Each run as "family size colour start length": "Cambria 18 #000000 0 3".
 inline QStringList describeRuns(const QVector<JTOMMLFormatEntry>& runs)
 {

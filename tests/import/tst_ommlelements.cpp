@@ -9,25 +9,12 @@
 
 namespace {
 
+using namespace OmmlMarkup;
+
 QString imported(const QString& officeMath)
 {
     JTOMMLToJTEquation importer;
     return importer.convert(ommlPage(officeMath));
-}
-
-QString run(const QString& text)
-{
-    return QStringLiteral("<m:r>") + text + QStringLiteral("</m:r>");
-}
-
-QString element(const QString& name, const QString& content)
-{
-    return QStringLiteral("<m:%1>%2</m:%1>").arg(name, content);
-}
-
-QString valueProperty(const QString& name, const QString& value)
-{
-    return QStringLiteral("<m:%1 m:val=\"%2\"/>").arg(name, value);
 }
 
 QString accent(const QString& properties, const QString& base)
@@ -182,8 +169,18 @@ private slots:
             << element("e", run("2") + "*" + run("3")) << "2!!3";
         QTest::newRow("fraction without denominator") << element("f", element("num", run("1"))) << "(1)/()";
         QTest::newRow("power") << element("sSup", element("e", x) + element("sup", run("2"))) << "x^(2)";
+        QTest::newRow("subscript and power")
+            << element("sSubSup", element("e", x) + element("sub", run("a")) + element("sup", run("b")))
+            << "x\\(a)^(b)";
         QTest::newRow("bounds after a bracket")
-            << element("sSubSup", element("e", x) + element("sub", run("a")) + element("sup", run("b"))) << "x(a),(b)";
+            << element("sSubSup", element("e", delimiters("", element("e", x))) + element("sub", run("a"))
+                                      + element("sup", run("b")))
+            << "(x)(a),(b)";
+        QTest::newRow("scripts without a base stand before what follows")
+            << element("sSubSup", element("e", run(QString(QChar(0x200B)))) + element("sub", run("6"))
+                                      + element("sup", run("14")))
+                   + run("C")
+            << "!!\\(6)^(14)C";
         QTest::newRow("brackets naming neither character")
             << delimiters(element("dPr", element("ctrlPr", "")), element("e", x)) << "(x)";
         QTest::newRow("brackets: the first e only")
@@ -207,9 +204,12 @@ private slots:
         QTest::newRow("root without properties")
             << element("rad", element("deg", run("3")) + element("e", run("8"))) << "(3)root(8)";
         QTest::newRow("root without degree") << element("rad", element("e", run("8"))) << "()root(8)";
-        QTest::newRow("first degHide with a value counts")
-            << element("rad", element("radPr", "<m:degHide/>" + valueProperty("degHide", "on")) + element("e", run("2")))
-            << "sr(2)";
+        const auto radical = [](const QString& properties) {
+            return element("rad", element("radPr", properties) + element("deg", run("3")) + element("e", run("8")));
+        };
+        QTest::newRow("degree hidden by 1") << radical(valueProperty("degHide", "1")) << "sr(8)";
+        QTest::newRow("degree hidden without a value") << radical("<m:degHide/>") << "sr(8)";
+        QTest::newRow("degree shown by off") << radical(valueProperty("degHide", "off")) << "(3)root(8)";
         QTest::newRow("overline over two capitals") << accentOf(QChar(0x0305), "AB") << "AB";
         QTest::newRow("overline over a letter") << accentOf(QChar(0x0305), "x") << "x_";
         QTest::newRow("overline over a sum") << accentOf(QChar(0x0305), "x+y") << "(x+y)_";
@@ -266,23 +266,36 @@ private slots:
                                               << "sinx";
         QTest::newRow("combination below") << preScript("5", " ", subscriptC2) << "5C2";
         QTest::newRow("combination above") << preScript(" ", "5", subscriptC2) << "5C2";
-        QTest::newRow("pre-script of another letter") << preScript("5", " ", element("sSub", element("e", run("X"))))
-                                                      << "";
-        QTest::newRow("pre-script without a subscript") << preScript("5", " ", run("C")) << "";
-        QTest::newRow("2 by 2 matrix") << matrix({ { "a", "b" }, { "c", "d" } }) << "a,c  b,d  ";
-        QTest::newRow("empty cell") << matrix({ { "a", "" }, { "c", "d" } }) << "a,c  ,d  ";
+        QTest::newRow("isotope: the scripts before their base") << preScript("6", "14", run("C")) << "!!\\(6)^(14)C";
+        QTest::newRow("pre-script: a blank script is left out") << preScript("5", " ", run("C")) << "!!\\(5)C";
+        QTest::newRow("2 by 2 matrix: letters in brackets") << matrix({ { "a", "b" }, { "c", "d" } })
+                                                            << "(a),(c)  (b),(d)  ";
+        QTest::newRow("2 by 2 matrix of numbers") << matrix({ { "1", "2" }, { "3", "4" } }) << "1,3  2,4  ";
+        QTest::newRow("empty cell") << matrix({ { "a", "" }, { "c", "d" } }) << "(a),(c)  ,(d)  ";
         QTest::newRow("column") << matrix({ { "a" }, { "b" } }) << "a,b";
+        // A column, as the editor copies its own: what would join its last
+        // cell is parted from it, a sign or group stays outside as it is.
         QTest::newRow("column before a number") << matrix({ { "1" }, { "2" } }) + run("3") << "1,2 3";
-        QTest::newRow("column before a letter") << matrix({ { "a" }, { "b" } }) + run("c") << "a,b c";
+        QTest::newRow("column before a letter") << matrix({ { "a" }, { "b" } }) + run("c") << "a,(b)c";
         QTest::newRow("column before a point") << matrix({ { "a" }, { "b" } }) + run(".5") << "a,b .5";
         QTest::newRow("column before a sign") << matrix({ { "1" }, { "2" } }) + run("+3") << "1,2+3";
         QTest::newRow("column before a group")
-            << matrix({ { "1" }, { "2" } }) + delimiters(element("dPr", ""), element("e", run("x+1"))) << "1,2 (x+1)";
-        QTest::newRow("column before a bar") << matrix({ { "1" }, { "2" } }) + run("|x|") << "1,2 |x|";
+            << matrix({ { "1" }, { "2" } }) + delimiters(element("dPr", ""), element("e", run("x+1"))) << "1,2(x+1)";
+        QTest::newRow("column before a bar") << matrix({ { "1" }, { "2" } }) + run("|x|") << "1,2|x|";
         QTest::newRow("column before quoted text")
-            << matrix({ { "1" }, { "2" } }) + run(element("rPr", "<m:nor/>") + "text") << "1,2 \"text\"";
+            << matrix({ { "1" }, { "2" } }) + run(element("rPr", "<m:nor/>") + "text") << "1,2\"text\"";
         QTest::newRow("column ending in a blank cell") << matrix({ { "a" }, { "&nbsp;" } }) + run("c") << "a, c";
-        QTest::newRow("matrix before a letter") << matrix({ { "a", "b" }, { "c", "d" } }) + run("e") << "a,c  b,d  e";
+        // A matrix of one column (control properties, as the editor copies
+        // its own) ends in a blank before whatever follows.
+        const QString oneColumnMatrix = element("m", element("mPr", element("ctrlPr", ""))
+                                                         + element("mr", element("e", run("1")))
+                                                         + element("mr", element("e", run("2"))));
+        QTest::newRow("matrix of one column before a sign") << oneColumnMatrix + run("-x") << "1,2 -x";
+        QTest::newRow("matrix of one column before a group")
+            << oneColumnMatrix + delimiters(element("dPr", ""), element("e", run("x+1"))) << "1,2 (x+1)";
+        QTest::newRow("matrix of one column at the end") << oneColumnMatrix << "1,2";
+        QTest::newRow("matrix before a letter") << matrix({ { "a", "b" }, { "c", "d" } }) + run("e")
+                                                << "(a),(c)  (b),(d)  e";
         QTest::newRow("line break in a span") << "<span style='color:red'>x<br></span>" + run("y") << "x\ny";
         // What the editor's own copy writes.
         const QString styled = QStringLiteral("<span style='font-size:12pt;font-family:\"Cambria\";'>%1</span>");
@@ -329,6 +342,84 @@ private slots:
         QTest::newRow("invisible plus of a mixed numeral")
             << run("2") + run(QString(QChar(0x2064))) + element("f", element("num", run("3")) + element("den", run("4")))
             << "2 (3)/(4)";
+        // What word processors and converters write.
+        const auto bar = [](const QString& position, const QString& base) {
+            return element("bar", element("barPr", valueProperty("pos", position)) + element("e", run(base)));
+        };
+        QTest::newRow("bar over a digit") << run("0.") + bar("top", "3") << "0.3_";
+        QTest::newRow("bar over digits") << run("0.") + bar("top", "33") << "0.(33)_";
+        QTest::newRow("bar below: the editor has none") << bar("bot", "x") << "x";
+        QTest::newRow("bar over a conjugate")
+            << element("sSub", element("e", bar("top", "z")) + element("sub", run("1"))) << "z_\\(1)";
+        QTest::newRow("spacing macron") << accentOf(QChar(0x00AF), "x") << "x_";
+        QTest::newRow("spacing overline") << accentOf(QChar(0x203E), "x+y") << "(x+y)_";
+        QTest::newRow("spacing dot") << accentOf(QChar(0x02D9), "x") << "x:";
+        QTest::newRow("spacing diaeresis") << accentOf(QChar(0x00A8), "x") << "x::";
+        QTest::newRow("spacing circumflex") << accentOf(QChar('^'), "x") << "x^^";
+        QTest::newRow("spacing tilde keeps its base") << accentOf(QChar(0x02DC), "x") << "x";
+        QTest::newRow("arrow character") << accentOf(QChar(0x2192), "F") << "-->(F)";
+        QTest::newRow("arrow over a letter")
+            << element("limUpp", element("e", run("u")) + element("lim", run(QString(QChar(0x2190))))) << "<--(u)";
+        QTest::newRow("text over a base") << element("limUpp", element("e", run("=")) + element("lim", run("def")))
+                                          << "=def";
+        QTest::newRow("bar under a base") << element("limLow", element("e", x) + element("lim", run("_"))) << "x";
+        QTest::newRow("limit under another word") << element("limLow", element("e", run("max")) + element("lim", x))
+                                                  << "max\\(x)";
+        QTest::newRow("limit as a subscript of lim")
+            << element("sSub", element("e", run("lim")) + element("sub", run("n" + QString(QChar(0x2192)) + "0")))
+            << "lim(n->0)";
+        const QString noBar = element("fPr", valueProperty("type", "noBar"));
+        QTest::newRow("binomial") << delimiters("", element("e", element("f", noBar + element("num", run("n"))
+                                                                          + element("den", run("r")))))
+                                  << "(n,r)";
+        QTest::newRow("binomial of sums") << element("f", noBar + element("num", run("n+1")) + element("den", run("2")))
+                                          << "(n+1),2";
+        QTest::newRow("stacked lines")
+            << delimiters("", element("e", element("eqArr", element("e", run("x")) + element("e", run("y")))))
+            << "(x,y)";
+        QTest::newRow("aligned lines lose their ampersands")
+            << element("eqArr", element("e", run("x&amp;=1")) + element("e", run("y&amp;=2"))) << "(x=1),(y=2)";
+        QTest::newRow("comma inside a subscript") << element("sSub", element("e", x) + element("sub", run("1,2")))
+                                                  << "x\\(1\",\"2)";
+        QTest::newRow("comma inside a limit")
+            << nary(element("naryPr", valueProperty("chr", sumSign)), "i,j", "n", x) << "sigma(i\",\"j,n)x";
+        QTest::newRow("a number after a subscript")
+            << element("sSub", element("e", run("log")) + element("sub", run("2"))) + run("8=3") << "log\\(2) 8=3";
+        QTest::newRow("a number after a combination") << preScript("5", " ", subscriptC2) + run("3") << "5C2 3";
+        QTest::newRow("a number after brackets") << delimiters("", element("e", run("a+b"))) + run("2") << "(a+b) 2";
+        QTest::newRow("a number after bars")
+            << delimiters(element("dPr", valueProperty("begChr", "|") + valueProperty("endChr", "|")), element("e", x))
+                   + run("2")
+            << "|x| 2";
+        QTest::newRow("a letter after a script")
+            << element("sSup", element("e", x) + element("sup", run("2"))) + run("y") << "x^(2)y";
+        // Writers put each sign in its own run, between letters; what reads
+        // back must draw the sign, as its keyword does, and the letters.
+        const auto runs = [](const QString& characters) {
+            QString out;
+            for (const QChar c : characters)
+                out += run(c);
+            return out;
+        };
+        QTest::newRow("set signs between letters stay characters")
+            << runs(QString::fromUtf8("A\u2229B\u2286A\u222AB")) << QString::fromUtf8("A\u2229B\u2286A\u222AB");
+        QTest::newRow("a set sign between blanks is its keyword") << run(QString::fromUtf8("A \u2229 B")) << "A $and B";
+        QTest::newRow("a sign between letters is parted") << runs(QString::fromUtf8("p\u22A5q")) << "p!!perp!!q";
+        QTest::newRow("therefore") << runs(QString::fromUtf8("a\u2234b")) << "a!!tf!!b";
+        QTest::newRow("infinity after a letter") << runs(QString::fromUtf8("x\u221E")) << "x!!inf";
+        QTest::newRow("infinity after an arrow") << run(QString::fromUtf8("n\u2192\u221E")) << "n->inf";
+        QTest::newRow("a Greek letter that reads alike between letters") << runs(QString::fromUtf8("2\u03C0r"))
+                                                                           << "2pir";
+        QTest::newRow("a Greek letter that a letter before would change") << runs(QString::fromUtf8("x\u03B9"))
+                                                                            << "x!!io";
+        QTest::newRow("a Greek letter before a digit, which would be its power")
+            << runs(QString::fromUtf8("\u03C02")) << "pi!!2";
+        QTest::newRow("quoted text keeps its signs")
+            << run(element("rPr", "<m:nor/>") + QString::fromUtf8("x\u221E")) << QString::fromUtf8("\"x\u221E\"");
+        QTest::newRow("a sign beside a font marker")
+            << "<span style='color:red'>" + run("x") + "</span>" + run(QString::fromUtf8("\u221E"))
+            << "x!!inf";
+
     }
 
     void constructsBecomeLinearText()
@@ -343,12 +434,12 @@ private slots:
     {
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("text");
-        QTest::newRow("2 by 2") << "a$me$b$me$$mr$c$me$x+1$me$$mr$" << "a,c  b,(x+1)  ";
+        QTest::newRow("2 by 2") << "a$me$b$me$$mr$c$me$x+1$me$$mr$" << "(a),(c)  (b),(x+1)  ";
         // The parser fills a short column of a matrix again.
-        QTest::newRow("missing cells are left out") << "a$me$b$me$c$me$$mr$d$me$$mr$" << "a,d  b  c  ";
+        QTest::newRow("missing cells are left out") << "1$me$2$me$3$me$$mr$4$me$$mr$" << "1,4  2  3  ";
         QTest::newRow("font markers are no characters")
-            << "$%$Cambria,12,red$#$a$%$$#$$me$b$me$$mr$c$me$d$me$$mr$"
-            << "$%$Cambria,12,red$#$a$%$$#$,c  b,d  ";
+            << "$%$Cambria,12,red$#$1$%$$#$$me$b$me$$mr$c$me$2$me$$mr$"
+            << "$%$Cambria,12,red$#$1$%$$#$,(c)  (b),2  ";
         QTest::newRow("no rows") << "" << "";
         QTest::newRow("a row without cells") << "$mr$" << "";
     }

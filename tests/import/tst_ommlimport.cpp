@@ -40,8 +40,8 @@ private slots:
         QTest::newRow("arrow over a capital") << "vector.html" << "-->(F)";
         QTest::newRow("integral") << "integral.html" << "int(0,1)x";
         QTest::newRow("limit") << "limit.html" << "lim(n->inf)";
-        QTest::newRow("matrix") << "matrix.html" << "[a,c  b,(x+1)  ]";
-        QTest::newRow("ragged matrix") << "raggedmatrix.html" << "a,d  b  c  ";
+        QTest::newRow("matrix") << "matrix.html" << "[(a),(c)  (b),(x+1)  ]";
+        QTest::newRow("ragged matrix") << "raggedmatrix.html" << "(a),(d)  (b)  (c)  ";
         QTest::newRow("word processor page") << "word.html" << "y= ah^(2)<=pi\nx";
     }
 
@@ -202,8 +202,9 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("C") << "C" << "int(0,1)x [a,c  b,(x+1)  ] y(a),(b)";
-        QTest::newRow("de_DE") << "de_DE" << "int(0;1)x [a;c  b;(x+1)  ] y(a);(b)";
+        // Only the list separator makes a column of a script: it is quoted.
+        QTest::newRow("C") << "C" << "int(0,1)x [(a),(c)  (b),(x+1)  ] (y)(a),(b) x\\(i\",\"j)";
+        QTest::newRow("de_DE") << "de_DE" << "int(0;1)x [(a);(c)  (b);(x+1)  ] (y)(a);(b) x\\(i,j)";
     }
 
     void limitsBoundsAndCellsAreSeparatedByTheListSeparator()
@@ -216,10 +217,13 @@ private slots:
             const int start = html.indexOf(QLatin1String("<m:oMath>")) + 9;
             return html.mid(start, html.indexOf(QLatin1String("</m:oMath>")) - start);
         };
-        const QString bounds = QStringLiteral("<m:sSubSup><m:e><m:r>y</m:r></m:e><m:sub><m:r>a</m:r></m:sub>"
-                                              "<m:sup><m:r>b</m:r></m:sup></m:sSubSup>");
+        const QString bounds = QStringLiteral("<m:sSubSup><m:e><m:d><m:e><m:r>y</m:r></m:e></m:d></m:e>"
+                                              "<m:sub><m:r>a</m:r></m:sub><m:sup><m:r>b</m:r></m:sup></m:sSubSup>");
+        const QString subscript =
+            QStringLiteral("<m:sSub><m:e><m:r>x</m:r></m:e><m:sub><m:r>i,j</m:r></m:sub></m:sSub>");
         QCOMPARE(imported(ommlPage(body(QStringLiteral("integral.html")) + "<m:r> </m:r>"
-                               + body(QStringLiteral("matrix.html")) + "<m:r> </m:r>" + bounds)),
+                                   + body(QStringLiteral("matrix.html")) + "<m:r> </m:r>" + bounds + "<m:r> </m:r>"
+                                   + subscript)),
                  text);
     }
 

@@ -93,7 +93,7 @@ private slots:
             "5C2", "5P2", "-->(F)", "x_", "(x+y)_", "AB_", "x:", "x::", "x^^", "arc(AB)", "box(x)", "a<=b",
             "al+be", "x@(p)", "(f(x)) @(p)", "[x]", "{x}", "(0,1]", "sin x", "2pi r", "RR", "CC", "x<>y", "x->y",
             "int(0,1) 2x dx", "product(k=1,n) 3", "int(0,1) .5 dx", "<->(EF)", "(x+y)^^", "2*3", "a-b*c",
-            "-->(AB)+-->(BC)=-->(AC)", "<--(PQ)=-->(QP)", "x\u00B7y=y\u00B7x",
+            "-->(AB)+-->(BC)=-->(AC)", "<--(PQ)=-->(QP)", "x\u00B7y=y\u00B7x", "[(a),(c)  (b),(d)  ]",
         };
         for (const QString& text : plain)
             QTest::newRow(qPrintable(text)) << "C" << text << text;
@@ -106,18 +106,20 @@ private slots:
             { "lim(x->0) (sin x)/x", "lim(x->0) (sin x)/(x)" },
             { "sigma(i=1,n) i", "sigma(i=1,n)i " },
             { "product(i=1,n) (x+i)", "product(i=1,n)(x+i) " },
-            { "[(a),(c)  (b),(d)  ]", "[a,c  b,d  ]" },
+            { "[(1),(3)  (2),(4)  ]", "[1,3  2,4  ]" },
             { "x~=y", "x=~y" },
             { "sigma(k=0,n-1) 2^k=2^n-1", "sigma(k=0,n-1) 2^(k)=2^(n)-1" },
             { "(1)&(2) 3", "1,2 3" },
             { "(a)&(b) c", "a,b c" },
             { "(1)&(2) (x+1)", "1,2 (x+1)" },
             { "(1)&(2) \"text\"", "1,2 \"text\"" },
+            { "(1)&(2) -x", "1,2 -x" },
+            { "(1)&(2)(x+1)", "1,2(x+1)" },
         };
         for (const QStringList& row : respelled)
             QTest::newRow(qPrintable(row.at(0))) << "C" << row.at(0) << row.at(1);
         QTest::newRow("comma decimal: limits") << "de_DE" << "int(0,5;1)x" << "int(0,5;1)x";
-        QTest::newRow("comma decimal: matrix") << "de_DE" << "[(a);(c)  (b);(d)  ]" << "[a;c  b;d  ]";
+        QTest::newRow("comma decimal: matrix") << "de_DE" << "[(a);(c)  (b);(d)  ]" << "[(a);(c)  (b);(d)  ]";
         QTest::newRow("comma decimal: bounds") << "de_DE" << "x\\(i;j)" << "x\\(i;j)";
         QTest::newRow("comma decimal: fraction") << "de_DE" << "1,5/2" << "(1,5)/(2)";
         QTest::newRow("comma decimal: body") << "de_DE" << "int(0;1) ,5 dx" << "int(0;1) ,5 dx";

@@ -84,9 +84,10 @@ const QHash<QString, Respelling>& respellings()
         { "[(1)&(2)  (3)&(4)]", { "[1,2  3,4  ]", matrix, Drawing::SameTextsElsewhere } },
         { "[(1)&(2)\u00A0(3)&(4)]", { "[1,2  3,4  ]", matrix, Drawing::SameTextsElsewhere } },
         { "[(5)&(6)!!(7)&(8)]", { "[5,6  7,8  ]", matrix, Drawing::SameTextsElsewhere } },
-        { "[(a)&(b)&(c)  (d)&(e)]", { "[a,b,c  d,e  ]", matrix, Drawing::SameTextsElsewhere } },
-        { "[(a)&(b)&(c) (1000)&(2)&(x^2)]", { "[a,b,c  (1000),2,(x^(2))  ]", matrix, Drawing::SameTextsElsewhere } },
-        { "{(x)&(-x) (x>=0)&(x<0)#", { "{x,(-x)  (x>=0),(x<0)  #", matrix, Drawing::SameTextsElsewhere } },
+        { "[(a)&(b)&(c)  (d)&(e)]", { "[(a),(b),(c)  (d),(e)  ]", matrix, Drawing::SameTextsElsewhere } },
+        { "[(a)&(b)&(c) (1000)&(2)&(x^2)]",
+          { "[(a),(b),(c)  (1000),2,(x^(2))  ]", matrix, Drawing::SameTextsElsewhere } },
+        { "{(x)&(-x) (x>=0)&(x<0)#", { "{(x),(-x)  (x>=0),(x<0)  #", matrix, Drawing::SameTextsElsewhere } },
         { "x<y & y>z",
           { "x<y  , y>z", "an ampersand between blanks is a column of blank cells, whose blanks read back elsewhere",
             Drawing::SameTextsElsewhere } },
@@ -103,15 +104,20 @@ const QHash<QString, Respelling>& respellings()
 }
 
 // Lines whose copy the import once read back otherwise: a number at the
-// front of an operator's body, a column before a number, letter, group or
-// quoted text, arrows over two capitals, the hat after a group, the product
-// sign and the middle dot.
+// front of an operator's body, a column or a matrix of one column before a
+// number, letter, sign, group or quoted text, arrows over two capitals, the
+// hat after a group, the product sign and the middle dot, numbers after
+// scripts and brackets, signs between letters, a subscript with a power, a
+// pre-script and a recurring decimal.
 QStringList readBackLines()
 {
     return { "int(0,1) 2x dx", "sum(k=1,n) 2k", "sigma(k=0,n-1) 2^k=2^n-1", "product(k=1,n) 3",
              "int(0,1) .5 dx", "sigma(k=1,n) 2k +1", "(1)&(2) 3", "(a)&(b) c", "x+(1)&(2) 3", "(1)&(2) (x+1)",
-             "(1)&(2) \"text\"", "(1)&(2) [x]", "<->(EF)", "<->(EF)+AB", "-->(AB)+-->(BC)=-->(AC)",
-             "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c", "x\u00B7y=y\u00B7x" };
+             "(1)&(2) \"text\"", "(1)&(2) [x]", "(1)&(2) -x", "(1)&(2) +3", "(1)&(2) -->(AB)", "a=(1)&(2) *y",
+             "(1)&(2)(x+1)", "(1)&(2)x", "(a)&(b)\"t\"", "<->(EF)", "<->(EF)+AB", "-->(AB)+-->(BC)=-->(AC)",
+             "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c", "x\u00B7y=y\u00B7x", "log\\(2) 8=3", "x^(2) 3",
+             "(a+b) 2", "x\\(1)^(2)=4", "A\u2229B\u2286A\u222AB", "x!!inf", "p!!perp!!q", "2pir",
+             "\\(6)^(14)C", "0._3" };
 }
 
 // Every line of the rendering corpus, the export corpus and the word

@@ -1,0 +1,139 @@
+// Office Math as word processors and converters write it, pasted as the
+// return to the editor pastes it: imported, loaded into the entry text box
+// with its runs, and drawn by the paragraph renderer with the varuzodivo
+// switch on and off. Each formula must be drawn as one equation, the same in
+// both states, with the structure the word processor showed: what is drawn
+// is judged by the LaTeX of the drawn equation.
+
+#include "jttest.h"
+#include "../entry/entryfixture.h"
+#include "../import/ommltestsupport.h"
+#include "drawnruns.h"
+
+#include "import/jtommltojtequation.h"
+
+#include <QCheckBox>
+
+namespace {
+
+using namespace OmmlMarkup;
+
+// Each character a run of its own, as writers put signs between letters.
+QString runs(const QString& characters)
+{
+    QString out;
+    for (const QChar c : characters)
+        out += run(c);
+    return out;
+}
+
+QString script(const QString& name, const QString& base, const QString& sub, const QString& sup = QString())
+{
+    return element(name, element("e", run(base)) + (sub.isNull() ? QString() : element("sub", run(sub)))
+                             + (sup.isNull() ? QString() : element("sup", run(sup))));
+}
+
+QString accent(QChar mark, const QString& base)
+{
+    return element("acc", element("accPr", valueProperty("chr", mark)) + element("e", run(base)));
+}
+
+QString brackets(const QString& content)
+{
+    return element("d", element("e", content));
+}
+
+// The paste imported and loaded into the text box with the switch in the
+// given state, and drawn.
+QStringList drawnPaste(const QString& officeMath, bool varuzodivo, QString* imported)
+{
+    JTOMMLToJTEquation importer;
+    *imported = importer.convert(ommlPage(officeMath));
+    EntryFixture entry;
+    entry.bar->ui.varuzodivo->setChecked(varuzodivo);
+    entry.bar->setJTFormattedText(*imported, importer.formats());
+    return drawnRuns(entry.box()->toHtml(), JTEOptions(EP_JTEQUATION5), varuzodivo);
+}
+
+} // namespace
+
+class TestOfficeMathPaste : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data();
+    void pastedFormulaIsDrawnAsTheWordProcessorShowedIt();
+};
+
+void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
+{
+    QTest::addColumn<QString>("officeMath");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::newRow("a number after a subscript is no power")
+        << script("sSub", "log", "2") + run("8=3") << "log\\(2) 8=3" << "{\\operatorname{log}_{2}{~8}}=3";
+    QTest::newRow("set signs between letters")
+        << runs(QString::fromUtf8("A\u2229B\u2286A\u222AB")) << QString::fromUtf8("A\u2229B\u2286A\u222AB")
+        << "{A}\\cap{B}\\subseteq{A}\\cup{B}";
+    QTest::newRow("element of") << runs(QString::fromUtf8("x\u2208A")) << QString::fromUtf8("x\u2208A")
+                                << "{x}\\in{A}";
+    QTest::newRow("proper subset") << runs(QString::fromUtf8("A\u2282B")) << QString::fromUtf8("A\u2282B")
+                                   << "{A}\\subset{B}";
+    QTest::newRow("perpendicular") << runs(QString::fromUtf8("p\u22A5q")) << "p!!perp!!q" << "{p}\\perp{q}";
+    QTest::newRow("therefore") << runs(QString::fromUtf8("a\u2234b")) << "a!!tf!!b" << "{a}\\therefore{b}";
+    QTest::newRow("infinity after a letter") << runs(QString::fromUtf8("x\u221E")) << "x!!inf" << "{x}\\infty";
+    QTest::newRow("subscript and power")
+        << script("sSubSup", "x", "1", "2") + run("=4") << "x\\(1)^(2)=4" << "{x}_{1}{}^{2}=4";
+    QTest::newRow("comma inside a subscript") << script("sSub", "x", "1,2") << "x\\(1\",\"2)" << "{x}_{1\\text{,}2}";
+    QTest::newRow("matrix of letters")
+        << brackets(element("m", element("mr", element("e", run("a")) + element("e", run("b")))
+                                     + element("mr", element("e", run("c")) + element("e", run("d")))))
+        << "((a),(c)  (b),(d)  )"
+        << "{\\left(\\begin{matrix}{{a}}&{{b}}\\\\{{c}}&{{d}}\\end{matrix} \\right)}";
+    QTest::newRow("recurring decimal")
+        << run("0.") + element("bar", element("barPr", valueProperty("pos", "top")) + element("e", run("3"))) << "0.3_"
+        << "0.\\bar3";
+    QTest::newRow("complex conjugates")
+        << element("sSub", element("e", element("bar", element("barPr", valueProperty("pos", "top"))
+                                                            + element("e", run("z"))))
+                               + element("sub", run("1")))
+               + element("sSub", element("e", accent(QChar(0x00AF), "z")) + element("sub", run("2")))
+        << "z_\\(1)z_\\(2)" << "\\bar{z}_{1}\\bar{z}_{2}";
+    QTest::newRow("spacing macron") << accent(QChar(0x00AF), "x") << "x_" << "\\bar{x}";
+    QTest::newRow("binomial")
+        << brackets(element("f", element("fPr", valueProperty("type", "noBar")) + element("num", run("n"))
+                                     + element("den", run("r"))))
+        << "(n,r)" << "{\\left(\\begin{matrix}{{n}}\\\\{r}\\end{matrix} \\right)}";
+    QTest::newRow("stacked lines in brackets")
+        << brackets(element("eqArr", element("e", run("x")) + element("e", run("y")))) << "(x,y)"
+        << "{\\left(\\begin{matrix}{{x}}\\\\{y}\\end{matrix} \\right)}";
+    QTest::newRow("arrow over a letter")
+        << element("limUpp", element("e", run("u")) + element("lim", run(QString(QChar(0x2190))))) << "<--(u)"
+        << "\\overleftarrow{{{u}}}";
+    QTest::newRow("isotope")
+        << element("sPre", element("sub", run("6")) + element("sup", run("14")) + element("e", run("C")))
+        << "!!\\(6)^(14)C" << "{}_{6}{}^{14}{C}";
+    QTest::newRow("square root whose degree 1 hides")
+        << element("rad", element("radPr", valueProperty("degHide", "1")) + element("deg", QString())
+                              + element("e", run("x")))
+        << "sr(x)" << "{\\sqrt{{x}}}";
+}
+
+void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt()
+{
+    QFETCH(QString, officeMath);
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    JTTest::ScopedLocale locale(QStringLiteral("C"));
+    for (const bool varuzodivo : { true, false }) {
+        QString imported;
+        const QStringList drawn = drawnPaste(officeMath, varuzodivo, &imported);
+        QCOMPARE(imported, text);
+        QVERIFY2(drawn == QStringList { latex },
+                 qPrintable(QStringLiteral("varuzodivo %1: %2").arg(varuzodivo).arg(drawn.join(QLatin1String(" | ")))));
+    }
+}
+
+JT_TEST_MAIN(TestOfficeMathPaste)
+#include "tst_officemathpaste.moc"
