@@ -110,8 +110,15 @@ QChar singleMark(const QString& visible)
 // The editor's over-bar: after a single character, else after the group.
 QString overlined(const QString& base)
 {
-    return jtRemoveFontMarkers(base).size() == 1 ? base + QLatin1Char('_')
-                                                 : QLatin1Char('(') + base + QLatin1String(")_");
+    const QString visible = jtRemoveFontMarkers(base);
+    if (visible.size() == 1)
+        return base + QLatin1Char('_');
+    // Two capitals side by side would be a vector: a mark that draws nothing
+    // parts them.
+    QString group = base;
+    if (twoCapitals(visible))
+        group.insert(jtFirstVisibleCharacter(base) + 1, QLatin1String("!!"));
+    return QLatin1Char('(') + group + QLatin1String(")_");
 }
 
 // The text without the zero-width spaces that writers put for an empty
@@ -122,7 +129,7 @@ QString withoutZeroWidthSpaces(QString text)
 }
 
 // Every list separator of the text that stands outside quoted text and font
-// markers, quoted: inside a script it would make a column of the script.
+// markers, quoted.
 QString quotedSeparators(const QString& text)
 {
     const QChar separator = listSeparator().at(0);
@@ -220,8 +227,9 @@ QString JTOMMLElement::ownText()
 
 QString JTOMMLElement::characters() const
 {
-    // A list separator inside a script would make a column of it.
-    return withinScript() ? quotedSeparators(text) : text;
+    // A list separator in Office Math text is a sign of its row; the
+    // linear text would make a column of it.
+    return quotedSeparators(text);
 }
 
 QString JTOMMLElement::sourceContent() const
@@ -277,15 +285,6 @@ QString JTOMMLElement::fraction()
 QString JTOMMLElement::scriptPart(const QString& name)
 {
     return withoutZeroWidthSpaces(_listEntry(name, QString()));
-}
-
-bool JTOMMLElement::withinScript() const
-{
-    for (const JTOMMLElement* above = parent; above; above = above->parent) {
-        if (above->name == QLatin1String("sub") || above->name == QLatin1String("sup"))
-            return true;
-    }
-    return false;
 }
 
 QString JTOMMLElement::superscript()
@@ -401,7 +400,7 @@ QString JTOMMLElement::accentOver(QString mark)
     const QString visible = jtRemoveFontMarkers(base);
     const auto enclosed = [&base](const char* prefix) { return QLatin1String(prefix) + base + QLatin1Char(')'); };
     if (isCharacter(mark, combiningOverline))
-        return twoCapitals(visible) ? base : overlined(base);
+        return capitalsVectorBase() ? base : overlined(base);
     if (isCharacter(mark, combiningDotAbove))
         return base + QLatin1Char(':');
     // Over anything but the editor's own vectors, whose marks the options
@@ -605,7 +604,7 @@ QString JTOMMLElement::equationArray()
     QStringList lines;
     for (JTOMMLElement* child : qAsConst(children)) {
         if (child->name == QLatin1String("e"))
-            lines << quotedSeparators(child->_listConvert()).remove(QLatin1Char('&'));
+            lines << child->_listConvert().remove(QLatin1Char('&'));
     }
     return column(lines);
 }

@@ -119,9 +119,6 @@ private:
     // The first child `name` converted, without the zero-width spaces that
     // writers put for an empty base.
     QString scriptPart(const QString& name);
-    // Whether the element stands inside a script or a limit of an
-    // operator.
-    bool withinScript() const;
     // The cells written as a column of the linear text, which the text
     // after it must not join (see FollowingText::PartedFromCells).
     QString column(const QStringList& cells);

@@ -210,7 +210,9 @@ private slots:
         QTest::newRow("degree hidden by 1") << radical(valueProperty("degHide", "1")) << "sr(8)";
         QTest::newRow("degree hidden without a value") << radical("<m:degHide/>") << "sr(8)";
         QTest::newRow("degree shown by off") << radical(valueProperty("degHide", "off")) << "(3)root(8)";
-        QTest::newRow("overline over two capitals") << accentOf(QChar(0x0305), "AB") << "AB";
+        QTest::newRow("overline over two capitals") << accentOf(QChar(0x0305), "AB") << "(A!!B)_";
+        QTest::newRow("overline over the editor's double-capital vector")
+            << element("acc", element("accPr", valueProperty("chr", QChar(0x0305))) + element("e", "AB")) << "AB";
         QTest::newRow("overline over a letter") << accentOf(QChar(0x0305), "x") << "x_";
         QTest::newRow("overline over a sum") << accentOf(QChar(0x0305), "x+y") << "(x+y)_";
         QTest::newRow("right arrow over a small letter") << accentOf(QChar(0x20D7), "v") << "-->(v)";
@@ -381,6 +383,8 @@ private slots:
             << element("eqArr", element("e", run("x&amp;=1")) + element("e", run("y&amp;=2"))) << "(x=1),(y=2)";
         QTest::newRow("comma inside a subscript") << element("sSub", element("e", x) + element("sub", run("1,2")))
                                                   << "x\\(1\",\"2)";
+        QTest::newRow("comma between brackets")
+            << run("f") + delimiters("", element("e", run("x") + run(",") + run("y"))) << "f(x\",\"y)";
         QTest::newRow("comma inside a limit")
             << nary(element("naryPr", valueProperty("chr", sumSign)), "i,j", "n", x) << "sigma(i\",\"j,n)x";
         QTest::newRow("a number after a subscript")
