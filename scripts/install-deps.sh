@@ -13,8 +13,9 @@ PACKAGES=(
   locales
   # The calculator's cross-check against Python's math module.
   python3
-  # The external Office Math check reads Word documents with pandoc.
-  pandoc
+  # The external Office Math checks read Word documents with pandoc and
+  # write them with it; unzip takes the document part out of one.
+  pandoc unzip
   # External checks of the exported MathML: validation against the MathML 3
   # DTD and rendering in a headless browser.
   libxml2-utils w3c-sgml-lib chromium

@@ -6,13 +6,7 @@
 // is judged by the LaTeX of the drawn equation.
 
 #include "jttest.h"
-#include "../entry/entryfixture.h"
-#include "../import/ommltestsupport.h"
-#include "drawnruns.h"
-
-#include "import/jtommltojtequation.h"
-
-#include <QCheckBox>
+#include "pastedofficemath.h"
 
 namespace {
 
@@ -41,18 +35,6 @@ QString accent(QChar mark, const QString& base)
 QString brackets(const QString& content)
 {
     return element("d", element("e", content));
-}
-
-// The paste imported and loaded into the text box with the switch in the
-// given state, and drawn.
-QStringList drawnPaste(const QString& officeMath, bool varuzodivo, QString* imported)
-{
-    JTOMMLToJTEquation importer;
-    *imported = importer.convert(ommlPage(officeMath));
-    EntryFixture entry;
-    entry.bar->ui.varuzodivo->setChecked(varuzodivo);
-    entry.bar->setJTFormattedText(*imported, importer.formats());
-    return drawnRuns(entry.box()->toHtml(), JTEOptions(EP_JTEQUATION5), varuzodivo);
 }
 
 } // namespace
