@@ -127,12 +127,14 @@ bool endsInClosingBracket(const QString& text)
 }
 
 // The letters and digits that stand next to each other before (or after)
-// the position, font markers aside.
+// the position, font markers aside; as many as a keyword could reach into.
 QString adjacentWord(const QString& text, int at, bool forward)
 {
+    const int reach = 16;
     QString word;
     for (int i = forward ? jtFirstVisibleCharacter(text, at + 1) : jtLastVisibleCharacter(text, at);
-         i >= 0 && i < text.size() && text.at(i).isLetterOrNumber() && text.at(i).unicode() < 0x80;
+         word.size() < reach && i >= 0 && i < text.size() && text.at(i).isLetterOrNumber()
+         && text.at(i).unicode() < 0x80;
          i = forward ? jtFirstVisibleCharacter(text, i + 1) : jtLastVisibleCharacter(text, i)) {
         if (forward)
             word += text.at(i);
@@ -157,6 +159,20 @@ bool readsAlike(const QString& text, int at, const QString& keyword, const QStri
     const QString before = adjacentWord(text, at, false);
     const QString after = adjacentWord(text, at, true);
     return latexOf(before + keyword + after) == latexOf(before + parted + after);
+}
+
+// Whether the keyword takes a bracket group right after it as its own (the
+// limits of an integral): the group must be parted from it.
+bool takesBracketAfter(const QString& keyword)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(keyword);
+    if (found != known.constEnd())
+        return found.value();
+    const QString group = QStringLiteral("(x)");
+    const bool takes = latexOf(keyword + group) != latexOf(keyword + QLatin1String("!!") + group);
+    known.insert(keyword, takes);
+    return takes;
 }
 
 } // namespace
@@ -236,11 +252,13 @@ QString JTOMMLElement::signsInContext(const QString& text)
         if (word == words.constEnd())
             return c;
         // A letter or another such sign before the keyword, or one of them
-        // or a digit after it, would run into it.
+        // or a digit after it, would run into it, and so would a bracket
+        // group after an operator that takes one as its limits.
         const QChar before = visible(jtLastVisibleCharacter(text, at));
         const QChar after = visible(jtFirstVisibleCharacter(text, at + 1));
         const bool joinsBefore = before.isLetter() || words.contains(before);
-        const bool joinsAfter = after.isLetterOrNumber() || words.contains(after);
+        const bool joinsAfter = after.isLetterOrNumber() || words.contains(after)
+                                || (after == QLatin1Char('(') && takesBracketAfter(word.value()));
         if (!joinsBefore && !joinsAfter)
             return word.value();
         if (isSetOrLogicSign(c))

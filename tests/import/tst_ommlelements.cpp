@@ -418,6 +418,10 @@ private slots:
                                                                             << "x!!io";
         QTest::newRow("a Greek letter before a digit, which would be its power")
             << runs(QString::fromUtf8("\u03C02")) << "pi!!2";
+        QTest::newRow("an integral sign before brackets, which would be its limits")
+            << run(QString::fromUtf8("\u222B")) + delimiters("", element("e", x)) << "int!!(x)";
+        QTest::newRow("a sign before brackets") << run(QString::fromUtf8("\u2202")) + delimiters("", element("e", x))
+                                                << "pd(x)";
         QTest::newRow("quoted text keeps its signs")
             << run(element("rPr", "<m:nor/>") + QString::fromUtf8("x\u221E")) << QString::fromUtf8("\"x\u221E\"");
         QTest::newRow("a sign beside a font marker")
