@@ -61,11 +61,12 @@ void JTEEntryButtonBar::setJTFormattedText(QString text, QVector<JTOMMLFormatEnt
         scratch.setTextCursor(cursor);
         scratch.setTextColor(run.color);
     }
-    // With the varuzodivo switch off only underlined text is an equation,
-    // as the switch underlines the whole text when it goes off: the imported
-    // equation is underlined too, so that it is drawn as one in either
-    // state.
-    if (currentMode() == EM_EQUATION) {
+    // Underlined text is an equation in either switch state: with the
+    // switch off only underlined text is one, and with it on an underlined
+    // run keeps its reading whatever prose detection would make of its
+    // words. The imported text is one equation, so it is underlined whole,
+    // and is drawn the same in both states.
+    {
         QTextCursor all(scratch.document());
         all.select(QTextCursor::Document);
         QTextCharFormat underline;

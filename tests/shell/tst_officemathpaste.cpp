@@ -83,6 +83,11 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
                + element("sSub", element("e", accent(QChar(0x00AF), "z")) + element("sub", run("2")))
         << "z_\\(1)z_\\(2)" << "\\bar{z}_{1}\\bar{z}_{2}";
     QTest::newRow("spacing macron") << accent(QChar(0x00AF), "x") << "x_" << "\\bar{x}";
+    // The dots are written as colons, which prose detection would take for
+    // punctuation after the word if the paste were not one equation.
+    QTest::newRow("dots over the last letter")
+        << run("v=") + accent(QChar(0x02D9), "x") + run("+") + accent(QChar(0x00A8), "y") << "v=x:+y::"
+        << "{v}=\\dot{x}+\\ddot{y}";
     QTest::newRow("binomial")
         << brackets(element("f", element("fPr", valueProperty("type", "noBar")) + element("num", run("n"))
                                      + element("den", run("r"))))
