@@ -2,51 +2,81 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
-#include <cctype>
+#include <optional>
 
 // The dictionaries of the fuzz targets load in libFuzzer, which stops at the
 // first line it cannot read and runs nothing. The fuzz targets build only
-// with clang, so the lines are checked here by libFuzzer's rules.
+// with clang, so the lines are checked here by libFuzzer's rules; where
+// clang can build a fuzz target, libFuzzer itself reads every line of the
+// table and every dictionary too.
 namespace {
+
+// Characters as libFuzzer's reader takes them, in the C locale.
+bool isSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isPrintable(char c)
+{
+    return c >= 0x20 && c <= 0x7e;
+}
 
 bool isHexDigit(char c)
 {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Why libFuzzer refuses a dictionary line; empty when it reads it. Blank
-// lines and "#" comments are skipped; an entry is a value in double quotes,
-// after an optional `name=`, that is not empty. Inside the quotes only
-// printable ASCII and the escapes \\, \" and \xNN are read.
+// Why libFuzzer refuses a dictionary line; empty when it reads it. Rule
+// for rule as ParseDictionaryFile() and ParseOneDictionaryEntry() of
+// libFuzzer's FuzzerUtil.cpp: a line that is blank, or whose first
+// non-blank is "#", is skipped. Of any other line, blanks at both ends
+// aside, the last character must be a double quote, and the entry is what
+// stands between the first double quote and that one, which must not be
+// empty; what comes before the first quote is not looked at. Inside, every
+// byte must be printable ASCII or a blank, and a backslash must begin \\,
+// \" or \xNN.
 QString refusal(const QByteArray& line)
 {
-    const QByteArray entry = line.trimmed();
-    if (entry.isEmpty() || entry.startsWith('#'))
+    int pos = 0;
+    while (pos < line.size() && isSpace(line.at(pos)))
+        ++pos;
+    if (pos == line.size() || line.at(pos) == '#')
         return {};
-    const int open = entry.indexOf('"');
-    if (open < 0 || !entry.endsWith('"') || entry.size() - open < 3)
+    int left = 0;
+    int right = line.size() - 1;
+    while (left < right && isSpace(line.at(left)))
+        ++left;
+    while (right > left && isSpace(line.at(right)))
+        --right;
+    if (right - left < 2)
+        return QStringLiteral("too short for a value in double quotes");
+    if (line.at(right) != '"')
+        return QStringLiteral("does not end with a double quote");
+    --right;
+    while (left < right && line.at(left) != '"')
+        ++left;
+    if (left >= right)
         return QStringLiteral("no value in double quotes");
-    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_]+=)?$"));
-    if (!name.match(QString::fromLatin1(entry.left(open))).hasMatch())
-        return QStringLiteral("\"%1\" is no name=").arg(QString::fromLatin1(entry.left(open)));
-    const QByteArray value = entry.mid(open + 1, entry.size() - open - 2);
-    for (int i = 0; i < value.size(); ++i) {
-        const char c = value.at(i);
-        if (c < 0x20 || c > 0x7e)
-            return QStringLiteral("byte 0x%1 is no printable ASCII").arg(uchar(c), 2, 16, QLatin1Char('0'));
+    for (pos = left + 1; pos <= right; ++pos) {
+        const char c = line.at(pos);
+        if (!isPrintable(c) && !isSpace(c))
+            return QStringLiteral("byte 0x%1 is neither printable ASCII nor a blank")
+                .arg(uchar(c), 2, 16, QLatin1Char('0'));
         if (c != '\\')
             continue;
-        const QByteArray escaped = value.mid(i + 1, 3);
-        if (escaped.startsWith('\\') || escaped.startsWith('"')) {
-            i += 1;
-        } else if (escaped.size() == 3 && escaped.at(0) == 'x' && isHexDigit(escaped.at(1))
-                   && isHexDigit(escaped.at(2))) {
-            i += 3;
+        if (pos + 1 <= right && (line.at(pos + 1) == '\\' || line.at(pos + 1) == '"')) {
+            pos += 1;
+        } else if (pos + 3 <= right && line.at(pos + 1) == 'x' && isHexDigit(line.at(pos + 2))
+                   && isHexDigit(line.at(pos + 3))) {
+            pos += 3;
         } else {
             return QStringLiteral("escape \\%1 is none of \\\\, \\\" and \\xNN")
-                .arg(QString::fromLatin1(escaped.left(1)));
+                .arg(QString::fromLatin1(line.mid(pos + 1, 1)));
         }
     }
     return {};
@@ -59,6 +89,30 @@ class TestFuzzDictionaries : public QObject
     Q_OBJECT
 
 private slots:
+    // An empty fuzz target built with clang, where clang and its fuzzer
+    // runtime are there.
+    void initTestCase()
+    {
+        const QString clang = QStandardPaths::findExecutable(QStringLiteral("clang++"));
+        if (clang.isEmpty()) {
+            fuzzerMissing = QStringLiteral("no clang++");
+            return;
+        }
+        QFile source(folder.filePath(QStringLiteral("empty.cpp")));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("#include <cstddef>\n#include <cstdint>\n"
+                     "extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n");
+        source.close();
+        const QString target = folder.filePath(QStringLiteral("empty"));
+        QString output;
+        if (run(clang, { QStringLiteral("-fsanitize=fuzzer"), source.fileName(), QStringLiteral("-o"), target },
+                120000, &output)
+            == 0)
+            fuzzer = target;
+        else
+            fuzzerMissing = QStringLiteral("clang++ builds no fuzz target: ") + output;
+    }
+
     void linesAreReadAsLibFuzzerReadsThem_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -68,21 +122,36 @@ private slots:
         QTest::newRow("escapes") << QByteArray("\"\\\\\\\"\\x0d\\x0A\"") << true;
         QTest::newRow("comment") << QByteArray("# \"\\t\" is refused") << true;
         QTest::newRow("blank") << QByteArray(" \t") << true;
+        QTest::newRow("raw tab") << QByteArray("\"a\tb\"") << true;
+        QTest::newRow("name without =") << QByteArray("kw1\"a\"") << true;
+        QTest::newRow("a quote inside") << QByteArray("\"a\"b\"") << true;
         QTest::newRow("tab escape") << QByteArray("\"@Var\\\"\\t\\\"iant(\"") << false;
         QTest::newRow("octal escape") << QByteArray("\"\\100\"") << false;
         QTest::newRow("short hex escape") << QByteArray("\"\\x4\"") << false;
         QTest::newRow("backslash before the closing quote") << QByteArray("\"a\\\"") << false;
-        QTest::newRow("raw tab") << QByteArray("\"a\tb\"") << false;
         QTest::newRow("not ASCII") << QByteArray("\"\xc3\xa9\"") << false;
         QTest::newRow("empty value") << QByteArray("kw=\"\"") << false;
         QTest::newRow("no closing quote") << QByteArray("\"abc") << false;
-        QTest::newRow("name without =") << QByteArray("kw1\"a\"") << false;
+        QTest::newRow("text after the closing quote") << QByteArray("\"a\" b") << false;
     }
     void linesAreReadAsLibFuzzerReadsThem()
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, read);
         QCOMPARE(refusal(line).isEmpty(), read);
+    }
+
+    // The table above is libFuzzer's.
+    void libFuzzerReadsTheLinesSo_data() { linesAreReadAsLibFuzzerReadsThem_data(); }
+    void libFuzzerReadsTheLinesSo()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, read);
+        if (fuzzer.isEmpty())
+            QSKIP(qPrintable(fuzzerMissing));
+        const std::optional<bool> loads = libFuzzerLoads(line + '\n');
+        QVERIFY2(loads, "libFuzzer did not end");
+        QCOMPARE(*loads, read);
     }
 
     void everyDictionaryLoads()
@@ -104,9 +173,51 @@ private slots:
                 if (!why.isEmpty())
                     problems << QStringLiteral("%1:%2: %3").arg(name).arg(i + 1).arg(why);
             }
+            if (!fuzzer.isEmpty() && libFuzzerLoads(text) != std::optional<bool>(true))
+                problems << name + QStringLiteral(": not loaded by libFuzzer");
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
+
+private:
+    // Runs the program within `limitMs`, killed on overrun: its exit code,
+    // none when it did not end by itself.
+    static std::optional<int> run(const QString& program, const QStringList& arguments, int limitMs,
+                                  QString* output = nullptr)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        const bool ended = process.waitForFinished(limitMs);
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        if (output)
+            *output = QString::fromLocal8Bit(process.readAll());
+        if (!ended || process.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return process.exitCode();
+    }
+
+    // Whether libFuzzer loads the dictionary, running nothing; none when it
+    // did not end.
+    std::optional<bool> libFuzzerLoads(const QByteArray& dictionary)
+    {
+        QFile file(folder.filePath(QStringLiteral("line.dict")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(dictionary) != dictionary.size())
+            return std::nullopt;
+        file.close();
+        const std::optional<int> exitCode
+            = run(fuzzer, { QStringLiteral("-dict=") + file.fileName(), QStringLiteral("-runs=0") }, 30000);
+        if (!exitCode)
+            return std::nullopt;
+        return *exitCode == 0;
+    }
+
+    QTemporaryDir folder;
+    QString fuzzer;
+    QString fuzzerMissing;
 };
 
 JT_TEST_MAIN(TestFuzzDictionaries)
