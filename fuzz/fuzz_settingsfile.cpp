@@ -1,9 +1,10 @@
 // Fuzzes the start-up check of the settings file and the program's
-// settings format: the input is an INI file. Once the check has dropped
-// what it finds, Qt must decode every value of the file without crashing or
-// running out of memory, and the check must find nothing more in what it
-// left. The program's format reads the file as it is, without the damaged
-// values, exactly as Qt reads the repaired file.
+// settings format: the input is an INI file. The check must find nothing
+// more in what it left, and the format must read the input as it reads
+// what the check left. What the format writes of the values it read, Qt
+// must decode without crashing or running out of memory, and read as the
+// format reads it. The values that the format keeps without reading them
+// come back the same from a second save.
 
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtsettingsformat.h"
@@ -66,19 +67,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray repaired = withDamagedValuesDropped(ini);
     if (withDamagedValuesDropped(repaired) != repaired)
         std::abort();
+    const QByteArray saved = JTSettingsFormat::iniTextOf(JTSettingsFormat::settingsOf(ini), keptValues(ini));
+    const QByteArray savedAgain
+        = JTSettingsFormat::iniTextOf(JTSettingsFormat::settingsOf(saved), keptValues(saved));
+    if (keptValues(savedAgain) != keptValues(saved))
+        std::abort();
 
-    // A new name each time: Qt keeps the files it has read, and would take a
-    // file of the same name, size and time for the one it holds.
+    // A new name each time, and one for each reader: Qt keeps the files it
+    // has read, whatever the format that read them, and would take a file
+    // of the same name, size and time for the one it holds.
     static int run = 0;
-    const QString repairedPath = folder->filePath(QStringLiteral("repaired%1.ini").arg(++run));
-    const QString inputPath = folder->filePath(QStringLiteral("input%1.ini").arg(run));
-    if (!writeFile(repairedPath, repaired) || !writeFile(inputPath, ini))
-        std::abort();
+    ++run;
+    const QByteArray read = JTSettingsFormat::iniTextOf(JTSettingsFormat::settingsOf(ini));
+    const QList<QPair<QString, QByteArray>> files = { { QStringLiteral("input"), ini },
+                                                      { QStringLiteral("repaired"), repaired },
+                                                      { QStringLiteral("read"), read },
+                                                      { QStringLiteral("readByQt"), read } };
+    QStringList paths;
+    for (const auto& file : files) {
+        paths.append(folder->filePath(QStringLiteral("%1%2.ini").arg(file.first).arg(run)));
+        if (!writeFile(paths.constLast(), file.second))
+            std::abort();
+    }
     // Listing the keys decodes every group, as writing the file does.
-    if (everything(QSettings(inputPath, JTSettingsFormat::format()))
-        != everything(QSettings(repairedPath, QSettings::IniFormat)))
+    if (everything(QSettings(paths.at(0), JTSettingsFormat::format()))
+        != everything(QSettings(paths.at(1), JTSettingsFormat::format())))
         std::abort();
-    QFile::remove(repairedPath);
-    QFile::remove(inputPath);
+    if (everything(QSettings(paths.at(2), JTSettingsFormat::format()))
+        != everything(QSettings(paths.at(3), QSettings::IniFormat)))
+        std::abort();
+    for (const QString& path : qAsConst(paths))
+        QFile::remove(path);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "foundation/jtinisyntax.h"
 
 #include <QDataStream>
+#include <QMap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -56,7 +57,8 @@ void chopTrailingBlanks(QString& text, int limit)
 }
 
 // The arguments of "@Rect(1 2 3 4)" and the like, split at blanks from the
-// opening parenthesis at `open` on; each ")" ends an argument.
+// opening parenthesis at `open` on; each ")" ends an argument
+// (QSettingsPrivate::splitArgs).
 QStringList splitArguments(const QString& text, int open)
 {
     QStringList arguments;
@@ -75,6 +77,7 @@ QStringList splitArguments(const QString& text, int open)
     return arguments;
 }
 
+// QSettingsPrivate::stringToVariant.
 QVariant variantOfText(const QString& text)
 {
     if (!text.startsWith(QLatin1Char('@')))
@@ -116,7 +119,7 @@ QVariant variantOfText(const QString& text)
 
 // The text that stands for a value: plain for texts and numbers (a leading
 // "@" doubled), a marked form for byte arrays, geometry and everything else,
-// which is written as a stream of bytes.
+// which is written as a stream of bytes (QSettingsPrivate::variantToString).
 QString textOfVariant(const QVariant& value)
 {
     switch (value.userType()) {
@@ -170,7 +173,7 @@ QString textOfVariant(const QVariant& value)
 // A text escaped so that the value reader gives it back: control and
 // non-ASCII characters as "\x" escapes (a hexadecimal digit after one
 // escaped too), quoted where it holds a separator or starts or ends with a
-// blank.
+// blank (QSettingsPrivate::iniEscapedString, without a codec).
 void appendEscaped(const QString& text, QByteArray& result)
 {
     static const char escapes[][2] = { { '\0', '0' }, { '\a', 'a' }, { '\b', 'b' }, { '\f', 'f' }, { '\n', 'n' },
@@ -208,6 +211,7 @@ void appendEscaped(const QString& text, QByteArray& result)
 
 } // namespace
 
+// QConfFileSettingsPrivate::readIniLine.
 bool readLine(const QByteArray& data, int& pos, Line& line)
 {
     const int size = data.size();
@@ -258,13 +262,62 @@ bool readLine(const QByteArray& data, int& pos, Line& line)
     return line.end > line.start;
 }
 
+// QConfFileSettingsPrivate::readIniFile gathers the pieces of each group,
+// and readIniSection reads each piece.
+QVector<Entry> entries(const QByteArray& data)
+{
+    // Each group's pieces of text, from the line after its section line to
+    // the next section line.
+    struct Piece
+    {
+        int from;
+        int to;
+    };
+    QMap<QString, QVector<Piece>> groups;
+    QString prefix;
+    int pieceStart = 0;
+    int pos = valueCodec(data) ? byteOrderMark().size() : 0;
+    Line line;
+    while (readLine(data, pos, line)) {
+        if (data.at(line.start) == '[') {
+            groups[prefix].append({ pieceStart, line.start });
+            prefix = sectionPrefix(data, line);
+            pieceStart = pos;
+        }
+    }
+    groups[prefix].append({ pieceStart, data.size() });
+
+    QVector<Entry> result;
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        for (const Piece& piece : group.value()) {
+            // Each piece is read on its own, as Qt reads it.
+            const QByteArray text = data.mid(piece.from, piece.to - piece.from);
+            pos = 0;
+            while (readLine(text, pos, line)) {
+                if (line.equals < 0)
+                    continue;
+                // The blanks that may stand between a key and its "=".
+                int keyEnd = line.equals;
+                while (keyEnd > line.start && (text.at(keyEnd - 1) == ' ' || text.at(keyEnd - 1) == '\t'))
+                    --keyEnd;
+                Entry entry;
+                entry.key = group.key() + unescapedKey(text, line.start, keyEnd);
+                entry.line = { piece.from + line.start, piece.from + line.end, piece.from + line.equals };
+                result.append(entry);
+            }
+        }
+    }
+    return result;
+}
+
 const QByteArray& byteOrderMark()
 {
     static const QByteArray mark("\xef\xbb\xbf");
     return mark;
 }
 
-// Follows Qt's reader step by step: blanks are skipped at the start of a
+// Follows Qt's reader (QSettingsPrivate::iniUnescapedStringList) step by
+// step: blanks are skipped at the start of a
 // text and after a closing quote, so that quoted pieces with blanks between
 // them join into one text; an unquoted text loses the blanks it ends with,
 // but never one written as an escape, and none when the value ends inside
@@ -355,6 +408,7 @@ Value unescapedValue(const QByteArray& data, int from, int to, QTextCodec* codec
     return value;
 }
 
+// QSettingsPrivate::iniUnescapedKey.
 QString unescapedKey(const QByteArray& data, int from, int to)
 {
     QString key;
@@ -387,6 +441,7 @@ QString unescapedKey(const QByteArray& data, int from, int to)
     return key;
 }
 
+// The byte-order mark test of QConfFileSettingsPrivate::readIniFile.
 QTextCodec* valueCodec(const QByteArray& data)
 {
     return data.startsWith(byteOrderMark()) ? QTextCodec::codecForName("UTF-8") : nullptr;
@@ -399,6 +454,7 @@ QByteArray sectionName(const QByteArray& data, const Line& line)
     return data.mid(line.start + 1, end - line.start - 1);
 }
 
+// The section names of QConfFileSettingsPrivate::readIniFile.
 QString sectionPrefix(const QByteArray& data, const Line& line)
 {
     const QByteArray name = sectionName(data, line).trimmed();
@@ -422,6 +478,7 @@ bool listIsDecoded(const QStringList& texts)
     });
 }
 
+// QSettingsPrivate::stringListToVariantList, for a list.
 QVariant variantOf(const Value& value)
 {
     if (!value.isList)
@@ -440,6 +497,7 @@ QVariant variantOf(const Value& value)
     return texts;
 }
 
+// QSettingsPrivate::iniEscapedKey.
 QByteArray escapedKey(const QString& key)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
@@ -464,6 +522,7 @@ QByteArray escapedKey(const QString& key)
     return result;
 }
 
+// QSettingsPrivate::variantListToStringList and iniEscapedStringList.
 QByteArray escapedValue(const QVariant& value)
 {
     QByteArray result;

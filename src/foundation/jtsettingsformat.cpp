@@ -1,5 +1,6 @@
 #include "foundation/jtsettingsformat.h"
 
+#include "foundation/jtexchangefile.h"
 #include "foundation/jtinisyntax.h"
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtwholefile.h"
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-#include <QVector>
 
 namespace JTSettingsFormat {
 
@@ -19,15 +19,25 @@ bool readSettings(QIODevice& device, QSettings::SettingsMap& settings)
     return true;
 }
 
+// The values that the settings file at `path` keeps without the program
+// reading them; none where it cannot be read.
+QMap<QString, QByteArray> keptValuesOf(const QString& path)
+{
+    QFile file;
+    if (!JTExchangeFile::openForReading(file, path, JTExchangeFile::Links::Follow, JTExchangeFile::Owner::Anyone))
+        return {};
+    return keptValues(file.readAll());
+}
+
 // Qt hands over the save file of the settings file, and commits it only
-// when this answers true.
+// when this answers true. The values that the file keeps are written back.
 bool writeSettings(QIODevice& device, const QSettings::SettingsMap& settings)
 {
     auto file = qobject_cast<QSaveFile*>(&device);
     if (!file)
         return false;
     QString problem;
-    if (JTWholeFile::writeAll(*file, iniTextOf(settings), &problem))
+    if (JTWholeFile::writeAll(*file, iniTextOf(settings, keptValuesOf(file->fileName())), &problem))
         return true;
     file->cancelWriting();
     JTSettingsSaveFailures::instance().report(file->fileName(), problem);
@@ -47,13 +57,24 @@ QString reasonFolderRefusesFiles(const QString& folder)
     return reason;
 }
 
-// The blanks that may stand between a key and its "=".
-int keyEnd(const QByteArray& ini, const JTIni::Line& line)
+// The value text of a line that ended the file inside double quotes, or
+// with a lone backslash, would take the next line into it once another
+// line follows: the quotes are closed, and the backslash, which stood for
+// nothing, goes.
+QByteArray closedValueText(QByteArray text)
 {
-    int end = line.equals;
-    while (end > line.start && (ini.at(end - 1) == ' ' || ini.at(end - 1) == '\t'))
-        --end;
-    return end;
+    bool inQuotes = false;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '\\' && i + 1 == text.size())
+            text.chop(1);
+        else if (text.at(i) == '\\')
+            ++i;
+        else if (text.at(i) == '"')
+            inQuotes = !inQuotes;
+    }
+    if (inQuotes)
+        text += '"';
+    return text;
 }
 
 } // namespace
@@ -68,52 +89,34 @@ QSettings::Format format()
 QSettings::SettingsMap settingsOf(const QByteArray& ini)
 {
     QTextCodec* codec = JTIni::valueCodec(ini);
-    // As Qt does, the text of each group is gathered, however often its
-    // section comes back, and the groups are read in the order of their
-    // names: a key given twice keeps the last value so read. The text
-    // before the first section starts at the file's start, a byte-order
-    // mark included, which then belongs to the first key there.
-    QMap<QString, QVector<QByteArray>> groups;
-    QString prefix;
-    int groupStart = 0;
-    int pos = codec ? JTIni::byteOrderMark().size() : 0;
-    JTIni::Line line;
-    while (JTIni::readLine(ini, pos, line)) {
-        if (ini.at(line.start) == '[') {
-            groups[prefix].append(ini.mid(groupStart, line.start - groupStart));
-            prefix = JTIni::sectionPrefix(ini, line);
-            groupStart = pos;
-        }
-    }
-    groups[prefix].append(ini.mid(groupStart));
-
     QSettings::SettingsMap settings;
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        for (const QByteArray& text : group.value()) {
-            pos = 0;
-            while (JTIni::readLine(text, pos, line)) {
-                if (line.equals < 0)
-                    continue;
-                const JTIni::Value value = JTIni::unescapedValue(text, line.equals + 1, line.end, codec);
-                if (!isDamagedValue(value))
-                    settings.insert(group.key() + JTIni::unescapedKey(text, line.start, keyEnd(text, line)),
-                                    JTIni::variantOf(value));
-            }
-        }
+    for (const JTIni::Entry& entry : JTIni::entries(ini)) {
+        const JTIni::Value value = JTIni::unescapedValue(ini, entry.line.equals + 1, entry.line.end, codec);
+        // The value read last counts: where it is not read, the key reads
+        // as missing.
+        if (settingsValueUse(value) == SettingsValueUse::Read)
+            settings.insert(entry.key, JTIni::variantOf(value));
+        else
+            settings.remove(entry.key);
     }
     return settings;
 }
 
-QByteArray iniTextOf(const QSettings::SettingsMap& settings)
+QByteArray iniTextOf(const QSettings::SettingsMap& settings, const QMap<QString, QByteArray>& kept)
 {
+    QMap<QString, QByteArray> values = kept;
+    for (auto value = values.begin(); value != values.end(); ++value)
+        value.value() = closedValueText(value.value());
+    for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting)
+        values.insert(setting.key(), JTIni::escapedValue(setting.value()));
     // Each key's group is the part before its first "/"; keys without one
     // stand in "[General]", which comes first.
     QMap<QString, QByteArray> sections;
-    for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting) {
-        const QString& key = setting.key();
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        const QString& key = value.key();
         const int slash = key.indexOf(QLatin1Char('/'));
         sections[slash < 0 ? QString() : key.left(slash)] +=
-            JTIni::escapedKey(key.mid(slash + 1)) + '=' + JTIni::escapedValue(setting.value()) + '\n';
+            JTIni::escapedKey(key.mid(slash + 1)) + '=' + value.value() + '\n';
     }
     QByteArray ini;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QSet>
@@ -8,11 +9,15 @@
 // The format of every settings file the program keeps: Qt's INI syntax, in
 // the files and folders where Qt keeps INI settings, so that Qt's own INI
 // reader reads them as it always has. It differs from Qt's INI format in
-// two ways:
-// - a value that Qt would decode from a damaged binary form (see
-//   jtsettingsfilecheck.h) is never decoded, in the user's files and in the
-//   system-wide ones alike: its key reads as missing, so a damaged file
-//   that cannot be repaired still never stops a start;
+// these ways (see jtsettingsfilecheck.h for the values it does not read):
+// - a value that Qt would decode from a damaged binary form is never
+//   decoded, in the user's files and in the system-wide ones alike: its key
+//   reads as missing, so a damaged file that cannot be repaired still never
+//   stops a start;
+// - a value of a type the program does not read (another program's in the
+//   shared files, another version's) reads as missing too, and a save
+//   writes it back as it was, byte for byte, where the program has not set
+//   its key;
 // - a file is replaced only by a new text written completely, where Qt's
 //   own INI writer leaves it empty or cut short when the disk runs full.
 //   A file that could not be saved keeps its old contents, and
@@ -25,8 +30,9 @@ QSettings::Format format();
 // The settings that the INI text holds, as the format reads them.
 QSettings::SettingsMap settingsOf(const QByteArray& ini);
 
-// The INI text that the format writes for the settings.
-QByteArray iniTextOf(const QSettings::SettingsMap& settings);
+// The INI text that the format writes for the settings and, where the
+// settings lack their keys, the values kept as written (see keptValues()).
+QByteArray iniTextOf(const QSettings::SettingsMap& settings, const QMap<QString, QByteArray>& kept = {});
 
 // Writes the changes made through `settings` to its file now. A file that
 // could not be saved is reported (see JTSettingsSaveFailures), also where

@@ -90,7 +90,7 @@ void JTUpdateChecker::checkNow()
     QNetworkRequest request(url);
     request.setTransferTimeout(TransferTimeoutMs);
     limitReplySize(networkManager->get(request));
-    settings.setValue(QLatin1String(lastCheckKey), QDate::currentDate().toString(Qt::ISODate));
+    settings.setValue(QLatin1String(lastCheckKey), QDate::currentDate());
 }
 
 // A reply that grows past the limit while it arrives is cancelled; it then
@@ -115,7 +115,7 @@ void JTUpdateChecker::replyReceived(QNetworkReply* reply)
         = chooseUpdateNotice(readVersionsReply(body), versionMajor(), versionMinor(), checkingEnabled(),
                              settings.value(QLatin1String(lastCheckMajorKey)).toDate(), today);
     if (notice.renewLastCheckMajor)
-        settings.setValue(QLatin1String(lastCheckMajorKey), today.toString(Qt::ISODate));
+        settings.setValue(QLatin1String(lastCheckMajorKey), today);
     if (notice.kind != JTUpdateNotice::None)
         showNotice(notice);
 }

@@ -19,8 +19,9 @@ class QNetworkReply;
 // than MaxReplyBytes; a reply shows at most one notice.
 //
 // Settings, group "Updates": "CheckForUpdates" (bool, on when absent),
-// "LastCheck" and "LastCheckMajor" (dates), "ServerAddress" (the address to
-// which "JTVersions.php" is appended).
+// "LastCheck" and "LastCheckMajor" (dates, written as dates; a date that
+// earlier versions wrote as ISO text reads as well), "ServerAddress" (the
+// address to which "JTVersions.php" is appended).
 class JTUpdateChecker : public QObject
 {
     Q_OBJECT

@@ -3,19 +3,25 @@
 
 #include "foundation/jtsettingsfilecheck.h"
 
+#include <QBitArray>
 #include <QDateTime>
 #include <QFile>
 #include <QFont>
+#include <QImage>
+#include <QLine>
 #include <QPolygon>
 #include <QSettings>
+#include <QSizeF>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QUrl>
+
+Q_DECLARE_METATYPE(SettingsValueUse)
 
 // Every "@Variant(...)" value of an INI settings file is checked before Qt
 // reads it, whatever its group and however deep it sits in lists and maps:
-// a damaged value, or one of a type the program never stores, loses its key
-// and Qt reads and rewrites the rest; everything the program stores itself
-// is left as it is.
+// a damaged value loses its key and Qt reads and rewrites the rest; a whole
+// value is left as it is, of the types the program stores and of any other.
 class TestSettingsFileCheck : public QObject
 {
     Q_OBJECT
@@ -27,7 +33,8 @@ private slots:
     void droppingKeepsTheFileForm();
     void valuesAreSeenAsQtReadsThem_data();
     void valuesAreSeenAsQtReadsThem();
-    void valuesTheProgramStoresAreKept();
+    void wholeValuesAreKept_data();
+    void wholeValuesAreKept();
     void missingFileIsLeftAlone();
 };
 
@@ -93,12 +100,33 @@ QByteArray damagedNestedPen()
     return bytes;
 }
 
+// A list holding a polygon, a type the program does not read but whose
+// form is known, then a damaged pen.
+QByteArray damagedPenAfterAPolygon()
+{
+    QByteArray bytes = written(QVariantList{ QPolygon(QVector<QPoint>{ QPoint(1, 2) }),
+                                             QVariant::fromValue(JTTest::dashedPen()) });
+    JTTest::raiseDashCount(bytes);
+    return bytes;
+}
+
 QVariant nestedLists(int depth)
 {
     QVariant value(1);
     for (int i = 0; i < depth; ++i)
         value = QVariantList{ value };
     return value;
+}
+
+// How the check takes the value of `key` in the INI text.
+SettingsValueUse useOf(const QByteArray& ini, const QString& key)
+{
+    SettingsValueUse use = SettingsValueUse::Read;
+    for (const JTIni::Entry& entry : JTIni::entries(ini)) {
+        if (entry.key == key)
+            use = settingsValueUse(JTIni::unescapedValue(ini, entry.line.equals + 1, entry.line.end, nullptr));
+    }
+    return use;
 }
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& text)
@@ -136,12 +164,9 @@ void TestSettingsFileCheck::damagedValuesAreDropped_data()
         { "map", withFirstCountRaised(QVariantMap{ { QStringLiteral("k"), 1 } }) },
         { "nested", damagedNestedPen() },
         { "nested too deep", written(nestedLists(40)) },
-        // Whole, but of types the program never stores.
-        { "whole brush", JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush()) },
-        { "whole polygon", written(QPolygon(QVector<QPoint>{ QPoint(1, 2) })) },
-        { "user type", written(QPolygonF(QVector<QPointF>{ QPointF(1, 2) })) },
-        { "list holding a brush", written(QVariantList{ QBrush(Qt::red) }) },
         { "cut short", JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen()).left(20) },
+        { "date cut short", written(QDate(2026, 12, 10)).left(6) },
+        { "pen after a polygon in a list", damagedPenAfterAPolygon() },
     };
     const QList<QPair<const char*, QByteArray>> groups = {
         { "read by the program", "Default%20Equation%20Options" }, { "never read", "Elsewhere" } };
@@ -218,6 +243,21 @@ void TestSettingsFileCheck::droppingKeepsTheFileForm_data()
                                                        << QByteArray("\xef\xbb\xbf \nOther=5\n") << "Pen";
     QTest::newRow("raw bytes in a variant, in a list") << "[G]\nFoo=a, " + rawBytes + "\nOther=5\n"
                                                        << QByteArray("[G]\nOther=5\n") << "G/Foo";
+    // Of a key given twice, the value read last counts: where that one is
+    // damaged, every line of the key goes, so that the key reads as missing
+    // in the file left as in the file before.
+    QTest::newRow("key given twice, the later damaged") << "[G]\nPen=1\nOther=5\nPen=" + pen + "\n"
+                                                        << QByteArray("[G]\nOther=5\n") << "G/Pen";
+    QTest::newRow("key given twice, the earlier damaged") << "[G]\nPen=" + pen + "\nPen=1\n"
+                                                          << QByteArray("[G]\nPen=1\n") << "G/Pen";
+    QTest::newRow("key given twice, in a group that comes back")
+        << "[G]\nPen=1\n[H]\nOther=5\n[G]\nPen=" + pen + "\n" << QByteArray("[G]\n[H]\nOther=5\n[G]\n")
+        << "G/Pen";
+    // Qt reads the groups in the order of their names: the value of the
+    // group "G\a" is read after that of the key "a\b" of the group "G",
+    // whichever stands first in the file.
+    QTest::newRow("key given twice, in a group's name") << "[G\\a]\nb=1\n[G]\na\\b=" + pen + "\n"
+                                                        << QByteArray("[G\\a]\nb=1\n[G]\n") << "G/a\\b";
     // A mark that begins a later line stays inside the file, where it is
     // part of a key; at the file's start it would make the file UTF-8.
     QTest::newRow("byte-order mark inside the file") << "Pen=" + pen + "\n\xef\xbb\xbfOther=5\n"
@@ -237,9 +277,10 @@ void TestSettingsFileCheck::droppingKeepsTheFileForm()
     QCOMPARE(withDamagedValuesDropped(repaired), repaired);
 }
 
-// However a value is written, the check drops it exactly when Qt's reader
-// decodes it from binary. The value inside is a whole brush, a type the
-// program never stores, which Qt reads without harm, so Qt can be asked.
+// However a value is written, the check sees a binary form exactly where
+// Qt's reader decodes one. The value inside is a whole brush, which Qt
+// reads without harm, so Qt can be asked, and which the check keeps
+// without reading it.
 void TestSettingsFileCheck::valuesAreSeenAsQtReadsThem_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -289,37 +330,77 @@ void TestSettingsFileCheck::valuesAreSeenAsQtReadsThem()
     const bool qtDecoded = read.userType() != QMetaType::QString && read.userType() != QMetaType::QStringList;
     QCOMPARE(qtDecoded, decoded);
 
-    QStringList keys;
-    const QByteArray repaired = withDamagedValuesDropped(ini, &keys);
-    QCOMPARE(keys, decoded ? QStringList{ QStringLiteral("G/Value") } : QStringList());
-    QCOMPARE(repaired, decoded ? QByteArray("[G]\nAfter=2\n") : ini);
+    QCOMPARE(useOf(ini, QStringLiteral("G/Value")), decoded ? SettingsValueUse::Kept : SettingsValueUse::Read);
+    QCOMPARE(withDamagedValuesDropped(ini), ini);
 }
 
-void TestSettingsFileCheck::valuesTheProgramStoresAreKept()
+// Values as Qt writes them: the program reads those of the types it
+// stores and dates, and keeps every other whole one without reading it.
+void TestSettingsFileCheck::wholeValuesAreKept_data()
 {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<SettingsValueUse>("use");
+
+    const SettingsValueUse read = SettingsValueUse::Read;
+    const SettingsValueUse kept = SettingsValueUse::Kept;
+    const QDate date(2026, 12, 10);
+    QTest::newRow("pen") << QVariant(QPen(Qt::red, 0.75)) << read;
+    QTest::newRow("dashed pen") << QVariant(JTTest::dashedPen()) << read;
+    QTest::newRow("pen of a gradient") << QVariant(QPen(JTTest::gradientBrush(), 2)) << read;
+    QTest::newRow("colours") << QVariant(QVariantList{ QColor(Qt::red), QColor(), QColor::fromHsl(10, 20, 30) })
+                             << read;
+    QTest::newRow("colour") << QVariant(QColor::fromCmyk(1, 2, 3, 4)) << read;
+    QTest::newRow("font") << QVariant(QFont(QStringLiteral("Times New Roman"), 12)) << read;
+    QTest::newRow("texts") << QVariant(QStringList{ "a, b", "@Variant(x)", "\"q\"", "back\\slash" }) << read;
+    QTest::newRow("one colour") << QVariant(QVariantList{ QColor(Qt::green) }) << read;
+    QTest::newRow("nested") << QVariant(QVariantList{ QVariantMap{ { "k", QVariantList{ QFont(), 2.5, true } } },
+                                                      QVariant() })
+                            << read;
+    QTest::newRow("every stored type") << QVariant(QVariantList{ QVariantList{
+        1u, qint64(2), quint64(3), QByteArray("\0b", 2), QStringList{ "s" }, QString() } })
+                                       << read;
+    QTest::newRow("deep") << nestedLists(12) << read;
+    QTest::newRow("text") << QVariant(QStringLiteral("  @Variant( with spaces ) ; and more")) << read;
+    QTest::newRow("bytes") << QVariant(QByteArray("\0\x01\xff,\"", 5)) << read;
+    QTest::newRow("date") << QVariant(date) << read;
+    QTest::newRow("list holding a date") << QVariant(QVariantList{ date, 3 }) << read;
+    QTest::newRow("map holding a date") << QVariant(QVariantMap{ { "d", date } }) << read;
+
+    QTest::newRow("time") << QVariant(QTime(12, 30)) << kept;
+    QTest::newRow("date-time") << QVariant(QDateTime(date, QTime(12, 30))) << kept;
+    QTest::newRow("date-time in UTC") << QVariant(QDateTime(date, QTime(12, 30), Qt::UTC)) << kept;
+    QTest::newRow("date-time with an offset") << QVariant(QDateTime(date, QTime(12, 30), Qt::OffsetFromUTC, 3600))
+                                              << kept;
+    QTest::newRow("date-time in a time zone")
+        << QVariant(QDateTime(date, QTime(12, 30), QTimeZone(QByteArrayLiteral("Pacific/Auckland")))) << kept;
+    QTest::newRow("map holding a time") << QVariant(QVariantMap{ { "a", QTime(1, 2) }, { "b", 1 } }) << kept;
+    QTest::newRow("brush") << QVariant(JTTest::gradientBrush()) << kept;
+    QTest::newRow("list holding a brush") << QVariant(QVariantList{ QBrush(Qt::red) }) << kept;
+    QTest::newRow("polygon") << QVariant(QPolygon(QVector<QPoint>{ QPoint(1, 2) })) << kept;
+    QTest::newRow("user type") << QVariant(QPolygonF(QVector<QPointF>{ QPointF(1, 2) })) << kept;
+    QTest::newRow("address") << QVariant(QUrl(QStringLiteral("https://example.org/a b"))) << kept;
+    QTest::newRow("geometry") << QVariant(QVariantList{ QRectF(1, 2, 3, 4), QSizeF(1, 2), QPointF(3, 4),
+                                                        QLine(1, 2, 3, 4), QLineF(1, 2, 3, 4) })
+                              << kept;
+    QTest::newRow("character") << QVariant(QChar(0x4e2d)) << kept;
+    QTest::newRow("bits") << QVariant(QBitArray(11, true)) << kept;
+    QTest::newRow("hash") << QVariant(QVariantHash{ { "k", 1 } }) << kept;
+    QTest::newRow("picture") << QVariant(QImage(2, 2, QImage::Format_RGB32)) << kept;
+    QTest::newRow("locale") << QVariant(QLocale(QLocale::German)) << kept;
+}
+
+void TestSettingsFileCheck::wholeValuesAreKept()
+{
+    QFETCH(QVariant, value);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("written.ini"));
     {
         QSettings settings(path, QSettings::IniFormat);
-        settings.setValue("G/Pen", QPen(Qt::red, 0.75));
-        settings.setValue("G/Dashed", JTTest::dashedPen());
-        settings.setValue("G/GradientPen", QPen(JTTest::gradientBrush(), 2));
-        settings.setValue("G/Colours", QVariantList{ QColor(Qt::red), QColor(), QColor::fromHsl(10, 20, 30) });
-        settings.setValue("G/Colour", QColor::fromCmyk(1, 2, 3, 4));
-        settings.setValue("G/Font", QFont(QStringLiteral("Times New Roman"), 12));
-        settings.setValue("G/List", QStringList{ "a, b", "@Variant(x)", "\"q\"", "back\\slash" });
-        settings.setValue("G/Mixed", QVariantList{ QPen(Qt::blue), 3, QStringLiteral("t") });
-        settings.setValue("G/OneColour", QVariantList{ QColor(Qt::green) });
-        settings.setValue("G/Nested",
-                          QVariantList{ QVariantMap{ { "k", QVariantList{ QFont(), 2.5, true } } }, QVariant() });
-        settings.setValue("G/Everything", QVariantList{ QVariantList{ 1u, qint64(2), quint64(3), QByteArray("\0b", 2),
-                                                                      QStringList{ "s" }, QString() } });
-        settings.setValue("G/Deep", nestedLists(12));
-        settings.setValue("Other/Text", QStringLiteral("  @Variant( with spaces ) ; and more"));
-        settings.setValue("Other/Bytes", QByteArray("\0\x01\xff,\"", 5));
+        settings.setValue(QStringLiteral("G/Value"), value);
+        settings.setValue(QStringLiteral("G/After"), 2);
     }
     const QByteArray ini = contentsOf(path);
-    QVERIFY(ini.contains("@Variant("));
+    QTEST(useOf(ini, QStringLiteral("G/Value")), "use");
     QStringList keys;
     QCOMPARE(withDamagedValuesDropped(ini, &keys), ini);
     QVERIFY2(keys.isEmpty(), qPrintable(keys.join(QLatin1Char(' '))));

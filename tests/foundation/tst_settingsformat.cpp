@@ -1,15 +1,19 @@
 #include "damagedstreams.h"
 #include "jttest.h"
 
+#include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtsettingsformat.h"
 
 #include <QColor>
 #include <QDataStream>
+#include <QDateTime>
 #include <QFile>
 #include <QFont>
 #include <QPen>
+#include <QPolygon>
 #include <QRect>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 // The program's settings format reads and writes Qt's INI syntax: a file
 // that Qt wrote or a user edited reads as Qt's own INI reader reads it, and
@@ -24,6 +28,9 @@ private slots:
     void writesAsQtWrites();
     void damagedValuesAreNotRead_data();
     void damagedValuesAreNotRead();
+    void keyGivenTwiceReadsAsItsLastValue_data();
+    void keyGivenTwiceReadsAsItsLastValue();
+    void savesKeepWhatTheyDoNotRead();
     void filesKeepTheirNamesAndPlaces();
 
 private:
@@ -119,6 +126,8 @@ void TestSettingsFormat::readsAsQtReads_data()
         settings.setValue("G/Bytes", QByteArray("\0\x01\xff,\"", 5));
         settings.setValue("Other/Text", QStringLiteral("  @Variant( with spaces ) ; and more"));
         settings.setValue("Other/Rect", QRect(1, 2, 3, 4));
+        settings.setValue("Updates/LastCheck", QDate(2026, 12, 10));
+        settings.setValue("Updates/Dates", QVariantList{ QDate(2026, 1, 1), QVariantMap{ { "d", QDate(1, 2, 3) } } });
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -231,6 +240,86 @@ void TestSettingsFormat::damagedValuesAreNotRead()
         QCOMPARE(settings.allKeys(), (QStringList{ QStringLiteral("Default Equation Options/After"),
                                                    QStringLiteral("Default Equation Options/Before") }));
     }
+}
+
+// Of a key given twice, the value read last counts, and where that one is
+// not read the key reads as missing; Qt reads the file that the start's
+// check repairs so.
+void TestSettingsFormat::keyGivenTwiceReadsAsItsLastValue_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QVariant>("value");
+
+    QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
+    JTTest::raiseDashCount(pen);
+    const QByteArray damaged = JTTest::iniVariant(pen);
+    const QByteArray brush = JTTest::iniVariant(JTTest::settingsVariantBytes(JTTest::StoredBrushType,
+                                                                             JTTest::gradientBrush()));
+    QTest::newRow("later damaged") << "[G]\nA=1\nB=2\nA=" + damaged + "\n" << QVariant();
+    QTest::newRow("earlier damaged") << "[G]\nA=" + damaged + "\nA=1\n" << QVariant("1");
+    QTest::newRow("later in a group that comes back") << "[G]\nA=1\n[H]\nB=2\n[G]\nA=" + damaged + "\n"
+                                                      << QVariant();
+    QTest::newRow("later of a type not read") << "[G]\nA=1\nA=" + brush + "\n" << QVariant();
+}
+
+void TestSettingsFormat::keyGivenTwiceReadsAsItsLastValue()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QVariant, value);
+
+    const QSettings format(writeFile(ini), JTSettingsFormat::format());
+    QCOMPARE(format.value(QStringLiteral("G/A")), value);
+    const QByteArray repaired = withDamagedValuesDropped(ini);
+    if (repaired != ini)
+        QCOMPARE(QSettings(writeFile(repaired), QSettings::IniFormat).value(QStringLiteral("G/A")), value);
+}
+
+// A file holds values of types the program does not read: another
+// program's in the shared files, another version's. The program reads them
+// as missing, and a save writes each back as it was, byte for byte, where
+// the program has not set its key.
+void TestSettingsFormat::savesKeepWhatTheyDoNotRead()
+{
+    const QDate date(2026, 12, 10);
+    const QString original = folder.filePath(QStringLiteral("other program.ini"));
+    {
+        QSettings other(original, QSettings::IniFormat);
+        other.setValue("LastRun", QDateTime(date, QTime(9, 30)));
+        other.setValue("Name", QStringLiteral("kept"));
+        other.setValue("OtherProduct/Started", QTime(12, 0));
+        other.setValue("OtherProduct/Shapes", QVariantList{ QPolygon(QVector<QPoint>{ QPoint(1, 2) }), 3 });
+        other.setValue("OtherProduct/Runs", QVariantMap{ { "first", QDateTime(date, QTime(1, 2), Qt::UTC) } });
+        other.setValue("OtherProduct/Zone", QDateTime(date, QTime(1, 2), QTimeZone(QByteArrayLiteral("Europe/Oslo"))));
+        other.setValue("OtherProduct/Fill", JTTest::gradientBrush());
+        other.setValue("OtherProduct/Curve", QPolygonF(QVector<QPointF>{ QPointF(1.5, 2) }));
+        other.setValue("OtherProduct/Replaced", QTime(1, 0));
+        other.setValue("Updates/LastCheck", date);
+    }
+    // The value of a key that ends the file inside quotes reads the same
+    // once another line follows it.
+    QByteArray ini = contentsOf(original);
+    ini += "[Open]\nQuoted=\"@Variant(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0\\0\\0\\0)";
+    const QString path = writeFile(ini);
+    {
+        QSettings settings(path, JTSettingsFormat::format());
+        QCOMPARE(settings.value("Updates/LastCheck").toDate(), date);
+        QVERIFY(!settings.contains("LastRun") && !settings.contains("OtherProduct/Shapes"));
+        settings.setValue("Updates/CheckForUpdates", true);
+        settings.setValue("OtherProduct/Replaced", 7);
+        QVERIFY(JTSettingsFormat::save(settings));
+    }
+    const QByteArray saved = contentsOf(path);
+
+    QMap<QString, QByteArray> kept = keptValues(ini);
+    QCOMPARE(kept.size(), 9);
+    kept.remove(QStringLiteral("OtherProduct/Replaced"));
+    kept[QStringLiteral("Open/Quoted")] += '"';
+    QCOMPARE(keptValues(saved), kept);
+    QMap<QString, QByteArray> expected = everything(QSettings(writeFile(ini), QSettings::IniFormat));
+    // Qt reads numbers and flags back as texts.
+    expected.insert(QStringLiteral("Updates/CheckForUpdates"), streamed(QStringLiteral("true")));
+    expected.insert(QStringLiteral("OtherProduct/Replaced"), streamed(QStringLiteral("7")));
+    QCOMPARE(everything(QSettings(writeFile(saved), QSettings::IniFormat)), expected);
 }
 
 void TestSettingsFormat::filesKeepTheirNamesAndPlaces()

@@ -1,4 +1,5 @@
 #include "damagedstreams.h"
+#include "documenthelpers.h"
 #include "exchangefolder.h"
 #include "jttest.h"
 #include "foundation/jtsettingsformat.h"
@@ -10,6 +11,7 @@
 #include "startedwindow.h"
 
 #include "shell/jtstartup.h"
+#include "shell/jtupdatechecker.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,21 +36,24 @@ QString configFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
 bool writeFileBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A whole brush, a type the program never stores: the settings check drops
-// it, and Qt would read it without harm.
-QByteArray unstoredBrush()
+// A pen whose dash count runs past its bytes, which crashes Qt's reader:
+// the settings check drops it.
+QByteArray damagedPen()
+{
+    QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
+    JTTest::raiseDashCount(pen);
+    return JTTest::iniVariant(pen);
+}
+
+// A whole brush, a type the program does not read: the settings check
+// keeps it.
+QByteArray wholeBrush()
 {
     return JTTest::iniVariant(JTTest::settingsVariantBytes(JTTest::StoredBrushType, JTTest::gradientBrush()));
 }
@@ -71,6 +76,30 @@ void startOffscreen(QProcess& process, const QStringList& arguments)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(JT_EXECUTABLE), arguments);
+}
+
+// The program started offscreen with the arguments, its user's settings in
+// `userFolder` and the system-wide ones in `systemFolder`.
+void startWithSettingsIn(QProcess& process, const QStringList& arguments, const QString& userFolder,
+                         const QString& systemFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userFolder);
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemFolder);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(JT_EXECUTABLE), arguments);
+}
+
+// Waits at most `limitMs` for the process to end by itself, and kills it
+// otherwise.
+bool endsWithin(QProcess& process, int limitMs)
+{
+    if (process.waitForFinished(limitMs))
+        return true;
+    process.kill();
+    process.waitForFinished();
+    return false;
 }
 
 QStringList toolbarTexts(const QToolBar* toolbar)
@@ -568,6 +597,47 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         QCOMPARE(QDir::root().entryList({ QStringLiteral("jtequation5*") }, QDir::AllEntries), atRoot);
     }
 
+    // The update check's date in the user's file, and the keys of another
+    // program in the file of the organisation, which the program does not
+    // read: a start keeps every byte of them, the date reads as the date,
+    // and a save of either file writes them back as they were.
+    void valuesOfOtherTypesSurviveStartsAndSaves()
+    {
+        const QByteArray date = R"ini(@Variant(\0\0\0\xe\0%\x8e\xc9))ini";
+        const QByteArray application = "[Updates]\nLastCheck=" + date + "\n";
+        const QByteArray organisation = "[OtherProduct]\nLastRun=" + date + "\nName=kept\n";
+        const QString applicationFile = QSettings().fileName();
+        const QString organisationFile = configFolder() + QStringLiteral("/Tarvik.ini");
+        QVERIFY(QDir().mkpath(QFileInfo(applicationFile).absolutePath()));
+        QVERIFY(writeFileBytes(applicationFile, application) && writeFileBytes(organisationFile, organisation));
+
+        const ExchangeFolder exchange;
+        QTemporaryDir system;
+        QProcess process;
+        startWithSettingsIn(process, { QStringLiteral("OLEUPDATE"), QStringLiteral("nosuchobject") }, configFolder(),
+                            system.path());
+        QVERIFY2(endsWithin(process, 30000), "the start did not end");
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(!log.contains(QLatin1String("dropped")), qPrintable(log));
+        QCOMPARE(fileBytes(applicationFile), application);
+        QCOMPARE(fileBytes(organisationFile), organisation);
+
+        checkSettingsFiles();
+        QCOMPARE(QSettings().value(QStringLiteral("Updates/LastCheck")).toDate(), QDate::fromJulianDay(0x258ec9));
+        JTUpdateChecker().helpCheckForUpdates();
+        QSettings shared(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"));
+        shared.setValue(QStringLiteral("OtherProduct/Seen"), 1);
+        QVERIFY(JTSettingsFormat::save(shared));
+        const QByteArray applicationSaved = fileBytes(applicationFile);
+        const QByteArray organisationSaved = fileBytes(organisationFile);
+        QFile::remove(applicationFile);
+        QFile::remove(organisationFile);
+
+        // The menu entry switches the check off, as it was on by default.
+        QCOMPARE(applicationSaved, "[Updates]\nCheckForUpdates=false\nLastCheck=" + date + "\n");
+        QCOMPARE(organisationSaved, "[OtherProduct]\nLastRun=" + date + "\nName=kept\nSeen=1\n");
+    }
+
     // Where the damaged file cannot be rewritten, it stays as it was, and
     // the user's three settings files are read where they are, the damaged
     // value left out.
@@ -576,7 +646,7 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         JTTest::SmallDisk disk;
         if (!disk.mounted())
             QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk.reason()));
-        const QByteArray damaged = "[BaseDoc]\nKept=1\nBrush=" + unstoredBrush() + "\n";
+        const QByteArray damaged = "[BaseDoc]\nKept=1\nPen=" + damagedPen() + "\nBrush=" + wholeBrush() + "\n";
         const QByteArray adjust = "[Font]\nName=Arial\n";
         const QByteArray organisation = "[Shared]\nValue=2\n";
         const QString applicationFile = disk.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
@@ -588,22 +658,24 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
 
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds damaged values .* cannot be "
-                                                                           "written: .*; they are read without them")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds damaged values \\(BaseDoc/Pen\\) "
+                                                                           "and cannot be written: .*; they are read "
+                                                                           "without them")));
         checkSettingsFiles();
         const QSettings settings;
         const QSettings adjusted(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                                  QStringLiteral("jteAdjust"));
         const QString readFrom = settings.fileName();
         const QVariant kept = settings.value(QStringLiteral("BaseDoc/Kept"));
-        const bool brushRead = settings.contains(QStringLiteral("BaseDoc/Brush"));
+        const bool damagedOrKeptRead =
+            settings.contains(QStringLiteral("BaseDoc/Pen")) || settings.contains(QStringLiteral("BaseDoc/Brush"));
         const QVariant shared = settings.value(QStringLiteral("Shared/Value"));
         const QVariant font = adjusted.value(QStringLiteral("Font/Name"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
 
         QCOMPARE(readFrom, applicationFile);
         QCOMPARE(kept.toInt(), 1);
-        QVERIFY(!brushRead);
+        QVERIFY(!damagedOrKeptRead);
         QCOMPARE(shared.toInt(), 2);
         QCOMPARE(font.toString(), QStringLiteral("Arial"));
         QCOMPARE(fileBytes(applicationFile), damaged);
@@ -619,27 +691,27 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         QVERIFY(QDir(system.path()).mkpath(QStringLiteral("Tarvik")));
         const QString applicationFile = system.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
         const QString organisationFile = system.filePath(QStringLiteral("Tarvik.ini"));
-        const QByteArray application = "[BaseDoc]\nFallback=7\nBrush=" + unstoredBrush() + "\n";
-        const QByteArray organisation = "[Shared]\nBrush=" + unstoredBrush() + "\nValue=2\n";
+        const QByteArray application = "[BaseDoc]\nFallback=7\nPen=" + damagedPen() + "\n";
+        const QByteArray organisation = "[Shared]\nPen=" + damagedPen() + "\nValue=2\nBrush=" + wholeBrush() + "\n";
         QVERIFY(writeFileBytes(applicationFile, application) && writeFileBytes(organisationFile, organisation));
         const QByteArray previous = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system.path()));
 
         for (const QString& file : { applicationFile, organisationFile })
             QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 holds damaged values "
-                                                                         "(%2/Brush), which are read as missing")
+                                                                         "(%2/Pen), which are read as missing")
                                                               .arg(file, file == applicationFile ? "BaseDoc" : "Shared")));
         checkSettingsFiles();
         const QSettings settings;
         const QVariant fallback = settings.value(QStringLiteral("BaseDoc/Fallback"));
         const QVariant shared = settings.value(QStringLiteral("Shared/Value"));
-        const bool brushRead =
-            settings.contains(QStringLiteral("BaseDoc/Brush")) || settings.contains(QStringLiteral("Shared/Brush"));
+        const bool damagedOrKeptRead = settings.contains(QStringLiteral("BaseDoc/Pen"))
+            || settings.contains(QStringLiteral("Shared/Pen")) || settings.contains(QStringLiteral("Shared/Brush"));
         qputenv("XDG_CONFIG_DIRS", previous);
 
         QCOMPARE(fallback.toInt(), 7);
         QCOMPARE(shared.toInt(), 2);
-        QVERIFY(!brushRead);
+        QVERIFY(!damagedOrKeptRead);
         QCOMPARE(fileBytes(applicationFile), application);
         QCOMPARE(fileBytes(organisationFile), organisation);
     }

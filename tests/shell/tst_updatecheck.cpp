@@ -238,7 +238,11 @@ private slots:
         QTest::newRow("switched off") << QVariant(false) << QVariant() << true << false;
         QTest::newRow("checked today") << QVariant(true) << QVariant(QDate::currentDate().toString(Qt::ISODate))
                                        << true << false;
+        QTest::newRow("checked today, stored as a date") << QVariant(true) << QVariant(QDate::currentDate()) << true
+                                                         << false;
         QTest::newRow("checked eight days ago") << QVariant() << QVariant(eightDaysAgo) << true << true;
+        QTest::newRow("checked eight days ago, stored as a date")
+            << QVariant() << QVariant(QDate::currentDate().addDays(-8)) << true << true;
         QTest::newRow("unreadable date") << QVariant() << QVariant("soon") << true << true;
         QTest::newRow("no server address") << QVariant() << QVariant() << false << false;
     }
@@ -261,6 +265,7 @@ private slots:
         const QVariant stored = QSettings().value("Updates/LastCheck");
         QFETCH(bool, request);
         if (request) {
+            QCOMPARE(stored.userType(), int(QMetaType::QDate));
             const QDate when = stored.toDate();
             QVERIFY2(when == before || when == QDate::currentDate(), qPrintable(stored.toString()));
         } else {
