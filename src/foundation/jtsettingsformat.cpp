@@ -3,18 +3,33 @@
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtinisyntax.h"
 #include "foundation/jtsettingsfilecheck.h"
+#include "foundation/jtsettingsplaces.h"
 #include "foundation/jtwholefile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace JTSettingsFormat {
 
 namespace {
 
+// Qt hands over the file it opened; one that is no regular file (a device
+// behind a link) is not read.
 bool readSettings(QIODevice& device, QSettings::SettingsMap& settings)
 {
+    auto file = qobject_cast<QFileDevice*>(&device);
+    struct stat status;
+    if (file && (::fstat(file->handle(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        settings.clear();
+        return true;
+    }
     settings = settingsOf(device.readAll());
     return true;
 }
@@ -36,12 +51,34 @@ bool writeSettings(QIODevice& device, const QSettings::SettingsMap& settings)
     auto file = qobject_cast<QSaveFile*>(&device);
     if (!file)
         return false;
-    QString problem;
-    if (JTWholeFile::writeAll(*file, iniTextOf(settings, keptValuesOf(file->fileName())), &problem))
+    const QString path = JTSettingsPlaces::realName(file->fileName());
+    QString problem = JTSettingsPlaces::refusal(path);
+    if (problem.isEmpty() && JTWholeFile::writeAll(*file, iniTextOf(settings, keptValuesOf(path)), &problem))
         return true;
     file->cancelWriting();
-    JTSettingsSaveFailures::instance().report(file->fileName(), problem);
+    JTSettingsSaveFailures::instance().report(path, problem);
     return false;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Why the folder cannot be made, as Qt makes a missing folder of a settings
+// file before it saves the file: the error of making the first part that
+// is missing. Empty when it exists or has been made.
+QString reasonFolderCannotBeMade(const QString& folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    int slash = 0;
+    do {
+        slash = path.indexOf(QLatin1Char('/'), slash + 1);
+        const QString part = slash < 0 ? path : path.left(slash);
+        if (!QFileInfo(part).isDir() && ::mkdir(QFile::encodeName(part).constData(), 0777) != 0 && errno != EEXIST)
+            return systemError();
+    } while (slash >= 0);
+    return QString();
 }
 
 // Why no file can be made in `folder` (Qt saves through a lock file and a
@@ -54,6 +91,31 @@ QString reasonFolderRefusesFiles(const QString& folder)
         return probe.errorString();
     QString reason;
     JTWholeFile::writeAll(probe, QByteArray(1, '\n'), &reason);
+    return reason;
+}
+
+// Why Qt cannot save the settings file at `path`, found by the steps Qt
+// takes before it writes: an existing file must open for reading and
+// writing, the folder of a missing one must exist or be made, and a lock
+// file and a new file must be made in the folder of the name, and of the
+// file a link leads to. Empty when every step works.
+QString reasonNotSaved(const QString& path)
+{
+    QString reason = JTSettingsPlaces::refusal(path);
+    if (!reason.isEmpty())
+        return reason;
+    const QFileInfo file(path);
+    if (file.exists()) {
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadWrite))
+            return existing.errorString();
+    } else {
+        reason = reasonFolderCannotBeMade(file.absolutePath());
+    }
+    if (reason.isEmpty())
+        reason = reasonFolderRefusesFiles(file.absolutePath());
+    if (reason.isEmpty() && file.isSymLink() && file.exists())
+        reason = reasonFolderRefusesFiles(QFileInfo(file.canonicalFilePath()).absolutePath());
     return reason;
 }
 
@@ -143,12 +205,14 @@ bool save(QSettings& settings)
         return true;
     if (failures.reported() != before)
         return false;
-    // Qt gave up before writing, or one of the system-wide files that it
-    // only reads could not be read, which leaves the user's file saved.
-    const QString reason = reasonFolderRefusesFiles(QFileInfo(settings.fileName()).absolutePath());
+    // Qt gave up before writing; or one of the system-wide files that it
+    // only reads could not be read, or the status is still that of an
+    // earlier failure of the object, which leaves the user's file saved.
+    const QString path = JTSettingsPlaces::realName(settings.fileName());
+    const QString reason = reasonNotSaved(path);
     if (reason.isEmpty())
         return true;
-    failures.report(settings.fileName(), reason);
+    failures.report(path, reason);
     return false;
 }
 
@@ -163,12 +227,17 @@ JTSettingsSaveFailures& JTSettingsSaveFailures::instance()
 void JTSettingsSaveFailures::report(const QString& path, const QString& reason)
 {
     ++count;
+    const bool fileKept = QFileInfo(path).isFile();
     // Qt tries again at every later save of the file; the log tells of
     // each failure once.
     if (!logged.contains({ path, reason })) {
         logged.insert({ path, reason });
-        qWarning("Settings file %s could not be saved, and keeps what it held: %s", qPrintable(path),
-                 qPrintable(reason));
+        if (fileKept)
+            qWarning("Settings file %s could not be saved, and keeps what it held: %s", qPrintable(path),
+                     qPrintable(reason));
+        else
+            qWarning("Settings file %s could not be saved, and nothing was written there: %s", qPrintable(path),
+                     qPrintable(reason));
     }
-    emit saveFailed(path, reason);
+    emit saveFailed(path, reason, fileKept);
 }

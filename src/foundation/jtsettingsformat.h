@@ -18,6 +18,8 @@
 //   shared files, another version's) reads as missing too, and a save
 //   writes it back as it was, byte for byte, where the program has not set
 //   its key;
+// - a file is read and written only where it is a regular file or a link
+//   to one (see jtsettingsplaces.h);
 // - a file is replaced only by a new text written completely, where Qt's
 //   own INI writer leaves it empty or cut short when the disk runs full.
 //   A file that could not be saved keeps its old contents, and
@@ -34,11 +36,13 @@ QSettings::SettingsMap settingsOf(const QByteArray& ini);
 // settings lack their keys, the values kept as written (see keptValues()).
 QByteArray iniTextOf(const QSettings::SettingsMap& settings, const QMap<QString, QByteArray>& kept = {});
 
-// Writes the changes made through `settings` to its file now. A file that
-// could not be saved is reported (see JTSettingsSaveFailures), also where
-// Qt gave up before writing (no room for its lock file, a folder that
-// cannot be written), and keeps its old contents; Qt tries again at the
-// next save. False when the file was not saved.
+// Writes the changes made through `settings` to its file now; every write
+// of a setting goes through here. A file that could not be saved is
+// reported with the reason (see JTSettingsSaveFailures), also where Qt
+// gave up before writing (a file or folder that cannot be written, a
+// folder that cannot be made, no room for its lock file), and keeps its old
+// contents; Qt tries again at the next save. False when the file was not
+// saved.
 bool save(QSettings& settings);
 
 } // namespace JTSettingsFormat
@@ -57,7 +61,9 @@ public:
     int reported() const { return count; }
 
 signals:
-    void saveFailed(const QString& path, const QString& reason);
+    // `fileKept`: a regular file stands at `path` and keeps what it held;
+    // otherwise nothing was written there.
+    void saveFailed(const QString& path, const QString& reason, bool fileKept);
 
 private:
     JTSettingsSaveFailures() = default;

@@ -2,6 +2,7 @@
 
 #include "foundation/jtbasedocsettings.h"
 #include "foundation/jtsettingclamp.h"
+#include "foundation/jtsettingsplaces.h"
 #include "prefs/jtgeneralpreferencespage.h"
 #include "prefs/jtresetpreferencespage.h"
 
@@ -24,7 +25,8 @@ JTEWidgetPreferencesTree::JTEWidgetPreferencesTree(JTBaseDocSettings* document, 
 
 void JTEWidgetPreferencesTree::run(JTBaseDocSettings* document, QWidget* mainWindow)
 {
-    JTEWidgetPreferencesTree dialog(document, QSettings().fileName(), JTProgramExit::standard(mainWindow));
+    JTEWidgetPreferencesTree dialog(document, JTSettingsPlaces::realName(QSettings().fileName()),
+                                    JTProgramExit::standard(mainWindow));
     dialog.exec();
 }
 

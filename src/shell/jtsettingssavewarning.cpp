@@ -17,13 +17,16 @@ JTSettingsSaveWarning::JTSettingsSaveWarning(QWidget* window)
             &JTSettingsSaveWarning::warn, Qt::QueuedConnection);
 }
 
-void JTSettingsSaveWarning::warn(const QString& path, const QString& reason)
+void JTSettingsSaveWarning::warn(const QString& path, const QString& reason, bool fileKept)
 {
     if (warned || !window->isVisible())
         return;
     warned = true;
+    const QString outcome = fileKept
+        ? tr("The file keeps the settings it held before; the changes made now are not kept for the next start "
+             "unless a later save of the settings succeeds.")
+        : tr("Nothing was written there, and the changes made now are not kept for the next start.");
     QMessageBox::warning(window, QCoreApplication::applicationName(),
-                         tr("The settings could not be saved in %1:\n%2.\nThe file keeps the settings it held "
-                            "before; changes made now may be lost.")
-                             .arg(QDir::toNativeSeparators(path), reason));
+                         tr("The settings could not be saved in %1:\n%2.\n%3")
+                             .arg(QDir::toNativeSeparators(path), reason, outcome));
 }

@@ -4,9 +4,9 @@
 
 class QWidget;
 
-// Tells the user, once a run, that a settings file could not be saved and
-// why, while the window is shown. At the exit, when the window is gone,
-// the log alone tells of it.
+// Tells the user, once a run, that a settings file could not be saved, why,
+// and what becomes of the changes, while the window is shown. At the exit,
+// when the window is gone, the log alone tells of it.
 class JTSettingsSaveWarning : public QObject
 {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     explicit JTSettingsSaveWarning(QWidget* window);
 
 private:
-    void warn(const QString& path, const QString& reason);
+    void warn(const QString& path, const QString& reason, bool fileKept);
 
     QWidget* window;
     bool warned = false;

@@ -3,13 +3,13 @@
 #include "foundation/jtc.h"
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "foundation/jtversion.h"
 #include "shell/jtmaker.h"
 #include "shell/jtproduct.h"
 
 #include <QCoreApplication>
 #include <QSettings>
-#include <QStandardPaths>
 
 void applyApplicationIdentity()
 {
@@ -21,40 +21,17 @@ void applyApplicationIdentity()
     QSettings::setDefaultFormat(JTSettingsFormat::format());
 }
 
-namespace {
-
-// The settings files that are read besides the user's where those lack a
-// key: in each system-wide configuration folder (XDG_CONFIG_DIRS, by
-// default /etc/xdg) the files of the applications and the organisation's.
-QStringList systemSettingsFiles(const QString& organisation, const QStringList& applications)
-{
-    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    // The first is the user's own.
-    if (!folders.isEmpty())
-        folders.removeFirst();
-    QStringList files;
-    for (const QString& folder : folders) {
-        for (const QString& application : applications)
-            files.append(folder + QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".ini"));
-        files.append(folder + QLatin1Char('/') + organisation + QStringLiteral(".ini"));
-    }
-    return files;
-}
-
-} // namespace
-
 void checkSettingsFiles()
 {
     const QString organisation = QCoreApplication::organizationName();
     const QStringList applications = { QCoreApplication::applicationName(), QStringLiteral("jteAdjust") };
-    for (const QString& application : applications + QStringList{ QString() }) {
-        // The user's file; a settings object reads it as the program does,
-        // without the damaged values.
-        repairSettingsFile(
-            QSettings(JTSettingsFormat::format(), QSettings::UserScope, organisation, application).fileName());
-    }
+    const QSettings::Format format = JTSettingsFormat::format();
+    // First, as reading a file that is no regular file could wait forever.
+    JTSettingsPlaces::keepAwayFromRefusedFiles(format, organisation, applications);
+    for (const QString& path : JTSettingsPlaces::userFiles(format, organisation, applications))
+        repairSettingsFile(path);
     // The system-wide files belong to the system and are never written.
-    for (const QString& path : systemSettingsFiles(organisation, applications)) {
+    for (const QString& path : JTSettingsPlaces::systemFiles(organisation, applications)) {
         const QStringList keys = damagedSettingsKeys(path);
         if (!keys.isEmpty())
             qWarning("Settings file %s holds damaged values (%s), which are read as missing", qPrintable(path),

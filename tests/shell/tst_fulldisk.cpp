@@ -338,7 +338,9 @@ void TestFullDisk::settingsNotSavedAreToldOnce()
     QVERIFY(window.fileCommands.fileSaveAs());
     QTest::qWait(700);
 
-    QVERIFY2(box->contains(settingsFile) && box->contains(QLatin1String("No space left on device")), qPrintable(*box));
+    QVERIFY2(box->contains(settingsFile) && box->contains(QLatin1String("No space left on device"))
+                 && box->contains(QLatin1String("The file keeps the settings it held before")),
+             qPrintable(*box));
     QCOMPARE(*second, QStringLiteral("no box"));
     QCOMPARE(fileBytes(settingsFile), old);
 }

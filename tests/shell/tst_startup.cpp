@@ -2,6 +2,7 @@
 #include "documenthelpers.h"
 #include "exchangefolder.h"
 #include "jttest.h"
+#include "plantedfiles.h"
 #include "foundation/jtsettingsformat.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -78,6 +80,38 @@ void startOffscreen(QProcess& process, const QStringList& arguments)
     process.start(QStringLiteral(JT_EXECUTABLE), arguments);
 }
 
+// What another program may put at a settings file's name.
+enum class Planted { Fifo, LinkToZero, Folder };
+
+bool plant(Planted planted, const QString& path)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    switch (planted) {
+    case Planted::Fifo:
+        return JTTest::makeFifo(path);
+    case Planted::LinkToZero:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Planted::Folder:
+        return QDir().mkpath(path);
+    }
+    return false;
+}
+
+bool stillPlanted(Planted planted, const QString& path)
+{
+    const QFileInfo place(path);
+    switch (planted) {
+    case Planted::Fifo:
+        return JTTest::isFifo(path);
+    case Planted::LinkToZero:
+        return place.isSymLink() && place.symLinkTarget() == QLatin1String("/dev/zero");
+    case Planted::Folder:
+        return place.isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    return false;
+}
+
 // The program started offscreen with the arguments, its user's settings in
 // `userFolder` and the system-wide ones in `systemFolder`.
 void startWithSettingsIn(QProcess& process, const QStringList& arguments, const QString& userFolder,
@@ -100,6 +134,20 @@ bool endsWithin(QProcess& process, int limitMs)
     process.kill();
     process.waitForFinished();
     return false;
+}
+
+// Waits at most `limitMs` for `text` on the process's standard error, and
+// answers everything it wrote there.
+QString waitForError(QProcess& process, const QString& text, int limitMs)
+{
+    QString written;
+    QElapsedTimer waited;
+    waited.start();
+    while (!written.contains(text) && waited.elapsed() < limitMs && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(200);
+        written += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    return written + QString::fromLocal8Bit(process.readAllStandardError());
 }
 
 QStringList toolbarTexts(const QToolBar* toolbar)
@@ -141,6 +189,7 @@ int darkPixels(const QImage& image)
 } // namespace
 
 Q_DECLARE_METATYPE(SettingsPlace)
+Q_DECLARE_METATYPE(Planted)
 
 class TestStartup : public QObject
 {
@@ -595,6 +644,81 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
                 QCOMPARE(fileBytes(path), settings);
         }
         QCOMPARE(QDir::root().entryList({ QStringLiteral("jtequation5*") }, QDir::AllEntries), atRoot);
+    }
+
+    // A FIFO, a link to /dev/zero or a folder at a settings file's name, of
+    // the user's or a system-wide one: the start ends by itself within
+    // seconds, tells that the file is left alone, and leaves it as it was.
+    void startsWithSettingsThatAreNoRegularFiles_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("systemWide");
+        const QList<QPair<const char*, Planted>> kinds = { { "FIFO", Planted::Fifo },
+                                                           { "link to /dev/zero", Planted::LinkToZero },
+                                                           { "folder", Planted::Folder } };
+        for (const auto& kind : kinds) {
+            for (const char* name : { "Tarvik/JT Equation 5.ini", "Tarvik/jteAdjust.ini", "Tarvik.ini" })
+                QTest::addRow("%s, %s", kind.first, name) << kind.second << QString::fromLatin1(name) << false;
+            for (const char* name : { "Tarvik/JT Equation 5.ini", "Tarvik.ini" })
+                QTest::addRow("%s, system-wide %s", kind.first, name) << kind.second << QString::fromLatin1(name)
+                                                                      << true;
+        }
+    }
+
+    void startsWithSettingsThatAreNoRegularFiles()
+    {
+        QFETCH(Planted, planted);
+        QFETCH(QString, name);
+        QFETCH(bool, systemWide);
+        const ExchangeFolder exchange;
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString path = (systemWide ? system : user).filePath(name);
+        QVERIFY(plant(planted, path));
+
+        QProcess process;
+        startWithSettingsIn(process, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj") }, user.path(),
+                            system.path());
+        QVERIFY2(endsWithin(process, 30000), "the start did not end");
+        // It went on to the object, which is missing.
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(log.contains(QStringLiteral("Settings file %1 is neither read nor written").arg(path))
+                     && log.contains(QStringLiteral("OLEUPDATE: Cannot read file")),
+                 qPrintable(log));
+        QVERIFY(stillPlanted(planted, path));
+    }
+
+    // The object's edit saves "Running" to the file shared with the host at
+    // its start: where a FIFO or a link to /dev/zero stands at that file's
+    // name, the log tells within seconds that nothing was written there.
+    void savesToSettingsThatAreNoRegularFilesAreTold_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::newRow("FIFO") << Planted::Fifo;
+        QTest::newRow("link to /dev/zero") << Planted::LinkToZero;
+    }
+
+    void savesToSettingsThatAreNoRegularFilesAreTold()
+    {
+        QFETCH(Planted, planted);
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString path = user.filePath(QStringLiteral("Tarvik/jteAdjust.ini"));
+        QVERIFY(plant(planted, path));
+
+        QProcess process;
+        startWithSettingsIn(process, { QStringLiteral("OLEEDIT"), QStringLiteral("obj") }, user.path(),
+                            system.path());
+        const QString told = QStringLiteral("Settings file %1 could not be saved, and nothing was written there: "
+                                            "it is not a regular file")
+                                 .arg(path);
+        const QString log = waitForError(process, told, 30000);
+        endsWithin(process, 0);
+        QVERIFY2(log.contains(told), qPrintable(log));
+        QVERIFY(stillPlanted(planted, path));
     }
 
     // The update check's date in the user's file, and the keys of another

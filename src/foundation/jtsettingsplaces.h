@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSettings>
+#include <QStringList>
+
+// What stands at the names of the settings files. Qt's settings reader
+// opens every file of an organisation and application, the user's and the
+// system-wide ones, as it opens a regular file: a FIFO at such a name
+// blocks it until something writes to the FIFO, at every start, and a
+// link to a device has it read the device. The program reads and writes a
+// settings file only where it is a regular file or a link to one.
+namespace JTSettingsPlaces {
+
+// Why the settings file at `path` is neither read nor written: it is a
+// folder, or something else that is no regular file and no link to one.
+// Empty for a regular file, a link to one, and a missing file (a link to
+// nothing included). Never waits on what it finds.
+QString refusal(const QString& path);
+
+// The settings files of the organisation and its applications that Qt
+// reads: the user's (each application's, then the organisation's), and the
+// system-wide ones that it reads where the user's lack a key. The names are
+// the real ones also where Qt reads the files through a private folder.
+QStringList userFiles(QSettings::Format format, const QString& organisation, const QStringList& applications);
+QStringList systemFiles(const QString& organisation, const QStringList& applications);
+
+// Keeps Qt's settings reader away from every settings file of the
+// organisation and its applications (in the user's folder and the
+// system-wide ones) that is refused, and logs it. Qt then finds the files
+// of that scope in a private folder of links to them, where a refused file
+// is missing, so that the program starts with the defaults for it; a save
+// to it writes nothing (see jtsettingsformat.h). Answers the files
+// refused. The system-wide files that are kept are found in the private
+// folder under their names: where several system-wide folders hold a file
+// of the same name, the first regular one counts.
+QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& organisation,
+                                     const QStringList& applications);
+
+// The real name of a settings file that Qt knows by its name in such a
+// private folder; any other name as it is.
+QString realName(const QString& name);
+
+} // namespace JTSettingsPlaces

@@ -1,0 +1,257 @@
+#include "jttest.h"
+#include "plantedfiles.h"
+#include "smalldisk.h"
+
+#include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+// A settings file is read and written only where it is a regular file or a
+// link to one: what else stands at its name is left alone, the program
+// starts with the defaults for it, and a save to it, or any save that does
+// not reach its file, is told with the real reason. FIFOs are only looked
+// at here, never opened: the starts that meet one run in the start-up test,
+// as a process of their own with a time limit.
+namespace {
+
+enum class Planted { File, LinkToFile, Missing, LinkToNothing, Folder, Fifo, LinkToZero, LinkToFolder };
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size();
+}
+
+bool plant(Planted planted, const QString& path)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    const QString target = path + QStringLiteral(".target");
+    switch (planted) {
+    case Planted::File:
+        return writeFile(path, "[G]\nA=1\n");
+    case Planted::LinkToFile:
+        return writeFile(target, "[G]\nA=1\n") && QFile::link(target, path);
+    case Planted::Missing:
+        return true;
+    case Planted::LinkToNothing:
+        return QFile::link(target, path);
+    case Planted::Folder:
+        return QDir().mkpath(path);
+    case Planted::Fifo:
+        return JTTest::makeFifo(path);
+    case Planted::LinkToZero:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Planted::LinkToFolder:
+        return QDir().mkpath(target) && QFile::link(target, path);
+    }
+    return false;
+}
+
+// What stands at the name, so that a test can see it left alone.
+QString kindOf(const QString& path)
+{
+    const QFileInfo place(path);
+    const QString link = place.isSymLink() ? QStringLiteral("link to ") + place.symLinkTarget() + ": " : QString();
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return link + QStringLiteral("missing");
+    if (S_ISFIFO(status.st_mode))
+        return link + QStringLiteral("FIFO");
+    if (S_ISDIR(status.st_mode))
+        return link + QStringLiteral("folder holding ")
+            + QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(QLatin1Char(' '));
+    if (S_ISCHR(status.st_mode))
+        return link + QStringLiteral("device");
+    return link + QStringLiteral("file holding ") + QString::fromLatin1(contentsOf(path));
+}
+
+// A failed save as JTSettingsSaveFailures announced it.
+struct Failure
+{
+    QString path;
+    QString reason;
+    bool fileKept = false;
+};
+
+// Sets a key through `settings` and saves it: the failures announced.
+QList<Failure> setAndSave(QSettings& settings, bool& saved)
+{
+    QSignalSpy spy(&JTSettingsSaveFailures::instance(), &JTSettingsSaveFailures::saveFailed);
+    settings.setValue(QStringLiteral("G/Set"), 2);
+    saved = JTSettingsFormat::save(settings);
+    QList<Failure> failures;
+    for (const QList<QVariant>& signal : spy)
+        failures.append({ signal.at(0).toString(), signal.at(1).toString(), signal.at(2).toBool() });
+    return failures;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Planted)
+
+class TestSettingsPlaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusal_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file") << Planted::File << "";
+        QTest::newRow("link to a file") << Planted::LinkToFile << "";
+        QTest::newRow("missing") << Planted::Missing << "";
+        QTest::newRow("link to nothing") << Planted::LinkToNothing << "";
+        QTest::newRow("folder") << Planted::Folder << "it is a folder";
+        QTest::newRow("link to a folder") << Planted::LinkToFolder << "it is a folder";
+        QTest::newRow("FIFO") << Planted::Fifo << "it is not a regular file";
+        QTest::newRow("link to /dev/zero") << Planted::LinkToZero << "it is not a regular file";
+    }
+
+    void refusal()
+    {
+        QFETCH(Planted, planted);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Tarvik.ini"));
+        QVERIFY(plant(planted, path));
+        QTEST(JTSettingsPlaces::refusal(path), "reason");
+    }
+
+    // The organisation's own file is no regular file, in the user's
+    // settings and in the system-wide ones: Qt reads the other files through
+    // a private folder, a save of the application's file reaches it, a save
+    // of the "jteAdjust" file that was missing makes it, and a save of the
+    // organisation's file is refused, leaving what stands there as it was.
+    void refusedFilesAreLeftAloneAndTheRestIsRead_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << Planted::Folder << "it is a folder";
+        QTest::newRow("FIFO") << Planted::Fifo << "it is not a regular file";
+        QTest::newRow("link to /dev/zero") << Planted::LinkToZero << "it is not a regular file";
+    }
+
+    void refusedFilesAreLeftAloneAndTheRestIsRead()
+    {
+        QFETCH(Planted, planted);
+        QFETCH(QString, reason);
+        const JTTest::HangGuard guard("settings files that are no regular files");
+        const QSettings::Format format = JTSettingsFormat::format();
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString adjust = user.filePath(QStringLiteral("Tarvik/jteAdjust.ini"));
+        const QString organisation = user.filePath(QStringLiteral("Tarvik.ini"));
+        const QString systemOrganisation = system.filePath(QStringLiteral("Tarvik.ini"));
+        QVERIFY(writeFile(application, "[G]\nA=1\n"));
+        QVERIFY(writeFile(system.filePath(QStringLiteral("Tarvik/JT Equation 5.ini")), "[G]\nFallback=7\n"));
+        QVERIFY(plant(planted, organisation) && plant(planted, systemOrganisation));
+        const QString organisationKind = kindOf(organisation);
+        QSettings::setPath(format, QSettings::UserScope, user.path());
+        const QByteArray previous = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system.path()));
+
+        for (const QString& path : { organisation, systemOrganisation })
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 is neither read nor "
+                                                                         "written, as %2: the program starts with "
+                                                                         "the defaults for it")
+                                                              .arg(path, reason)));
+        const QStringList refused = JTSettingsPlaces::keepAwayFromRefusedFiles(
+            format, QStringLiteral("Tarvik"), { QStringLiteral("JT Equation 5"), QStringLiteral("jteAdjust") });
+        QSettings settings(format, QSettings::UserScope, QStringLiteral("Tarvik"), QStringLiteral("JT Equation 5"));
+        QSettings adjusted(format, QSettings::UserScope, QStringLiteral("Tarvik"), QStringLiteral("jteAdjust"));
+        QSettings shared(format, QSettings::UserScope, QStringLiteral("Tarvik"));
+        const QVariant read = settings.value(QStringLiteral("G/A"));
+        const QVariant fallback = settings.value(QStringLiteral("G/Fallback"));
+        qputenv("XDG_CONFIG_DIRS", previous);
+        QCOMPARE(refused, (QStringList{ organisation, systemOrganisation }));
+        QCOMPARE(read.toInt(), 1);
+        QCOMPARE(fallback.toInt(), 7);
+        QCOMPARE(JTSettingsPlaces::realName(settings.fileName()), application);
+        QCOMPARE(JTSettingsPlaces::realName(shared.fileName()), organisation);
+
+        bool saved = false;
+        QVERIFY(setAndSave(settings, saved).isEmpty() && saved);
+        QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\nSet=2\n"));
+        QVERIFY(setAndSave(adjusted, saved).isEmpty() && saved);
+        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nSet=2\n"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and "
+                                                                     "nothing was written there: %2")
+                                                          .arg(organisation, reason)));
+        const QList<Failure> failures = setAndSave(shared, saved);
+        QVERIFY(!saved);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().path, organisation);
+        QCOMPARE(failures.first().reason, reason);
+        QVERIFY(!failures.first().fileKept);
+        QCOMPARE(kindOf(organisation), organisationKind);
+    }
+
+    // Saves that Qt gives up before writing are told with the reason that
+    // stopped them; what stands at the name is left as it was.
+    void failedSavesAreToldWithTheirReason_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("fileKept");
+        QTest::newRow("a folder at the name") << "folder" << "it is a folder" << false;
+        QTest::newRow("a link to /dev/zero") << "zero" << "it is not a regular file" << false;
+        QTest::newRow("a link to a file on a read-only disk") << "read-only link" << "Read-only file system" << true;
+        QTest::newRow("a missing folder on a read-only disk") << "read-only folder" << "Read-only file system"
+                                                               << false;
+    }
+
+    void failedSavesAreToldWithTheirReason()
+    {
+        QFETCH(QString, place);
+        QTemporaryDir folder;
+        QString path = folder.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        std::unique_ptr<JTTest::SmallDisk> disk;
+        if (place.startsWith(QLatin1String("read-only"))) {
+            disk = std::make_unique<JTTest::SmallDisk>();
+            if (!disk->mounted())
+                QSKIP(qPrintable(QStringLiteral("No disk to make read-only: ") + disk->reason()));
+            QVERIFY(writeFile(disk->filePath(QStringLiteral("settings.ini")), "[G]\nA=1\n"));
+            QVERIFY2(disk->remountReadOnly(), qPrintable(disk->reason()));
+            if (place == QLatin1String("read-only link"))
+                QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath())
+                        && QFile::link(disk->filePath(QStringLiteral("settings.ini")), path));
+            else
+                path = disk->filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        } else {
+            QVERIFY(plant(place == QLatin1String("folder") ? Planted::Folder : Planted::LinkToZero, path));
+        }
+        const QString before = kindOf(path);
+
+        QSettings settings(path, JTSettingsFormat::format());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings file .* could not be saved")));
+        bool saved = true;
+        const QList<Failure> failures = setAndSave(settings, saved);
+        QVERIFY(!saved);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().path, path);
+        QTEST(failures.first().reason, "reason");
+        QTEST(failures.first().fileKept, "fileKept");
+        QCOMPARE(kindOf(path), before);
+    }
+};
+
+JT_TEST_MAIN(TestSettingsPlaces)
+#include "tst_settingsplaces.moc"
