@@ -1,6 +1,7 @@
 #include "shell/jthostlink.h"
 
 #include "foundation/jtexchangefile.h"
+#include "foundation/jtsettingsformat.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jthostfiles.h"
@@ -87,8 +88,10 @@ bool JTHostLink::writeReturnPicture()
         qWarning() << "object picture not written:" << path << problem;
         return false;
     }
+    // The host places the picture by its lowering: a return whose lowering
+    // could not be saved tells the host that nothing was updated.
     adjustSettings.setValue(QStringLiteral("Lowering/Amount"), lowering);
-    return true;
+    return JTSettingsFormat::save(adjustSettings);
 }
 
 QString JTHostLink::takeFileInstruction(bool acting)

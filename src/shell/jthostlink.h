@@ -27,9 +27,9 @@ public:
     // absolute path and `acting` (outside the object modes), else nothing.
     QString takeFileInstruction(bool acting);
     // Writes the selected equation's picture for the host at 720 dots per
-    // inch, its part below the baseline padded to whole points, and the
-    // lowering to "jteAdjust"; false when no equation is selected or the
-    // picture cannot be written.
+    // inch, its part below the baseline padded to whole points, and saves
+    // the lowering to "jteAdjust"; false when no equation is selected, or
+    // the picture cannot be written or the lowering saved.
     bool writeReturnPicture();
 
 signals:

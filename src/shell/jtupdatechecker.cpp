@@ -91,6 +91,7 @@ void JTUpdateChecker::checkNow()
     request.setTransferTimeout(TransferTimeoutMs);
     limitReplySize(networkManager->get(request));
     settings.setValue(QLatin1String(lastCheckKey), QDate::currentDate());
+    JTSettingsFormat::save(settings);
 }
 
 // A reply that grows past the limit while it arrives is cancelled; it then
@@ -114,8 +115,10 @@ void JTUpdateChecker::replyReceived(QNetworkReply* reply)
     const JTUpdateNotice notice
         = chooseUpdateNotice(readVersionsReply(body), versionMajor(), versionMinor(), checkingEnabled(),
                              settings.value(QLatin1String(lastCheckMajorKey)).toDate(), today);
-    if (notice.renewLastCheckMajor)
+    if (notice.renewLastCheckMajor) {
         settings.setValue(QLatin1String(lastCheckMajorKey), today);
+        JTSettingsFormat::save(settings);
+    }
     if (notice.kind != JTUpdateNotice::None)
         showNotice(notice);
 }

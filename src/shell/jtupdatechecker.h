@@ -21,7 +21,8 @@ class QNetworkReply;
 // Settings, group "Updates": "CheckForUpdates" (bool, on when absent),
 // "LastCheck" and "LastCheckMajor" (dates, written as dates; a date that
 // earlier versions wrote as ISO text reads as well), "ServerAddress" (the
-// address to which "JTVersions.php" is appended).
+// address to which "JTVersions.php" is appended). Each is saved at once,
+// and a failed save is told (see JTSettingsFormat::save).
 class JTUpdateChecker : public QObject
 {
     Q_OBJECT

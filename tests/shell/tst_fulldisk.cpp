@@ -116,6 +116,7 @@ private slots:
     void objectReturnLeavesNoStatusFile_data();
     void objectReturnLeavesNoStatusFile();
     void settingsNotSavedAreToldOnce();
+    void returnWhoseLoweringIsNotSavedSaysNo();
 
 private:
     Attempt attempt(Path path, Window& window, const QString& name, bool full);
@@ -343,6 +344,43 @@ void TestFullDisk::settingsNotSavedAreToldOnce()
              qPrintable(*box));
     QCOMPARE(*second, QStringLiteral("no box"));
     QCOMPARE(fileBytes(settingsFile), old);
+}
+
+// The return of an edited object saves the picture's lowering, by which the
+// host places the picture: where the settings disk is full, the return
+// tells the host "NO" instead of "UP", and the file keeps the old lowering.
+void TestFullDisk::returnWhoseLoweringIsNotSavedSaysNo()
+{
+    JTTest::SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
+    const UserSettingsAt onDisk(disk.path());
+    const QString adjustFile = disk.filePath(QStringLiteral("Tarvik/jteAdjust.ini"));
+    const QByteArray old = "[Control]\nRunning=1\n\n[Lowering]\nAmount=99\n";
+    QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Tarvik")));
+    QFile file(adjustFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    QTemporaryDir roomy;
+    TemporaryFolderAt temporary(roomy.path() + QLatin1Char('/'));
+
+    Window window({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj1") });
+    window.type(QStringLiteral("y_2"));
+    QVERIFY(disk.fillLeaving(0));
+    QSignalSpy failures(&JTSettingsSaveFailures::instance(), &JTSettingsSaveFailures::saveFailed);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("JT Equation 5.ini could not be saved.*No "
+                                                                       "space left")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("jteAdjust.ini could not be saved.*No "
+                                                                       "space left")));
+    window.actions.greenTick->trigger();
+    JTTest::clearExitRequest();
+
+    QCOMPARE(fileBytes(JTHostFiles::statusPath()), QByteArray("NO"));
+    QCOMPARE(fileBytes(adjustFile), old);
+    QStringList told;
+    for (const QList<QVariant>& failure : failures)
+        told << failure.at(0).toString();
+    QVERIFY2(told.contains(adjustFile), qPrintable(told.join(QLatin1Char(' '))));
 }
 
 JT_TEST_MAIN(TestFullDisk)

@@ -1,12 +1,17 @@
 #include "jttest.h"
+#include "smalldisk.h"
+#include "foundation/jtsettingsformat.h"
 #include "shell/jtupdateavailabledlg.h"
 #include "shell/jtupdatechecker.h"
 #include "shell/jtversionsreply.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -271,6 +276,54 @@ private slots:
         } else {
             QCOMPARE(stored, lastCheck);
         }
+    }
+
+    // The dates of the check are saved at once. Where the settings disk is
+    // full, or cannot be written at all, so that Qt gives up before it
+    // writes, each save that fails is told, and the file keeps what it held.
+    void datesNotSavedAreTold_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << false << "No space left on device";
+        QTest::newRow("read-only disk") << true << "Read-only file system";
+    }
+
+    void datesNotSavedAreTold()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        JTTest::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
+        LoopbackServer server;
+        server.replies << LoopbackServer::reply("200 OK", "VER;1;JT Equation;6;0;http://dl.example/;"
+                                                          "http://news.example/;\r\n");
+        const QString file = QSettings().fileName();
+        const QByteArray old = "[Updates]\nServerAddress=" + server.address().toLatin1() + "\n";
+        QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Tarvik")));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(old) == old.size());
+        written.close();
+        QVERIFY(readOnly ? disk.remountReadOnly() : disk.fillLeaving(0));
+
+        QSignalSpy failures(&JTSettingsSaveFailures::instance(), &JTSettingsSaveFailures::saveFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved.*") + reason));
+        JTUpdateChecker checker;
+        checker.setUrlOpener([](const QUrl&) {});
+        NoticeWatcher watcher;
+        checker.check(false);
+        QTRY_COMPARE(watcher.seen.size(), 1);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, JTTest::settingsRoot() + "/config");
+
+        // The day of the check, and the day a newer major version was seen.
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures.first().at(0).toString(), file);
+        QCOMPARE(failures.first().at(1).toString(), reason);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
     }
 
     void menuCheckMarkFollowsTheCheck()
