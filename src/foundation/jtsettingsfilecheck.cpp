@@ -328,7 +328,7 @@ QMap<QString, QByteArray> keptValues(const QByteArray& ini)
     QTextCodec* codec = JTIni::valueCodec(ini);
     QMap<QString, QByteArray> kept;
     for (const JTIni::Entry& entry : JTIni::entries(ini)) {
-        if (entryUse(ini, entry, codec) == SettingsValueUse::Kept)
+        if (entryUse(ini, entry, codec) != SettingsValueUse::Read)
             kept.insert(entry.key, ini.mid(entry.line.equals + 1, entry.line.end - entry.line.equals - 1));
         else
             kept.remove(entry.key);

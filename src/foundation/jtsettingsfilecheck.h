@@ -20,7 +20,7 @@
 //   short, nested too deep, or that holds a byte of 0x80 or more written as
 //   itself (which Qt never writes there, and which readers count
 //   differently), cannot be decoded: its key reads as missing, and the start
-//   drops it from the user's files;
+//   drops it from the user's files (a save that meets one keeps it);
 // - any other value Qt decodes from binary (a date-time, a polygon, a type
 //   of another program or version) reads as missing too, but is kept in the
 //   file, byte for byte, by every start and every save.
@@ -44,8 +44,9 @@ SettingsValueUse settingsValueUse(const JTIni::Value& value);
 // "group/key", both as written in the file (a key before any group alone).
 QByteArray withDamagedValuesDropped(const QByteArray& ini, QStringList* keys = nullptr);
 
-// The values of the INI text that are kept without being read, as written
-// after the "=" of their lines, by the key as Qt names it.
+// The values of the INI text that the program does not read, damaged ones
+// included, as written after the "=" of their lines, by the key as Qt
+// names it: a save writes them back as they were.
 QMap<QString, QByteArray> keptValues(const QByteArray& ini);
 
 // The keys of the damaged values of the INI file at `path`, which is left

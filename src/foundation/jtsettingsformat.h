@@ -15,9 +15,9 @@
 //   reads as missing, so a damaged file that cannot be repaired still never
 //   stops a start;
 // - a value of a type the program does not read (another program's in the
-//   shared files, another version's) reads as missing too, and a save
-//   writes it back as it was, byte for byte, where the program has not set
-//   its key;
+//   shared files, another version's) reads as missing too; a save writes it,
+//   as every value it does not read, back as it was, byte for byte, where
+//   the program has not set its key;
 // - a file is read and written only where it is a regular file or a link
 //   to one (see jtsettingsplaces.h);
 // - a file is replaced only by a new text written completely, where Qt's

@@ -277,7 +277,7 @@ void TestSettingsFormat::keyGivenTwiceReadsAsItsLastValue()
 // A file holds values of types the program does not read: another
 // program's in the shared files, another version's. The program reads them
 // as missing, and a save writes each back as it was, byte for byte, where
-// the program has not set its key.
+// the program has not set its key; so it does with a damaged value.
 void TestSettingsFormat::savesKeepWhatTheyDoNotRead()
 {
     const QDate date(2026, 12, 10);
@@ -295,10 +295,14 @@ void TestSettingsFormat::savesKeepWhatTheyDoNotRead()
         other.setValue("OtherProduct/Replaced", QTime(1, 0));
         other.setValue("Updates/LastCheck", date);
     }
+    QByteArray pen = JTTest::settingsVariantBytes(JTTest::StoredPenType, JTTest::dashedPen());
+    JTTest::raiseDashCount(pen);
+    QByteArray ini = contentsOf(original);
+    // A damaged value, which the start drops, is kept by a save as well.
+    ini += "[Open]\nDamaged=" + JTTest::iniVariant(pen) + "\n";
     // The value of a key that ends the file inside quotes reads the same
     // once another line follows it.
-    QByteArray ini = contentsOf(original);
-    ini += "[Open]\nQuoted=\"@Variant(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0\\0\\0\\0)";
+    ini += "Quoted=\"@Variant(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0\\0\\0\\0)";
     const QString path = writeFile(ini);
     {
         QSettings settings(path, JTSettingsFormat::format());
@@ -311,15 +315,18 @@ void TestSettingsFormat::savesKeepWhatTheyDoNotRead()
     const QByteArray saved = contentsOf(path);
 
     QMap<QString, QByteArray> kept = keptValues(ini);
-    QCOMPARE(kept.size(), 9);
+    QCOMPARE(kept.size(), 10);
     kept.remove(QStringLiteral("OtherProduct/Replaced"));
     kept[QStringLiteral("Open/Quoted")] += '"';
     QCOMPARE(keptValues(saved), kept);
-    QMap<QString, QByteArray> expected = everything(QSettings(writeFile(ini), QSettings::IniFormat));
+    // Qt's reader reads the damaged value as the format does, as missing,
+    // once the check has dropped it.
+    QMap<QString, QByteArray> expected
+        = everything(QSettings(writeFile(withDamagedValuesDropped(ini)), QSettings::IniFormat));
     // Qt reads numbers and flags back as texts.
     expected.insert(QStringLiteral("Updates/CheckForUpdates"), streamed(QStringLiteral("true")));
     expected.insert(QStringLiteral("OtherProduct/Replaced"), streamed(QStringLiteral("7")));
-    QCOMPARE(everything(QSettings(writeFile(saved), QSettings::IniFormat)), expected);
+    QCOMPARE(everything(QSettings(writeFile(withDamagedValuesDropped(saved)), QSettings::IniFormat)), expected);
 }
 
 void TestSettingsFormat::filesKeepTheirNamesAndPlaces()
