@@ -114,8 +114,10 @@ QString reasonNotSaved(const QString& path)
     }
     if (reason.isEmpty())
         reason = reasonFolderRefusesFiles(file.absolutePath());
-    if (reason.isEmpty() && file.isSymLink() && file.exists())
-        reason = reasonFolderRefusesFiles(QFileInfo(file.canonicalFilePath()).absolutePath());
+    if (reason.isEmpty() && file.isSymLink()) {
+        const QString target = file.exists() ? file.canonicalFilePath() : file.symLinkTarget();
+        reason = reasonFolderRefusesFiles(QFileInfo(target).absolutePath());
+    }
     return reason;
 }
 
