@@ -3,7 +3,8 @@
 // it the same measuring and drawing without the parse: the tree of the line,
 // parsed once, is measured afresh (every token dirty) and drawn. And lines
 // at scale: long lines of typical content and fraction chains, and deep
-// nests, drawn on an image of a window's size.
+// nests, drawn on an image of a window's size. And set and logic signs typed
+// as characters beside the same lines spelled with their keywords.
 
 #include "benchcorpus.h"
 #include "benchmain.h"
@@ -83,6 +84,33 @@ void BM_KeystrokeManyTexts(benchmark::State& state)
     for (int term = 1; term <= 1000; ++term)
         line += QStringLiteral("x\\%1+").arg(term);
     keystroke(state, line + QLatin1Char('y'));
+}
+
+// Set and logic signs typed as characters, beside the same line spelled with
+// the keywords that make them: a typed sign should cost what its keyword
+// costs. Each line alone, and repeated in a row of 1,000 terms.
+const char* const TypedSigns = "A\u2208B\u222AC\u2229D\u2282E\u2286F\u2209G\u2284H\u2228I\u2283J";
+const char* const SpelledSigns =
+    "A element B $or C $and D propersubset E subset F notelement G notsubset H _or I _imp J";
+
+void BM_KeystrokeTypedSigns(benchmark::State& state)
+{
+    keystroke(state, QString::fromUtf8(TypedSigns));
+}
+
+void BM_KeystrokeSpelledSigns(benchmark::State& state)
+{
+    keystroke(state, QString::fromUtf8(SpelledSigns));
+}
+
+void BM_KeystrokeManyTypedSigns(benchmark::State& state)
+{
+    keystroke(state, QStringLiteral("x\u2208A+").repeated(1000) + QLatin1Char('y'));
+}
+
+void BM_KeystrokeManySpelledSigns(benchmark::State& state)
+{
+    keystroke(state, QStringLiteral("x element A+").repeated(1000) + QLatin1Char('y'));
 }
 
 void BM_LayoutTypical(benchmark::State& state)
@@ -182,6 +210,10 @@ BENCHMARK(BM_KeystrokeShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeManyTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeTypedSigns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeSpelledSigns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeManyTypedSigns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeManySpelledSigns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeAtScale)

@@ -56,6 +56,9 @@ class QPainter;
 //   opens with other options or formats. The pens and brushes made for
 //   styles: the last 8 of each, by general pen, its resolution, width and
 //   colour, and by colour.
+// - Logic keyword signs (jtetokenlayout): the signs the logic keywords make,
+//   by which a set or logic sign typed as a character takes its style. Key:
+//   the options' logic fields. 1, replaced when other logic options come.
 // - Token, row and equation measures (JTEToken, JTETokenList, JTEquation6):
 //   extents, an operator's and a matrix's measures, a row's ink lead. Key:
 //   the equation's parse (its text and options) and the measure key, which

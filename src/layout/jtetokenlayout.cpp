@@ -16,6 +16,8 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 using namespace JTELayoutFonts;
 
@@ -296,15 +298,35 @@ void selectForMeasuring(JTEToken& token, QPainter* painter, const JTEOptions& op
         setStyleFont(painter, style, token.text);
 }
 
-// Whether each of the signs is one that a logic keyword ("_and", "_or",
-// "_imp", ...) makes under the options, read from their logic list as the
-// keyword tables read it.
+// The signs that the logic keywords ("_and", "_or", "_imp", ...) make under
+// the options, read from their logic list as the keyword tables read it.
+// The style of every typed sign asks for them, twice a keystroke, while the
+// logic options seldom change: they are worked out again only when the
+// options' logic fields are not those met last.
+const QString& logicKeywordSigns(const JTEOptions& options)
+{
+    const auto fields = std::tie(options.logicAnd, options.logicOr, options.logicImplies, options.logicNot,
+                                 options.logicQed, options.logicIff, options.logicNor);
+    struct Kept {
+        std::optional<std::tuple<QString, QString, QString, QString, QString, QString, QString>> fields;
+        QString signs;
+    };
+    thread_local Kept kept;
+    if (!kept.fields || *kept.fields != fields) {
+        const QStringList list = options.logicList().split(QLatin1Char(','));
+        kept.signs.clear();
+        for (int value = 1; value < list.size(); value += 2)
+            kept.signs += replacementText(list.at(value));
+        kept.fields = fields;
+    }
+    return kept.signs;
+}
+
+// Whether each of the signs is one that a logic keyword makes under the
+// options.
 bool madeByLogicKeywords(const QString& signs, const JTEOptions& options)
 {
-    const QStringList list = options.logicList().split(QLatin1Char(','));
-    QString made;
-    for (int value = 1; value < list.size(); value += 2)
-        made += replacementText(list.at(value));
+    const QString& made = logicKeywordSigns(options);
     return std::all_of(signs.cbegin(), signs.cend(), [&made](QChar sign) { return made.contains(sign); });
 }
 
