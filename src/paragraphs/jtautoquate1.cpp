@@ -42,6 +42,25 @@ bool containsBracket(const QString& word)
     return false;
 }
 
+bool isClosingPunctuation(QChar c)
+{
+    switch (c.unicode()) {
+    case ',': case ':': case ';': case '.':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The word without the punctuation that ends it.
+QStringRef withoutClosingPunctuation(const QString& word)
+{
+    int length = word.size();
+    while (length > 0 && isClosingPunctuation(word.at(length - 1)))
+        --length;
+    return word.leftRef(length);
+}
+
 // Outside double quotes the text stays as it is; a quoted stretch keeps its
 // quotes and its blanks become placeholders, so that it stays one word. An
 // odd quote leaves the rest of the text quoted, with a closing quote added.
@@ -139,15 +158,22 @@ QList<QPair<int, int>> JTAutoquate1::equationList(QString text)
     QList<QPair<int, int>> ranges;
     int offset = 0;
     for (int i = 0; i < m_words.size(); ++i) {
-        const int length = m_words.at(i).size() + 1;
-        if (m_scores.at(i) > 1.0)
-            ranges.append(qMakePair(offset, length));
-        offset += length;
+        const QString& word = m_words.at(i);
+        const int covered = equationLength(word);
+        if (m_scores.at(i) > 1.0 && covered > 0)
+            ranges.append(qMakePair(offset, covered));
+        offset += word.size() + 1;
     }
     // A whole document's words and scores are not needed again.
     m_words = QStringList();
     m_scores = QVector<double>();
     return ranges;
+}
+
+int JTAutoquate1::equationLength(const QString& word)
+{
+    const int kept = withoutClosingPunctuation(word).size();
+    return kept == word.size() ? kept + 1 : kept;
 }
 
 QString JTAutoquate1::JTEquationStr(QString text)

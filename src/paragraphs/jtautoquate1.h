@@ -22,10 +22,16 @@ public:
     // ends a word, so each character keeps its position.
     void load(QString text);
 
-    // (start, word length + 1) of every mathematical word of `text`: the
-    // range covers the separator after the word, so neighbouring ranges
-    // meet. The last range may reach past the end of the text.
+    // (start, length) of every mathematical word of `text`, the length
+    // being equationLength's. The last range may reach past the end of the
+    // text.
     QList<QPair<int, int>> equationList(QString text);
+    // How much of the text a mathematical word makes an equation of, from
+    // the word's start: the word and the separator after it, so that
+    // neighbouring equations meet; a comma, colon, semicolon or full stop
+    // that ends the word stays prose beside the equation, with the
+    // separator after it. 0 for a word of such punctuation alone.
+    static int equationLength(const QString& word);
 
     // The words of `text` as `load` splits it, with "`" read as the degree
     // sign.

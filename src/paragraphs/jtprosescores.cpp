@@ -15,8 +15,11 @@ JTProseScores::Paragraph JTProseScores::scored(const QString& text)
     paragraph.text = text;
     const QStringList words = JTAutoquate1::splitWords(text);
     paragraph.wordLengths.reserve(words.size());
-    for (const QString& word : words)
+    paragraph.equationLengths.reserve(words.size());
+    for (const QString& word : words) {
         paragraph.wordLengths.append(word.size());
+        paragraph.equationLengths.append(JTAutoquate1::equationLength(word));
+    }
     paragraph.scores = m_scorer.wordScores(words);
     while (paragraph.leadingEmptyWords < words.size() && words.at(paragraph.leadingEmptyWords).isEmpty())
         ++paragraph.leadingEmptyWords;
@@ -126,10 +129,10 @@ QVector<QPair<int, int>> JTProseScores::ranges(int i) const
     QVector<QPair<int, int>> ranges;
     int offset = 0;
     for (int w = 0; w < paragraph.wordLengths.size(); ++w) {
-        const int length = paragraph.wordLengths.at(w) + 1;
-        if (paragraph.settled.at(w) > 1.0)
-            ranges.append(qMakePair(offset, length));
-        offset += length;
+        const int covered = paragraph.equationLengths.at(w);
+        if (paragraph.settled.at(w) > 1.0 && covered > 0)
+            ranges.append(qMakePair(offset, covered));
+        offset += paragraph.wordLengths.at(w) + 1;
     }
     return ranges;
 }

@@ -34,9 +34,9 @@ public:
     // order, the paragraphs added since the last call and those whose
     // mathematical words changed.
     QVector<int> settle();
-    // The mathematical words of paragraph i as last settled: (start, word
-    // length + 1) within its text, so a range covers the separator after its
-    // word.
+    // The mathematical words of paragraph i as last settled: (start, length)
+    // within its text, a range covering its word and the separator after it,
+    // punctuation that ends the word aside.
     QVector<QPair<int, int>> ranges(int i) const;
 
     int count() const { return int(m_paragraphs.size()); }
@@ -47,6 +47,9 @@ private:
     struct Paragraph {
         QString text;
         QVector<int> wordLengths;
+        // How much of the text each word makes an equation of
+        // (JTAutoquate1::equationLength).
+        QVector<int> equationLengths;
         // Each word's own score; an empty word takes the one before it.
         QVector<double> scores;
         // The empty words at the start, which carry on the score of the

@@ -17,9 +17,10 @@ namespace {
 // A renderer set from the HTML and measured, as a paint leaves it.
 struct Measured {
     JTVaruZodivoRenderer renderer;
-    explicit Measured(const QString& html, const JTEOptions& options = JTEOptions(EP_JTEQUATION5))
+    explicit Measured(const QString& html, const JTEOptions& options = JTEOptions(EP_JTEQUATION5),
+                      bool varuzodivo = false)
     {
-        renderer.set(html, options, false);
+        renderer.set(html, options, varuzodivo);
         QImage image = blankImage(QSize(400, 200));
         QPainter painter;
         JTEPaintSetup::begin(&painter, &image);
@@ -77,6 +78,8 @@ private slots:
     void libreOffice();
     void type_data();
     void type();
+    void proseCopies_data();
+    void proseCopies();
 };
 
 void TestParagraphExport::emptyRenderer()
@@ -357,6 +360,57 @@ void TestParagraphExport::type()
 {
     QFETCH(QString, html);
     QTEST(int(Measured(html).renderer.type()), "type");
+}
+
+// In varuzodivo prose the copies say what the display draws: punctuation
+// after a mathematical word stays text beside its equation. An equation the user marks is read as
+// typed, punctuation and all.
+void TestParagraphExport::proseCopies_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("varuzodivo");
+    QTest::addColumn<QString>("latex");
+    // The text runs, as every notation with text carries them.
+    QTest::addColumn<QStringList>("texts");
+
+    const auto prose = [](const char* text) { return TextBox().prose(QString::fromUtf8(text)).html(); };
+    QTest::newRow("comma after x\u2208A") << prose("for x\u2208A, y\u2208B and z\u2208C") << true
+                                          << "\\text{for }{x}\\in{A}\\text{, }{y}\\in{B}~\\text{and }{z}\\in{C}"
+                                          << QStringList{"for ", ", ", "and "};
+    QTest::newRow("comma before then") << prose("let x\u2208A, then y\u2208B holds") << true
+                                       << "\\text{let }{x}\\in{A}\\text{, then }{y}\\in{B}~\\text{holds}"
+                                       << QStringList{"let ", ", then ", "holds"};
+    QTest::newRow("colon after p\u2227q") << prose("if p\u2227q: done") << true
+                                         << "\\text{if }{p}\\wedge{q}\\text{: done}" << QStringList{"if ", ": done"};
+    QTest::newRow("comma after A\u222AB") << prose("A\u222AB, A\u2229B and A\u2282B") << true
+                                          << "{A}\\cup{B}\\text{, }{A}\\cap{B}~\\text{and }{A}\\subset{B}"
+                                          << QStringList{", ", "and "};
+    QTest::newRow("capital before a comma")
+        << prose("The points A, B and C are collinear.") << true
+        << "\\text{The points }{A}\\text{, }{B}~\\text{and }{C}~\\text{are collinear.}"
+        << QStringList{"The points ", ", ", "and ", "are collinear."};
+    QTest::newRow("marked by the user") << TextBox().equation(QString::fromUtf8("p\u2227q:")).html() << false
+                                        << "{p}\\wedge\\dot{q}" << QStringList{};
+}
+
+void TestParagraphExport::proseCopies()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, varuzodivo);
+    QFETCH(QString, latex);
+    QFETCH(QStringList, texts);
+    const Measured measured(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
+    QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
+    const QString mathML = measured.renderer.getMathML();
+    const QString omml = measured.renderer.getOMML();
+    for (const QString& text : texts) {
+        // MathML keeps a text's last blank as a no-break space.
+        QString kept = text;
+        if (kept.endsWith(QLatin1Char(' ')))
+            kept.back() = QChar(QChar::Nbsp);
+        QVERIFY2(mathML.contains("<mml:mtext>" + kept + "</mml:mtext>"), qPrintable(mathML));
+        QVERIFY2(omml.contains("<m:t>" + text + "</m:t>"), qPrintable(omml));
+    }
 }
 
 JT_TEST_MAIN(TestParagraphExport)

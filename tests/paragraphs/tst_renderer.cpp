@@ -910,6 +910,16 @@ void TestRenderer::varuzodivo_data()
                                             << QStringList{"the sine of |[x ]|is |[sin x]"};
     QTest::newRow("AB is OK") << "AB is OK" << QStringList{"[AB ]|is |[OK]"};
     QTest::newRow("no mathematics") << "the cat sat on the mat" << QStringList{"the cat sat on the mat"};
+    // Punctuation after a word stays text beside its equation.
+    const auto row = [](const char* prose, const char* runs) {
+        QTest::newRow(prose) << QString::fromUtf8(prose) << QStringList{QString::fromUtf8(runs)};
+    };
+    row("for x\u2208A, y\u2208B and z\u2208C", "for |[x\u2208A]|, |[y\u2208B ]|and |[z\u2208C]");
+    row("let x\u2208A, then y\u2208B holds", "let |[x\u2208A]|, then |[y\u2208B ]|holds");
+    row("if p\u2227q: done", "if |[p\u2227q]|: done");
+    row("A\u222AB, A\u2229B and A\u2282B", "[A\u222AB]|, |[A\u2229B ]|and |[A\u2282B]");
+    row("The points A, B and C are collinear.", "The points |[A]|, |[B ]|and |[C ]|are collinear.");
+    row("so x\u2208A; n\u2208N. p\u2227q", "so |[x\u2208A]|; |[n\u2208N]|. |[p\u2227q]");
 }
 
 void TestRenderer::varuzodivo()
@@ -1006,6 +1016,10 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     QTest::newRow("prose: quotes") << EditedBox(prose).after("Let").type(" \"the").after("so").type("\"").backspace(7)
                                           .steps()
                                    << true << false;
+    QTest::newRow("prose: punctuation typed after words")
+        << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
+               .after("y").type(".").steps()
+        << true << false;
 }
 
 void TestRenderer::editsDrawAsAFreshBuild()

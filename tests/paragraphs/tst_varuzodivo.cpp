@@ -226,6 +226,12 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("p\u2227q") << QStringLiteral("p\u2227q") << Ranges{{0, 4}};
     QTest::newRow("p\u2282q") << QStringLiteral("p\u2282q") << Ranges{{0, 4}};
     QTest::newRow("xA") << "xA" << Ranges{};
+    // A comma, colon, semicolon or full stop after a mathematical word stays
+    // out of its range, and so does a word of such punctuation alone.
+    QTest::newRow("full stop") << "Let x = 5." << Ranges{{4, 2}, {6, 2}, {8, 1}};
+    QTest::newRow("ellipsis") << QStringLiteral("x\u2208A... holds") << Ranges{{0, 3}};
+    QTest::newRow("comma and colon") << QStringLiteral("A, B: C; D") << Ranges{{0, 1}, {3, 1}, {6, 1}, {9, 2}};
+    QTest::newRow("lone full stop") << "x = 5 ." << Ranges{{0, 2}, {2, 2}, {4, 2}};
 }
 
 void TestVaruZodivo::equationList()
