@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 // The per-word trace is off unless enabled with QT_LOGGING_RULES
@@ -59,6 +60,33 @@ QStringRef withoutClosingPunctuation(const QString& word)
     while (length > 0 && isClosingPunctuation(word.at(length - 1)))
         --length;
     return word.leftRef(length);
+}
+
+// A word of prose: two letters or more, letters alone, a lower-case one
+// among them. A single letter and a name in capitals ("AB") are names of
+// mathematics.
+bool isProseWord(const QStringRef& piece)
+{
+    return piece.size() >= 2 && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); })
+           && std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLower(); });
+}
+
+// Whether the word is words of prose joined by set or logic signs
+// ("rock∨roll", "Tom∧Jerry"), punctuation after it aside.
+bool signsJoinProseWords(const QString& word)
+{
+    const QStringRef joined = withoutClosingPunctuation(word);
+    bool joins = false;
+    int start = 0;
+    for (int i = 0; i < joined.size(); ++i) {
+        if (!isSetOrLogicSign(joined.at(i)))
+            continue;
+        if (!isProseWord(joined.mid(start, i - start)))
+            return false;
+        joins = true;
+        start = i + 1;
+    }
+    return joins && isProseWord(joined.mid(start));
 }
 
 // Outside double quotes the text stays as it is; a quoted stretch keeps its
@@ -230,9 +258,14 @@ double JTAutoquate1::wordProbability(QString word)
         score = kPromoted;
     }
 
+    // Between words of prose a sign joins them and counts for nothing, so
+    // that such a word is scored by its letters as any other word.
+    const bool joinsProse = signsJoinProseWords(word);
     const QString reduced = replaceUsedWords(unlocked);
-    for (int i = 0; i < reduced.size(); ++i)
-        score *= rankChar(reduced.at(i), i);
+    for (int i = 0; i < reduced.size(); ++i) {
+        const QChar c = reduced.at(i);
+        score *= joinsProse && isSetOrLogicSign(c) ? 1.0 : rankChar(c, i);
+    }
     qCDebug(lcVaruZodivo) << "Word probability" << unlocked << reduced << score;
     return score;
 }

@@ -363,7 +363,8 @@ void TestParagraphExport::type()
 }
 
 // In varuzodivo prose the copies say what the display draws: punctuation
-// after a mathematical word stays text beside its equation. An equation the user marks is read as
+// after a mathematical word stays text beside its equation, and words of
+// prose joined by a sign stay text. An equation the user marks is read as
 // typed, punctuation and all.
 void TestParagraphExport::proseCopies_data()
 {
@@ -389,6 +390,14 @@ void TestParagraphExport::proseCopies_data()
         << prose("The points A, B and C are collinear.") << true
         << "\\text{The points }{A}\\text{, }{B}~\\text{and }{C}~\\text{are collinear.}"
         << QStringList{"The points ", ", ", "and ", "are collinear."};
+    QTest::newRow("Tom\u2227Jerry") << prose("Tom\u2227Jerry is a cartoon") << true
+                                   << "\\text{Tom$\\wedge$Jerry is a cartoon}"
+                                   << QStringList{QString::fromUtf8("Tom\u2227Jerry is a cartoon")};
+    QTest::newRow("rock\u2228roll") << prose("rock\u2228roll") << true << "\\text{rock$\\vee$roll}"
+                                   << QStringList{QString::fromUtf8("rock\u2228roll")};
+    QTest::newRow("caf\u00E9\u222Ath\u00E9") << prose("caf\u00E9\u222Ath\u00E9") << true
+                                             << QString::fromUtf8("\\text{caf\u00E9$\\cup$th\u00E9}")
+                                             << QStringList{QString::fromUtf8("caf\u00E9\u222Ath\u00E9")};
     QTest::newRow("marked by the user") << TextBox().equation(QString::fromUtf8("p\u2227q:")).html() << false
                                         << "{p}\\wedge\\dot{q}" << QStringList{};
 }

@@ -910,7 +910,8 @@ void TestRenderer::varuzodivo_data()
                                             << QStringList{"the sine of |[x ]|is |[sin x]"};
     QTest::newRow("AB is OK") << "AB is OK" << QStringList{"[AB ]|is |[OK]"};
     QTest::newRow("no mathematics") << "the cat sat on the mat" << QStringList{"the cat sat on the mat"};
-    // Punctuation after a word stays text beside its equation.
+    // Punctuation after a word stays text beside its equation, and words of
+    // prose joined by a sign stay prose.
     const auto row = [](const char* prose, const char* runs) {
         QTest::newRow(prose) << QString::fromUtf8(prose) << QStringList{QString::fromUtf8(runs)};
     };
@@ -920,6 +921,9 @@ void TestRenderer::varuzodivo_data()
     row("A\u222AB, A\u2229B and A\u2282B", "[A\u222AB]|, |[A\u2229B ]|and |[A\u2282B]");
     row("The points A, B and C are collinear.", "The points |[A]|, |[B ]|and |[C ]|are collinear.");
     row("so x\u2208A; n\u2208N. p\u2227q", "so |[x\u2208A]|; |[n\u2208N]|. |[p\u2227q]");
+    row("Tom\u2227Jerry is a cartoon", "Tom\u2227Jerry is a cartoon");
+    row("rock\u2228roll", "rock\u2228roll");
+    row("caf\u00E9\u222Ath\u00E9", "caf\u00E9\u222Ath\u00E9");
 }
 
 void TestRenderer::varuzodivo()
@@ -1016,9 +1020,9 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     QTest::newRow("prose: quotes") << EditedBox(prose).after("Let").type(" \"the").after("so").type("\"").backspace(7)
                                           .steps()
                                    << true << false;
-    QTest::newRow("prose: punctuation typed after words")
+    QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
-               .after("y").type(".").steps()
+               .after("rock").type("\u2228roll").type(".").steps()
         << true << false;
 }
 

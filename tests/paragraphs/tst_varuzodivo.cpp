@@ -232,6 +232,13 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("ellipsis") << QStringLiteral("x\u2208A... holds") << Ranges{{0, 3}};
     QTest::newRow("comma and colon") << QStringLiteral("A, B: C; D") << Ranges{{0, 1}, {3, 1}, {6, 1}, {9, 2}};
     QTest::newRow("lone full stop") << "x = 5 ." << Ranges{{0, 2}, {2, 2}, {4, 2}};
+    // A sign between words of prose leaves them prose; between names of
+    // mathematics, or mathematical words, it is mathematics.
+    QTest::newRow("Tom\u2227Jerry,") << QStringLiteral("Tom\u2227Jerry, too") << Ranges{};
+    QTest::newRow("rock\u2228roll") << QStringLiteral("rock\u2228roll") << Ranges{};
+    QTest::newRow("sin\u2228cos") << QStringLiteral("sin\u2228cos") << Ranges{{0, 8}};
+    QTest::newRow("AB\u2229CD") << QStringLiteral("AB\u2229CD") << Ranges{{0, 6}};
+    QTest::newRow("xy\u2208S") << QStringLiteral("xy\u2208S") << Ranges{{0, 5}};
 }
 
 void TestVaruZodivo::equationList()
