@@ -11,7 +11,9 @@ const QString& setAndLogicSigns()
 
 bool isSetOrLogicSign(QChar c)
 {
-    return setAndLogicSigns().contains(c);
+    // All of them lie in U+2208..U+2289: most characters asked about (every
+    // character of prose, every raw text of an equation) are told at once.
+    return c.unicode() >= 0x2208 && c.unicode() <= 0x2289 && setAndLogicSigns().contains(c);
 }
 
 bool isSetOrLogicSigns(const QString& text)
