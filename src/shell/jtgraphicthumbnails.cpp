@@ -105,23 +105,22 @@ void JTGraphicThumbnails::emitSelection()
         emit selectionChanged(graphic);
 }
 
+// The offset need not be a whole number of cells (the row opens with its
+// last cell at the right edge), so an arrow's step of one cell is kept
+// within the row and to a whole highlighted cell.
 void JTGraphicThumbnails::incStart()
 {
     start += cellWidth;
-    if (start >= double(cellWidth) * graphics.size())
-        start -= cellWidth;
     selected = std::min(selected + 1, int(graphics.size()) - 1);
-    update();
+    keepSelectionInView();
     emitSelection();
 }
 
 void JTGraphicThumbnails::decStart()
 {
     start -= cellWidth;
-    if (start < 0)
-        start += cellWidth;
     selected = selected > 0 ? selected - 1 : 0;
-    update();
+    keepSelectionInView();
     emitSelection();
 }
 

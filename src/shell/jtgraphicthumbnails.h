@@ -50,7 +50,9 @@ public:
     QRect deleteBox;
 
 public slots:
-    // The arrows: one cell right or left, moving the highlight with it.
+    // The arrows: one cell right or left, moving the highlight with it, as
+    // far as the whole highlighted cell stays seen and the row shows no room
+    // after its last cell.
     void incStart();
     void decStart();
 

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -151,7 +153,9 @@ private slots:
     void init() { QSettings().clear(); }
 
     // Each press of an arrow moves the highlight one cell and scrolls one
-    // cell (112 pixels) the same way, within the row.
+    // cell (112 pixels) the same way, from any offset, as far as the whole
+    // highlighted cell is seen and no room is left after the last cell. The
+    // row is 392 pixels wide, three cells and a half.
     void arrows_data()
     {
         QTest::addColumn<int>("count");
@@ -160,14 +164,18 @@ private slots:
         QTest::addColumn<QString>("presses"); // r: right arrow, l: left arrow
         QTest::addColumn<QList<int>>("highlights");
         QTest::addColumn<QList<double>>("starts");
-        QTest::newRow("right from the first of three")
-            << 3 << 0 << 0.0 << "rrr" << QList<int>{ 1, 2, 2 } << QList<double>{ 112, 224, 224 };
-        QTest::newRow("right on the last cell still scrolls")
-            << 3 << 2 << 0.0 << "rrr" << QList<int>{ 2, 2, 2 } << QList<double>{ 112, 224, 224 };
-        QTest::newRow("left on the first cell still scrolls")
-            << 3 << 0 << 224.0 << "lll" << QList<int>{ 0, 0, 0 } << QList<double>{ 112, 0, 0 };
-        QTest::newRow("left and right") << 4 << 2 << 112.0 << "lrr" << QList<int>{ 1, 2, 3 }
+        QTest::newRow("right to the end of eight")
+            << 8 << 0 << 0.0 << "rrrrrrrr" << QList<int>{ 1, 2, 3, 4, 5, 6, 7, 7 }
+            << QList<double>{ 112, 224, 336, 448, 504, 504, 504, 504 };
+        QTest::newRow("left from the last cell at the right edge")
+            << 8 << 7 << 504.0 << "llllllll" << QList<int>{ 6, 5, 4, 3, 2, 1, 0, 0 }
+            << QList<double>{ 392, 280, 168, 56, 0, 0, 0, 0 };
+        QTest::newRow("left and right") << 8 << 2 << 112.0 << "lrr" << QList<int>{ 1, 2, 3 }
                                         << QList<double>{ 0, 112, 224 };
+        QTest::newRow("a highlight out of view comes into view")
+            << 8 << 6 << 0.0 << "lr" << QList<int>{ 5, 6 } << QList<double>{ 280, 392 };
+        QTest::newRow("three cells that fit do not scroll")
+            << 3 << 0 << 0.0 << "rrrlll" << QList<int>{ 1, 2, 2, 1, 0, 0 } << QList<double>{ 0, 0, 0, 0, 0, 0 };
     }
 
     void arrows()
@@ -177,17 +185,21 @@ private slots:
         QFETCH(QList<int>, highlights);
         QFETCH(QList<double>, starts);
         StripFixture fixture(count);
+        JTGraphicThumbnails& row = fixture.row();
+        fixture.strip.resize(fixture.strip.width() - row.width() + 392, fixture.strip.height());
+        fixture.strip.layout()->activate();
+        QCOMPARE(row.width(), 392);
         QFETCH(int, selected);
         QFETCH(double, start);
-        fixture.row().selected = selected;
-        fixture.row().start = start;
+        row.selected = selected;
+        row.start = start;
         QSignalSpy picked(&fixture.strip, &JTFilmStrip::selectionChanged);
 
         for (int i = 0; i < presses.size(); ++i) {
             QTest::mousePress(presses.at(i) == QLatin1Char('r') ? fixture.strip.right : fixture.strip.left,
                               Qt::LeftButton);
-            QCOMPARE(fixture.row().selected, highlights.at(i));
-            QCOMPARE(fixture.row().start, starts.at(i));
+            QCOMPARE(row.selected, highlights.at(i));
+            QCOMPARE(row.start, starts.at(i));
             // Every press announces the highlighted graphic, even unchanged.
             QCOMPARE(picked.count(), i + 1);
             QCOMPARE(signalGraphic(picked, i), fixture.graphic(highlights.at(i)));
@@ -455,6 +467,40 @@ private slots:
         QCOMPARE(document->graphics.size(), 1);
         QCOMPARE(row.graphics, document->graphics);
         row.grab();
+    }
+
+    // A document of twelve equations opens with its last cell whole at the
+    // right edge, an offset of no whole number of cells. The arrows take the
+    // highlight to either end, its cell always whole, and the row never
+    // scrolls past its last cell.
+    void arrowsFromTheOpeningOffset()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("twelve.jte"));
+        QVERIFY(writeDocument(path, 12, 11, 0));
+        StartedWindow window;
+        window.create();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.fileCommands.loadFile(path));
+        JTGraphicThumbnails& row = *window.filmStrip->thumbs;
+        const auto lastCellRight = [&row] { return row.cellX(11) + row.cellWidth; };
+        QCOMPARE(lastCellRight(), row.width());
+        QVERIFY(std::fmod(row.start, row.cellWidth) != 0);
+
+        for (int press = 1; press <= 12; ++press) {
+            QTest::mousePress(window.filmStrip->left, Qt::LeftButton);
+            QCOMPARE(row.selected, std::max(11 - press, 0));
+            QVERIFY2(cellIsSeen(row, row.selected), qPrintable(QString::number(row.cellX(row.selected))));
+        }
+        QCOMPARE(row.cellX(0), 0);
+        for (int press = 1; press <= 12; ++press) {
+            QTest::mousePress(window.filmStrip->right, Qt::LeftButton);
+            QCOMPARE(row.selected, std::min(press, 11));
+            QVERIFY2(cellIsSeen(row, row.selected), qPrintable(QString::number(row.cellX(row.selected))));
+            QVERIFY(lastCellRight() >= row.width());
+        }
+        QCOMPARE(lastCellRight(), row.width());
     }
 };
 
