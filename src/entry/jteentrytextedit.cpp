@@ -2,6 +2,7 @@
 
 #include "foundation/jtfontsubstitutes.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -66,6 +67,16 @@ bool readsAsHtml(const QMimeData* source, bool acceptRichText)
 }
 
 } // namespace
+
+bool JTEEntryTextEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && !textCursor().hasSelection()
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
 
 QMimeData* JTEEntryTextEdit::createMimeDataFromSelection() const
 {

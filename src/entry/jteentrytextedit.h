@@ -20,6 +20,10 @@ public:
     void setViewZoom(double zoom) { viewZoom_ = zoom; }
 
 protected:
+    // With nothing selected, the copy keys are left to the window, whose
+    // Copy puts the equation's picture on the clipboard, instead of copying
+    // nothing.
+    bool event(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 

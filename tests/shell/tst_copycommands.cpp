@@ -70,6 +70,8 @@ private slots:
     void copyAsWithoutEquationOnlyMovesTheDefault();
     void pictureCopy();
     void copySavesAConnectedDocument();
+    void copyKeysInTheTextBox_data();
+    void copyKeysInTheTextBox();
     void editCommandsActOnTheTextBox();
     void exportPicture_data();
     void exportPicture();
@@ -237,6 +239,33 @@ void TestCopyCommands::copySavesAConnectedDocument()
     QVERIFY(QFile::remove(path));
     window.actions.editCopy->trigger();
     QVERIFY(QFile::exists(path));
+}
+
+// Ctrl+C in the text box copies the text selected there; with nothing
+// selected it copies the equation's picture, as Edit > Copy does.
+void TestCopyCommands::copyKeysInTheTextBox_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("text selected") << true;
+    QTest::newRow("nothing selected") << false;
+}
+
+void TestCopyCommands::copyKeysInTheTextBox()
+{
+    QFETCH(bool, selected);
+    TypedWindow window(QStringLiteral("x+1"));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTextEdit* box = window.document()->textEdit();
+    box->setFocus();
+    if (selected)
+        box->selectAll();
+    fillClipboard();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+
+    QVERIFY(!clipboard()->hasFormat(QStringLiteral("application/x-earlier")));
+    QCOMPARE(clipboard()->text(), selected ? QStringLiteral("x+1") : QString());
+    QCOMPARE(clipboard()->hasImage(), !selected);
+    QCOMPARE(box->toPlainText(), QStringLiteral("x+1"));
 }
 
 void TestCopyCommands::editCommandsActOnTheTextBox()
