@@ -1,6 +1,6 @@
 #include "paragraphs/jtvaruzodivorenderer.h"
 
-#include "foundation/jtc.h"
+#include "foundation/jthtmlzoom.h"
 #include "foundation/jtsettingclamp.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
@@ -13,7 +13,6 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <cmath>
 
 namespace {
 
@@ -493,27 +492,7 @@ void JTVaruZodivoRenderer::drawText(QPainter* painter, int x, int y, int flags, 
 
 QString JTVaruZodivoRenderer::deZoom(const QString& html) const
 {
-    const QLatin1String property("font-size:");
-    const QLatin1String points("pt");
-    QString result = html;
-    int at = result.indexOf(property);
-    while (at >= 0) {
-        const int start = at + property.size();
-        int next = start;
-        const int end = result.indexOf(QLatin1Char(';'), start);
-        // Only a size in points is divided.
-        if (end >= 0 && QStringRef(&result, start, end - start).endsWith(points)) {
-            const int length = end - points.size() - start;
-            const double size = JTC(result.mid(start, length).trimmed(), true);
-            if (size != JTErrorValue && std::isfinite(size)) {
-                const QString divided = JTCssNumber(size / m_viewZoom);
-                result.replace(start, length, divided);
-                next = start + divided.size();
-            }
-        }
-        at = result.indexOf(property, next);
-    }
-    return result;
+    return htmlAtViewZoom(html, m_viewZoom, 1.0);
 }
 
 QString JTVaruZodivoRenderer::getOMML() const

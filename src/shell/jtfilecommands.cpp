@@ -45,6 +45,13 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The view zoom that the text box, and so each equation's HTML, holds its
+// point sizes at.
+double currentViewZoom()
+{
+    return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
+}
+
 // Writes the document so that the old file stays whole until the new one is
 // complete; answers why it failed, or nothing. A document in the temporary
 // folder, which host programs share (an embedded object's), is never
@@ -134,6 +141,7 @@ bool JTFileCommands::saveFile(const QString& path)
     const JTWindowPlace place = windowPlace();
     contents.geometry = place.savedGeometry;
     contents.state = place.savedState;
+    contents.viewZoom = currentViewZoom();
 
     QString failure;
     {
@@ -315,10 +323,9 @@ bool JTFileCommands::readDocument(const QString& path, JTEDocumentContents& cont
         }
         JTEOptions defaults;
         defaults.readSettings(JTEOptions::defaultsGroup());
-        const double viewZoom = viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
         WaitCursor wait;
         const QString name = QDir::toNativeSeparators(path);
-        switch (JTEDocumentFile::read(file, defaults, viewZoom, contents)) {
+        switch (JTEDocumentFile::read(file, defaults, currentViewZoom(), contents)) {
         case JTEDocumentFile::ReadResult::Read:
             return true;
         case JTEDocumentFile::ReadResult::NewerVersion:

@@ -39,6 +39,8 @@ private slots:
     void olderVersionTruncated();
     void familyListsAreReadAsOneFamily_data();
     void familyListsAreReadAsOneFamily();
+    void sizesAreKeptAtEveryViewZoom_data();
+    void sizesAreKeptAtEveryViewZoom();
 };
 
 namespace {
@@ -75,12 +77,12 @@ QByteArray written(const JTEDocumentContents& contents)
     return buffer.data();
 }
 
-ReadResult readBytes(const QByteArray& bytes, JTEDocumentContents& contents)
+ReadResult readBytes(const QByteArray& bytes, JTEDocumentContents& contents, double viewZoom = ViewZoom)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return JTEDocumentFile::read(buffer, JTEOptions(), ViewZoom, contents);
+    return JTEDocumentFile::read(buffer, JTEOptions(), viewZoom, contents);
 }
 
 QByteArray optionsBytes(const JTEOptions& options)
@@ -158,6 +160,14 @@ QByteArray v4Record(const QStringList& lines)
     return w.bytes;
 }
 
+// Editor HTML of the body's and a span's point size.
+QString sizedHtml(double body, double span)
+{
+    return QStringLiteral("<body style=\" font-size:%1pt;\"><p><span style=\" font-size:%2pt;\">x</span></p>")
+        .arg(body)
+        .arg(span);
+}
+
 // Bytes ahead of the record, as a file of the older program holds them.
 const QByteArray OldPrefix("\x11\x22\x33\x44older file header", 21);
 
@@ -194,7 +204,7 @@ void TestDocumentFile::writtenByteForByte()
         expected += streamed(QStringLiteral("/JTEquationWidget/"));
     }
     expected += QByteArray("\0\0\0\x01", 4) + streamed(QStringLiteral("/JTEquationCollection/"));
-    expected += streamed(source.geometry) + streamed(source.state);
+    expected += streamed(source.geometry) + streamed(source.state) + streamed(1.5);
     QCOMPARE(written(source).toHex(), expected.toHex());
 
     // No related document is written as a null text.
@@ -275,10 +285,15 @@ void TestDocumentFile::damagedDocuments()
     QCOMPARE(read.target, 3);
 }
 
+// Every cut document is refused, but the one cut where the documents of
+// earlier releases end, before the view zoom.
 void TestDocumentFile::everyPrefixIsRefused()
 {
     const QByteArray bytes = written(sampleContents());
+    const int zoomSize = 8;
     for (int length = 0; length < bytes.size(); ++length) {
+        if (length == bytes.size() - zoomSize)
+            continue;
         JTEDocumentContents read;
         read.selectedIndex = 77;
         QVERIFY2(readBytes(bytes.left(length), read) != ReadResult::Read, qPrintable(QString::number(length)));
@@ -373,6 +388,41 @@ void TestDocumentFile::olderVersionTruncated()
         JTEDocumentContents read;
         QVERIFY2(readBytes(bytes.left(length), read) != ReadResult::Read, qPrintable(QString::number(length)));
     }
+}
+
+// The sizes of an equation's HTML are held at the view zoom of the text
+// box. A document names the zoom it was saved at, and its sizes are read at
+// the zoom of the reader, so that an equation keeps its sizes; a document
+// of an earlier release names none and is read as held at the reader's
+// zoom; a zoom out of the settings' range counts as 1.5, as there.
+void TestDocumentFile::sizesAreKeptAtEveryViewZoom_data()
+{
+    QTest::addColumn<QByteArray>("savedZoom"); // the bytes after the state
+    QTest::addColumn<double>("readingZoom");
+    QTest::addColumn<QString>("read");
+    const QString stored = sizedHtml(18, 27);
+    QTest::newRow("saved at 150 %, read at 200 %") << streamed(1.5) << 2.0 << sizedHtml(24, 36);
+    QTest::newRow("saved at 200 %, read at 100 %") << streamed(2.0) << 1.0 << sizedHtml(9, 13.5);
+    QTest::newRow("saved and read at 200 %") << streamed(2.0) << 2.0 << stored;
+    QTest::newRow("earlier release, read at 200 %") << QByteArray() << 2.0 << stored;
+    QTest::newRow("zoom out of range, read at 300 %") << streamed(-2.0) << 3.0 << sizedHtml(36, 54);
+}
+
+void TestDocumentFile::sizesAreKeptAtEveryViewZoom()
+{
+    QFETCH(QByteArray, savedZoom);
+    QFETCH(double, readingZoom);
+    JTEDocumentContents contents;
+    contents.equations.resize(1);
+    contents.equations.front().html = sizedHtml(18, 27);
+    QByteArray bytes = written(contents);
+    bytes.chop(8);
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(bytes + savedZoom, read, readingZoom), ReadResult::Read);
+    QTEST(read.equations.front().html, "read");
+    // Written again, the document names the zoom it is now held at.
+    QCOMPARE(read.viewZoom, readingZoom);
+    QVERIFY(written(read).endsWith(streamed(readingZoom)));
 }
 
 JT_TEST_MAIN(TestDocumentFile)

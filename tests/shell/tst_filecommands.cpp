@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -124,6 +126,41 @@ private slots:
         QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("first"));
         window.type(QStringLiteral("!"));
         QCOMPARE(documentTexts(window), (QStringList{ "first!", "second", "third" }));
+    }
+
+    // An equation keeps its sizes when its document is saved at one view
+    // zoom and opened at another: Office Math copied from it and the size
+    // box say the 12 points it was typed in.
+    void sizesAreKeptAcrossViewZooms_data()
+    {
+        QTest::addColumn<double>("savedAt");
+        QTest::addColumn<double>("openedAt");
+        QTest::newRow("150 % to 200 %") << 1.5 << 2.0;
+        QTest::newRow("200 % to 100 %") << 2.0 << 1.0;
+    }
+
+    void sizesAreKeptAcrossViewZooms()
+    {
+        QFETCH(double, savedAt);
+        QFETCH(double, openedAt);
+        const QString path = folder.filePath(QStringLiteral("zoomed.jte"));
+        QSettings().setValue(QStringLiteral("BaseDoc/viewZoom"), savedAt);
+        {
+            Window window;
+            window.type(QStringLiteral("x+1"));
+            QVERIFY(window.fileCommands.saveFile(path));
+        }
+        QSettings().setValue(QStringLiteral("BaseDoc/viewZoom"), openedAt);
+        Window window;
+        QVERIFY(window.fileCommands.loadFile(path));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.document()->repaint();
+        window.commands.copyAsOMML->trigger();
+        const QString copied = QApplication::clipboard()->mimeData()->html();
+        QVERIFY2(copied.contains(QStringLiteral("font-size:12pt;")), qPrintable(copied));
+        QCOMPARE(window.document()->buttonBar.ui.FontSize->currentText(), QStringLiteral("12"));
+        QVERIFY(!window.document()->isModified());
     }
 
     void recentFiles()

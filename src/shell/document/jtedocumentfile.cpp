@@ -1,6 +1,7 @@
 #include "shell/document/jtedocumentfile.h"
 
 #include "foundation/jtglobals.h"
+#include "foundation/jthtmlzoom.h"
 #include "foundation/jtoldencoding.h"
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtversion.h"
@@ -229,6 +230,11 @@ ReadResult readCurrent(QDataStream& stream, const JTEOptions& defaults, double v
         return ReadResult::Damaged;
     readCheckedBytes(stream, contents.geometry);
     readCheckedBytes(stream, contents.state);
+    if (!failed(stream) && !stream.atEnd()) {
+        double saved = 0;
+        stream >> saved;
+        contents.viewZoom = viewZoomSetting(saved);
+    }
     return failed(stream) ? ReadResult::Damaged : ReadResult::Read;
 }
 
@@ -291,7 +297,8 @@ bool JTEDocumentFile::write(QIODevice& device, const JTEDocumentContents& conten
     stream << CollectionMarker << RecordVersion << qint32(contents.equations.size());
     for (const JTEDocumentEquation& equation : contents.equations)
         stream << equation;
-    stream << qint32(contents.selectedIndex) << CollectionClosing << contents.geometry << contents.state;
+    stream << qint32(contents.selectedIndex) << CollectionClosing << contents.geometry << contents.state
+           << contents.viewZoom;
     return stream.status() == QDataStream::Ok;
 }
 
@@ -307,12 +314,17 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
     if (failed(stream))
         return ReadResult::NotADocument;
     JTEDocumentContents read;
+    read.viewZoom = viewZoom;
     const ReadResult result = tag == FormatTag ? readCurrent(stream, defaults, viewZoom, read)
                                                : readWithoutTag(stream, defaults, viewZoom, read);
     if (result != ReadResult::Read)
         return result;
-    for (JTEDocumentEquation& equation : read.equations)
+    for (JTEDocumentEquation& equation : read.equations) {
         equation.html = htmlWithOneFamilyEach(equation.html);
+        if (read.viewZoom != viewZoom)
+            equation.html = htmlAtViewZoom(equation.html, read.viewZoom, viewZoom);
+    }
+    read.viewZoom = viewZoom;
     contents = std::move(read);
     return result;
 }

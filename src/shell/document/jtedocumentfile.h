@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/jtsettingclamp.h"
 #include "options/jteoptions.h"
 #include "paragraphs/jtequationmode.h"
 
@@ -31,8 +32,9 @@ QDataStream& operator<<(QDataStream& stream, const JTEDocumentEquation& equation
 QDataStream& operator>>(QDataStream& stream, JTEDocumentEquation& equation);
 
 // A document (".jte") as its file holds it: the connected target and host
-// document, the equations with the selected one, and the window's geometry
-// and state.
+// document, the equations with the selected one, the window's geometry and
+// state, and the view zoom that the equations' HTML holds its point sizes
+// at.
 struct JTEDocumentContents
 {
     int target = 0;
@@ -41,12 +43,15 @@ struct JTEDocumentContents
     int selectedIndex = -1;
     QByteArray geometry;
     QByteArray state;
+    double viewZoom = DefaultViewZoom;
 };
 
 // Writes and reads documents. The current format is a Qt data stream of
 // version 12; documents of versions 3 ("JTE3DOC") and 4 ("JTE") are read,
-// never written. Reading bounds every count by the bytes left and stops at
-// the first stream error; what it read is only handed over whole.
+// never written. The view zoom follows the window's state at the end of the
+// file, where the readers of earlier releases stop. Reading bounds every
+// count by the bytes left and stops at the first stream error; what it read
+// is only handed over whole.
 namespace JTEDocumentFile {
 
 enum class ReadResult {
@@ -65,8 +70,12 @@ bool write(QIODevice& device, const JTEDocumentContents& contents);
 
 // Reads a document from the device's start into `contents`, which is
 // changed only when the answer is Read. Each equation starts from
-// `defaults` before its options block is read; `viewZoom` sizes the fonts
-// of the older versions. A style of an equation's HTML that names a list of
+// `defaults` before its options block is read. The equations' HTML holds
+// its point sizes at `viewZoom`: a document that names the view zoom it was
+// saved at has its sizes changed to it, so that an equation keeps its sizes
+// at every zoom; one that names none (written before the file held the
+// zoom) is taken to hold them at `viewZoom` already; the older versions'
+// fonts are sized at it. A style of an equation's HTML that names a list of
 // font families is read with one of them (htmlWithOneFamilyEach). Sets
 // LoadingVersion and FileFromQT for the format read.
 ReadResult read(QIODevice& device, const JTEOptions& defaults, double viewZoom, JTEDocumentContents& contents);

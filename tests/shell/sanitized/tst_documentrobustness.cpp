@@ -76,12 +76,18 @@ QByteArray olderDocument(const QString& header)
 
 } // namespace
 
+// Every cut document is refused, but the one cut where the documents of
+// earlier releases end, before the eight bytes of the view zoom.
 void TestDocumentRobustness::everyPrefixOfADocument()
 {
     const QByteArray bytes = validDocument();
     QCOMPARE(readBytes(bytes), ReadResult::Read);
-    for (int length = 0; length < bytes.size(); ++length)
-        QVERIFY2(readBytes(bytes.left(length)) != ReadResult::Read, qPrintable(QString::number(length)));
+    const int earlierEnd = bytes.size() - 8;
+    QCOMPARE(readBytes(bytes.left(earlierEnd)), ReadResult::Read);
+    for (int length = 0; length < bytes.size(); ++length) {
+        if (length != earlierEnd)
+            QVERIFY2(readBytes(bytes.left(length)) != ReadResult::Read, qPrintable(QString::number(length)));
+    }
 }
 
 void TestDocumentRobustness::absurdCountsAndLengths()
