@@ -14,10 +14,11 @@
 namespace {
 
 // Gives each piece of text between `from` and `to` its point size times
-// `scale`, and each piece that holds a list of families one family of it
-// (firstRealFamily), or none when the list names only generic families, so
-// that the piece takes the box's font.
-void fitFormats(QTextDocument* document, int from, int to, double scale)
+// `scale` and one font family: a piece that holds a list of families takes
+// one of it (firstRealFamily), and a piece left without a real family takes
+// `family`, or none when that is empty, so that the piece takes the box's
+// font.
+void fitFormats(QTextDocument* document, int from, int to, double scale, const QString& family)
 {
     struct Piece {
         int start;
@@ -28,24 +29,25 @@ void fitFormats(QTextDocument* document, int from, int to, double scale)
     for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            const QStringList families = format.fontFamilies().toStringList();
-            const bool sized = scale != 1.0 && format.hasProperty(QTextFormat::FontPointSize);
             const int start = qMax(from, fragment.position());
             const int end = qMin(to, fragment.position() + fragment.length());
-            if ((families.isEmpty() && !sized) || start >= end)
+            if (start >= end)
                 continue;
-            if (sized)
+            QTextCharFormat format = fragment.charFormat();
+            if (scale != 1.0 && format.hasProperty(QTextFormat::FontPointSize))
                 format.setFontPointSize(format.fontPointSize() * scale);
+            const QStringList families = format.fontFamilies().toStringList();
             if (!families.isEmpty()) {
-                const QString family = firstRealFamily(families);
                 format.clearProperty(QTextFormat::FontFamilies);
-                if (family.isEmpty())
-                    format.clearProperty(QTextFormat::FontFamily);
-                else
+                format.setFontFamily(firstRealFamily(families));
+            }
+            if (format.fontFamily().isEmpty()) {
+                format.clearProperty(QTextFormat::FontFamily);
+                if (!family.isEmpty())
                     format.setFontFamily(family);
             }
-            pieces.append({start, end, format});
+            if (format != fragment.charFormat())
+                pieces.append({start, end, format});
         }
     }
     if (pieces.isEmpty())
@@ -84,7 +86,7 @@ QMimeData* JTEEntryTextEdit::createMimeDataFromSelection() const
     if (!selection.hasSelection())
         return QTextEdit::createMimeDataFromSelection();
     const std::unique_ptr<QTextDocument> copy(document()->clone());
-    fitFormats(copy.get(), selection.selectionStart(), selection.selectionEnd(), 1.0 / viewZoom_);
+    fitFormats(copy.get(), selection.selectionStart(), selection.selectionEnd(), 1.0 / viewZoom_, QString());
     QTextCursor copied(copy.get());
     copied.setPosition(selection.selectionStart());
     copied.setPosition(selection.selectionEnd(), QTextCursor::KeepAnchor);
@@ -103,7 +105,9 @@ void JTEEntryTextEdit::insertFromMimeData(const QMimeData* source)
     QTextCursor edit(document());
     edit.beginEditBlock();
     const int start = textCursor().selectionStart();
+    const QString typingFamily = currentFont().family();
     QTextEdit::insertFromMimeData(source);
-    fitFormats(document(), start, textCursor().position(), readsAsHtml(source, acceptRichText()) ? viewZoom_ : 1.0);
+    fitFormats(document(), start, textCursor().position(), readsAsHtml(source, acceptRichText()) ? viewZoom_ : 1.0,
+               typingFamily);
     edit.endEditBlock();
 }

@@ -8,7 +8,8 @@
 // sizes. Each piece of pasted or dropped HTML also takes one font family,
 // where Qt's reading of the HTML gives it the whole list of a style's
 // font-family ('Times New Roman','Cambria'), which Qt writes back as one name
-// that no font has.
+// that no font has; a piece that names no real family takes the typing
+// font's.
 class JTEEntryTextEdit : public QTextEdit
 {
     Q_OBJECT

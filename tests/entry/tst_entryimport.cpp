@@ -151,19 +151,20 @@ private slots:
 
     // HTML pasted into the box: each piece takes one family of its style's
     // list (the first that the font table knows, else the first that is not
-    // generic), never the list, and the box writes that family alone.
+    // generic), never the list, and the box writes that family alone; a
+    // piece without a real family takes the typing font's, Cambria.
     void pastedTextKeepsOneFamily_data()
     {
         QTest::addColumn<QString>("families"); // a style's font-family value
-        QTest::addColumn<QString>("family"); // empty: the box's own font
+        QTest::addColumn<QString>("family");
         QTest::newRow("double-quoted list") << "\"Times New Roman\",\"Cambria\"" << "Times New Roman";
         QTest::newRow("single-quoted list") << "'Times New Roman','Cambria'" << "Times New Roman";
         QTest::newRow("unquoted words") << "Times New Roman, serif" << "Times New Roman";
         QTest::newRow("generic family first") << "serif,Arial" << "Arial";
         QTest::newRow("unknown first family") << "\"No Such Family\",'Liberation Serif'" << "Liberation Serif";
         QTest::newRow("unknown families only") << "\"No Such Family\",sans-serif" << "No Such Family";
-        QTest::newRow("generic families only") << "sans-serif" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("generic families only") << "sans-serif" << "Cambria";
+        QTest::newRow("empty") << "" << "Cambria";
     }
 
     void pastedTextKeepsOneFamily()
@@ -183,6 +184,24 @@ private slots:
         // One undo takes the paste back, its families with it.
         f.box()->undo();
         QCOMPARE(f.box()->toPlainText(), QString());
+    }
+
+    // A piece of pasted HTML that names no family (a coloured span) takes
+    // the family chosen in the font box, in which the box then shows it.
+    void pastedTextWithoutAFamilyTakesTheTypingFamily()
+    {
+        EntryFixture f;
+        f.bar->ui.FontName->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+        QTest::keyClicks(f.box(), QStringLiteral("ab"));
+        auto data = new QMimeData;
+        data->setHtml(QStringLiteral("<span style=\"color:#ff0000\">x</span>"));
+        QApplication::clipboard()->setMimeData(data);
+        f.box()->paste();
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("abx"));
+        const QTextCharFormat pasted = formatAt(f.box(), 3);
+        QCOMPARE(pasted.foreground().color(), QColor(Qt::red));
+        QCOMPARE(pasted.fontFamily(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(QFontInfo(f.box()->currentFont()).family(), QStringLiteral("DejaVu Serif"));
     }
 
     // HTML pasted into the box keeps its point size as the equation's size
