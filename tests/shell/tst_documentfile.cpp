@@ -160,10 +160,12 @@ QByteArray v4Record(const QStringList& lines)
     return w.bytes;
 }
 
-// Editor HTML of the body's and a span's point size.
+// Editor HTML of the body's and a span's point size; the span's text reads
+// like a style.
 QString sizedHtml(double body, double span)
 {
-    return QStringLiteral("<body style=\" font-size:%1pt;\"><p><span style=\" font-size:%2pt;\">x</span></p>")
+    return QStringLiteral("<body style=\" font-size:%1pt;\"><p><span style=\" font-size:%2pt;\">"
+                          "font-size:10pt;</span></p>")
         .arg(body)
         .arg(span);
 }
@@ -394,7 +396,8 @@ void TestDocumentFile::olderVersionTruncated()
 // box. A document names the zoom it was saved at, and its sizes are read at
 // the zoom of the reader, so that an equation keeps its sizes; a document
 // of an earlier release names none and is read as held at the reader's
-// zoom; a zoom out of the settings' range counts as 1.5, as there.
+// zoom; a zoom out of the settings' range counts as 1.5, as there. Only
+// the styles change, never the text.
 void TestDocumentFile::sizesAreKeptAtEveryViewZoom_data()
 {
     QTest::addColumn<QByteArray>("savedZoom"); // the bytes after the state

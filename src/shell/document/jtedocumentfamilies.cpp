@@ -1,12 +1,12 @@
 #include "shell/document/jtedocumentfamilies.h"
 
 #include "foundation/jtfontsubstitutes.h"
+#include "shell/document/jtedocumentstyles.h"
 
 #include <QStringList>
 
 namespace {
 
-const QString StyleStart = QStringLiteral(" style=\"");
 const QString FamilyName = QStringLiteral("font-family:");
 const QString Apostrophe = QStringLiteral("'");
 // Qt quotes a family that holds an apostrophe so.
@@ -87,18 +87,5 @@ QString styleWithOneFamily(QString style)
 
 QString htmlWithOneFamilyEach(const QString& html)
 {
-    QString result;
-    int copied = 0;
-    for (int at = html.indexOf(StyleStart); at >= 0; at = html.indexOf(StyleStart, at)) {
-        const int start = at + StyleStart.size();
-        const int end = html.indexOf(QLatin1Char('"'), start);
-        if (end < 0)
-            break;
-        result += html.midRef(copied, start - copied);
-        result += styleWithOneFamily(html.mid(start, end - start));
-        copied = end;
-        at = end;
-    }
-    result += html.midRef(copied);
-    return result;
+    return htmlWithEachStyle(html, styleWithOneFamily);
 }

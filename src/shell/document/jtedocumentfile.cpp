@@ -6,6 +6,7 @@
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtversion.h"
 #include "shell/document/jtedocumentfamilies.h"
+#include "shell/document/jtedocumentstyles.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -321,8 +322,11 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
         return result;
     for (JTEDocumentEquation& equation : read.equations) {
         equation.html = htmlWithOneFamilyEach(equation.html);
-        if (read.viewZoom != viewZoom)
-            equation.html = htmlAtViewZoom(equation.html, read.viewZoom, viewZoom);
+        if (read.viewZoom != viewZoom) {
+            equation.html = htmlWithEachStyle(equation.html, [&read, viewZoom](const QString& style) {
+                return htmlAtViewZoom(style, read.viewZoom, viewZoom);
+            });
+        }
     }
     read.viewZoom = viewZoom;
     contents = std::move(read);
