@@ -29,14 +29,16 @@ bool clipRun(const JTOMMLFormatEntry& run, int textLength, int* start, int* end)
     return *end > *start;
 }
 
-QTextCharFormat runFormat(const QFont& font)
+// The format of a run: its family and size and its colour.
+QTextCharFormat runFormat(const JTOMMLFormatEntry& run)
 {
     QTextCharFormat format;
-    const QString family = font.family();
+    const QString family = run.font.family();
     format.setProperty(QTextFormat::FontFamily,
                        family == QLatin1String("Cambria Math") ? QStringLiteral("Cambria") : family);
-    if (jteIsUsableFontSize(font.pointSizeF()))
-        format.setProperty(QTextFormat::FontPointSize, font.pointSizeF());
+    if (jteIsUsableFontSize(run.font.pointSizeF()))
+        format.setProperty(QTextFormat::FontPointSize, run.font.pointSizeF());
+    format.setForeground(QBrush(run.color));
     return format;
 }
 
@@ -49,30 +51,30 @@ void JTEEntryButtonBar::setJTFormattedText(QString text, QVector<JTOMMLFormatEnt
     QTextEdit scratch;
     prepareTextEditor(&scratch, standardFont_);
     scratch.setPlainText(text);
+    scratch.document()->setUndoRedoEnabled(false);
     const int length = scratch.document()->characterCount() - 1;
+    // One edit, so that the line is laid out once and not again for every
+    // run.
+    QTextCursor cursor(scratch.document());
+    cursor.beginEditBlock();
     for (const JTOMMLFormatEntry& run : qAsConst(runs)) {
         int start = 0, end = 0;
         if (!clipRun(run, length, &start, &end))
             continue;
-        QTextCursor cursor(scratch.document());
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(runFormat(run.font));
-        scratch.setTextCursor(cursor);
-        scratch.setTextColor(run.color);
+        cursor.setCharFormat(runFormat(run));
     }
     // Underlined text is an equation in either switch state: with the
     // switch off only underlined text is one, and with it on an underlined
     // run keeps its reading whatever prose detection would make of its
     // words. The imported text is one equation, so it is underlined whole,
     // and is drawn the same in both states.
-    {
-        QTextCursor all(scratch.document());
-        all.select(QTextCursor::Document);
-        QTextCharFormat underline;
-        underline.setFontUnderline(true);
-        all.mergeCharFormat(underline);
-    }
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    cursor.mergeCharFormat(underline);
+    cursor.endEditBlock();
     QTextCursor box(textEdit_->document());
     box.select(QTextCursor::Document);
     box.insertHtml(scratch.toHtml());
