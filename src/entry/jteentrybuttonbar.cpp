@@ -143,6 +143,11 @@ void JTEEntryButtonBar::makeConnections()
     if (clearButton)
         connect(clearButton, &QPushButton::clicked, this, &JTEEntryButtonBar::clearTextEdit);
     connect(ui.varuzodivo, &QCheckBox::clicked, this, &JTEEntryButtonBar::textChanged);
+    if (textEdit_) {
+        // The owner sets the switch for each equation shown.
+        textEdit_->setProseDetection(ui.varuzodivo->isChecked());
+        connect(ui.varuzodivo, &QCheckBox::toggled, textEdit_, &JTEEntryTextEdit::setProseDetection);
+    }
 
     createEquationToolbars();
     cellSeparator_ = QLatin1Char('&');

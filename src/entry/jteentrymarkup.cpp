@@ -9,14 +9,18 @@
 
 void JTEEntryButtonBar::sendText(QString text)
 {
-    if (textEdit_)
-        jteInsertPlainText(textEdit_, text);
+    if (!textEdit_)
+        return;
+    textEdit_->leaveEquationAtItsEdge();
+    jteInsertPlainText(textEdit_, text);
 }
 
 void JTEEntryButtonBar::surroundSelection(QString templ)
 {
-    if (textEdit_)
-        jteSurroundSelection(textEdit_, templ);
+    if (!textEdit_)
+        return;
+    textEdit_->leaveEquationAtItsEdge();
+    jteSurroundSelection(textEdit_, templ);
 }
 
 void JTEEntryButtonBar::degreeSign()

@@ -2,6 +2,7 @@
 
 #include "foundation/jtfontsubstitutes.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -62,6 +63,24 @@ void fitFormats(QTextDocument* document, int from, int to, double scale, const Q
     cursor.endEditBlock();
 }
 
+// Whether the character at the position is underlined; false at the end of
+// a line, where there is none.
+bool underlinedCharacter(QTextDocument* document, int position)
+{
+    const QTextBlock block = document->findBlock(position);
+    if (position < block.position() || position >= block.position() + block.length() - 1)
+        return false;
+    QTextCursor cursor(document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().fontUnderline();
+}
+
+// Whether the data holds text that goes in at the cursor.
+bool insertsText(const QString& text)
+{
+    return !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t'));
+}
+
 // Whether the box reads the data as HTML rather than as plain text.
 bool readsAsHtml(const QMimeData* source, bool acceptRichText)
 {
@@ -78,6 +97,37 @@ bool JTEEntryTextEdit::event(QEvent* event)
         return true;
     }
     return QTextEdit::event(event);
+}
+
+void JTEEntryTextEdit::leaveEquationAtItsEdge()
+{
+    const QTextCursor cursor = textCursor();
+    QTextCharFormat typing = cursor.charFormat();
+    if (!proseDetection_ || cursor.hasSelection() || !typing.fontUnderline())
+        return;
+    // Qt types in the format of the character before the cursor, at a
+    // line's start in that of the one after it.
+    const int position = cursor.position();
+    if (!cursor.atBlockStart() && underlinedCharacter(document(), position - 1)
+        && underlinedCharacter(document(), position))
+        return;
+    typing.clearProperty(QTextFormat::TextUnderlineStyle);
+    typing.clearProperty(QTextFormat::FontUnderline);
+    setCurrentCharFormat(typing);
+}
+
+void JTEEntryTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (insertsText(event->text()))
+        leaveEquationAtItsEdge();
+    QTextEdit::keyPressEvent(event);
+}
+
+void JTEEntryTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        leaveEquationAtItsEdge();
+    QTextEdit::inputMethodEvent(event);
 }
 
 QMimeData* JTEEntryTextEdit::createMimeDataFromSelection() const
@@ -102,6 +152,7 @@ void JTEEntryTextEdit::insertFromMimeData(const QMimeData* source)
     // One edit, so that one undo takes the text and its fitting back, and
     // the box tells of the change (the toolbar reads the format at the
     // cursor) once the text is fitted.
+    leaveEquationAtItsEdge();
     QTextCursor edit(document());
     edit.beginEditBlock();
     const int start = textCursor().selectionStart();

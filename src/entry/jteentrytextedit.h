@@ -10,6 +10,13 @@
 // font-family ('Times New Roman','Cambria'), which Qt writes back as one name
 // that no font has; a piece that names no real family takes the typing
 // font's.
+//
+// Underlined text is an equation. While prose detection reads the box (the
+// varuzodivo switch is on) nothing typed is underlined, and an underlined
+// equation (a pasted one) ends where it ends: text that goes in at its edge
+// is not underlined, so it is read as text typed beside a typed equation is;
+// inside the equation it joins it. Without prose detection, text typed at
+// an equation's end goes on with it, as Qt's typing format has it.
 class JTEEntryTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -19,6 +26,11 @@ public:
 
     // The zoom that the box's point sizes are held at.
     void setViewZoom(double zoom) { viewZoom_ = zoom; }
+    // Whether prose detection reads the box.
+    void setProseDetection(bool on) { proseDetection_ = on; }
+    // Before text goes in at the cursor: at the edge of an underlined
+    // equation, with prose detection on, the text to come is not underlined.
+    void leaveEquationAtItsEdge();
 
 protected:
     // With nothing selected, the copy keys are left to the window, whose
@@ -27,7 +39,10 @@ protected:
     bool event(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     double viewZoom_ = 1.5;
+    bool proseDetection_ = false;
 };

@@ -19,6 +19,15 @@ JTOMMLFormatEntry run(const QString& family, double size, const QColor& color, i
     return entry;
 }
 
+// One letter per character of the box: u underlined (an equation), - not.
+QString underlines(QTextEdit* box)
+{
+    QString pattern;
+    for (int i = 1; i < box->document()->characterCount(); ++i)
+        pattern += formatAt(box, i).fontUnderline() ? QLatin1Char('u') : QLatin1Char('-');
+    return pattern;
+}
+
 } // namespace
 
 class TestEntryImport : public QObject
@@ -79,6 +88,44 @@ private slots:
         QCOMPARE(formatAt(f.box(), 2).foreground().color(), QColor(Qt::red));
         QCOMPARE(formatAt(f.box(), 3).foreground().color(), QColor(Qt::green));
         QCOMPARE(formatAt(f.box(), 4).foreground().color(), QColor(Qt::green));
+    }
+
+    // The pasted equation ends where the paste ends. With the varuzodivo
+    // switch on, text typed or inserted from a menu at its edge is not
+    // underlined (prose detection reads it as it reads text typed beside a
+    // typed equation); inside it, it joins it. With the switch off, typing
+    // goes on in the format before the cursor, as with every equation.
+    void textBesideAPasteIsNotPartOfIt_data()
+    {
+        QTest::addColumn<bool>("varuzodivo");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("underlined");
+        QTest::newRow("switch on, typed at the end") << true << 3 << false << "uuu--";
+        QTest::newRow("switch on, from a menu at the end") << true << 3 << true << "uuu--";
+        QTest::newRow("switch on, typed at the start") << true << 0 << false << "--uuu";
+        QTest::newRow("switch on, typed inside") << true << 1 << false << "uuuuu";
+        QTest::newRow("switch off, typed at the end") << false << 3 << false << "uuuuu";
+        QTest::newRow("switch off, typed at the start") << false << 0 << false << "uuuuu";
+    }
+
+    void textBesideAPasteIsNotPartOfIt()
+    {
+        QFETCH(bool, varuzodivo);
+        QFETCH(int, position);
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, underlined);
+        EntryFixture f;
+        f.bar->ui.varuzodivo->setChecked(varuzodivo);
+        f.bar->setJTFormattedText(QStringLiteral("x+1"), {});
+        QTextCursor cursor = f.box()->textCursor();
+        cursor.setPosition(position);
+        f.box()->setTextCursor(cursor);
+        if (fromMenu)
+            f.bar->sendText(QStringLiteral("pi"));
+        else
+            QTest::keyClicks(f.box(), QStringLiteral("ab"));
+        QCOMPARE(underlines(f.box()), underlined);
     }
 
     void connectionTargetsSetTheFontControls()

@@ -44,6 +44,26 @@ QString plainTextOf(const QString& html)
     return document.toPlainText();
 }
 
+// A word processor's A=πr².
+QString wordCircleArea()
+{
+    return QString::fromUtf8("<html><body><p><m:oMathPara><m:oMath><span style='font-family:\"Cambria Math\"'>"
+                             "<m:r>A=\u03C0</m:r></span><m:sSup><m:e><m:r>r</m:r></m:e><m:sup><m:r>2</m:r>"
+                             "</m:sup></m:sSup></m:oMath></m:oMathPara></p></body></html>");
+}
+
+// The HTML of the text typed, and the same made one equation, as the
+// switch turned off makes it.
+QString typedHtml(const QString& text, bool oneEquation)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat format;
+    format.setFontUnderline(oneEquation);
+    cursor.insertText(text, format);
+    return document.toHtml();
+}
+
 // A started window whose absences are timed by a clock the test moves.
 struct ReturningWindow
 {
@@ -56,6 +76,26 @@ struct ReturningWindow
 
     QTextEdit* box() const { return window.equationDocument()->textEdit(); }
     int equationCount() const { return window.equationDocument()->graphics.size(); }
+    const JTEquationWidget* selected() const { return window.equationDocument()->selectedEquation(); }
+    QStringList drawnSelected() const
+    {
+        return drawnRuns(selected()->html, selected()->options, selected()->mode == EM_VARUZODIVO);
+    }
+
+    // Shown and active, as the user meets it; keys go to the text box.
+    bool activate()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    void setSwitch(bool varuzodivo)
+    {
+        QCheckBox* toggle = window.equationDocument()->buttonBar.ui.varuzodivo;
+        if (toggle->isChecked() != varuzodivo)
+            toggle->click();
+    }
 
     // The focus leaves the application and comes back `milliseconds` later.
     void comeBackAfter(qint64 milliseconds)
@@ -237,6 +277,41 @@ private slots:
         const JTEquationWidget* pasted = returning.window.equationDocument()->selectedEquation();
         QCOMPARE(pasted->mode, varuzodivo ? EM_VARUZODIVO : EM_EQUATION);
         QCOMPARE(drawnRuns(pasted->html, pasted->options, varuzodivo), QStringList { "{\\frac{{a}}{{b}}}" });
+    }
+
+    void typingAfterAPasteIsTextBesideIt_data()
+    {
+        QTest::addColumn<bool>("varuzodivo");
+        QTest::newRow("switch on") << true;
+    }
+
+    // The pasted equation ends where the paste ends. With the switch on,
+    // text typed after it is prose, as after a typed equation: the line is
+    // drawn as the same line typed, and undo takes the typing back alone.
+    void typingAfterAPasteIsTextBesideIt()
+    {
+        QFETCH(bool, varuzodivo);
+        ReturningWindow returning;
+        QVERIFY(returning.activate());
+        returning.setSwitch(varuzodivo);
+        putOnClipboard(wordCircleArea());
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.box()->toPlainText(), QString("A=pir^(2)"));
+        const QStringList pasted = returning.drawnSelected();
+        QCOMPARE(pasted, QStringList { "{A}=\\pi{r}^{2}" });
+
+        QTest::keyClick(returning.box(), Qt::Key_End);
+        QTest::keyClicks(returning.box(), " is the area");
+        const QString line = QStringLiteral("A=pir^(2) is the area");
+        QCOMPARE(returning.box()->toPlainText(), line);
+        if (varuzodivo)
+            QCOMPARE(returning.drawnSelected(), QStringList({ "{A}=\\pi{r}^{2}~", "text:is the area" }));
+        QCOMPARE(returning.drawnSelected(),
+                 drawnRuns(typedHtml(line, !varuzodivo), returning.selected()->options, varuzodivo));
+
+        QTest::keyClick(returning.box(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(returning.box()->toPlainText(), QString("A=pir^(2)"));
+        QCOMPARE(returning.drawnSelected(), pasted);
     }
 
     void anEmbeddedObjectIsNeverImportedInto()
