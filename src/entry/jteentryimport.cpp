@@ -75,9 +75,18 @@ void JTEEntryButtonBar::setJTFormattedText(QString text, QVector<JTOMMLFormatEnt
     underline.setFontUnderline(true);
     cursor.mergeCharFormat(underline);
     cursor.endEditBlock();
+
+    // The import is one undo step of its own. Qt adds what is typed next to
+    // the last step while the document counts as modified and the typing
+    // continues that step's insertion; the box counts as unmodified after the
+    // import, as after loading an equation, so typing starts a step of its
+    // own.
     QTextCursor box(textEdit_->document());
+    box.beginEditBlock();
     box.select(QTextCursor::Document);
     box.insertHtml(scratch.toHtml());
+    box.endEditBlock();
+    textEdit_->document()->setModified(false);
 }
 
 void JTEEntryButtonBar::setupForConnection(int mode)

@@ -283,11 +283,14 @@ private slots:
     {
         QTest::addColumn<bool>("varuzodivo");
         QTest::newRow("switch on") << true;
+        QTest::newRow("switch off") << false;
     }
 
     // The pasted equation ends where the paste ends. With the switch on,
     // text typed after it is prose, as after a typed equation: the line is
-    // drawn as the same line typed, and undo takes the typing back alone.
+    // drawn as the same line typed. With the switch off, typing at an
+    // equation's end goes on with it, as with every equation then. Either
+    // way the paste is one undo step and the typing another.
     void typingAfterAPasteIsTextBesideIt()
     {
         QFETCH(bool, varuzodivo);
