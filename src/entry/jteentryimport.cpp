@@ -29,7 +29,8 @@ bool clipRun(const JTOMMLFormatEntry& run, int textLength, int* start, int* end)
     return *end > *start;
 }
 
-// The format of a run: its family and size and its colour.
+// The format of a run: its family and size, its colour, and the underline
+// that makes text an equation unless the run is prose.
 QTextCharFormat runFormat(const JTOMMLFormatEntry& run)
 {
     QTextCharFormat format;
@@ -39,6 +40,8 @@ QTextCharFormat runFormat(const JTOMMLFormatEntry& run)
     if (jteIsUsableFontSize(run.font.pointSizeF()))
         format.setProperty(QTextFormat::FontPointSize, run.font.pointSizeF());
     format.setForeground(QBrush(run.color));
+    if (!run.prose)
+        format.setFontUnderline(true);
     return format;
 }
 
@@ -54,9 +57,17 @@ void JTEEntryButtonBar::setJTFormattedText(QString text, QVector<JTOMMLFormatEnt
     scratch.document()->setUndoRedoEnabled(false);
     const int length = scratch.document()->characterCount() - 1;
     // One edit, so that the line is laid out once and not again for every
-    // run.
+    // run. Underlined text is an equation in either switch state: with the
+    // switch off only underlined text is one, and with it on an underlined
+    // run keeps its reading whatever prose detection would make of its
+    // words. The imported text is an equation, underlined, but for its prose
+    // runs, which stand beside it; text outside every run belongs to it.
     QTextCursor cursor(scratch.document());
     cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    cursor.mergeCharFormat(underline);
     for (const JTOMMLFormatEntry& run : qAsConst(runs)) {
         int start = 0, end = 0;
         if (!clipRun(run, length, &start, &end))
@@ -65,15 +76,6 @@ void JTEEntryButtonBar::setJTFormattedText(QString text, QVector<JTOMMLFormatEnt
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.setCharFormat(runFormat(run));
     }
-    // Underlined text is an equation in either switch state: with the
-    // switch off only underlined text is one, and with it on an underlined
-    // run keeps its reading whatever prose detection would make of its
-    // words. The imported text is one equation, so it is underlined whole,
-    // and is drawn the same in both states.
-    cursor.select(QTextCursor::Document);
-    QTextCharFormat underline;
-    underline.setFontUnderline(true);
-    cursor.mergeCharFormat(underline);
     cursor.endEditBlock();
 
     // The import is one undo step of its own. Qt adds what is typed next to

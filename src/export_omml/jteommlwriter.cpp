@@ -15,7 +15,9 @@ namespace {
 
 const QLatin1String ControlProperties("<m:ctrlPr></m:ctrlPr>");
 const QLatin1String UprightProperties("<m:rPr><m:scr m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>");
-const QLatin1String NormalTextProperties("<m:rPr><m:nor/></m:rPr>");
+// Normal text marked literal: the quoted text of an equation, which the
+// import tells from the normal text of a paragraph's prose.
+const QLatin1String QuotedTextProperties("<m:rPr><m:lit/><m:nor/></m:rPr>");
 const QChar InvisiblePlus(0x2064);
 // An arc over the content: the combining inverted breve.
 const QChar ArcAccent(0x0311);
@@ -157,7 +159,7 @@ QString JTEOMMLWriter::token(const JTEToken& t, const QString& preceding, bool& 
         // Normal text, as word processors mark text in an equation.
         // Measuring takes the quotation marks out of the text; the export
         // does not depend on whether the equation was drawn first.
-        return plainRun(NormalTextProperties + JTMarkupText(QString(t.text).remove(QLatin1Char('"'))));
+        return plainRun(QuotedTextProperties + JTMarkupText(QString(t.text).remove(QLatin1Char('"'))));
     case TK_SEPARATOR:
         return plainRun(QString(locale.listSeparator));
     case TK_ADD:

@@ -69,6 +69,16 @@ const JTOMMLElement* findWrapped(const JTOMMLElement* parent, const QString& nam
     return nullptr;
 }
 
+// Whether the element stands in a line by itself, outside every structure:
+// only the HTML wrappers stand between it and the line.
+bool standsInLine(const JTOMMLElement* element)
+{
+    const JTOMMLElement* above = element->parent;
+    while (above && isHtmlWrapper(above->name))
+        above = above->parent;
+    return above && above->name == QLatin1String("oMath");
+}
+
 bool isOn(const QString& value)
 {
     return value == QLatin1String("on") || value == QLatin1String("1") || value == QLatin1String("true");
@@ -245,11 +255,16 @@ QString JTOMMLElement::sourceContent() const
 QString JTOMMLElement::run()
 {
     // Normal text is the linear text's quoted text; the reader put
-    // placeholders for the escaped signs.
+    // placeholders for the escaped signs. Standing in a line by itself it is
+    // prose beside the equations (a paragraph's text, as the editor writes
+    // it), unless it is marked literal as the editor writes the quoted text
+    // of an equation.
     if (flag(QStringLiteral("rPr"), QStringLiteral("nor"))) {
         QString quoted = sourceContent();
         quoted.replace(QLatin1String("%%gt%%"), QLatin1String(">"));
         quoted.replace(QLatin1String("%%lt%%"), QLatin1String("<"));
+        if (!flag(QStringLiteral("rPr"), QStringLiteral("lit")) && standsInLine(this))
+            return proseText(quoted);
         return QLatin1Char('"') + quoted.remove(QLatin1Char('"')) + QLatin1Char('"');
     }
     const QString runText = ownText();

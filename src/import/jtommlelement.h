@@ -79,6 +79,11 @@ public:
     static QString cellText(const QString& cell, bool bracketLetter);
     // The opening font marker for the value of a span's style attribute.
     static QString _fontstring(const QString& style);
+    // Prose beside the equations as the converted text holds it until
+    // _buildFormats makes it a prose run: a prose marker, the text as quoted
+    // text, which every pass over the converted text leaves as it is, and
+    // the closing marker.
+    static QString proseText(const QString& prose);
 
     // Diagnostics: this element and its subtree, one line each.
     QString report(const QString& indent) const;

@@ -1,6 +1,7 @@
 // Font markers: a span's style written into the converted text as
-// "$%$" family "," size "," colour "$#$" (closed by "$%$$#$"), and the
-// markers turned into format runs at the end of an import.
+// "$%$" family "," size "," colour "$#$" (closed by "$%$$#$"), prose markers
+// round prose beside the equations, and the markers turned into format runs
+// at the end of an import.
 
 #include "import/jtimportlog.h"
 #include "import/jtommlelement.h"
@@ -19,6 +20,30 @@ const QString markerOpening = QStringLiteral("$%$");
 const QString markerClosing = QStringLiteral("$#$");
 const QString standardFontString = QStringLiteral("Cambria,12.0,black");
 
+// Prose is held as quoted text, so that the passes over the converted text
+// leave it alone; its quotation marks and dollar signs are held meanwhile by
+// control characters, which no Office Math carries (the XML reader refuses
+// them), so that they neither end the quoted text nor make markers. The
+// quoted text opens with one too, so that no rule reading quoted text (the
+// point of a recurring decimal) takes it for its own.
+const QString proseMarkerContent = QString(QChar(0x0001));
+const QString proseOpening = QStringLiteral("\"") + QChar(0x0001);
+const QChar heldQuote(0x0002);
+const QChar heldDollar(0x0003);
+
+// The prose that stands between its marker and the closing marker.
+QString proseRead(QStringRef written)
+{
+    if (written.startsWith(proseOpening))
+        written = written.mid(proseOpening.size());
+    if (written.endsWith(QLatin1Char('"')))
+        written.chop(1);
+    QString prose = written.toString();
+    prose.replace(heldQuote, QLatin1Char('"'));
+    prose.replace(heldDollar, QLatin1Char('$'));
+    return prose;
+}
+
 // One "$%$" … "$#$" of a text. A font marker holds the three fields that
 // the span rule writes, a closing marker nothing; other contents (the
 // equation's own "$%$") are text.
@@ -29,6 +54,7 @@ struct Marker
     QString content;
 
     bool isClosing() const { return content.isEmpty(); }
+    bool isProse() const { return content == proseMarkerContent; }
     bool isFont() const { return content.count(QLatin1Char(',')) >= 2 && !content.contains(markerOpening); }
     int end() const { return close + markerClosing.size(); }
 };
@@ -163,6 +189,15 @@ QString JTOMMLElement::_fontstring(const QString& style)
     return markerOpening + family + QLatin1Char(',') + size + QLatin1Char(',') + colour + markerClosing;
 }
 
+QString JTOMMLElement::proseText(const QString& prose)
+{
+    QString held = prose;
+    held.replace(QLatin1Char('"'), heldQuote);
+    held.replace(QLatin1Char('$'), heldDollar);
+    return markerOpening + proseMarkerContent + markerClosing + proseOpening + held + QLatin1Char('"')
+           + markerOpening + markerClosing;
+}
+
 QString JTOMMLToJTEquation::_getStandardFontString(const QString& text)
 {
     QStringList candidates;
@@ -217,38 +252,47 @@ JTFontColor JTOMMLToJTEquation::_fontFromString(const JTFontColor& previous, con
     return result;
 }
 
-void JTOMMLToJTEquation::appendRun(const JTFontColor& format, int start, int length)
+void JTOMMLToJTEquation::appendRun(const JTFontColor& format, bool prose, int start, int length)
 {
-    qCDebug(lcImport) << "Format" << start << length;
+    qCDebug(lcImport) << "Format" << start << length << (prose ? "prose" : "");
     if (length > 0)
-        runs.append({ format.font, format.color, start, length });
+        runs.append({ format.font, format.color, start, length, prose });
 }
 
 QString JTOMMLToJTEquation::_buildFormats(const QString& text)
 {
     const QString work = markerOpening + _getStandardFontString(text) + markerClosing + text + markerOpening
                          + markerClosing;
+    // What a marker opens: a font, or prose in the font around it.
+    struct Format {
+        JTFontColor font;
+        bool prose = false;
+    };
     // Before the standard font is read, sizes fall back to the standard 12
     // points.
-    JTFontColor current;
-    current.font.setPointSizeF(12.0 * zoom);
-    QVector<JTFontColor> enclosing;
+    Format current;
+    current.font.font.setPointSizeF(12.0 * zoom);
+    QVector<Format> enclosing;
     QString result;
     int runStart = 0;
     bool standardWrap = true;
     const auto closeRun = [&]() {
-        appendRun(current, runStart, result.size() - runStart);
+        appendRun(current.font, current.prose, runStart, result.size() - runStart);
         runStart = result.size();
     };
     int position = 0;
     for (Marker marker = nextMarker(work, 0); marker.open >= 0; marker = nextMarker(work, position)) {
-        if (!marker.isClosing() && !marker.isFont()) {
+        if (!marker.isClosing() && !marker.isFont() && !marker.isProse()) {
             // Not a marker: its "$%$" is text.
             result += work.midRef(position, marker.open + markerOpening.size() - position);
             position = marker.open + markerOpening.size();
             continue;
         }
-        result += work.midRef(position, marker.open - position);
+        const QStringRef before = work.midRef(position, marker.open - position);
+        if (current.prose)
+            result += proseRead(before);
+        else
+            result += before;
         position = marker.end();
         qCDebug(lcImport) << "Marker" << marker.content;
         if (marker.isClosing()) {
@@ -262,7 +306,10 @@ QString JTOMMLToJTEquation::_buildFormats(const QString& text)
             enclosing.append(current);
         }
         standardWrap = false;
-        current = _fontFromString(current, marker.content);
+        if (marker.isProse())
+            current.prose = true;
+        else
+            current.font = _fontFromString(current.font, marker.content);
     }
     return result;
 }

@@ -146,11 +146,16 @@ QString JTOMMLToJTEquation::productOperators(QString text) const
     if (productSign.size() != 1)
         return text;
     bool quoted = false;
-    for (QChar& c : text) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && c == productSign.at(0))
-            c = QLatin1Char('*');
+    for (const JTOMMLFormatEntry& run : qAsConst(runs)) {
+        if (run.prose)
+            continue;
+        for (int i = run.start; i < run.start + run.length; ++i) {
+            const QChar c = text.at(i);
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (!quoted && c == productSign.at(0))
+                text[i] = QLatin1Char('*');
+        }
     }
     return text;
 }

@@ -37,7 +37,8 @@ public:
     // Whether the last convert found an Office Math paragraph; HTML without
     // one converts to the empty text.
     bool foundOfficeMath() const { return officeMath; }
-    // The format runs in text order, covering the whole text.
+    // The format runs in text order, covering the whole text; prose runs
+    // hold text beside the equations.
     const QVector<JTOMMLFormatEntry>& formats() const { return runs; }
 
     // Decimal character references of mathematical letters become plain
@@ -82,8 +83,8 @@ private:
     void addToTree(QXmlStreamReader& reader);
     void start(QXmlStreamReader& reader);
     void addText(const QXmlStreamReader& reader);
-    void appendRun(const JTFontColor& format, int start, int length);
-    // The text with productSign, outside quoted text, as "*".
+    void appendRun(const JTFontColor& format, bool prose, int start, int length);
+    // The text with productSign, outside quoted text and prose, as "*".
     QString productOperators(QString text) const;
 
     // The tree of the last convert, under a root named "r".

@@ -136,7 +136,8 @@ QString JTAETextString::toOMML(double zoom) const
            + QLatin1String("\";");
     if (m_color.rgb() != QColor(Qt::black).rgb())
         out += QLatin1String("color:") + m_color.name() + QLatin1Char(';');
-    out += QLatin1String("'><m:r><m:t>") + text + QLatin1String("</m:t></m:r></span>");
+    // Normal text, which the import reads back as prose.
+    out += QLatin1String("'><m:r><m:rPr><m:nor/></m:rPr><m:t>") + text + QLatin1String("</m:t></m:r></span>");
     if (italic)
         out += QLatin1String("</i>");
     if (bold)

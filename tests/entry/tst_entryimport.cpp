@@ -90,6 +90,20 @@ private slots:
         QCOMPARE(formatAt(f.box(), 4).foreground().color(), QColor(Qt::green));
     }
 
+    // Imported text is an equation but for its prose runs, which stand
+    // beside it, in either switch state.
+    void proseRunsAreNoEquation()
+    {
+        EntryFixture f;
+        JTOMMLFormatEntry before = run(QStringLiteral("Arial"), 18, Qt::red, 0, 3);
+        JTOMMLFormatEntry after = run(QStringLiteral("Arial"), 18, Qt::black, 4, 3);
+        before.prose = after.prose = true;
+        f.bar->setJTFormattedText(QStringLiteral("so x is"),
+                                  {before, run(QStringLiteral("Cambria"), 18, Qt::black, 3, 1), after});
+        QCOMPARE(underlines(f.box()), QStringLiteral("---u---"));
+        QCOMPARE(formatAt(f.box(), 1).foreground().color(), QColor(Qt::red));
+    }
+
     // The pasted equation ends where the paste ends. With the varuzodivo
     // switch on, text typed or inserted from a menu at its edge is not
     // underlined (prose detection reads it as it reads text typed beside a

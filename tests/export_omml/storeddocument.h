@@ -1,19 +1,25 @@
 #pragma once
 
 // The corpus of the word-processor checks as a stored Word document: every
-// line in every option form, plain and formatted, its Office Math brought
-// into the stored form, each formula in a paragraph of its own behind a
-// marker ("F0", "F1", ...) that names it; and the digits and variable
-// letters each formula must keep when a reader reads the document back.
+// line in every option form, plain and formatted, and paragraphs of prose
+// with mathematics among the words, their Office Math brought into the
+// stored form, each formula in a paragraph of its own behind a marker ("F0",
+// "F1", ...) that names it; and the digits and variable letters each formula
+// must keep when a reader reads the document back (of a paragraph, every
+// letter and digit of its words too).
 
 #include "docxpackage.h"
 #include "model/jtequation6.h"
 #include "officemathcorpus.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
 #include "storedform.h"
 
 #include <QFile>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QStringList>
+#include <QTextDocument>
 #include <QVector>
 
 namespace OmmlTest {
@@ -39,8 +45,34 @@ inline void countKept(const JTETokenList& row, QMap<QChar, int>& kept)
     }
 }
 
+// Paragraphs as typed with the varuzodivo switch on: prose detection finds
+// their mathematics, and the rest is text.
+inline QStringList corpusParagraphs()
+{
+    return { "Then the sum is 10.", "The points A, B and C are collinear.", "Let x=3, then x^2=9.",
+             "The area is \"pi r^2\" & more <here>" };
+}
+
+// The Office Math of a paragraph's line as the editor copies it: its text
+// runs and its equations.
+inline Formula paragraphFormula(const QString& paragraph)
+{
+    QTextDocument typed;
+    typed.setPlainText(paragraph);
+    JTVaruZodivoRenderer renderer;
+    renderer.set(typed.toHtml(), JTEOptions(), true);
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    renderer.size(&painter);
+    Formula formula{paragraph, renderer.lines().front().toOMML(1.5), {}};
+    for (const QChar c : paragraph)
+        if (c.isLetterOrNumber())
+            ++formula.kept[c];
+    return formula;
+}
+
 // Every corpus line in every option form, without a format and with a
-// bold red one.
+// bold red one, and every paragraph.
 inline QVector<Formula> corpusFormulas()
 {
     QFont font(QStringLiteral("Cambria Math"));
@@ -64,6 +96,8 @@ inline QVector<Formula> corpusFormulas()
             }
         }
     }
+    for (const QString& paragraph : corpusParagraphs())
+        formulas.append(paragraphFormula(paragraph));
     return formulas;
 }
 

@@ -3,9 +3,9 @@
 // What a word processor makes of pasted Office Math when it stores it in a
 // document: the clipboard form's HTML (b, i, span) and mml: elements are
 // unwrapped with their content kept, "&nbsp;" becomes U+00A0, a run that
-// holds other elements is unwrapped, every remaining run keeps its text in
-// an m:t, and text standing directly in another m: element gets a run of
-// its own.
+// holds other elements is unwrapped, every remaining run keeps its text
+// (written in it or in an m:t) in an m:t, and text standing directly in
+// another m: element gets a run of its own.
 
 #include "ommltestsupport.h"
 
@@ -83,8 +83,9 @@ inline QVector<XmlNode> storedForm(const XmlNode& node)
     if (node.name.isEmpty())
         return {node};
     const QVector<XmlNode> content = storedForm(node.children);
+    // A run's m:t is written again round the run's whole text.
     if (node.name == QLatin1String("b") || node.name == QLatin1String("i") || node.name == QLatin1String("span")
-        || node.name.startsWith(QLatin1String("mml:")))
+        || node.name.startsWith(QLatin1String("mml:")) || node.name == QLatin1String("m:t"))
         return content;
     if (node.name == QLatin1String("m:r")) {
         QVector<XmlNode> properties;

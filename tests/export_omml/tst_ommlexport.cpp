@@ -197,7 +197,7 @@ void TestOmmlExport::plainTokensAndBrackets_data()
                 return Row{b.var("a<b&c"), b.token(TK_QUOTED, "\"x>'y'\""), b.token(TK_FUNCTION, "f&"),
                            b.token(TK_UNIT, "<u>"), b.token(TK_RAW, "\"&\""), b.token(TK_LITERAL, "a&b")};
             },
-            "<m:r>a&lt;b&amp;c</m:r><m:r><m:rPr><m:nor/></m:rPr>x&gt;'y'</m:r><m:r>f&amp;</m:r><m:r>&lt;u&gt;</m:r><m:r>\"&amp;\"</m:r>"
+            "<m:r>a&lt;b&amp;c</m:r><m:r><m:rPr><m:lit/><m:nor/></m:rPr>x&gt;'y'</m:r><m:r>f&amp;</m:r><m:r>&lt;u&gt;</m:r><m:r>\"&amp;\"</m:r>"
             "<m:r>a&amp;b</m:r>");
     addCase("list separator", [](Builder& b) { return Row{b.token(TK_SEPARATOR, ",")}; }, "<m:r>,</m:r>");
     addCase("list separator, comma decimal", [](Builder& b) { return Row{b.token(TK_SEPARATOR, ",")}; },
@@ -606,7 +606,7 @@ void TestOmmlExport::parsedEquations_data()
     QTest::newRow("6.02E23 undrawn") << "6.02E23" << QStringList{"<m:r>\u00d7</m:r>"};
     QTest::newRow("script l, minus-plus, text to escape")
         << "el -+ a<b \"x&y\""
-        << QStringList{"<m:scr m:val=\"script\"/>", "<m:r>∓</m:r>", "&#60;", "<m:r><m:rPr><m:nor/></m:rPr>x&amp;y</m:r>"};
+        << QStringList{"<m:scr m:val=\"script\"/>", "<m:r>∓</m:r>", "&#60;", "<m:r><m:rPr><m:lit/><m:nor/></m:rPr>x&amp;y</m:r>"};
 }
 
 void TestOmmlExport::parsedEquations()

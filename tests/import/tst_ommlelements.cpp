@@ -56,6 +56,10 @@ QString preScript(const QString& sub, const QString& sup, const QString& base)
 }
 
 const QString doubleStruck = element("rPr", valueProperty("scr", "double-struck"));
+// Normal text, and normal text marked literal: the quoted text of the
+// editor's own equations.
+const QString normalText = element("rPr", "<m:nor/>");
+const QString quotedText = element("rPr", "<m:lit/><m:nor/>");
 const QString barProperties = element("dPr", valueProperty("begChr", "") + valueProperty("endChr", "|"));
 const QString emptyBar = element("d", barProperties);
 
@@ -285,7 +289,7 @@ private slots:
             << matrix({ { "1" }, { "2" } }) + delimiters(element("dPr", ""), element("e", run("x+1"))) << "1,2(x+1)";
         QTest::newRow("column before a bar") << matrix({ { "1" }, { "2" } }) + run("|x|") << "1,2|x|";
         QTest::newRow("column before quoted text")
-            << matrix({ { "1" }, { "2" } }) + run(element("rPr", "<m:nor/>") + "text") << "1,2\"text\"";
+            << matrix({ { "1" }, { "2" } }) + run(quotedText + "text") << "1,2\"text\"";
         QTest::newRow("column ending in a blank cell") << matrix({ { "a" }, { "&nbsp;" } }) + run("c") << "a, c";
         // A matrix of one column (control properties, as the editor copies
         // its own) ends in a blank before whatever follows.
@@ -318,12 +322,14 @@ private slots:
             << delimiters(element("dPr", valueProperty("begChr", ")") + valueProperty("endChr", "")),
                           element("e", element("bar", element("e", run("144")))))
             << ")144#";
-        QTest::newRow("normal text is quoted text")
-            << run(element("rPr", "<m:nor/>") + "speed &amp; &lt;x&gt;") + run("=") << "\"speed & <x>\"=";
+        QTest::newRow("literal normal text is quoted text")
+            << run(quotedText + "speed &amp; &lt;x&gt;") + run("=") << "\"speed & <x>\"=";
+        QTest::newRow("normal text in a structure is quoted text")
+            << element("f", element("num", run(normalText + "speed")) + element("den", run("2"))) << "(\"speed\")/(2)";
         QTest::newRow("quoted text keeps its characters")
             << run(element("t", "\"&#8804; &gt;\" &#8804; &gt;")) << "\"\u2264 >\" <= > ";
         QTest::newRow("normal text in a text element")
-            << run(element("rPr", "<m:nor/>") + element("t", "&#8804;")) << "\"\u2264\"";
+            << run(quotedText + element("t", "&#8804;")) << "\"\u2264\"";
         QTest::newRow("script small l") << run(element("rPr", valueProperty("scr", "script")) + "l") << "el";
         QTest::newRow("power with nothing in it") << element("sSup", element("e", x) + element("sup", "")) << "x^";
         QTest::newRow("arc") << accentOf(QChar(0x0311), "x") << "arc(x)";
@@ -423,7 +429,7 @@ private slots:
         QTest::newRow("a sign before brackets") << run(QString::fromUtf8("\u2202")) + delimiters("", element("e", x))
                                                 << "pd(x)";
         QTest::newRow("quoted text keeps its signs")
-            << run(element("rPr", "<m:nor/>") + QString::fromUtf8("x\u221E")) << QString::fromUtf8("\"x\u221E\"");
+            << run(quotedText + QString::fromUtf8("x\u221E")) << QString::fromUtf8("\"x\u221E\"");
         QTest::newRow("a sign beside a font marker")
             << "<span style='color:red'>" + run("x") + "</span>" + run(QString::fromUtf8("\u221E"))
             << "x!!inf";
@@ -584,6 +590,46 @@ private slots:
         QCOMPARE(font.color, QColor(Qt::blue));
         QVERIFY(!importer._fontFromString(previous, "Arial,10,notacolour").color.isValid());
         QVERIFY(!importer._fontFromString(previous, "Arial,10").color.isValid());
+    }
+
+    // Normal text that stands in a line by itself is prose beside the
+    // equations, as the editor writes a paragraph's text runs: it comes back
+    // as it stands, the notation's characters, quotation marks and signs
+    // included, in runs of its own.
+    void normalTextInALineIsProse_data()
+    {
+        QTest::addColumn<QString>("officeMath");
+        QTest::addColumn<QString>("text");
+        // "prose" or "equation", start, length of each run
+        QTest::addColumn<QStringList>("runs");
+        QTest::newRow("a paragraph's text round a number")
+            << run(normalText + element("t", "Then the sum is ")) + run("10") + run(normalText + element("t", "."))
+            << "Then the sum is 10." << QStringList { "prose 0 16", "equation 16 2", "prose 18 1" };
+        QTest::newRow("the notation's characters, quotation marks and signs")
+            << run(normalText + QString::fromUtf8("\"x^2\" costs $5 &amp; &lt;3, \u03C0\u00D7\u221E; $%$a,b,c$#$"))
+            << QString::fromUtf8("\"x^2\" costs $5 & <3, \u03C0\u00D7\u221E; $%$a,b,c$#$")
+            << QStringList { "prose 0 37" };
+        QTest::newRow("in a span, as word processors write it")
+            << "<span style='font-family:Times'>" + run(normalText + "sum") + "</span>" + run("x")
+            << "sumx" << QStringList { "prose 0 3", "equation 3 1" };
+        QTest::newRow("a point before barred digits")
+            << run("0") + run(normalText + ".")
+                   + element("bar", element("barPr", valueProperty("pos", "top")) + element("e", run("3")))
+            << "0.3_" << QStringList { "equation 0 1", "prose 1 1", "equation 2 2" };
+    }
+
+    void normalTextInALineIsProse()
+    {
+        QFETCH(QString, officeMath);
+        QFETCH(QString, text);
+        QFETCH(QStringList, runs);
+        JTOMMLToJTEquation importer;
+        importer.productSign = QString(QChar(0x00D7));
+        QCOMPARE(importer.convert(ommlPage(officeMath)), text);
+        QStringList described;
+        for (const JTOMMLFormatEntry& run : importer.formats())
+            described << QStringLiteral("%1 %2 %3").arg(run.prose ? "prose" : "equation").arg(run.start).arg(run.length);
+        QCOMPARE(described, runs);
     }
 
     void doubleStruckRunsKeepTheirFontMarkers()

@@ -226,9 +226,9 @@ private slots:
         QTest::newRow("matrix of formatted letters")
             << delimiters("[", "]", matrix({ { "1", "2" }, { "3", "4" } }, twoColumns)) << "[1,3  2,4  ]";
         QTest::newRow("quoted text")
-            << styled("<m:r><m:rPr><m:nor/></m:rPr>speed</m:r>") + run("=") + letter("v") << "\"speed\"=v";
+            << styled("<m:r><m:rPr><m:lit/><m:nor/></m:rPr>speed</m:r>") + run("=") + letter("v") << "\"speed\"=v";
         QTest::newRow("recurring decimal")
-            << run("0") + styled("<m:r><m:rPr><m:nor/></m:rPr>.</m:r>")
+            << run("0") + styled("<m:r><m:rPr><m:lit/><m:nor/></m:rPr>.</m:r>")
                    + "<m:acc><m:accPr><m:chr m:val=\"\u0305\"/>" + styled("<m:ctrlPr></m:ctrlPr>")
                    + "</m:accPr><m:e><m:r>" + run("3") + "</m:r></m:e></m:acc>"
             << "0._3";

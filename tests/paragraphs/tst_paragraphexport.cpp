@@ -48,7 +48,7 @@ QTextCharFormat styled(const QString& family, double size, bool bold, bool itali
 QString plainTextRun(const QString& text)
 {
     return QStringLiteral("<span style='font-size:12pt;line-height:107%;font-family:\"Times New Roman\";'>"
-                          "<m:r><m:t>")
+                          "<m:r><m:rPr><m:nor/></m:rPr><m:t>")
            + text + QStringLiteral("</m:t></m:r></span>");
 }
 
@@ -203,7 +203,7 @@ void TestParagraphExport::textRunOfficeMath_data()
     QTest::newRow("bold italic red 18 pt Cambria")
         << TextBox().text("hi", styled("Cambria", 18, true, true, Qt::red)).html()
         << QStringLiteral("<b><i><span style='font-size:12pt;line-height:107%;font-family:\"Cambria\";"
-                          "color:#ff0000;'><m:r><m:t>hi</m:t></m:r></span></i></b>");
+                          "color:#ff0000;'><m:r><m:rPr><m:nor/></m:rPr><m:t>hi</m:t></m:r></span></i></b>");
     QTest::newRow("three blanks") << TextBox().text("a   b").html()
                                   << plainTextRun(QStringLiteral("a &nbsp; b"));
     QTest::newRow("markup characters escaped before the blanks")
@@ -211,7 +211,7 @@ void TestParagraphExport::textRunOfficeMath_data()
     QTest::newRow("size with a fraction")
         << TextBox().text("t", styled("Times New Roman", 16, false, false, Qt::black)).html()
         << QStringLiteral("<span style='font-size:10.666667pt;line-height:107%;font-family:\"Times New Roman\";'>"
-                          "<m:r><m:t>t</m:t></m:r></span>");
+                          "<m:r><m:rPr><m:nor/></m:rPr><m:t>t</m:t></m:r></span>");
 }
 
 void TestParagraphExport::textRunOfficeMath()

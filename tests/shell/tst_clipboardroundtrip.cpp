@@ -12,6 +12,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
@@ -315,6 +316,44 @@ private slots:
         QTest::keyClick(returning.box(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(returning.box()->toPlainText(), QString("A=pir^(2)"));
         QCOMPARE(returning.drawnSelected(), pasted);
+    }
+
+    // The editor's Office Math copy of a paragraph of prose and mathematics,
+    // typed with the varuzodivo switch on, without the marker that keeps the
+    // editor from importing its own copy, comes back as it was drawn into an
+    // equation in either switch state: its words are text, not keywords.
+    void aCopiedParagraphComesBackAsItWasDrawn_data()
+    {
+        QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<bool>("varuzodivo");
+        const char* const paragraphs[] = { "Then the sum is 10.", "The points A, B and C are collinear.",
+                                           "Let x=3, then x^2=9." };
+        for (const char* paragraph : paragraphs) {
+            for (const bool varuzodivo : { true, false })
+                QTest::addRow("%s, pasted with the switch %s", paragraph, varuzodivo ? "on" : "off")
+                    << QString::fromLatin1(paragraph) << varuzodivo;
+        }
+    }
+
+    void aCopiedParagraphComesBackAsItWasDrawn()
+    {
+        QFETCH(QString, paragraph);
+        QFETCH(bool, varuzodivo);
+        ReturningWindow returning;
+        QVERIFY(returning.activate());
+        returning.setSwitch(true);
+        QTest::keyClicks(returning.box(), paragraph);
+        const QStringList typed = returning.drawnSelected();
+        QVERIFY(typed.size() > 1);
+        returning.window.equationDocument()->repaint();
+        returning.window.commands.copyAsOMML->trigger();
+        putOnClipboard(QApplication::clipboard()->mimeData()->html().remove(QStringLiteral("<tarvik>")));
+        returning.window.newGraphic();
+        returning.setSwitch(varuzodivo);
+
+        returning.comeBackAfter(2000);
+        QCOMPARE(returning.equationCount(), 2);
+        QCOMPARE(returning.drawnSelected(), typed);
     }
 
     void anEmbeddedObjectIsNeverImportedInto()
