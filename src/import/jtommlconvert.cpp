@@ -5,6 +5,8 @@
 
 #include "foundation/jtlocaleinfo.h"
 #include "foundation/jtstrings.h"
+#include "import/jtimporthelpers.h"
+#include "options/jteoptions.h"
 
 #include <QHash>
 
@@ -44,6 +46,41 @@ bool oneSmallLetter(const QString& text)
 bool isCharacter(const QString& text, QChar c)
 {
     return text.size() == 1 && text.at(0) == c;
+}
+
+// The bracket character as the linear text writes it: the divides sign
+// and the double bar that converters write for the bars of a determinant
+// or a norm are the editor's bars.
+QString barBracket(const QString& bracket)
+{
+    if (isCharacter(bracket, QChar(0x2223)))
+        return QStringLiteral("|");
+    if (isCharacter(bracket, QChar(0x2016)))
+        return QStringLiteral("||");
+    return bracket;
+}
+
+// Whether the character is a large operator, which takes limits under and
+// over it: the n-ary sums, products, integrals, unions, intersections and
+// the n-ary operators of the supplemental block.
+bool isLargeOperator(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x220F && u <= 0x2211) || (u >= 0x222B && u <= 0x2233) || (u >= 0x22C0 && u <= 0x22C3)
+           || (u >= 0x2A00 && u <= 0x2A1C);
+}
+
+// The keyword that takes the limits of the sign in brackets after it; empty
+// for a sign the notation has no such keyword for.
+QString operatorWord(const QString& sign)
+{
+    if (isCharacter(sign, integralSign))
+        return QStringLiteral("int");
+    if (isCharacter(sign, summationSign))
+        return QStringLiteral("sigma");
+    if (isCharacter(sign, productSign))
+        return QStringLiteral("product");
+    return QString();
 }
 
 // The HTML that the clipboard form wraps round elements and properties.
@@ -110,10 +147,12 @@ bool isAccentMark(QChar mark)
 }
 
 // The text of a single mark set over or under a base, font markers and
-// blanks aside; a null character for anything else.
+// blanks aside, quoted or not; a null character for anything else.
 QChar singleMark(const QString& visible)
 {
-    const QString mark = visible.trimmed();
+    QString mark = visible.trimmed();
+    if (mark.size() == 3 && mark.startsWith(QLatin1Char('"')) && mark.endsWith(QLatin1Char('"')))
+        mark = mark.mid(1, 1);
     return mark.size() == 1 && isAccentMark(mark.at(0)) ? mark.at(0) : QChar();
 }
 
@@ -138,14 +177,52 @@ QString withoutZeroWidthSpaces(QString text)
     return text.remove(zeroWidthSpace);
 }
 
-// Every list separator of the text that stands outside quoted text and font
-// markers, quoted.
-QString quotedSeparators(const QString& text)
+// Whether a logic keyword ("_and", "_or", ...) begins at `at`: the editor
+// copies one whose sign its options leave unset as the keyword's text.
+bool beginsLogicKeyword(const QString& text, int at)
+{
+    static const QStringList keywords = [] {
+        QString definition = JTEOptions().logicList();
+        JTSymbolPairs pairs;
+        JTAddSymbolPairs(definition, pairs);
+        QStringList words;
+        for (const auto& pair : qAsConst(pairs))
+            words << pair.first;
+        return words;
+    }();
+    return std::any_of(keywords.cbegin(), keywords.cend(),
+                       [&](const QString& keyword) { return text.midRef(at).startsWith(keyword); });
+}
+
+// Whether the character of Office Math text at `at` is one that the linear
+// text reads as notation instead of as itself: the list separator (a column
+// of cells), the subscript markers "\" and "§", the bar "_", the power
+// "^", the closing mark "#", the cell separator "&", and a colon after
+// anything but a blank (the dot over a letter; " :" is the notation's own
+// colon).
+bool isNotationCharacter(const QString& text, int at, QChar separator)
+{
+    static const QString notation = QStringLiteral("\\\u00A7_^#&");
+    const QChar c = text.at(at);
+    if (c == QLatin1Char('_') && beginsLogicKeyword(text, at))
+        return false;
+    if (c == QLatin1Char(':')) {
+        const int before = jtLastVisibleCharacter(text, at);
+        return before < 0 || text.at(before) != QLatin1Char(' ');
+    }
+    return c == separator || notation.contains(c);
+}
+
+// The text with every character that the linear text would read as
+// notation quoted, outside quoted text and font markers, so that it is
+// drawn as the character it is.
+QString quotedNotation(const QString& text)
 {
     const QChar separator = listSeparator().at(0);
     return jtReplaceVisibleCharacters(text, [&](int at, bool quoted) {
         const QChar c = text.at(at);
-        return !quoted && c == separator ? QLatin1Char('"') + QString(c) + QLatin1Char('"') : QString(c);
+        return !quoted && isNotationCharacter(text, at, separator) ? QLatin1Char('"') + QString(c) + QLatin1Char('"')
+                                                                   : QString(c);
     });
 }
 
@@ -232,14 +309,18 @@ bool JTOMMLElement::flag(const QString& properties, const QString& child) const
 
 QString JTOMMLElement::ownText()
 {
-    return characters() + _listConvert();
+    const QString own = characters();
+    const QString converted = _listConvert();
+    if (!jtRemoveFontMarkers(own).isEmpty())
+        leadingNumber = false;
+    return own + converted;
 }
 
 QString JTOMMLElement::characters() const
 {
-    // A list separator in Office Math text is a sign of its row; the
-    // linear text would make a column of it.
-    return quotedSeparators(text);
+    // Office Math text means its characters as they stand: a list
+    // separator is a sign of its row, a backslash a sign and no subscript.
+    return quotedNotation(text);
 }
 
 QString JTOMMLElement::sourceContent() const
@@ -333,9 +414,11 @@ QString JTOMMLElement::subSuperscript()
     const QString sub = _listEntry(QStringLiteral("sub"), QString());
     const QString sup = _listEntry(QStringLiteral("sup"), QString());
     const QString letter = jtRemoveFontMarkers(base);
-    // A combination or permutation: "5C2".
-    if (letter == QLatin1String("C") || letter == QLatin1String("P"))
-        return sup + base + sub;
+    // The editor's own combination or permutation of this form: its bold
+    // letter, in no run, with the pool above and the size below. A letter
+    // in a run is a letter with a subscript and a power (C₁²).
+    if (selectionLetterBase() && (letter == QLatin1String("C") || letter == QLatin1String("P")))
+        return selection(sup, base, sub);
     // Limits after a bracket, as the bounds of an evaluation: "[F(x)](a),(b)".
     const QString visible = letter.trimmed();
     if (!visible.isEmpty() && (jtIsClosingBracket(visible.back()) || visible.back() == QLatin1Char('|')))
@@ -347,15 +430,31 @@ QString JTOMMLElement::subSuperscript()
     return (visible.isEmpty() ? QStringLiteral("!!") : base) + scripts;
 }
 
+QString JTOMMLElement::delimitedParts()
+{
+    // Office Math's default separator is the bar. The linear text has no
+    // separator of a bracket's parts: it stands as quoted text.
+    QString separator = barBracket(property(QStringLiteral("dPr"), QStringLiteral("sepChr"), QStringLiteral("|")));
+    separator.remove(QLatin1Char('"'));
+    if (!separator.isEmpty())
+        separator = QLatin1Char('"') + separator + QLatin1Char('"');
+    QStringList parts;
+    for (JTOMMLElement* child : qAsConst(children)) {
+        if (child->name == QLatin1String("e"))
+            parts << child->convert();
+    }
+    return parts.join(separator);
+}
+
 QString JTOMMLElement::delimiters()
 {
     followingText = FollowingText::PartedFromNumber;
-    const QString base = _listEntry(QStringLiteral("e"), QString());
+    const QString base = delimitedParts();
     // Without properties Office Math draws parentheses.
     if (!_listElement(QStringLiteral("dPr")))
         return QLatin1Char('(') + base + QLatin1Char(')');
-    const QString opening = property(QStringLiteral("dPr"), QStringLiteral("begChr"), QStringLiteral("("));
-    QString closing = property(QStringLiteral("dPr"), QStringLiteral("endChr"), QStringLiteral(")"));
+    const QString opening = barBracket(property(QStringLiteral("dPr"), QStringLiteral("begChr"), QStringLiteral("(")));
+    QString closing = barBracket(property(QStringLiteral("dPr"), QStringLiteral("endChr"), QStringLiteral(")")));
     // No opening bracket and a closing bar: the evaluation bar, whose point
     // the enclosing subscript writes. What stands inside is the bar's base,
     // unless it is only the blank before the bar.
@@ -455,39 +554,65 @@ bool JTOMMLElement::capitalsVectorBase() const
 
 QString JTOMMLElement::preScript()
 {
-    // A permutation or combination written as a pre-script in front of a
-    // subscripted "P" or "C".
     JTOMMLElement* base = _listElement(QStringLiteral("e"));
     const QString visible = base ? jtRemoveFontMarkers(base->convert()) : QString();
     JTOMMLElement* letterScript = base ? base->_listElement(QStringLiteral("sSub")) : nullptr;
     const QString sub = QStringLiteral("sub");
     const QString sup = QStringLiteral("sup");
-    if (letterScript && (visible.startsWith(QLatin1Char('C')) || visible.startsWith(QLatin1Char('P')))) {
-        followingText = FollowingText::PartedFromNumber;
-        const QString right = letterScript->_listEntry(sub, QString());
-        const QString letter = visible.left(1);
-        QString result;
-        for (const QString& script : { sub, sup }) {
-            if (_listEntryRaw(script, QString()) != QLatin1String(" "))
-                result += _listEntry(script, QString()) + letter + right;
-        }
-        return result;
+    // Blanks and the zero-width spaces that writers put for an empty script.
+    const auto blank = [this](const QString& script) {
+        return withoutZeroWidthSpaces(_listEntryRaw(script, QString())).trimmed().isEmpty();
+    };
+    // A permutation or combination written as a pre-script in front of a
+    // subscripted "P" or "C": the pool is the script that is not blank.
+    if (letterScript && (visible.startsWith(QLatin1Char('C')) || visible.startsWith(QLatin1Char('P')))
+        && (blank(sub) || blank(sup))) {
+        const QString pool =
+            blank(sub) ? (blank(sup) ? QString() : _listEntry(sup, QString())) : _listEntry(sub, QString());
+        return selection(pool, visible.left(1), letterScript->_listEntry(sub, QString()));
     }
     // Any other pre-script (an isotope): the scripts stand before the base,
-    // after a mark that keeps them from the text before them.
-    const auto written = [this](const QString& script) {
-        return !_listEntryRaw(script, QString()).trimmed().isEmpty();
-    };
+    // after a mark that keeps them from the text before them. A base of a
+    // zero-width space is none: the scripts stand before what follows.
     QString result = QStringLiteral("!!");
-    if (written(sub))
+    if (!blank(sub))
         result += QLatin1String("\\(") + _listEntry(sub, QString()) + QLatin1Char(')');
-    if (written(sup))
+    if (!blank(sup))
         result += QLatin1String("^(") + _listEntry(sup, QString()) + QLatin1Char(')');
-    return result + (base ? base->convert() : QString());
+    return result + (base ? withoutZeroWidthSpaces(base->convert()) : QString());
+}
+
+QString JTOMMLElement::selection(const QString& pool, const QString& letter, const QString& size)
+{
+    // The parser takes a number or a small letter beside the letter whole as
+    // an operand; anything else is bracketed, and the parser drops the
+    // brackets of an operand.
+    const auto bare = [](const QString& operand) {
+        const QString visible = jtRemoveFontMarkers(operand);
+        return (visible.size() == 1 && isLowerCase(visible))
+               || (!visible.isEmpty() && std::all_of(visible.cbegin(), visible.cend(), jtBeginsNumber));
+    };
+    const auto written = [&](const QString& operand) {
+        return bare(operand) ? operand : QLatin1Char('(') + operand + QLatin1Char(')');
+    };
+    leadingNumber = bare(pool) && jtStartsWithNumber(pool);
+    followingText = bare(size) ? FollowingText::PartedFromCells : FollowingText::PartedFromNumber;
+    lastCell = size;
+    return written(pool) + letter + written(size);
+}
+
+bool JTOMMLElement::selectionLetterBase() const
+{
+    const JTOMMLElement* base = _listElement(QStringLiteral("e"));
+    return base && !findWrapped(base, QStringLiteral("r")) && findWrapped(base, QStringLiteral("b"));
 }
 
 QString JTOMMLElement::lowerLimit()
 {
+    // Converters write the limits of a union or an intersection so.
+    const QString operatorLimits = largeOperatorLimits(QStringLiteral("limUpp"));
+    if (!operatorLimits.isNull())
+        return operatorLimits;
     const QString base = _listEntry(QStringLiteral("e"), QString());
     const QString visible = jtRemoveFontMarkers(base).trimmed();
     const QString limit = _listEntry(QStringLiteral("lim"), QString());
@@ -505,7 +630,10 @@ QString JTOMMLElement::upperLimit()
 {
     // A mark over a base (an arrow, a bar) is its accent.
     const QChar mark = singleMark(_listEntryRaw(QStringLiteral("lim"), QString()));
-    return mark.isNull() ? ownText() : accentOver(mark);
+    if (!mark.isNull())
+        return accentOver(mark);
+    const QString operatorLimits = largeOperatorLimits(QStringLiteral("limLow"));
+    return operatorLimits.isNull() ? ownText() : operatorLimits;
 }
 
 QString JTOMMLElement::bar()
@@ -527,48 +655,77 @@ QString JTOMMLElement::borderBox()
     return QLatin1String(struckOut ? "so(" : "box(") + _listEntry(QStringLiteral("e"), QString()) + QLatin1Char(')');
 }
 
+QString JTOMMLElement::signWithLimits(const QString& sign, const QString& lower, const QString& upper)
+{
+    const QString word = operatorWord(sign);
+    if (word.isEmpty()) {
+        // A sign the notation has no keyword for takes its limits as
+        // scripts, the nearest the editor draws.
+        followingText = FollowingText::PartedFromNumber;
+        const auto written = [](const QString& limit) { return !jtRemoveFontMarkers(limit).trimmed().isEmpty(); };
+        return sign + (written(lower) ? QLatin1String("\\(") + lower + QLatin1Char(')') : QString())
+               + (written(upper) ? QLatin1String("^(") + upper + QLatin1Char(')') : QString());
+    }
+    // Empty brackets keep what follows from reading as limits.
+    if (upper.isNull())
+        return word + QLatin1Char('(') + lower + QLatin1Char(')');
+    return word + QLatin1Char('(') + lower + listSeparator() + upper + QLatin1Char(')');
+}
+
 QString JTOMMLElement::naryOperator()
 {
     const QString body = _listEntry(QStringLiteral("e"), QString());
     // Office Math's default operator is the integral.
-    const QString sign = property(QStringLiteral("naryPr"), QStringLiteral("chr"), QString());
-    QString word;
-    if (sign.isEmpty() || isCharacter(sign, integralSign))
-        word = QStringLiteral("int");
-    else if (isCharacter(sign, summationSign))
-        word = QStringLiteral("sigma");
-    else if (isCharacter(sign, productSign))
-        word = QStringLiteral("product");
-    else
-        return body;
+    const QString chr = property(QStringLiteral("naryPr"), QStringLiteral("chr"), QString());
+    const QString sign = chr.isEmpty() ? QString(integralSign) : chr;
     // A hidden or empty limit is none; a limit of blanks is written empty,
     // and the parser puts its blank back.
     const QString naryPr = QStringLiteral("naryPr");
-    const auto absent = [&](const char* script, const char* hide) {
-        return flag(naryPr, QLatin1String(hide)) || _listEntry(QLatin1String(script), QString()).isEmpty();
-    };
-    const auto limit = [&](const char* script) {
+    const auto limit = [&](const char* script, const char* hide) {
         const QString written = _listEntry(QLatin1String(script), QString());
-        return jtRemoveFontMarkers(written).trimmed().isEmpty() ? QString() : written;
+        if (flag(naryPr, QLatin1String(hide)) || written.isEmpty())
+            return QString();
+        return jtRemoveFontMarkers(written).trimmed().isEmpty() ? QStringLiteral("") : written;
     };
-    const bool lowerAbsent = absent("sub", "subHide");
-    const bool upperAbsent = absent("sup", "supHide");
+    const QString operatorText = signWithLimits(sign, limit("sub", "subHide"), limit("sup", "supHide"));
+    if (!jtStartsWithNumber(body))
+        return operatorText + body;
     // A number right after the limits' closing bracket would be its power:
     // a blank keeps it the body. The editor's own copy has that blank after
     // the operator, where the editor keeps the blank typed before a body.
-    QString bodyText = body;
-    if (jtStartsWithNumber(body)) {
-        bodyText.prepend(QLatin1Char(' '));
+    if (!operatorWord(sign).isEmpty()) {
         followingText = FollowingText::BlankTakenIn;
+        return operatorText + QLatin1Char(' ') + body;
     }
-    // Empty brackets keep the body from reading as limits.
-    if (lowerAbsent && upperAbsent)
-        return word + QLatin1String("()") + bodyText;
-    const QString lower = lowerAbsent ? QString() : limit("sub");
-    if (upperAbsent)
-        return word + QLatin1Char('(') + lower + QLatin1Char(')') + bodyText;
-    const QString upper = limit("sup");
-    return word + QLatin1Char('(') + lower + listSeparator() + upper + QLatin1Char(')') + bodyText;
+    return operatorText + (operatorText.endsWith(QLatin1Char(')')) ? QStringLiteral("!!") : QString()) + body;
+}
+
+JTOMMLElement* JTOMMLElement::largeOperator(JTOMMLElement* element)
+{
+    if (!element)
+        return nullptr;
+    const QString visible = jtRemoveFontMarkers(element->convert()).trimmed();
+    return visible.size() == 1 && isLargeOperator(visible.at(0)) ? element : nullptr;
+}
+
+QString JTOMMLElement::largeOperatorLimits(const QString& otherLimits)
+{
+    JTOMMLElement* base = _listElement(QStringLiteral("e"));
+    const QString limit = _listEntry(QStringLiteral("lim"), QString());
+    const bool lowerHere = name == QLatin1String("limLow");
+    // The limit on the other side, when the base is the sign with it.
+    if (base && base->children.size() == 1 && base->children.first()->name == otherLimits) {
+        JTOMMLElement* inner = base->children.first();
+        if (JTOMMLElement* sign = largeOperator(inner->_listElement(QStringLiteral("e")))) {
+            const QString other = inner->_listEntry(QStringLiteral("lim"), QString());
+            return signWithLimits(jtRemoveFontMarkers(sign->convert()).trimmed(), lowerHere ? limit : other,
+                                  lowerHere ? other : limit);
+        }
+    }
+    if (JTOMMLElement* sign = largeOperator(base))
+        return signWithLimits(jtRemoveFontMarkers(sign->convert()).trimmed(), lowerHere ? limit : QString(),
+                              lowerHere ? QString() : limit);
+    return QString();
 }
 
 QString JTOMMLElement::matrix()
@@ -614,12 +771,12 @@ QString JTOMMLElement::column(const QStringList& cells)
 
 QString JTOMMLElement::equationArray()
 {
-    // Each line a cell; the ampersands that align the lines are no cell
-    // separators of the column.
+    // Each line a cell; the ampersands that align the lines, which the text
+    // quoted, are no characters of the line.
     QStringList lines;
     for (JTOMMLElement* child : qAsConst(children)) {
         if (child->name == QLatin1String("e"))
-            lines << child->_listConvert().remove(QLatin1Char('&'));
+            lines << child->_listConvert().remove(QLatin1String("\"&\""));
     }
     return column(lines);
 }
@@ -689,6 +846,9 @@ QString JTOMMLElement::span()
     QString content = characters();
     content.replace(QLatin1String("%%br%%\n  "), QString());
     content.remove(QStringLiteral("%%br%%"));
-    return _fontstring(attributes.value(QStringLiteral("style")).toString()) + content + _listConvert()
+    const QString converted = _listConvert();
+    if (!jtRemoveFontMarkers(content).isEmpty())
+        leadingNumber = false;
+    return _fontstring(attributes.value(QStringLiteral("style")).toString()) + content + converted
            + QLatin1String("$%$$#$") + (lineBreak ? QStringLiteral("\n") : QString());
 }

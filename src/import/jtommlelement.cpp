@@ -144,11 +144,30 @@ QString adjacentWord(const QString& text, int at, bool forward)
     return word;
 }
 
-QString latexOf(const QString& text)
+// The number that the visible text begins with in brackets.
+void bracketLeadingNumber(QString& text)
+{
+    const int first = jtFirstVisibleCharacter(text);
+    int end = first;
+    for (int at = first; at < text.size() && jtBeginsNumber(text.at(at)); at = jtFirstVisibleCharacter(text, at + 1))
+        end = at + 1;
+    text.insert(end, QLatin1Char(')'));
+    text.insert(first, QLatin1Char('('));
+}
+
+// Whether the visible text ends in a letter or a number, which a number
+// after it would join.
+bool endsInWord(const QString& text)
+{
+    const int last = jtLastVisibleCharacter(text, text.size());
+    return last >= 0 && (text.at(last).isLetter() || jtBeginsNumber(text.at(last)));
+}
+
+QString latexOf(const QString& text, const JTEOptions& options = JTEOptions())
 {
     JTEquation6 equation;
-    JTEOptions options;
-    equation.Set(text, options);
+    JTEOptions copy = options;
+    equation.Set(text, copy);
     return equation.GetLatex();
 }
 
@@ -161,18 +180,64 @@ bool readsAlike(const QString& text, int at, const QString& keyword, const QStri
     return latexOf(before + keyword + after) == latexOf(before + parted + after);
 }
 
-// Whether the keyword takes a bracket group right after it as its own (the
-// limits of an integral): the group must be parted from it.
-bool takesBracketAfter(const QString& keyword)
+bool isAsciiLetter(QChar c)
 {
+    return c.unicode() < 0x80 && c.isLetter();
+}
+
+// Whether the letters that end `before` and begin `after` read otherwise
+// joined than parted by "!!": a keyword across the two, as a C before C₂
+// would make the double-struck capital. Two capitals read as a vector
+// joined, which is no keyword and depends on what stands around them: the
+// comparison leaves vectors out. The answers are kept, a bounded number of
+// them.
+bool joinsIntoKeyword(const QString& before, const QString& after)
+{
+    const int last = jtLastVisibleCharacter(before, before.size());
+    const int first = jtFirstVisibleCharacter(after);
+    if (last < 0 || first >= after.size() || !isAsciiLetter(before.at(last)) || !isAsciiLetter(after.at(first)))
+        return false;
+    const QString left = adjacentWord(before, before.size(), false);
+    const QString right = adjacentWord(after, first - 1, true);
     static QHash<QString, bool> known;
-    const auto found = known.constFind(keyword);
+    const QString key = left + QLatin1Char(' ') + right;
+    const auto found = known.constFind(key);
     if (found != known.constEnd())
         return found.value();
-    const QString group = QStringLiteral("(x)");
+    if (known.size() >= 4096)
+        known.clear();
+    JTEOptions options;
+    options.UseAutomaticVectors = false;
+    const bool joins =
+        latexOf(left + right, options) != latexOf(left + QLatin1String("!!") + right, options);
+    known.insert(key, joins);
+    return joins;
+}
+
+// Whether the keyword takes a bracket group right after it as its own (the
+// limits of an integral): the group must be parted from it.
+bool takesBracketAfter(const QString& keyword, QChar opening)
+{
+    static QHash<QString, bool> known;
+    const QString key = keyword + opening;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return found.value();
+    static const QHash<QChar, QChar> closing = {
+        { QLatin1Char('('), QLatin1Char(')') },
+        { QLatin1Char('['), QLatin1Char(']') },
+        { QLatin1Char('{'), QLatin1Char('}') },
+        { QLatin1Char('|'), QLatin1Char('|') },
+    };
+    const QString group = opening + QStringLiteral("x") + closing.value(opening);
     const bool takes = latexOf(keyword + group) != latexOf(keyword + QLatin1String("!!") + group);
-    known.insert(keyword, takes);
+    known.insert(key, takes);
     return takes;
+}
+
+bool isOpeningBracket(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('|');
 }
 
 } // namespace
@@ -246,9 +311,14 @@ QString JTOMMLElement::signsInContext(const QString& text)
 {
     const QHash<QChar, QString>& words = symbolMap().words;
     const auto visible = [&text](int at) { return at >= 0 && at < text.size() ? text.at(at) : QChar(); };
+    // Whether the sign before was parted from what follows it: one "!!"
+    // parts two signs.
+    bool partedBefore = false;
     return jtReplaceVisibleCharacters(text, [&](int at, bool quoted) -> QString {
         const QChar c = text.at(at);
         const auto word = quoted ? words.constEnd() : words.constFind(c);
+        const bool afterParted = partedBefore;
+        partedBefore = false;
         if (word == words.constEnd())
             return c;
         // A letter or another such sign before the keyword, or one of them
@@ -258,13 +328,13 @@ QString JTOMMLElement::signsInContext(const QString& text)
         const QChar after = visible(jtFirstVisibleCharacter(text, at + 1));
         const bool joinsBefore = before.isLetter() || words.contains(before);
         const bool joinsAfter = after.isLetterOrNumber() || words.contains(after)
-                                || (after == QLatin1Char('(') && takesBracketAfter(word.value()));
+                                || (isOpeningBracket(after) && takesBracketAfter(word.value(), after));
         if (!joinsBefore && !joinsAfter)
             return word.value();
         if (isSetOrLogicSign(c))
             return c;
         const QLatin1String part("!!");
-        const QString parted = (joinsBefore ? part : QLatin1String()) + word.value()
+        const QString parted = (joinsBefore && !afterParted ? part : QLatin1String()) + word.value()
                                + (joinsAfter ? part : QLatin1String());
         // A sign that is no letter is parted from letters, between which
         // prose detection would not find its keyword; a letter (a Greek
@@ -272,6 +342,7 @@ QString JTOMMLElement::signsInContext(const QString& text)
         // would read otherwise.
         const bool letterReadsAlike = c.isLetter() && !words.contains(before) && !words.contains(after)
                                       && readsAlike(text, at, word.value(), parted);
+        partedBefore = !letterReadsAlike && joinsAfter;
         return letterReadsAlike ? word.value() : parted;
     });
 }
@@ -317,13 +388,29 @@ QString JTOMMLElement::_listConvert()
     };
     QVector<End> ends;
     for (JTOMMLElement* child : qAsConst(children)) {
-        const QString converted = symbolsToCommands(child->convert());
-        // A number after a closing bracket would be its power.
+        QString converted = symbolsToCommands(child->convert());
+        // A number after a closing bracket would be its power; a number
+        // that must stand alone would join a letter or number before it,
+        // and the letters of two elements may read as one keyword.
         if (endsInClosingBracket(result) && jtStartsWithNumber(converted))
             result += QLatin1Char(' ');
+        else if (child->leadingNumber && endsInWord(result))
+            bracketLeadingNumber(converted);
+        else if (joinsIntoKeyword(result, converted))
+            result += QLatin1String("!!");
+        // What the first visible child asks of the text before it, the
+        // element asks of the text before the element.
+        if (jtRemoveFontMarkers(result).isEmpty())
+            leadingNumber = child->leadingNumber;
         result += converted;
         if (child->followingText != FollowingText::AsWritten)
             ends.append({ int(result.size()), child });
+    }
+    // What the last child asks of the text after it, when no text of this
+    // element follows it, the element asks of the text after the element.
+    if (!ends.isEmpty() && jtFirstVisibleCharacter(result, ends.last().at) == result.size()) {
+        followingText = ends.last().child->followingText;
+        lastCell = ends.last().child->lastCell;
     }
     // From the last, so that a change leaves the earlier places as they are.
     for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
@@ -337,12 +424,18 @@ QString JTOMMLElement::_listConvert()
             if (number)
                 result.insert(end->at, QLatin1Char(' '));
             break;
+
         case FollowingText::PartedFromCells: {
-            const QString& cell = end->child->lastCell;
-            const int cellAt = end->at - cell.size();
-            if (c.isLetter() && !cell.isEmpty() && !cell.startsWith(QLatin1Char('('))
-                && result.midRef(cellAt, cell.size()) == cell) {
-                result.insert(end->at, QLatin1Char(')'));
+            // The cell's characters end where the element's visible text
+            // ends; font markers may stand between them.
+            const QString cell = jtRemoveFontMarkers(end->child->lastCell);
+            const int cellEnd = jtLastVisibleCharacter(result, end->at) + 1;
+            int cellAt = cellEnd;
+            for (int i = 0; i < cell.size() && cellAt > 0; ++i)
+                cellAt = jtLastVisibleCharacter(result, cellAt);
+            if (c.isLetter() && !cell.isEmpty() && !cell.startsWith(QLatin1Char('(')) && cellAt >= 0
+                && jtRemoveFontMarkers(result.mid(cellAt, cellEnd - cellAt)) == cell) {
+                result.insert(cellEnd, QLatin1Char(')'));
                 result.insert(cellAt, QLatin1Char('('));
             } else if (number || c.isLetter()) {
                 result.insert(end->at, QLatin1Char(' '));

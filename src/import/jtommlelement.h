@@ -136,6 +136,9 @@ private:
     QString subscript();
     QString subSuperscript();
     QString delimiters();
+    // Every part of the delimiters (the e children), the separator between
+    // each two: a set-builder's condition, a bracket of several parts.
+    QString delimitedParts();
     // The dividend of a long division, when the delimiters are a division
     // bracket: a closing parenthesis on the left, nothing on the right, and
     // a bar over the dividend.
@@ -154,9 +157,28 @@ private:
     // directly in the accent's base, in no run.
     bool capitalsVectorBase() const;
     QString preScript();
+    // A combination or permutation: its pool, letter and size, each operand
+    // written so that the parser takes it whole and nothing beside it joins
+    // it.
+    QString selection(const QString& pool, const QString& letter, const QString& size);
+    // The form of the editor's own combination after its letter: the bold
+    // letter directly in the base, in no run.
+    bool selectionLetterBase() const;
     QString lowerLimit();
     QString borderBox();
     QString naryOperator();
+    // The sign with its limits, each null when absent: the sign's keyword
+    // with the limits in brackets after it (empty brackets without
+    // limits), or a sign without keyword with the limits as scripts.
+    QString signWithLimits(const QString& sign, const QString& lower, const QString& upper);
+    // The element when its text is a large operator sign alone (font
+    // markers and blanks aside); null otherwise.
+    static JTOMMLElement* largeOperator(JTOMMLElement* element);
+    // A limit below or above (this limLow or limUpp) a large operator, with
+    // the limit on the other side where the base is an `otherLimits`
+    // element around the sign: the sign with its limits. Null when the base
+    // is no large operator.
+    QString largeOperatorLimits(const QString& otherLimits);
     QString matrix();
     QString matrixRow();
     QString span();
@@ -171,11 +193,12 @@ private:
         // A number right after it would become its power, its subscript's
         // argument or a combination's operand: a blank parts them.
         PartedFromNumber,
-        // A column of cells: a letter right after it would join its last
-        // cell, which brackets then close; a number or decimal point would
-        // join it too, and a blank parts them (making the column a matrix
-        // of one column: the nearest drawing). A sign, group or quoted text
-        // stays outside as it is.
+        // A column of cells, or a combination whose size is written bare: a
+        // letter right after it would join its last cell (the size), which
+        // brackets then close; a number or decimal point would join it too,
+        // and a blank parts them (making a column a matrix of one column:
+        // the nearest drawing). A sign, group or quoted text stays outside
+        // as it is.
         PartedFromCells,
         // A matrix of one column, which the editor writes as a column
         // followed by a blank: whatever follows it is parted by a blank.
@@ -186,7 +209,10 @@ private:
         BlankTakenIn,
     };
     FollowingText followingText = FollowingText::AsWritten;
-    // The last cell of a column, as written.
+    // The conversion begins with a number that a letter or number before it
+    // would join (a combination's pool written bare): brackets close it.
+    bool leadingNumber = false;
+    // The last cell of a column, or the size of a combination, as written.
     QString lastCell;
 };
 

@@ -187,8 +187,8 @@ private slots:
             << "!!\\(6)^(14)C";
         QTest::newRow("brackets naming neither character")
             << delimiters(element("dPr", element("ctrlPr", "")), element("e", x)) << "(x)";
-        QTest::newRow("brackets: the first e only")
-            << delimiters(element("dPr", ""), element("e", run("a")) + element("e", run("b"))) << "(a)";
+        QTest::newRow("brackets of two parts: the default separator between")
+            << delimiters(element("dPr", ""), element("e", run("a")) + element("e", run("b"))) << "(a\"|\"b)";
         QTest::newRow("brackets without properties") << delimiters("", element("e", x)) << "(x)";
         QTest::newRow("empty bracket characters")
             << delimiters(element("dPr", valueProperty("begChr", "") + valueProperty("endChr", "")), element("e", x)) << "x";
@@ -264,8 +264,9 @@ private slots:
             << nary("", "0", "1", run("2x")) + run("&nbsp;dx") << "int(0,1) 2x dx";
         QTest::newRow("a letter at the front of the body keeps its blanks")
             << nary("", "0", "1", x) + run("&nbsp;") + run("&nbsp;") + run("dx") << "int(0,1)x  dx";
-        QTest::newRow("contour integral keeps its body")
-            << nary(element("naryPr", valueProperty("chr", QChar(0x222E))), "C", {}, x) << "x";
+        QTest::newRow("contour integral keeps its sign and limit")
+            << nary(element("naryPr", valueProperty("chr", QChar(0x222E))), "C", {}, x)
+            << QString::fromUtf8("\u222E\\(C)x");
         QTest::newRow("limit") << element("limLow", element("e", run("lim")) + element("lim", run("n"))) << "lim(n)";
         QTest::newRow("box") << element("borderBox", element("e", x)) << "box(x)";
         QTest::newRow("function application") << element("func", element("fName", run("sin")) + element("e", x))
@@ -433,6 +434,105 @@ private slots:
         QTest::newRow("a sign beside a font marker")
             << "<span style='color:red'>" + run("x") + "</span>" + run(QString::fromUtf8("\u221E"))
             << "x!!inf";
+        QTest::newRow("two Greek letters are parted once") << runs(QString::fromUtf8("\u03B1\u03B2")) << "al!!be";
+        QTest::newRow("a number after a run ending in a bracket") << run("f(x)") + run("2") << "f(x) 2";
+        // A bracket group of any kind after the sign would be its limits.
+        const auto bracketed = [](const char* opening, const char* closing, const QString& content) {
+            return delimiters(element("dPr", valueProperty("begChr", opening) + valueProperty("endChr", closing)),
+                              element("e", run(content)));
+        };
+        QTest::newRow("an integral sign before square brackets")
+            << run(integralSign) + bracketed("[", "]", "x+1") + run("dx") << "int!![x+1]dx";
+        QTest::newRow("a sum sign before square brackets") << run(sumSign) + bracketed("[", "]", "a+b")
+                                                           << "sum!![a+b]";
+        QTest::newRow("an integral sign before braces") << run(integralSign) + bracketed("{", "}", "f(x)")
+                                                        << "int!!{f(x)}";
+        QTest::newRow("an integral sign before bars") << run(integralSign) + bracketed("|", "|", "x") << "int!!|x|";
+        // Office Math text means its characters; the notation's own are
+        // quoted, but for the editor's keywords that begin with them.
+        QTest::newRow("set minus") << run("A\\B") << "A\"\\\"B";
+        QTest::newRow("notation characters")
+            << run("a_b x^y x#y x&amp;y a:b") << "a\"_\"b x\"^\"y x\"#\"y x\"&\"y a\":\"b";
+        QTest::newRow("the notation's own colon") << run("a :b") << "a :b";
+        QTest::newRow("a logic keyword") << run("p _and q") << "p _and q";
+        QTest::newRow("notation characters in quoted text") << run("\"a_b\"") << "\"a_b\"";
+        // Every part of delimiters, the separator between.
+        const auto parts = [](const QString& properties, const QStringList& contents) {
+            QString out;
+            for (const QString& content : contents)
+                out += element("e", run(content));
+            return delimiters(element("dPr", properties), out);
+        };
+        QTest::newRow("set-builder")
+            << parts(valueProperty("begChr", "{") + valueProperty("sepChr", "|") + valueProperty("endChr", "}"),
+                     { "x", "x&gt;0" })
+            << "{x\"|\"x> 0}";
+        QTest::newRow("parts without separator") << parts(valueProperty("sepChr", ""), { "a", "b" }) << "(ab)";
+        QTest::newRow("three parts") << parts(valueProperty("sepChr", ","), { "a", "b", "c" })
+                                     << "(a\",\"b\",\"c)";
+        QTest::newRow("divides signs as bars")
+            << parts(valueProperty("begChr", QChar(0x2223)) + valueProperty("endChr", QChar(0x2223)), { "x" })
+            << "|x|";
+        QTest::newRow("double bars")
+            << parts(valueProperty("begChr", QChar(0x2016)) + valueProperty("endChr", QChar(0x2016)), { "x" })
+            << "||x||";
+        // A sign without keyword keeps itself and its limits, as scripts.
+        const QString doubleIntegral = QString(QChar(0x222C));
+        const QString bigUnion = QString(QChar(0x22C3));
+        QTest::newRow("double integral")
+            << nary(element("naryPr", valueProperty("chr", doubleIntegral)), "D", {}, run("f")) + run("dA")
+            << doubleIntegral + "\\(D)fdA";
+        QTest::newRow("union with both limits")
+            << nary(element("naryPr", valueProperty("chr", bigUnion)), "i=1", "n", run("A"))
+            << bigUnion + "\\(i=1)^(n)A";
+        QTest::newRow("a number at the front of the body after scripts")
+            << nary(element("naryPr", valueProperty("chr", doubleIntegral)), "D", {}, run("2x"))
+            << doubleIntegral + "\\(D)!!2x";
+        const auto limits = [](const char* outer, const char* inner, const QString& base, const QString& innerLimit,
+                               const QString& outerLimit) {
+            return element(outer, element("e", element(inner, element("e", run(base))
+                                                                   + element("lim", run(innerLimit))))
+                                      + element("lim", run(outerLimit)));
+        };
+        QTest::newRow("union with its upper limit over its lower one")
+            << limits("limLow", "limUpp", bigUnion, "n", "i=1") + run("A") << bigUnion + "\\(i=1)^(n)A";
+        QTest::newRow("union with its lower limit under its upper one")
+            << limits("limUpp", "limLow", bigUnion, "i=1", "n") << bigUnion + "\\(i=1)^(n)";
+        QTest::newRow("sum sign with limits under and over")
+            << limits("limLow", "limUpp", sumSign, "n", "k=1") + run("k") << "sigma(k=1,n)k";
+        QTest::newRow("union with a lower limit")
+            << element("limLow", element("e", run(bigUnion)) + element("lim", run("i"))) << bigUnion + "\\(i)";
+        // Combinations: an operand the parser would not take whole is
+        // bracketed, and so is a bare one that its neighbours would join.
+        QTest::newRow("combination of groups")
+            << preScript(" ", "n+1", element("sSub", element("e", run("C")) + element("sub", run("k+1"))))
+            << "(n+1)C(k+1)";
+        QTest::newRow("permutation of letters")
+            << run("P") + preScript(" ", "A", element("sSub", element("e", run("P")) + element("sub", run("B"))))
+            << "P(A)P(B)";
+        QTest::newRow("combination of small letters")
+            << preScript("n", " ", element("sSub", element("e", run("C")) + element("sub", run("r")))) << "nCr";
+        QTest::newRow("combination after a letter") << run("x") + preScript(" ", "5", subscriptC2) << "x(5)C2";
+        QTest::newRow("combination before a letter") << preScript(" ", "5", subscriptC2) + run("x") << "5C(2)x";
+        QTest::newRow("combination without pool")
+            << preScript(" ", " ", subscriptC2) << "()C2";
+        QTest::newRow("pool over a zero-width space")
+            << preScript(QString(QChar(0x200B)), "5", subscriptC2) << "5C2";
+        QTest::newRow("pre-script on a zero-width space")
+            << preScript(" ", "5", run(QString(QChar(0x200B)))) + subscriptC2 << "!!^(5)C\\(2)";
+        // A letter C or P in a run with a subscript and a power is one; the
+        // editor's own combination has its bold letter in no run.
+        QTest::newRow("C with a subscript and a power")
+            << element("sSubSup", element("e", run("C")) + element("sub", run("1")) + element("sup", run("2")))
+            << "C\\(1)^(2)";
+        QTest::newRow("the editor's combination after its letter")
+            << element("sSubSup", element("e", "<b>C</b>") + element("sub", run("2")) + element("sup", run("5")))
+            << "5C2";
+        // Letters of neighbouring elements that would read as a keyword.
+        QTest::newRow("C before a subscripted C") << run("C") + subscriptC2 << "C!!C\\(2)";
+        QTest::newRow("letters of two runs") << run("x") + run("y") << "xy";
+        QTest::newRow("a function name across two elements")
+            << run("si") + element("sSup", element("e", run("n")) + element("sup", run("2"))) << "si!!n^(2)";
 
     }
 

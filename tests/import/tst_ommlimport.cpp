@@ -152,8 +152,9 @@ private slots:
         QTest::newRow("attribute without value") << "<span hidden>x</span><m:r>y</m:r>" << "xy";
         QTest::newRow("named entities") << "<m:r>&alpha;&le;&beta;&minus;&hellip;</m:r>"
                                         << QString("al<=be") + QChar(0x2212) + QChar(0x2026);
-        QTest::newRow("unknown entity") << "<m:r>&bogus;x</m:r>" << "&bogus;x";
-        QTest::newRow("bare ampersand") << "<m:r>R&D</m:r>" << "R&D";
+        // An ampersand of the text is one, no cell separator.
+        QTest::newRow("unknown entity") << "<m:r>&bogus;x</m:r>" << "\"&\"bogus;x";
+        QTest::newRow("bare ampersand") << "<m:r>R&D</m:r>" << "R\"&\"D";
         QTest::newRow("bare span around a letter") << "<span><m:r>x</m:r></span><m:r>y</m:r>" << "xy";
         QTest::newRow("bare span holding a styled span ends the reading")
             << "<m:r>a</m:r><span><span style='color:red'><m:r>x</m:r></span></span><m:r>y</m:r>" << "ax";
@@ -162,7 +163,7 @@ private slots:
                                         << "hhhh";
         QTest::newRow("other references are read") << "<m:r>&#x3b1;&#0119886;&#8804;</m:r>"
                                                    << QString("al") + QChar(0xD835) + QChar(0xDC4E) + "<=";
-        QTest::newRow("invalid reference") << "<m:r>a&#0;b</m:r>" << "a&#0;b";
+        QTest::newRow("invalid reference") << "<m:r>a&#0;b</m:r>" << "a\"&\"\"#\"0;b";
     }
 
     void htmlHabitsReadAsText()

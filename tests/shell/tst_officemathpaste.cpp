@@ -101,6 +101,66 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
     QTest::newRow("isotope")
         << element("sPre", element("sub", run("6")) + element("sup", run("14")) + element("e", run("C")))
         << "!!\\(6)^(14)C" << "{}_{6}{}^{14}{C}";
+    // Delimiters around parts, each given as its Office Math.
+    const auto bracketed = [](const QString& opening, const QString& closing, const QStringList& parts,
+                              const QString& separator = QStringLiteral("|")) {
+        QString content;
+        for (const QString& part : parts)
+            content += element("e", part);
+        return element("d", element("dPr", valueProperty("begChr", opening) + valueProperty("sepChr", separator)
+                                               + valueProperty("endChr", closing))
+                                + content);
+    };
+    QTest::newRow("integral sign before square brackets")
+        << run(QString::fromUtf8("\u222B")) + bracketed("[", "]", { run("x+1") }) + run("dx") << "int!![x+1]dx"
+        << "\\int{\\left[{x}+1 \\right]}{d}{x}";
+    QTest::newRow("sum sign before square brackets")
+        << run(QString::fromUtf8("\u2211")) + bracketed("[", "]", { run("a+b") }) << "sum!![a+b]"
+        << "\\sum{\\left[{a}+{b} \\right]}";
+    QTest::newRow("integral sign before braces")
+        << run(QString::fromUtf8("\u222B")) + bracketed("{", "}", { run("f(x)") }) << "int!!{f(x)}"
+        << "\\int{\\left \\{ {f}{\\left({x} \\right)} \\right \\}}";
+    QTest::newRow("set minus") << run("A\\B") << "A\"\\\"B" << "{A}\\text{$\\backslash{}$}{B}";
+    QTest::newRow("notation characters")
+        << run("a_b+x^y+x#y") << "a\"_\"b+x\"^\"y+x\"#\"y"
+        << "{a}\\text{$\\_$}{b}+{x}\\text{$\\hat{}$}{y}+{x}\\text{$\\#$}{y}";
+    QTest::newRow("set-builder") << bracketed("{", "}", { run("x"), run("x&gt;0") }) << "{x\"|\"x> 0}"
+                                 << "{\\left \\{ {x}\\text{$|$}{x}>~0 \\right \\}}";
+    QTest::newRow("two parts, default separator")
+        << element("d", element("e", run("a")) + element("e", run("b"))) << "(a\"|\"b)"
+        << "{\\left({a}\\text{$|$}{b} \\right)}";
+    const QString matrix = element("m", element("mr", element("e", run("a")) + element("e", run("b")))
+                                            + element("mr", element("e", run("c")) + element("e", run("d"))));
+    QTest::newRow("determinant bars") << bracketed(QChar(0x2223), QChar(0x2223), { matrix }, "")
+                                      << "|(a),(c)  (b),(d)  |"
+                                      << "{\\left | \\begin{matrix}{{a}}&{{b}}\\\\{{c}}&{{d}}\\end{matrix} \\right |}";
+    QTest::newRow("contour integral")
+        << element("nary", element("naryPr", valueProperty("chr", QChar(0x222E))) + element("sub", run("C"))
+                               + element("e", run("F")))
+               + run(QString::fromUtf8("\u22C5dr"))
+        << QString::fromUtf8("\u222E\\(C)F\u22C5dr") << "\\text{[U+222E]}_{{C}}{F}\\cdot{d}{r}";
+    QTest::newRow("union with its upper limit over its lower one")
+        << element("limLow", element("e", element("limUpp", element("e", run(QString::fromUtf8("\u22C3")))
+                                                               + element("lim", run("n"))))
+                                 + element("lim", run("i=1")))
+               + script("sSub", "A", "i")
+        << QString::fromUtf8("\u22C3\\(i=1)^(n)A\\(i)") << "\\text{[U+22C3]}_{{i}=1}{}^{{n}}{A}_{{i}}";
+    const QString subscriptC2 = script("sSub", "C", "2");
+    QTest::newRow("combination of groups")
+        << element("sPre", element("sub", run("&nbsp;")) + element("sup", run("n+1"))
+                               + element("e", script("sSub", "C", "r+1")))
+        << "(n+1)C(r+1)" << "{^{{n}+1}\\textrm{C}_{{r}+1}}";
+    QTest::newRow("C with a subscript and a power")
+        << script("sSubSup", "C", "1", "2") << "C\\(1)^(2)" << "{C}_{1}{}^{2}";
+    QTest::newRow("C before a subscripted C") << run("C") + subscriptC2 << "C!!C\\(2)" << "{C}{C}_{2}";
+    QTest::newRow("pre-script on a zero-width space")
+        << element("sPre", element("sub", run(QString(QChar(0x200B)))) + element("sup", run("5"))
+                               + element("e", run(QString(QChar(0x200B)))))
+               + subscriptC2
+        << "!!^(5)C\\(2)" << "{}^{5}{C}_{2}";
+    QTest::newRow("two Greek letters") << run(QString::fromUtf8("\u03B1\u03B2")) << "al!!be" << "\\alpha\\beta";
+    QTest::newRow("a number after a run ending in a bracket")
+        << run("f(x)") + run("2") << "f(x) 2" << "{f}{\\left({x} \\right)}~2";
     QTest::newRow("square root whose degree 1 hides")
         << element("rad", element("radPr", valueProperty("degHide", "1")) + element("deg", QString())
                               + element("e", run("x")))

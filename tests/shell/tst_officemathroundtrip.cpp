@@ -99,6 +99,8 @@ const QHash<QString, Respelling>& respellings()
             "a typed times sign reads back as the product operator, drawn with its spacing",
             Drawing::SameTextsElsewhere } },
         { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
+        { "x#", { "x\"#\"", "a closing mark without its bracket is drawn as its character, which Office Math text "
+                              "means and the import quotes" } },
     };
     return lines;
 }
@@ -108,7 +110,8 @@ const QHash<QString, Respelling>& respellings()
 // number, letter, sign, group or quoted text, arrows over two capitals, the
 // hat after a group, the product sign and the middle dot, numbers after
 // scripts and brackets, signs between letters, a subscript with a power, a
-// pre-script and a recurring decimal.
+// pre-script, a recurring decimal, and combinations and permutations whose
+// operands are groups or stand beside letters and numbers.
 QStringList readBackLines()
 {
     return { "int(0,1) 2x dx", "sum(k=1,n) 2k", "sigma(k=0,n-1) 2^k=2^n-1", "product(k=1,n) 3",
@@ -117,7 +120,8 @@ QStringList readBackLines()
              "(1)&(2)(x+1)", "(1)&(2)x", "(a)&(b)\"t\"", "<->(EF)", "<->(EF)+AB", "-->(AB)+-->(BC)=-->(AC)",
              "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c", "x\u00B7y=y\u00B7x", "log\\(2) 8=3", "x^(2) 3",
              "(a+b) 2", "x\\(1)^(2)=4", "A\u2229B\u2286A\u222AB", "x!!inf", "p!!perp!!q", "2pir",
-             "\\(6)^(14)C", "0._3" };
+             "\\(6)^(14)C", "0._3", "(n+1)C(k+1)", "(2n)C2", "10C(r-1)", "(n+1)P2", "(x+1)C3=4",
+             "P(A,B)=P(A)P(B)", "x(5)C2", "(5)C(2)x", "nCr", "5C2 3" };
 }
 
 // Every line of the rendering corpus, the export corpus and the word
