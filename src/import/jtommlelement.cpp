@@ -243,6 +243,8 @@ bool isOpeningBracket(QChar c)
 } // namespace
 
 const QString JTOMMLElement::TextName = QStringLiteral("#text");
+// A noncharacter, which no text means.
+const QChar JTOMMLElement::DollarSign(0xFDD0);
 
 JTOMMLElement::JTOMMLElement() = default;
 
@@ -274,8 +276,11 @@ void JTOMMLElement::addCharacters(const QString& characters)
             children.append(into);
         }
     }
-    into->text += symbolsToCommands(characters);
-    into->sourceText += characters;
+    QString read = characters;
+    read.remove(DollarSign);
+    read.replace(QLatin1Char('$'), DollarSign);
+    into->text += symbolsToCommands(read);
+    into->sourceText += read;
 }
 
 void JTOMMLElement::_addSymbolPairs(QString& definition, SymbolPairs& pairs)

@@ -88,7 +88,8 @@ public:
     // Diagnostics: this element and its subtree, one line each.
     QString report(const QString& indent) const;
 
-    // Character data read into the element: before its first child it
+    // Character data read into the element (its dollar signs as
+    // DollarSign): before its first child it
     // goes to `text`, after a child it stands in a text element of its own
     // (named TextName) at its place among the children. White space only
     // goes to `text` wherever it stands.
@@ -97,6 +98,10 @@ public:
     // The name of the element that holds character data read after a
     // child.
     static const QString TextName;
+    // Stands for each dollar sign of the character data until the font
+    // markers are read, so that no text reads as a marker ("$%" before a
+    // closing marker) or joins one; the importer puts the signs back.
+    static const QChar DollarSign;
 
     QList<JTOMMLElement*> children;
     JTOMMLElement* parent = nullptr;

@@ -138,7 +138,7 @@ QString JTOMMLToJTEquation::convert(const QString& html)
     text.replace(QLatin1String("%%br%%"), QLatin1String("\n"));
     qCDebug(lcImport) << "Pre Build Formats" << text;
     // One character for another: the format runs keep their places.
-    return productOperators(_buildFormats(text));
+    return productOperators(_buildFormats(text).replace(JTOMMLElement::DollarSign, QLatin1Char('$')));
 }
 
 QString JTOMMLToJTEquation::productOperators(QString text) const

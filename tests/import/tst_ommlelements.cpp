@@ -732,6 +732,40 @@ private slots:
         QCOMPARE(described, runs);
     }
 
+    void dollarSignsOfTheTextAreNoFontMarkers_data()
+    {
+        QTest::addColumn<QString>("officeMath");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("colours");
+        const auto styled = [](const char* colour, const QString& content) {
+            return QStringLiteral("<span style='color:%1'>%2</span>").arg(QLatin1String(colour), content);
+        };
+        QTest::newRow("before the closing marker") << run("$%") << "$%" << QStringList { "#000000" };
+        QTest::newRow("before a span") << styled("red", run("a$%")) + styled("blue", run("b$")) << "a$%b$"
+                                       << QStringList { "#ff0000", "#0000ff" };
+    }
+
+    void dollarSignsOfTheTextAreNoFontMarkers()
+    {
+        QFETCH(QString, officeMath);
+        QFETCH(QString, text);
+        QFETCH(QStringList, colours);
+        JTOMMLToJTEquation importer;
+        QCOMPARE(importer.convert(ommlPage(officeMath)), text);
+        // The runs lie in order and cover the text.
+        int next = 0;
+        QStringList coloursOfRuns;
+        for (const JTOMMLFormatEntry& run : importer.formats()) {
+            QCOMPARE(run.start, next);
+            QVERIFY(run.length > 0);
+            next += run.length;
+            if (coloursOfRuns.isEmpty() || coloursOfRuns.last() != run.color.name())
+                coloursOfRuns << run.color.name();
+        }
+        QCOMPARE(next, text.size());
+        QCOMPARE(coloursOfRuns, colours);
+    }
+
     void doubleStruckRunsKeepTheirFontMarkers()
     {
         JTOMMLToJTEquation importer;
