@@ -1,6 +1,7 @@
 // The readers of outside markup on hostile input: deep nesting, elements
-// left open, entities, and random trees of the elements they know. No
-// crash, no memory error, no runaway time or memory. Built with
+// left open, entities, and random trees of the elements they know; the
+// Office Math import's format runs cover the text it gives. No crash, no
+// memory error, no runaway time or memory. Built with
 // AddressSanitizer and UndefinedBehaviorSanitizer. Runaway time is caught
 // by the test's own time limit in ctest, not by a clock in the cases, whose
 // figures depend on the machine's load.
@@ -9,6 +10,7 @@
 
 #include "import/jtmathmltojtequation.h"
 #include "import/jtommleventreader.h"
+#include "import/jtommltojtequation.h"
 
 #include <QRandomGenerator>
 
@@ -82,6 +84,50 @@ QString readOfficeMath(JTOMMLEventReader& events, const QString& document)
     return events.workingText();
 }
 
+// A well-formed tree of the Office Math elements the importer converts,
+// with properties and texts that reach its rules: signs with and without
+// keywords, the notation's own characters, dollar signs beside font
+// markers, zero-width spaces and quotes.
+QString randomConvertedOfficeMath(QRandomGenerator& random, int depth)
+{
+    static const QStringList texts{ "x", "2", "C", "P", "sin", "\u222B", "\u2211", "\u22C3", "\u03B1",
+                                    "$%", "$", "\\", "_", "^", "#", "&amp;", ":", ",", "\"", "\u200B",
+                                    "&gt;", "&nbsp;", "(", ")", "_and" };
+    static const QStringList names{ "m:r", "m:t", "m:f", "m:num", "m:den", "m:sSup", "m:sSub", "m:sSubSup",
+                                    "m:e", "m:sub", "m:sup", "m:d", "m:rad", "m:deg", "m:acc", "m:sPre",
+                                    "m:limLow", "m:limUpp", "m:lim", "m:borderBox", "m:nary", "m:m", "m:mr",
+                                    "m:eqArr", "m:bar", "b", "span" };
+    static const QStringList properties{ "<m:dPr><m:begChr m:val=\"[\"/><m:sepChr m:val=\"|\"/></m:dPr>",
+                                         "<m:dPr><m:begChr m:val=\"\u2223\"/><m:endChr m:val=\"\"/></m:dPr>",
+                                         "<m:naryPr><m:chr m:val=\"\u222E\"/><m:subHide/></m:naryPr>",
+                                         "<m:accPr><m:chr m:val=\"_\"/></m:accPr>",
+                                         "<m:rPr><m:nor/></m:rPr>",
+                                         "<m:rPr><m:scr m:val=\"double-struck\"/></m:rPr>",
+                                         "<m:fPr><m:type m:val=\"noBar\"/></m:fPr>",
+                                         "<m:mPr><m:ctrlPr/></m:mPr>" };
+    if (depth <= 0 || random.bounded(4) == 0)
+        return "<m:r>" + texts.at(random.bounded(texts.size())) + "</m:r>";
+    const QString& name = names.at(random.bounded(names.size()));
+    QString children = random.bounded(3) == 0 ? properties.at(random.bounded(properties.size())) : QString();
+    const int count = random.bounded(4);
+    for (int i = 0; i < count; ++i)
+        children += randomConvertedOfficeMath(random, depth - 1);
+    const QString attributes = name == "span" ? " style='color:red;font-size:9pt'" : "";
+    return "<" + name + attributes + ">" + children + "</" + name + ">";
+}
+
+// Whether the format runs lie in order and cover the text.
+bool runsCoverText(const JTOMMLToJTEquation& importer, const QString& text)
+{
+    int next = 0;
+    for (const JTOMMLFormatEntry& run : importer.formats()) {
+        if (run.start != next || run.length <= 0)
+            return false;
+        next += run.length;
+    }
+    return next == text.size();
+}
+
 QString officeMath(const QString& content)
 {
     return "<m:oMathPara xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">" + content
@@ -104,6 +150,8 @@ private slots:
     void officeMathNesting_data();
     void officeMathNesting();
     void officeMathRandomTrees();
+    void convertedOfficeMathNesting();
+    void convertedOfficeMathRandomTrees();
 };
 
 void TestImportRobustness::mathMLNesting_data()
@@ -218,6 +266,30 @@ void TestImportRobustness::officeMathRandomTrees()
         const QString document = officeMath(randomOfficeMath(random, 6));
         readOfficeMath(events, document);
         readOfficeMath(events, document.left(random.bounded(document.size())));
+    }
+}
+
+void TestImportRobustness::convertedOfficeMathNesting()
+{
+    // Past the nesting bound the reading stops at the fault.
+    JTOMMLToJTEquation importer;
+    for (const int depth : { 100, 100000 }) {
+        const QString powers = nested("<m:sSup><m:e>", "<m:r>x</m:r>", "</m:e></m:sSup>", depth);
+        const QString page = "<html><body>" + officeMath(powers) + "</body></html>";
+        QVERIFY(runsCoverText(importer, importer.convert(page)));
+    }
+}
+
+void TestImportRobustness::convertedOfficeMathRandomTrees()
+{
+    QRandomGenerator random(68);
+    JTOMMLToJTEquation importer;
+    for (int i = 0; i < 1000; ++i) {
+        const QString page = "<html><body>" + officeMath(randomConvertedOfficeMath(random, 5)) + "</body></html>";
+        for (const QString& input : { page, page.left(random.bounded(page.size())) }) {
+            const QString text = importer.convert(input);
+            QVERIFY2(runsCoverText(importer, text), qPrintable(input));
+        }
     }
 }
 
