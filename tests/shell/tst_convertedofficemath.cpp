@@ -1,12 +1,15 @@
-// Office Math written by a document converter, pasted: formulas of school
-// and university mathematics, written in LaTeX, go through pandoc into one
-// Word document in one run; each formula's Office Math is cut out of the
-// document, wrapped in a clipboard page, imported and loaded into the entry
-// text box as the return to the editor loads it, and drawn with the
+// Office Math written by a document converter and by an office suite,
+// pasted: formulas of school and university mathematics, written in LaTeX,
+// go through pandoc into one Word document in one run, and written in
+// LibreOffice's formula text, go from one OpenDocument text through
+// headless LibreOffice into another; each formula's Office Math is cut out
+// of the document, wrapped in a clipboard page, imported and loaded into the
+// entry text box as the return to the editor loads it, and drawn with the
 // varuzodivo switch on and off. Each must be drawn as one equation, the same
 // in both states, with its structure: the LaTeX of the drawn equation holds
-// what the formula's constructs draw. Needs pandoc and unzip; without them
-// the program exits with 77 (skipped).
+// what the formula's constructs draw. Needs unzip and pandoc or LibreOffice;
+// a check whose converter is missing is skipped, and without unzip or both
+// converters the program exits with 77 (skipped).
 
 #include "jttest.h"
 #include "pastedofficemath.h"
@@ -15,62 +18,97 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
 
 namespace {
 
-QString missingTool()
+bool found(const char* tool)
 {
-    QStringList missing;
-    for (const char* tool : { "pandoc", "unzip" }) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            missing << QLatin1String(tool);
-    }
-    return missing.join(QLatin1String(", "));
+    return !QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty();
 }
 
-// A formula in LaTeX and what the LaTeX of its drawing must hold.
+QString missingTool()
+{
+    if (!found("unzip"))
+        return QStringLiteral("unzip");
+    return found("pandoc") || found("soffice") ? QString() : QStringLiteral("pandoc and soffice");
+}
+
+// A formula in LaTeX and in LibreOffice's formula text (null where its
+// export drops the construct), and what the LaTeX of its drawing must hold,
+// where LibreOffice writes another sign than pandoc for what it draws too.
 struct Formula {
     const char* latex;
+    const char* starMath;
     QStringList drawn;
+    QStringList drawnFromLibreOffice = {};
 };
 
 const QVector<Formula>& formulas()
 {
     static const QVector<Formula> list = {
-        { "\\frac{a+b}{c}", { "\\frac" } },
-        { "x=\\frac{-b\\pm\\sqrt{b^2-4ac}}{2a}", { "\\frac", "\\pm", "\\sqrt", "{b}^{2}" } },
-        { "x_1^2+x_2^2=r^2", { "{x}_{1}{}^{2}", "{x}_{2}{}^{2}", "{r}^{2}" } },
-        { "\\log_2 8=3", { "\\operatorname{log}_{2}{~8}" } },
-        { "\\sqrt[3]{27}=3", { "\\sqrt[{3}]{27}" } },
-        { "\\sin^2\\theta+\\cos^2\\theta=1", { "\\operatorname{sin}^{2}", "\\operatorname{cos}^{2}", "\\theta" } },
-        { "e^{i\\pi}+1=0", { "}^{", "\\pi}+1=0" } },
-        { "\\lim_{n\\to\\infty}\\left(1+\\frac{1}{n}\\right)^n=e", { "\\lim_{{n}\\to\\infty}", "\\frac", "^{{n}}" } },
-        { "\\lim_{x\\to0}\\frac{\\sin x}{x}=1", { "\\lim_{{x}\\to0}", "\\frac" } },
-        { "\\int_0^1 x^2\\,dx=\\frac{1}{3}", { "\\int_{{0}} ^{{1}} {x}^{2}", "\\frac" } },
-        { "\\sum_{k=1}^{n} k=\\frac{n(n+1)}{2}", { "\\sum_{", "\\frac" } },
-        { "\\prod_{i=1}^{n} a_i", { "\\prod_{", "{a}_{{i}}" } },
-        { "\\begin{pmatrix} a & b \\\\ c & d \\end{pmatrix}", { "\\begin{matrix}{{a}}&{{b}}\\\\{{c}}&{{d}}" } },
-        { "\\begin{bmatrix} 1 & 2 \\\\ 3 & 4 \\end{bmatrix}", { "\\left[\\begin{matrix}{1}&{2}\\\\{3}&{4}" } },
-        { "\\begin{pmatrix} x \\\\ y \\end{pmatrix}", { "\\left(\\begin{matrix}{{x}}\\\\{y}" } },
-        { "\\binom{n}{r}", { "\\left(\\begin{matrix}{{n}}\\\\{r}" } },
-        { "0.\\overline{3}=\\frac{1}{3}", { "0.\\bar3", "\\frac" } },
-        { "\\bar{z}_1\\bar{z}_2", { "\\bar{z}_{1}\\bar{z}_{2}" } },
-        { "\\overline{AB}", { "\\overline{{A}{B}}" } },
-        { "\\overrightarrow{AB}+\\vec{u}", { "\\overrightarrow", "\\overrightarrow{{{u}}}" } },
-        { "\\overleftarrow{u}", { "\\overleftarrow{{{u}}}" } },
-        { "\\hat{x}+\\dot{y}+\\ddot{z}", { "\\hat{x}", "\\dot{y}", "\\ddot{z}" } },
-        { "A\\cap B\\subseteq A\\cup B", { "{A}\\cap{B}\\subseteq{A}\\cup{B}" } },
-        { "x\\in A", { "{x}\\in{A}" } },
-        { "p\\perp q", { "{p}\\perp{q}" } },
-        { "\\forall x\\exists y", { "\\forall{x}\\exists{y}" } },
-        { "{}^{14}_{6}\\mathrm{C}", { "_{6}{}^{14}{C}" } },
-        { "a_{1,2}", { "{a}_{1\\text{,}2}" } },
-        { "f(x,y)=x^2+y^2", { "{f}{\\left({x}\\text{,}{y} \\right)}", "{x}^{2}" } },
-        { "\\left[x^2\\right]_0^1", { "\\right]}_{0}^{1}" } },
-        { "|x-1|<2", { "\\left |", "\\right |" } },
-        { "\\alpha+\\beta=\\gamma", { "\\alpha+\\beta=\\gamma" } },
-        { "\\frac{\\partial f}{\\partial x}", { "\\frac{\\partial{f}}{\\partial{x}}" } },
-        { "\\begin{cases} x & x\\ge 0 \\\\ -x & x<0 \\end{cases}", { "\\left \\{ \\begin{matrix}", "\\geq" } },
+        { "\\frac{a+b}{c}", "{a+b} over c", { "\\frac" } },
+        { "x=\\frac{-b\\pm\\sqrt{b^2-4ac}}{2a}", "x = {-b +- sqrt{b^2 - 4ac}} over {2a}",
+          { "\\frac", "\\pm", "\\sqrt", "{b}^{2}" } },
+        { "x_1^2+x_2^2=r^2", "x_1^2 + x_2^2 = r^2", { "{x}_{1}{}^{2}", "{x}_{2}{}^{2}", "{r}^{2}" } },
+        { "\\log_2 8=3", "log_2 8 = 3", { "\\operatorname{log}_{2}{~8}" } },
+        { "\\sqrt[3]{27}=3", "nroot{3}{27} = 3", { "\\sqrt[{3}]{27}" } },
+        { "\\sin^2\\theta+\\cos^2\\theta=1", "sin^2 %theta + cos^2 %theta = 1",
+          { "\\operatorname{sin}^{2}", "\\operatorname{cos}^{2}", "\\theta" } },
+        { "e^{i\\pi}+1=0", "e^{i %pi} + 1 = 0", { "}^{", "\\pi}+1=0" } },
+        { "\\lim_{n\\to\\infty}\\left(1+\\frac{1}{n}\\right)^n=e",
+          "lim from{n toward infinity} left( 1 + 1 over n right)^n = e",
+          { "\\lim_{{n}\\to\\infty}", "\\frac", "^{{n}}" } },
+        { "\\lim_{x\\to0}\\frac{\\sin x}{x}=1", "lim from{x toward 0} {sin x} over x = 1",
+          { "\\lim_{{x}\\to0}", "\\frac" } },
+        { "\\int_0^1 x^2\\,dx=\\frac{1}{3}", "int from 0 to 1 x^2 dx = 1 over 3",
+          { "\\int_{{0}} ^{{1}} {x}^{2}", "\\frac" } },
+        { "\\sum_{k=1}^{n} k=\\frac{n(n+1)}{2}", "sum from{k=1} to n k = {n(n+1)} over 2", { "\\sum_{", "\\frac" } },
+        { "\\prod_{i=1}^{n} a_i", "prod from{i=1} to n a_i", { "\\prod_{", "{a}_{{i}}" } },
+        { "\\begin{pmatrix} a & b \\\\ c & d \\end{pmatrix}", "left( matrix{a # b ## c # d} right)",
+          { "\\begin{matrix}{{a}}&{{b}}\\\\{{c}}&{{d}}" } },
+        { "\\begin{bmatrix} 1 & 2 \\\\ 3 & 4 \\end{bmatrix}", "left[ matrix{1 # 2 ## 3 # 4} right]",
+          { "\\left[\\begin{matrix}{1}&{2}\\\\{3}&{4}" } },
+        { "\\begin{pmatrix} x \\\\ y \\end{pmatrix}", "left( matrix{x ## y} right)",
+          { "\\left(\\begin{matrix}{{x}}\\\\{y}" } },
+        { "\\binom{n}{r}", "left( binom n r right)", { "\\left(\\begin{matrix}{{n}}\\\\{r}" } },
+        { "0.\\overline{3}=\\frac{1}{3}", "0.overline 3 = 1 over 3", { "0.\\bar3", "\\frac" } },
+        { "\\bar{z}_1\\bar{z}_2", "{bar z}_1 {bar z}_2", { "\\bar{z}_{1}\\bar{z}_{2}" } },
+        { "\\overline{AB}", "overline{AB}", { "\\overline{{A}{B}}" } },
+        { "\\overrightarrow{AB}+\\vec{u}", "widevec{AB} + vec u", { "\\overrightarrow", "\\overrightarrow{{{u}}}" } },
+        { "\\overleftarrow{u}", nullptr, { "\\overleftarrow{{{u}}}" } },
+        { "\\hat{x}+\\dot{y}+\\ddot{z}", "hat x + dot y + ddot z", { "\\hat{x}", "\\dot{y}", "\\ddot{z}" } },
+        { "A\\cap B\\subseteq A\\cup B", "A intersection B subseteq A union B",
+          { "{A}\\cap{B}\\subseteq{A}\\cup{B}" } },
+        { "x\\in A", "x in A", { "{x}\\in{A}" } },
+        { "p\\perp q", "p ortho q", { "{p}\\perp{q}" } },
+        { "\\forall x\\exists y", "forall x exists y", { "\\forall{x}\\exists{y}" } },
+        { "{}^{14}_{6}\\mathrm{C}", "C lsub{6} lsup{14}", { "_{6}{}^{14}{C}" } },
+        { "a_{1,2}", "a_{1,2}", { "{a}_{1\\text{,}2}" } },
+        { "f(x,y)=x^2+y^2", "f(x,y) = x^2 + y^2", { "{f}{\\left({x}\\text{,}{y} \\right)}", "{x}^{2}" } },
+        { "\\left[x^2\\right]_0^1", "left[ x^2 right]_0^1", { "\\right]}_{0}^{1}" } },
+        { "|x-1|<2", "abs{x-1} < 2", { "\\left |", "\\right |" } },
+        { "\\alpha+\\beta=\\gamma", "%alpha + %beta = %gamma", { "\\alpha+\\beta=\\gamma" } },
+        { "\\frac{\\partial f}{\\partial x}", "{partial f} over {partial x}",
+          { "\\frac{\\partial{f}}{\\partial{x}}" } },
+        { "\\begin{cases} x & x\\ge 0 \\\\ -x & x<0 \\end{cases}",
+          "left lbrace matrix{x # x >= 0 ## -x # x < 0} right none", { "\\left \\{ \\begin{matrix}", "\\geq" } },
+        // Groups after an integral sign, the notation's own characters,
+        // delimiters of several parts, signs without keyword, bars of a
+        // determinant and a letter with a subscript and a power.
+        { "\\int[f(x)+g(x)]\\,dx", "int left[ f(x) + g(x) right] dx", { "\\int", "\\left[{f}" } },
+        { "\\{x\\mid x>0\\}", "left lbrace x mline x > 0 right rbrace", { "\\left \\{ {x}\\mid{x}>~0 \\right \\}" },
+          { "\\left \\{ {x}\\text{$|$}{x}>~0 \\right \\}" } },
+        { "A\\setminus B", "A setminus B", { "{A}\\text{$\\backslash{}$}{B}" }, { "{A}\\setminus{B}" } },
+        { "\\oint_C F\\cdot dr", "lint from C F cdot dr", { "\\text{[U+222E]}_{{C}}{F}" } },
+        { "\\iint_D f\\,dA", "iint from D f dA", { "\\text{[U+222C]}_{{D}}{f}" } },
+        { "\\bigcup_{i=1}^{n} A_i", nullptr, { "\\text{[U+22C3]}_{{i}=1}{}^{{n}}{A}_{{i}}" } },
+        { "\\coprod_{i=1}^{n} A_i", "coprod from{i=1} to n A_i", { "\\text{[U+2210]}_{{i}=1}{}^{{n}}{A}_{{i}}" } },
+        { "\\begin{vmatrix} a & b \\\\ c & d \\end{vmatrix}", "left lline matrix{a # b ## c # d} right rline",
+          { "\\left | \\begin{matrix}{{a}}&{{b}}\\\\{{c}}&{{d}}\\end{matrix} \\right |" } },
+        { "C_1^2", "C_1^2", { "{C}_{1}{}^{2}" } },
     };
     return list;
 }
@@ -88,52 +126,69 @@ QStringList officeMathOf(const QString& document)
     return found;
 }
 
-} // namespace
-
-class TestConvertedOfficeMath : public QObject
+// Runs a converter and the unzip of its Word document; the document's
+// text, or a failure in `error`.
+QString documentXml(const QString& program, const QStringList& arguments, const QString& document, QString& error)
 {
-    Q_OBJECT
-
-private slots:
-    void everyConvertedFormulaIsDrawnWithItsStructure();
-};
-
-void TestConvertedOfficeMath::everyConvertedFormulaIsDrawnWithItsStructure()
-{
-    JTTest::ScopedLocale locale(QStringLiteral("C"));
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QString markdown;
-    for (const Formula& formula : formulas())
-        markdown += QStringLiteral("$$") + QLatin1String(formula.latex) + QStringLiteral("$$\n\n");
-    const QString source = folder.filePath(QStringLiteral("formulas.md"));
-    const QString document = folder.filePath(QStringLiteral("formulas.docx"));
-    {
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(markdown.toUtf8()) > 0);
+    QProcess converter;
+    converter.start(program, arguments);
+    if (!converter.waitForFinished(600000) || converter.exitStatus() != QProcess::NormalExit
+        || converter.exitCode() != 0) {
+        error = program + QStringLiteral(" failed: ") + QString::fromUtf8(converter.readAllStandardError());
+        return QString();
     }
-    QProcess pandoc;
-    pandoc.start(QStringLiteral("pandoc"), { source, QStringLiteral("-o"), document });
-    QVERIFY(pandoc.waitForFinished(120000));
-    QVERIFY2(pandoc.exitCode() == 0, pandoc.readAllStandardError().constData());
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), { QStringLiteral("-p"), document, QStringLiteral("word/document.xml") });
-    QVERIFY(unzip.waitForFinished(60000));
-    QVERIFY2(unzip.exitCode() == 0, unzip.readAllStandardError().constData());
-    const QStringList written = officeMathOf(QString::fromUtf8(unzip.readAllStandardOutput()));
-    QCOMPARE(written.size(), formulas().size());
+    if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0) {
+        error = QStringLiteral("unzip failed: ") + QString::fromUtf8(unzip.readAllStandardError());
+        return QString();
+    }
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
 
+bool writeFile(const QString& path, const QString& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content.toUtf8()) > 0 && file.flush();
+}
+
+// A flat OpenDocument text with one formula object a paragraph, each given
+// by its formula text.
+QString formulaDocument(const QStringList& starMath)
+{
+    QString paragraphs;
+    for (const QString& formula : starMath)
+        paragraphs += QStringLiteral("<text:p><draw:frame text:anchor-type=\"as-char\"><draw:object><math:math>"
+                                     "<math:semantics><math:mrow/><math:annotation math:encoding=\"StarMath 5.0\">"
+                                     "%1</math:annotation></math:semantics></math:math></draw:object></draw:frame>"
+                                     "</text:p>")
+                          .arg(formula.toHtmlEscaped());
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+                          " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+                          " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+                          " xmlns:math=\"http://www.w3.org/1998/Math/MathML\" office:version=\"1.3\""
+                          " office:mimetype=\"application/vnd.oasis.opendocument.text\">"
+                          "<office:body><office:text>%1</office:text></office:body></office:document>")
+        .arg(paragraphs);
+}
+
+// Each written formula pasted and drawn in both states of the switch; a
+// line for each that is not drawn as one equation with its structure.
+QStringList faultsOf(const QStringList& written, const QVector<const Formula*>& formulas, bool libreOffice)
+{
     QStringList faults;
     for (int i = 0; i < written.size(); ++i) {
-        const Formula& formula = formulas().at(i);
+        const Formula& formula = *formulas.at(i);
+        const QStringList& parts =
+            libreOffice && !formula.drawnFromLibreOffice.isEmpty() ? formula.drawnFromLibreOffice : formula.drawn;
         for (const bool varuzodivo : { true, false }) {
             QString imported;
             const QStringList drawn = drawnPaste(written.at(i), varuzodivo, &imported);
             const QString drawing = drawn.join(QLatin1String(" | "));
             const auto holds = [&](const QString& part) { return drawing.contains(part); };
             if (drawn.size() != 1 || drawing.startsWith(QLatin1String("text:"))
-                || !std::all_of(formula.drawn.cbegin(), formula.drawn.cend(), holds))
+                || !std::all_of(parts.cbegin(), parts.cend(), holds))
                 faults << QStringLiteral("%1 (varuzodivo %2): read as %3, drawn as %4")
                               .arg(QLatin1String(formula.latex))
                               .arg(varuzodivo ? "on" : "off")
@@ -142,7 +197,82 @@ void TestConvertedOfficeMath::everyConvertedFormulaIsDrawnWithItsStructure()
     }
     for (const QString& fault : qAsConst(faults))
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), "formulas drawn without their structure, see the warnings");
+    return faults;
+}
+
+// Has `program` convert the source text, saved as `sourceName` in a fresh
+// folder, into "formulas.docx" there, with the arguments that `arguments`
+// gives for the source's path and the folder; each formula's Office Math is
+// cut out of the document and checked as pasted.
+void checkWrittenFormulas(const QString& program, const QString& sourceName, const QString& sourceText,
+                          const QVector<const Formula*>& written, bool libreOffice,
+                          const std::function<QStringList(const QString&, const QString&)>& arguments)
+{
+    JTTest::ScopedLocale locale(QStringLiteral("C"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString source = folder.filePath(sourceName);
+    QVERIFY(writeFile(source, sourceText));
+    QString error;
+    const QString xml = documentXml(program, arguments(source, folder.path()),
+                                    folder.filePath(QStringLiteral("formulas.docx")), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList officeMath = officeMathOf(xml);
+    QCOMPARE(officeMath.size(), written.size());
+    QVERIFY2(faultsOf(officeMath, written, libreOffice).isEmpty(),
+             "formulas drawn without their structure, see the warnings");
+}
+
+} // namespace
+
+class TestConvertedOfficeMath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFormulaThatPandocWritesIsDrawnWithItsStructure();
+    void everyFormulaThatLibreOfficeWritesIsDrawnWithItsStructure();
+};
+
+void TestConvertedOfficeMath::everyFormulaThatPandocWritesIsDrawnWithItsStructure()
+{
+    if (!found("pandoc"))
+        QSKIP("pandoc is missing");
+    QString markdown;
+    QVector<const Formula*> written;
+    for (const Formula& formula : formulas()) {
+        markdown += QStringLiteral("$$") + QLatin1String(formula.latex) + QStringLiteral("$$\n\n");
+        written << &formula;
+    }
+    checkWrittenFormulas(QStringLiteral("pandoc"), QStringLiteral("formulas.md"), markdown, written, false,
+                         [](const QString& source, const QString& folder) {
+                             return QStringList { source, QStringLiteral("-o"),
+                                                  folder + QStringLiteral("/formulas.docx") };
+                         });
+}
+
+void TestConvertedOfficeMath::everyFormulaThatLibreOfficeWritesIsDrawnWithItsStructure()
+{
+    if (!found("soffice"))
+        QSKIP("soffice (libreoffice-writer, libreoffice-math) is missing");
+    QStringList starMath;
+    QVector<const Formula*> written;
+    for (const Formula& formula : formulas()) {
+        if (formula.starMath) {
+            starMath << QLatin1String(formula.starMath);
+            written << &formula;
+        }
+    }
+    checkWrittenFormulas(QStringLiteral("soffice"), QStringLiteral("formulas.fodt"), formulaDocument(starMath),
+                         written, true, [](const QString& source, const QString& folder) {
+                             const QString profile = QUrl::fromLocalFile(folder + QStringLiteral("/profile"))
+                                                         .toString(QUrl::FullyEncoded);
+                             return QStringList { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                                  QStringLiteral("--nologo"),
+                                                  QStringLiteral("-env:UserInstallation=") + profile,
+                                                  QStringLiteral("--convert-to"), QStringLiteral("docx"),
+                                                  QStringLiteral("--outdir"), folder, source };
+                         });
 }
 
 JT_EXTERNAL_TEST_MAIN(TestConvertedOfficeMath, missingTool())
