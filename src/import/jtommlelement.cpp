@@ -392,6 +392,7 @@ QString JTOMMLElement::_listConvert()
         const JTOMMLElement* child;
     };
     QVector<End> ends;
+    bool visibleBefore = false;
     for (JTOMMLElement* child : qAsConst(children)) {
         QString converted = symbolsToCommands(child->convert());
         // A number after a closing bracket would be its power; a number
@@ -405,8 +406,10 @@ QString JTOMMLElement::_listConvert()
             result += QLatin1String("!!");
         // What the first visible child asks of the text before it, the
         // element asks of the text before the element.
-        if (jtRemoveFontMarkers(result).isEmpty())
+        if (!visibleBefore) {
             leadingNumber = child->leadingNumber;
+            visibleBefore = jtFirstVisibleCharacter(converted) < converted.size();
+        }
         result += converted;
         if (child->followingText != FollowingText::AsWritten)
             ends.append({ int(result.size()), child });
@@ -429,7 +432,6 @@ QString JTOMMLElement::_listConvert()
             if (number)
                 result.insert(end->at, QLatin1Char(' '));
             break;
-
         case FollowingText::PartedFromCells: {
             // The cell's characters end where the element's visible text
             // ends; font markers may stand between them.
