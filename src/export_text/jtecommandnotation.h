@@ -48,6 +48,9 @@ struct JTECommandNotation {
     QString (*raw)(const QString& text) = nullptr;
     QString (*unit)(const QString& text) = nullptr;
     QString (*quoted)(const QString& text) = nullptr;
+    // A bracket without a partner, which the display draws as its text at
+    // the size of the text beside it: the bracket alone, not stretched.
+    QString (*loneBracket)(const QString& text, bool opening) = nullptr;
 
     Pair functionName;
     QString squareRoot;

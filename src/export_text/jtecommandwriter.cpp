@@ -113,8 +113,6 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
     switch (t.type) {
     case TK_ERROR:
     case TK_NOSPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
     case TK_OPENLOGICAL:
     case TK_CLOSELOGICAL:
     case TK_PARAMETER:
@@ -123,6 +121,10 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
     case TK_DELTA:
     case TK_EQUATIONMARKER:
         return QString();
+    case TK_OPEN:
+    case TK_CLOSE:
+        // The brackets the parser puts around operands have no text.
+        return t.text.isEmpty() ? QString() : table.loneBracket(t.text, t.type == TK_OPEN);
     case TK_NUMBER:
         return QString(t.text).replace(QLatin1Char('.'), locale.decimalPoint);
     case TK_WHOLENUMBER:

@@ -21,6 +21,14 @@ QString quoted(const QString& text)
            + QLatin1Char('}');
 }
 
+// A lone bracket is its character, which LaTeX sets at the size of the
+// text.
+template <JTELatexForm form>
+QString loneBracket(const QString& text, bool)
+{
+    return JTELatexCharacters::math(text, form);
+}
+
 template <JTELatexForm form>
 JTECommandNotation latex()
 {
@@ -32,6 +40,7 @@ JTECommandNotation latex()
     n.raw = mathText<form>;
     n.unit = mathText<form>;
     n.quoted = quoted<form>;
+    n.loneBracket = loneBracket<form>;
     // Moodle's formula filter reads "\mathrm" for a function name.
     n.functionName = {moodle ? QStringLiteral("\\mathrm{") : QStringLiteral("\\operatorname{"), QStringLiteral("}")};
     n.squareRoot = QStringLiteral("\\sqrt");

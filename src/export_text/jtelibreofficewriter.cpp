@@ -49,6 +49,29 @@ QString raw(const QString& text)
     return QString(text).replace(QLatin1Char('~'), QLatin1String("\"~\""));
 }
 
+// LibreOffice reads a bracket or a bar alone, at the size of the text,
+// only escaped ("\)", "\lline"), and "#" as a stack's row separator: a
+// lone bracket is written a character at a time, other characters as
+// quoted text.
+QString loneBracket(const QString& text, bool opening)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '(': case ')': case '[': case ']': case '{': case '}':
+            out += QLatin1Char('\\') + c;
+            break;
+        case '|':
+            out += opening ? QLatin1String("\\lline") : QLatin1String("\\rline");
+            break;
+        default:
+            out += quoted(QString(c));
+            break;
+        }
+    }
+    return out;
+}
+
 // LibreOffice refuses an operator or a relation with nothing after it, at
 // the end of its row or before another sign of the kind: it is written as
 // quoted text of the sign the display draws.
@@ -84,6 +107,7 @@ JTECommandNotation libreOffice()
     n.raw = raw;
     n.unit = asItIs;
     n.quoted = quoted;
+    n.loneBracket = loneBracket;
     n.squareRoot = QStringLiteral("sqrt");
     n.root = {QStringLiteral("nroot"), QString()};
     // The sign the layout draws, whatever character was typed for it.

@@ -144,8 +144,6 @@ QString JTEMathMLWriter::token(const JTEToken& t, const QString& previous, bool&
     switch (t.type) {
     case TK_ERROR:
     case TK_NOSPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
     case TK_OPENLOGICAL:
     case TK_CLOSELOGICAL:
     case TK_PARAMETER:
@@ -154,6 +152,14 @@ QString JTEMathMLWriter::token(const JTEToken& t, const QString& previous, bool&
     case TK_DELTA:
     case TK_EQUATIONMARKER:
         return QString();
+    case TK_OPEN:
+    case TK_CLOSE:
+        // A bracket without a partner, drawn as its text at the size of the
+        // text beside it; the brackets the parser puts around operands
+        // have no text.
+        if (t.text.isEmpty())
+            return QString();
+        return element(QStringLiteral("<mml:mo stretchy=\"false\">"), t.text, QStringLiteral("</mml:mo>"));
     case TK_NUMBER:
         return element(QStringLiteral("<mml:mn>"), QString(t.text).replace(QLatin1Char('.'), locale.decimalPoint),
                        QStringLiteral("</mml:mn>"));

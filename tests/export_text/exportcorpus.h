@@ -78,6 +78,8 @@ inline QStringList lines()
         // Brackets.
         "(a+b)", "[1/(2/3)]", "{x/y}", "|x/2|", "[|a/b|]", "(a+b)_", "(a+b)^2", "(x\\1)", "(a]", "(a", "a)", "()",
         "[x](1,0)", "{(a,b)&(c,d)#", "((((x))))", "|a)", "(a|", "[|a)", "(a|]",
+        // Brackets without a partner, which stay as they are drawn.
+        "x+1) - (y", "3}", "a]|", "y)^2", "|a)|",
         // Operators with limits.
         "int(0,1) x dx", "int x dx", "int(,1) f", "int(0", "sum(k=1,n) k^2", "sigma(i=0,10) i", "product(k=1,n) k",
         "lim(x->0) sin x/x", "lim() f", "lim(x->0)", "box(x+1)", "box()", "box", "so(x)", "so", "d/dx x^2 @(x=3)",

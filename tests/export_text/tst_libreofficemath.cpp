@@ -237,6 +237,8 @@ void TestLibreOfficeMath::marksAreReadBack()
         {"a~b", "<mtext>~</mtext>"},
         {"lim(x->0+) 1/x", "<msup><mn>0</mn><mtext>+</mtext></msup>"},
         {"\"a\\\"+x", "<mtext>a\\ </mtext><mo stretchy=\"false\">+</mo>"},
+        {"x+1)", "<mn>1</mn></mrow><mo stretchy=\"false\">)</mo>"},
+        {"3}", "<mn>3</mn><mo stretchy=\"false\">}</mo>"},
     };
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

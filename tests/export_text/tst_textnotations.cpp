@@ -2,7 +2,8 @@
 // hand-built trees for every construct, the option styles, the symbol
 // tables, the escaping of outside text, the locale's decimal point, every
 // token kind with balanced groups, and parsed lines end to end; with the
-// MathML and Office Math too, the blanks typed in a bracketed body.
+// MathML and Office Math too, the blanks typed in a bracketed body and the
+// brackets without a partner.
 
 #include "jttest.h"
 #include "exportcorpus.h"
@@ -70,22 +71,22 @@ Exports exportLine(const QString& text)
 }
 
 // Whether every group that text opens it also closes, in order, and every
-// opening delimiter has its closing one. escape marks a brace that stands
-// for itself; quoted text (LibreOffice) is left out.
-QString unbalanced(const QString& text, const QString& escape, const QString& left, const QString& right)
+// opening delimiter has its closing one. A backslash marks a brace that
+// stands for itself; with quotes (LibreOffice), quoted text is left out.
+QString unbalanced(const QString& text, bool quotes, const QString& left, const QString& right)
 {
     int depth = 0;
     bool quoted = false;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (!escape.isEmpty() && text.midRef(i).startsWith(escape)) {
-            i += escape.size();
-            continue;
-        }
-        if (escape.isEmpty() && c == '"')
+        if (quotes && c == '"')
             quoted = !quoted;
         if (quoted)
             continue;
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
         depth += c == '{' ? 1 : c == '}' ? -1 : 0;
         if (depth < 0)
             return "a group closes before it opens";
@@ -126,6 +127,8 @@ private slots:
     void displayedMarks();
     void charactersPdflatexSets_data();
     void charactersPdflatexSets();
+    void unmatchedBrackets_data();
+    void unmatchedBrackets();
 };
 
 void TestTextNotations::constructs_data()
@@ -560,9 +563,9 @@ void TestTextNotations::everyKindKeepsGroupsBalanced()
                     });
                     const QString where =
                         QStringLiteral("kind %1, text \"%2\", option %3: ").arg(kind).arg(text).arg(value);
-                    const QString latex = unbalanced(out.latex, "\\", "\\\\left\\b", "\\\\right\\b");
+                    const QString latex = unbalanced(out.latex, false, "\\\\left\\b", "\\\\right\\b");
                     QVERIFY2(latex.isEmpty(), qPrintable(where + latex + "\n" + out.latex));
-                    const QString libre = unbalanced(out.libreOffice, QString(), "\\bleft\\b", "\\bright\\b");
+                    const QString libre = unbalanced(out.libreOffice, true, "\\bleft\\b", "\\bright\\b");
                     QVERIFY2(libre.isEmpty(), qPrintable(where + libre + "\n" + out.libreOffice));
                 }
             }
@@ -618,10 +621,10 @@ void TestTextNotations::parsedCorpusKeepsGroupsBalanced()
             JTEquation6 equation;
             equation.Set(text, own);
             const QString latex = equation.GetLatex();
-            const QString latexProblem = unbalanced(latex, "\\", "\\\\left\\b", "\\\\right\\b");
+            const QString latexProblem = unbalanced(latex, false, "\\\\left\\b", "\\\\right\\b");
             QVERIFY2(latexProblem.isEmpty(), qPrintable(text + ": " + latexProblem + "\n" + latex));
             const QString libre = equation.GetLibreOffice();
-            const QString libreProblem = unbalanced(libre, QString(), "\\bleft\\b", "\\bright\\b");
+            const QString libreProblem = unbalanced(libre, true, "\\bleft\\b", "\\bright\\b");
             QVERIFY2(libreProblem.isEmpty(), qPrintable(text + ": " + libreProblem + "\n" + libre));
         }
     }
@@ -757,6 +760,47 @@ void TestTextNotations::charactersPdflatexSets()
     const Exports out = exportLine(text);
     QCOMPARE(out.latex, latex);
     QVERIFY(out.libreOffice.contains(QString(text).remove('"').right(1)));
+}
+
+// A bracket without a partner is drawn as its text, at the size of the
+// text beside it: every notation writes it where the display draws it, as
+// a bracket that its reader sets alone and does not stretch.
+void TestTextNotations::unmatchedBrackets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+    QTest::addColumn<QString>("bracket");
+
+    QTest::newRow("closing a variable") << "y)" << "{y})" << "{y}\\)" << ")";
+    QTest::newRow("closing a sum") << "x+1)" << "{x}+1)" << "{x}+1\\)" << ")";
+    QTest::newRow("brace") << "3}" << "3\\}" << "3\\}" << "}";
+    QTest::newRow("two") << "a))" << "{a}))" << "{a}\\)\\)" << ")";
+    QTest::newRow("with a power") << "y)^2" << "{y})^{2}" << "{y}\\)^{2}" << ")";
+    QTest::newRow("before an unclosed one")
+        << "x+1) - (y" << "{x}+1)~-~{\\left({y}\\right.}" << "{x}+1\\)~-~{left({y} right none}" << ")";
+    QTest::newRow("double bracket keyword") << "a]|" << "{a}]|" << "{a}\\]\\rline" << "]|";
+    QTest::newRow("bar after its partner closed another bracket")
+        << "|a)|" << "{\\left | {a} \\right)}|" << "{left lline {a} right)}\\rline" << "|";
+    QTest::newRow("piecewise mark") << "x#" << "{x}\\#" << "{x}\"#\"" << "#";
+}
+
+void TestTextNotations::unmatchedBrackets()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    QFETCH(QString, bracket);
+    JTEOptions options;
+    JTEquation6 equation;
+    equation.Set(text, options);
+    QCOMPARE(equation.GetLatex(), latex);
+    QCOMPARE(JTELatexWriter::equation(equation, JTELatexForm::Moodle), latex);
+    QCOMPARE(equation.GetLibreOffice(), libreOffice);
+    const QString mathML = equation.GetMathML();
+    QVERIFY2(mathML.contains("<mml:mo stretchy=\"false\">" + bracket + "</mml:mo>"), qPrintable(mathML));
+    const QString omml = equation.GetOMML(1.5);
+    QVERIFY2(omml.contains("<m:r>" + bracket + "</m:r>"), qPrintable(omml));
 }
 
 JT_TEST_MAIN(TestTextNotations)
