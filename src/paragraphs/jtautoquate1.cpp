@@ -62,31 +62,57 @@ QStringRef withoutClosingPunctuation(const QString& word)
     return word.leftRef(length);
 }
 
-// A word of prose: two letters or more, letters alone, a lower-case one
-// among them. A single letter and a name in capitals ("AB") are names of
-// mathematics.
+// A word of prose: three letters or more, letters alone, a lower-case one
+// among them. A single letter, a product of two ("ab", "Ax") and a name in
+// capitals ("AB") are names of mathematics.
 bool isProseWord(const QStringRef& piece)
 {
-    return piece.size() >= 2 && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); })
+    return piece.size() >= 3 && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); })
            && std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLower(); });
 }
 
-// Whether the word is words of prose joined by set or logic signs
-// ("rock∨roll", "Tom∧Jerry"), punctuation after it aside.
-bool signsJoinProseWords(const QString& word)
+bool isApostrophe(QChar c)
 {
-    const QStringRef joined = withoutClosingPunctuation(word);
+    return c == QLatin1Char('\'') || c.unicode() == 0x2019;
+}
+
+// The word past the marks before and after it that are no letter or digit
+// and past a possessive: "(Tom∧Jerry)'s," gives "Tom∧Jerry".
+QStringRef withoutMarksAround(const QString& word)
+{
+    int from = 0;
+    int to = word.size();
+    const auto trimEnd = [&]() {
+        while (to > from && !word.at(to - 1).isLetterOrNumber())
+            --to;
+    };
+    while (from < to && !word.at(from).isLetterOrNumber())
+        ++from;
+    trimEnd();
+    if (to - from > 2 && word.at(to - 1).toLower() == QLatin1Char('s') && isApostrophe(word.at(to - 2))) {
+        to -= 2;
+        trimEnd();
+    }
+    return word.midRef(from, to - from);
+}
+
+// The words of prose that set or logic signs join in the word ("rock∨roll"
+// in "rock∨roll?", "Tom∧Jerry" in "(Tom∧Jerry)'s"); null where the word is
+// no such thing.
+QStringRef proseJoinedBySigns(const QString& word)
+{
+    const QStringRef joined = withoutMarksAround(word);
     bool joins = false;
     int start = 0;
     for (int i = 0; i < joined.size(); ++i) {
         if (!isSetOrLogicSign(joined.at(i)))
             continue;
         if (!isProseWord(joined.mid(start, i - start)))
-            return false;
+            return QStringRef();
         joins = true;
         start = i + 1;
     }
-    return joins && isProseWord(joined.mid(start));
+    return joins && isProseWord(joined.mid(start)) ? joined : QStringRef();
 }
 
 // Outside double quotes the text stays as it is; a quoted stretch keeps its
@@ -244,6 +270,13 @@ double JTAutoquate1::wordProbability(QString word)
     if (fixedWords.contains(word))
         return kUndecided;
 
+    // Words of prose that signs join are scored as the joined words alone,
+    // the marks around them and the signs counting for nothing, as any
+    // other word of letters.
+    const QStringRef proseWords = proseJoinedBySigns(word);
+    const bool joinsProse = !proseWords.isNull();
+    if (joinsProse)
+        word = proseWords.toString();
     const QString unlocked = replaceSpecificThreeUppercase(word);
     double score = kWordBase;
     const int length = word.size();
@@ -258,9 +291,6 @@ double JTAutoquate1::wordProbability(QString word)
         score = kPromoted;
     }
 
-    // Between words of prose a sign joins them and counts for nothing, so
-    // that such a word is scored by its letters as any other word.
-    const bool joinsProse = signsJoinProseWords(word);
     const QString reduced = replaceUsedWords(unlocked);
     for (int i = 0; i < reduced.size(); ++i) {
         const QChar c = reduced.at(i);

@@ -364,8 +364,8 @@ void TestParagraphExport::type()
 
 // In varuzodivo prose the copies say what the display draws: punctuation
 // after a mathematical word stays text beside its equation, and words of
-// prose joined by a sign stay text. An equation the user marks is read as
-// typed, punctuation and all.
+// prose joined by a sign stay text, whatever marks stand around them. An
+// equation the user marks is read as typed, punctuation and all.
 void TestParagraphExport::proseCopies_data()
 {
     QTest::addColumn<QString>("html");
@@ -398,6 +398,19 @@ void TestParagraphExport::proseCopies_data()
     QTest::newRow("caf\u00E9\u222Ath\u00E9") << prose("caf\u00E9\u222Ath\u00E9") << true
                                              << QString::fromUtf8("\\text{caf\u00E9$\\cup$th\u00E9}")
                                              << QStringList{QString::fromUtf8("caf\u00E9\u222Ath\u00E9")};
+    const auto text = [](const char* sentence, const char* latex) {
+        const QString prose = QString::fromUtf8(sentence);
+        QTest::newRow(sentence) << TextBox().prose(prose).html() << true << QString::fromUtf8(latex)
+                                << QStringList{prose};
+    };
+    text("Do you like rock\u2228roll?", "\\text{Do you like rock$\\vee$roll?}");
+    text("I love rock\u2228roll!", "\\text{I love rock$\\vee$roll!}");
+    text("The show (Tom\u2227Jerry) is old.", "\\text{The show (Tom$\\wedge$Jerry) is old.}");
+    text("Tom\u2227Jerry's friends are here.", "\\text{Tom$\\wedge$Jerry's friends are here.}");
+    QTest::newRow("ab\u222Acd") << prose("then ab\u222Acd holds") << true
+                                << "\\text{then }{a}{b}\\cup{c}{d}~\\text{holds}" << QStringList{"then ", "holds"};
+    QTest::newRow("Ax\u2208By") << prose("so Ax\u2208By here") << true
+                                << "\\text{so }{A}{x}\\in{B}{y}~\\text{here}" << QStringList{"so ", "here"};
     QTest::newRow("marked by the user") << TextBox().equation(QString::fromUtf8("p\u2227q:")).html() << false
                                         << "{p}\\wedge\\dot{q}" << QStringList{};
 }
@@ -410,6 +423,7 @@ void TestParagraphExport::proseCopies()
     QFETCH(QStringList, texts);
     const Measured measured(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
     QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
+    QCOMPARE(measured.renderer.getMoodle(), "$$ " + latex + " $$");
     const QString mathML = measured.renderer.getMathML();
     const QString omml = measured.renderer.getOMML();
     for (const QString& text : texts) {

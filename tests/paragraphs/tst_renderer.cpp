@@ -924,6 +924,12 @@ void TestRenderer::varuzodivo_data()
     row("Tom\u2227Jerry is a cartoon", "Tom\u2227Jerry is a cartoon");
     row("rock\u2228roll", "rock\u2228roll");
     row("caf\u00E9\u222Ath\u00E9", "caf\u00E9\u222Ath\u00E9");
+    row("Do you like rock\u2228roll?", "Do you like rock\u2228roll?");
+    row("I love rock\u2228roll!", "I love rock\u2228roll!");
+    row("The show (Tom\u2227Jerry) is old.", "The show (Tom\u2227Jerry) is old.");
+    row("Tom\u2227Jerry's friends are here.", "Tom\u2227Jerry's friends are here.");
+    row("then ab\u222Acd holds", "then |[ab\u222Acd ]|holds");
+    row("so Ax\u2208By here", "so |[Ax\u2208By ]|here");
 }
 
 void TestRenderer::varuzodivo()

@@ -239,6 +239,14 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("sin\u2228cos") << QStringLiteral("sin\u2228cos") << Ranges{{0, 8}};
     QTest::newRow("AB\u2229CD") << QStringLiteral("AB\u2229CD") << Ranges{{0, 6}};
     QTest::newRow("xy\u2208S") << QStringLiteral("xy\u2208S") << Ranges{{0, 5}};
+    // Marks around words of prose joined by a sign, and a possessive, leave
+    // them prose; two letters beside a sign are names of mathematics.
+    QTest::newRow("rock\u2228roll?") << QStringLiteral("like rock\u2228roll?") << Ranges{};
+    QTest::newRow("(Tom\u2227Jerry)") << QStringLiteral("(Tom\u2227Jerry) is old.") << Ranges{};
+    QTest::newRow("Tom\u2227Jerry's") << QStringLiteral("Tom\u2227Jerry's friends") << Ranges{};
+    QTest::newRow("Tom\u2227Jerry\u2019s") << QStringLiteral("Tom\u2227Jerry\u2019s friends") << Ranges{};
+    QTest::newRow("ab\u222Acd") << QStringLiteral("then ab\u222Acd holds") << Ranges{{5, 6}};
+    QTest::newRow("Ax\u2208By") << QStringLiteral("so Ax\u2208By here") << Ranges{{3, 6}};
 }
 
 void TestVaruZodivo::equationList()
