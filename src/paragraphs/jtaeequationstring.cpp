@@ -2,6 +2,7 @@
 
 #include "export_text/jtelatexwriter.h"
 #include "export_text/jtemathmlwriter.h"
+#include "paragraphs/jtautoquate1.h"
 #include "paragraphs/jtfontpool.h"
 #include "paragraphs/jtrichtexttags.h"
 
@@ -19,6 +20,40 @@ QString withParserTabs(QString text)
     return text.replace(QLatin1Char('\t'), QChar(0x00BB));
 }
 
+// Whether the character ends a word: a blank or other white space, or the
+// parser's tab.
+bool endsWord(QChar c)
+{
+    return c.isSpace() || c.unicode() == 0x00BB;
+}
+
+// For each character of the text, whether it is punctuation that ends a
+// word before a blank, outside quoted text; none where there is none.
+QVector<bool> punctuationEndingWords(const QString& text)
+{
+    QVector<bool> marks;
+    bool quoted = false;
+    for (int i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (quoted || !JTAutoquate1::isClosingPunctuation(c)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < text.size() && JTAutoquate1::isClosingPunctuation(text.at(end)))
+            ++end;
+        if (end < text.size() && endsWord(text.at(end))) {
+            if (marks.isEmpty())
+                marks.resize(text.size());
+            std::fill(marks.begin() + i, marks.begin() + end, true);
+        }
+        i = end;
+    }
+    return marks;
+}
+
 } // namespace
 
 JTAEEquationString::JTAEEquationString() = default;
@@ -28,6 +63,7 @@ void JTAEEquationString::set(const QString& piece, const JTFontColor& base, cons
     m_spanTexts.clear();
     m_formats.clear();
     m_linearText.clear();
+    m_parsedText = QString();
     append(piece, base, options);
 }
 
@@ -73,6 +109,44 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
     m_linearText += text;
 }
 
+// Quoted text is read only where the options read it.
+QVector<bool> JTAEEquationString::prosePunctuation() const
+{
+    const JTEOptions& options = *m_equation.options;
+    if (!options.DetectQuotedText || options.MinimalParsing)
+        return QVector<bool>();
+    return punctuationEndingWords(m_linearText);
+}
+
+bool JTAEEquationString::holdsProsePunctuation() const
+{
+    return !prosePunctuation().isEmpty();
+}
+
+void JTAEEquationString::readPunctuationAsProse()
+{
+    const QVector<bool> marks = prosePunctuation();
+    if (marks.isEmpty())
+        return;
+    // Each stretch of such punctuation is quoted within its span, so that
+    // each span keeps its own characters.
+    m_parsedText.clear();
+    int position = 0;
+    for (QString& span : m_spanTexts) {
+        QString quoted;
+        for (int k = 0; k < span.size(); ++k, ++position) {
+            const bool mark = marks.at(position);
+            if (mark && (k == 0 || !marks.at(position - 1)))
+                quoted += QLatin1Char('"');
+            quoted += span.at(k);
+            if (mark && (k + 1 == span.size() || !marks.at(position + 1)))
+                quoted += QLatin1Char('"');
+        }
+        span = quoted;
+        m_parsedText += quoted;
+    }
+}
+
 void JTAEEquationString::shareFonts(JTFontPool& pool)
 {
     m_font = pool.shared(m_font);
@@ -82,7 +156,7 @@ void JTAEEquationString::shareFonts(JTFontPool& pool)
 
 void JTAEEquationString::parse()
 {
-    if (m_equation.Set(m_linearText, m_spanTexts, m_formats, m_equation.options))
+    if (m_equation.Set(parsedText(), m_spanTexts, m_formats, m_equation.options))
         forgetAlignment();
 }
 

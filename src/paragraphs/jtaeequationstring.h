@@ -28,6 +28,15 @@ public:
     void set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options) override;
     // Adds the next underlined piece of the line.
     void append(const QString& piece, const JTFontColor& base, const JTESharedOptions& options);
+    // Reads the punctuation that ends a word inside the run, before a blank,
+    // as prose does: a comma stays a comma instead of parting a column, a
+    // colon stays a colon instead of a dot over the letter before it. Such
+    // punctuation is handed to the parser as quoted text; the run's text
+    // stays as it is. Varuzodivo keeps words that a bracket joins, with their
+    // punctuation, in one run. Called once the run has all its pieces.
+    void readPunctuationAsProse();
+    // Whether the run holds punctuation that readPunctuationAsProse quotes.
+    bool holdsProsePunctuation() const;
 
     void shareFonts(JTFontPool& pool) override;
     // Draws the equation with its left edge at x and its baseline at y.
@@ -69,6 +78,12 @@ public:
 
 private:
     void parse();
+    // For each character of the run's text, whether it is punctuation that
+    // prose reads as such; none where there is none.
+    QVector<bool> prosePunctuation() const;
+    // The linear text that the parser reads: the run's text, with prose
+    // punctuation quoted.
+    const QString& parsedText() const { return m_parsedText.isNull() ? m_linearText : m_parsedText; }
     void forgetAlignment();
 
     QList<QString> m_spanTexts;
@@ -76,6 +91,9 @@ private:
     QFont m_font;
     QColor m_color;
     QString m_linearText;
+    // The text the parser reads where it differs from the run's text (a
+    // null string otherwise); the span texts are then its pieces.
+    QString m_parsedText;
     JTESize m_extent;
     // Its options are this run's: a run's options are fixed before its first
     // parse (a pooled run is only taken for the same options), so the

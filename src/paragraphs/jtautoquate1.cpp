@@ -1,6 +1,7 @@
 #include "paragraphs/jtautoquate1.h"
 
 #include "foundation/jtsetlogicsigns.h"
+#include "paragraphs/jtproseranges.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -43,21 +44,11 @@ bool containsBracket(const QString& word)
     return false;
 }
 
-bool isClosingPunctuation(QChar c)
-{
-    switch (c.unicode()) {
-    case ',': case ':': case ';': case '.':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The word without the punctuation that ends it.
 QStringRef withoutClosingPunctuation(const QString& word)
 {
     int length = word.size();
-    while (length > 0 && isClosingPunctuation(word.at(length - 1)))
+    while (length > 0 && JTAutoquate1::isClosingPunctuation(word.at(length - 1)))
         --length;
     return word.leftRef(length);
 }
@@ -206,17 +197,30 @@ bool JTAutoquate1::renewWordTable()
     return true;
 }
 
-QList<QPair<int, int>> JTAutoquate1::equationList(QString text)
+QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<int>& paragraphEnds)
 {
     load(std::move(text));
+    QVector<JTProseRanges::Word> words;
+    words.reserve(m_words.size());
+    for (const QString& word : qAsConst(m_words))
+        words.append(JTProseRanges::word(word));
     QList<QPair<int, int>> ranges;
+    int first = 0;
+    int start = 0;
     int offset = 0;
-    for (int i = 0; i < m_words.size(); ++i) {
-        const QString& word = m_words.at(i);
-        const int covered = equationLength(word);
-        if (m_scores.at(i) > 1.0 && covered > 0)
-            ranges.append(qMakePair(offset, covered));
-        offset += word.size() + 1;
+    auto paragraphEnd = paragraphEnds.cbegin();
+    for (int i = 0; i < words.size(); ++i) {
+        const int separator = offset + words.at(i).length;
+        offset = separator + 1;
+        while (paragraphEnd != paragraphEnds.cend() && *paragraphEnd < separator)
+            ++paragraphEnd;
+        const bool endsParagraph = paragraphEnd != paragraphEnds.cend() && *paragraphEnd == separator;
+        if (!endsParagraph && i + 1 < words.size())
+            continue;
+        for (const QPair<int, int>& range : JTProseRanges::ranges(words, m_scores, first, i + 1, start))
+            ranges.append(range);
+        first = i + 1;
+        start = offset;
     }
     // A whole document's words and scores are not needed again.
     m_words = QStringList();
@@ -228,6 +232,16 @@ int JTAutoquate1::equationLength(const QString& word)
 {
     const int kept = withoutClosingPunctuation(word).size();
     return kept == word.size() ? kept + 1 : kept;
+}
+
+bool JTAutoquate1::isClosingPunctuation(QChar c)
+{
+    switch (c.unicode()) {
+    case ',': case ':': case ';': case '.':
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString JTAutoquate1::JTEquationStr(QString text)

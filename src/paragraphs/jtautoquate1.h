@@ -22,16 +22,22 @@ public:
     // ends a word, so each character keeps its position.
     void load(QString text);
 
-    // (start, length) of every mathematical word of `text`, the length
-    // being equationLength's. The last range may reach past the end of the
-    // text.
-    QList<QPair<int, int>> equationList(QString text);
+    // (start, length) of the equations that the mathematical words of
+    // `text` make (JTProseRanges): the length is equationLength's, or the
+    // word's and its separator's where a bracket joins it to the next word.
+    // paragraphEnds are the positions of the separators that end
+    // paragraphs, in order; a bracket joins no words across them. The last
+    // range may reach past the end of the text.
+    QList<QPair<int, int>> equationList(QString text, const QVector<int>& paragraphEnds = {});
     // How much of the text a mathematical word makes an equation of, from
     // the word's start: the word and the separator after it, so that
     // neighbouring equations meet; a comma, colon, semicolon or full stop
     // that ends the word stays prose beside the equation, with the
     // separator after it. 0 for a word of such punctuation alone.
     static int equationLength(const QString& word);
+    // A comma, colon, semicolon or full stop: punctuation that ends a word
+    // of prose.
+    static bool isClosingPunctuation(QChar c);
 
     // The words of `text` as `load` splits it, with "`" read as the degree
     // sign.

@@ -14,12 +14,9 @@ JTProseScores::Paragraph JTProseScores::scored(const QString& text)
     Paragraph paragraph;
     paragraph.text = text;
     const QStringList words = JTAutoquate1::splitWords(text);
-    paragraph.wordLengths.reserve(words.size());
-    paragraph.equationLengths.reserve(words.size());
-    for (const QString& word : words) {
-        paragraph.wordLengths.append(word.size());
-        paragraph.equationLengths.append(JTAutoquate1::equationLength(word));
-    }
+    paragraph.words.reserve(words.size());
+    for (const QString& word : words)
+        paragraph.words.append(JTProseRanges::word(word));
     paragraph.scores = m_scorer.wordScores(words);
     while (paragraph.leadingEmptyWords < words.size() && words.at(paragraph.leadingEmptyWords).isEmpty())
         ++paragraph.leadingEmptyWords;
@@ -126,15 +123,7 @@ QVector<int> JTProseScores::settle()
 QVector<QPair<int, int>> JTProseScores::ranges(int i) const
 {
     const Paragraph& paragraph = m_paragraphs.at(i);
-    QVector<QPair<int, int>> ranges;
-    int offset = 0;
-    for (int w = 0; w < paragraph.wordLengths.size(); ++w) {
-        const int covered = paragraph.equationLengths.at(w);
-        if (paragraph.settled.at(w) > 1.0 && covered > 0)
-            ranges.append(qMakePair(offset, covered));
-        offset += paragraph.wordLengths.at(w) + 1;
-    }
-    return ranges;
+    return JTProseRanges::ranges(paragraph.words, paragraph.settled, 0, paragraph.words.size(), 0);
 }
 
 QString JTProseScores::text() const

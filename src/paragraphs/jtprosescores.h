@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paragraphs/jtautoquate1.h"
+#include "paragraphs/jtproseranges.h"
 
 #include <QPair>
 #include <QString>
@@ -34,9 +35,8 @@ public:
     // order, the paragraphs added since the last call and those whose
     // mathematical words changed.
     QVector<int> settle();
-    // The mathematical words of paragraph i as last settled: (start, length)
-    // within its text, a range covering its word and the separator after it,
-    // punctuation that ends the word aside.
+    // The equations of paragraph i's mathematical words as last settled:
+    // (start, length) within its text, as JTProseRanges makes them.
     QVector<QPair<int, int>> ranges(int i) const;
 
     int count() const { return int(m_paragraphs.size()); }
@@ -46,10 +46,7 @@ public:
 private:
     struct Paragraph {
         QString text;
-        QVector<int> wordLengths;
-        // How much of the text each word makes an equation of
-        // (JTAutoquate1::equationLength).
-        QVector<int> equationLengths;
+        QVector<JTProseRanges::Word> words;
         // Each word's own score; an empty word takes the one before it.
         QVector<double> scores;
         // The empty words at the start, which carry on the score of the

@@ -4,6 +4,8 @@
 #include "paragraphs/jtaetextstring.h"
 #include "paragraphs/jtrichtexttags.h"
 
+#include <algorithm>
+
 namespace {
 
 // The runs' forms, concatenated in order.
@@ -24,12 +26,13 @@ JTVaruZodivoParagraph::JTVaruZodivoParagraph(JTVaruZodivoParagraph&&) noexcept =
 JTVaruZodivoParagraph& JTVaruZodivoParagraph::operator=(JTVaruZodivoParagraph&&) noexcept = default;
 
 bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
-                                JTEquationRunPool* pool, JTFontPool* fonts)
+                                JTEquationSource equations, JTEquationRunPool* pool, JTFontPool* fonts)
 {
     m_runs.clear();
     m_alignedRun = nullptr;
     m_measured = false;
     m_packedSource = packedSource(piece);
+    m_equations = equations;
 
     QString source = piece;
     const QStringList parts = _extractTag(source, QStringLiteral("p"), 0);
@@ -47,6 +50,8 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     bool openBeginsLine = false;
     bool firstEquationClosed = false;
     auto closeEquation = [&]() {
+        if (equations == JTEquationSource::Prose)
+            open->readPunctuationAsProse();
         if (fonts)
             open->shareFonts(*fonts);
         if (pool) {
@@ -189,6 +194,14 @@ void JTVaruZodivoParagraph::moveEquationRunsTo(JTEquationRunPool& pool)
     m_runs.clear();
     m_alignedRun = nullptr;
     m_measured = false;
+}
+
+bool JTVaruZodivoParagraph::readsAs(JTEquationSource equations) const
+{
+    return equations == m_equations || std::none_of(m_runs.cbegin(), m_runs.cend(), [](const auto& run) {
+               const auto* equation = dynamic_cast<const JTAEEquationString*>(run.get());
+               return equation && equation->holdsProsePunctuation();
+           });
 }
 
 JTAEEquationString* JTVaruZodivoParagraph::alignedRun() const

@@ -17,6 +17,11 @@ class JTEquationRunPool;
 class JTFontPool;
 class QPainter;
 
+// Where the equations of a line come from: marked by the user, and read as
+// typed, or found in prose by varuzodivo, and read with the punctuation
+// between their words as prose punctuation.
+enum class JTEquationSource { Marked, Prose };
+
 // One line of a paragraph: the runs of one "p" element of the editor's HTML,
 // in drawing order. Consecutive underlined pieces form one equation run; the
 // rest are text runs. The line owns its runs and is moved, never copied.
@@ -33,7 +38,8 @@ public:
     // made from the same spans as one in `pool` takes over the pooled run;
     // the runs take their fonts from `fonts` where it holds them alike.
     bool set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
-             JTEquationRunPool* pool = nullptr, JTFontPool* fonts = nullptr);
+             JTEquationSource equations = JTEquationSource::Marked, JTEquationRunPool* pool = nullptr,
+             JTFontPool* fonts = nullptr);
     // Measures every run: the width is their sum, the height and the depth
     // below the baseline the largest of the runs'.
     JTESize size(QPainter* painter);
@@ -67,6 +73,10 @@ public:
     // The run whose equation takes part in the alignment of equals signs:
     // the line's first equation run when it begins the line, else none.
     JTAEEquationString* alignedRun() const;
+    // Whether the line's equations read as equations from `equations` read:
+    // they come from there, or none of them holds punctuation that prose
+    // reads otherwise.
+    bool readsAs(JTEquationSource equations) const;
     // Hands the line's equation runs to `pool`, for the line that replaces it.
     void moveEquationRunsTo(JTEquationRunPool& pool);
 
@@ -85,6 +95,7 @@ private:
     JTESize m_extent;
     std::vector<std::unique_ptr<JTAEBase>> m_runs;
     int m_alignment = 1;
+    JTEquationSource m_equations = JTEquationSource::Marked;
     // In UTF-8, half the size of the QString for HTML's mostly ASCII text;
     // not compressed, as packing every line of a paragraph on a rebuild
     // would cost more time than a keystroke has.

@@ -46,14 +46,18 @@ QString mathMLCell(const QString& side, const QString& content, const QString& a
 }
 
 // For each piece, the previous line built from the same piece (each line
-// serves once), or -1. The equation runs of the other previous lines go to
-// `pool`.
+// serves once) whose equations read as those of `equations` do, or -1. The
+// equation runs of the other previous lines go to `pool`.
 QVector<int> matchLines(const QStringList& pieces, std::vector<JTVaruZodivoParagraph>& previous,
-                        JTEquationRunPool& pool)
+                        JTEquationSource equations, JTEquationRunPool& pool)
 {
     QMultiHash<QByteArray, int> unmatched;
-    for (int i = 0; i < int(previous.size()); ++i)
-        unmatched.insert(previous[i].packedSource(), i);
+    for (int i = 0; i < int(previous.size()); ++i) {
+        if (previous[i].readsAs(equations))
+            unmatched.insert(previous[i].packedSource(), i);
+        else
+            previous[i].moveEquationRunsTo(pool);
+    }
     QVector<int> matches(pieces.size(), -1);
     for (int i = 0; i < pieces.size(); ++i) {
         const auto match = unmatched.find(JTVaruZodivoParagraph::packedSource(pieces.at(i)));
@@ -216,8 +220,13 @@ void JTVaruZodivoRenderer::underlineEquations()
 {
     m_plainText = m_document.toPlainText();
     m_plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // A bracket joins the words of one paragraph only, as when a paragraph
+    // is scored alone after an edit.
+    QVector<int> paragraphEnds;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        paragraphEnds.append(block.position() + block.length() - 1);
     QVector<QPair<int, int>> ranges;
-    for (const QPair<int, int>& range : m_scorer.equationList(m_plainText))
+    for (const QPair<int, int>& range : m_scorer.equationList(m_plainText, paragraphEnds))
         ranges.append(range);
     underline(ranges);
 }
@@ -300,7 +309,7 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
     JTEquationRunPool pool;
     QVector<int> keptLine(pieces.size(), -1);
     if (keepUnchangedLines)
-        keptLine = matchLines(pieces, previous, pool);
+        keptLine = matchLines(pieces, previous, equationSource(), pool);
 
     std::vector<JTVaruZodivoParagraph> made;
     made.reserve(pieces.size());
@@ -311,7 +320,7 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
             madeAlignIndices[i] = m_lastAlignIndices[from + keptLine.at(i)];
         } else {
             JTVaruZodivoParagraph line;
-            line.set(pieces.at(i), m_base, m_runOptions, &pool, &m_fontPool);
+            line.set(pieces.at(i), m_base, m_runOptions, equationSource(), &pool, &m_fontPool);
             made.push_back(std::move(line));
         }
     }

@@ -122,6 +122,11 @@ private:
     QStringList paragraphTexts(int first, int count) const;
     // The "p" elements of the private document's HTML, and its body font.
     QStringList documentPieces(JTFontColor& base);
+    // Prose in varuzodivo mode, else equations the user marked.
+    JTEquationSource equationSource() const
+    {
+        return m_detect ? JTEquationSource::Prose : JTEquationSource::Marked;
+    }
     // Replaces the lines [from, end) by lines of `pieces`, reusing a line
     // whose paragraph is unchanged and the parse of an unchanged equation.
     void replaceLines(int from, int end, const QStringList& pieces, bool keepUnchangedLines);

@@ -80,6 +80,8 @@ private slots:
     void type();
     void proseCopies_data();
     void proseCopies();
+    void proseBrackets_data();
+    void proseBrackets();
 };
 
 void TestParagraphExport::emptyRenderer()
@@ -434,6 +436,77 @@ void TestParagraphExport::proseCopies()
         QVERIFY2(mathML.contains("<mml:mtext>" + kept + "</mml:mtext>"), qPrintable(mathML));
         QVERIFY2(omml.contains("<m:t>" + text + "</m:t>"), qPrintable(omml));
     }
+}
+
+// A bracket that one word of prose opens and a later one closes keeps the
+// words between in one equation with their punctuation, which stays
+// punctuation: the display draws the sentence as it reads, and every copy
+// writes the pair of brackets as one group around the punctuation and the
+// words.
+void TestParagraphExport::proseBrackets_data()
+{
+    QTest::addColumn<QString>("prose");
+    QTest::addColumn<QString>("latex");
+    // The equation's LibreOffice text.
+    QTest::addColumn<QString>("libreOffice");
+    QTest::addColumn<QString>("punctuation");
+    QTest::addColumn<QString>("closing");
+
+    QTest::newRow("pair") << "The pair (x, y) lies on the circle."
+                          << "\\text{The pair }{\\left({x}\\text{,}~{y} \\right)}~\\text{lies on the circle.}"
+                          << "{left({x}\",\"~{y} right)}~" << "," << ")";
+    QTest::newRow("arguments") << "Let g(x, y)=x+y be given."
+                               << "\\text{Let }{g}{\\left({x}\\text{,}~{y} \\right)}={x}+{y}~\\text{be given.}"
+                               << "{g}{left({x}\",\"~{y} right)}={x}+{y}~" << "," << ")";
+    QTest::newRow("point") << "The point (1, 2) lies on the line."
+                           << "\\text{The point }{\\left(1\\text{,}~2 \\right)}~\\text{lies on the line.}"
+                           << "{left(1\",\"~2 right)}~" << "," << ")";
+    QTest::newRow("interval") << "The interval [0, 1] is closed."
+                              << "\\text{The interval }{\\left[0\\text{,}~1 \\right]}~\\text{is closed.}"
+                              << "{left[0\",\"~1 right]}~" << "," << "]";
+    QTest::newRow("set") << "The set {1, 2, 3} has three elements."
+                         << "\\text{The set }{\\left \\{ 1\\text{,}~2\\text{,}~3 \\right \\}}~"
+                            "\\text{has three elements.}"
+                         << "{left lbrace 1\",\"~2\",\"~3 right rbrace}~" << "," << "}";
+    QTest::newRow("set with a colon")
+        << QString::fromUtf8("Let S={x\u2208R: x>0} be the positive reals.")
+        << "\\text{Let }{S}={\\left \\{ {x}\\in{R}\\text{:}~{x}>0 \\right \\}}~\\text{be the positive reals.}"
+        << QString::fromUtf8("{S}={left lbrace {x}\u2208{R}\":\"~{x}>0 right rbrace}~") << ":" << "}";
+    QTest::newRow("half-open interval") << "It is [0, 1) here."
+                                        << "\\text{It is }{\\left[0\\text{,}~1 \\right)}~\\text{here.}"
+                                        << "{left[0\",\"~1 right)}~" << "," << ")";
+}
+
+void TestParagraphExport::proseBrackets()
+{
+    QFETCH(QString, prose);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    QFETCH(QString, punctuation);
+    QFETCH(QString, closing);
+    Measured measured(TextBox().prose(prose).html(), JTEOptions(EP_JTEQUATION5), true);
+    QCOMPARE(measured.renderer.getFlatEquationText(), prose);
+    // The display draws the sentence as it reads, each bracket and mark as
+    // a character of the text's size.
+    RecordingDevice device;
+    QPainter painter(&device);
+    measured.renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+    QString drawn;
+    for (const DrawnText& text : qAsConst(device.engine.texts))
+        drawn += text.text;
+    QCOMPARE(drawn, prose);
+    QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
+    QCOMPARE(measured.renderer.getMoodle(), "$$ " + latex + " $$");
+    const QString libre = measured.renderer.getLibreOffice();
+    QVERIFY2(libre.contains(libreOffice), qPrintable(libre));
+    const QString mathML = measured.renderer.getMathML();
+    QVERIFY2(mathML.contains("<mml:mtext>" + punctuation + "</mml:mtext>"), qPrintable(mathML));
+    QVERIFY2(mathML.contains("<mml:mo>" + closing + "</mml:mo></mml:mrow>"), qPrintable(mathML));
+    const QString omml = measured.renderer.getOMML();
+    // The punctuation is the equation's own quoted text, which a paste
+    // brings back into the equation, not prose beside it.
+    QVERIFY2(omml.contains("<m:rPr><m:lit/><m:nor/></m:rPr>" + punctuation + "</m:r>"), qPrintable(omml));
+    QVERIFY2(omml.contains("<m:endChr m:val=\"" + closing + "\"/>"), qPrintable(omml));
 }
 
 JT_TEST_MAIN(TestParagraphExport)

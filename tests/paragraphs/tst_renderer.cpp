@@ -220,6 +220,7 @@ private slots:
     void equationRunsShareTheirOptions();
     void qtHtmlGolden();
     void earlyReturnOnUnchangedInput();
+    void switchedModeReadsPunctuationAnew();
     void unchangedLinesAreNotParsedAgain();
     void emptyHtmlClearsTheDrawing();
     void viewZoom_data();
@@ -547,6 +548,22 @@ void TestRenderer::earlyReturnOnUnchangedInput()
     renderer.set(html, options, true);
     QCOMPARE(renderer.plainText(), QStringLiteral("x=1 t"));
     QCOMPARE(runObjects(renderer, 0), afterEdit);
+}
+
+// An equation the user marked reads its punctuation as typed, one that
+// varuzodivo found reads it as prose: a switch of mode keeps no line whose
+// equation reads otherwise in the new mode.
+void TestRenderer::switchedModeReadsPunctuationAnew()
+{
+    const QString html = TextBox().equation("(x, y)").html();
+    JTEOptions options;
+    JTVaruZodivoRenderer renderer;
+    for (const bool detect : {false, true, false}) {
+        renderer.set(html, options, detect);
+        JTVaruZodivoRenderer fresh;
+        fresh.set(html, options, detect);
+        QCOMPARE(drawing(renderer), drawing(fresh));
+    }
 }
 
 // One keystroke changes one line: the equations of the other lines, and
@@ -930,6 +947,14 @@ void TestRenderer::varuzodivo_data()
     row("Tom\u2227Jerry's friends are here.", "Tom\u2227Jerry's friends are here.");
     row("then ab\u222Acd holds", "then |[ab\u222Acd ]|holds");
     row("so Ax\u2208By here", "so |[Ax\u2208By ]|here");
+    // A bracket closed in a later word keeps the words between in one
+    // equation with their punctuation.
+    row("The pair (x, y) lies on the circle.", "The pair |[(x, y) ]|lies on the circle.");
+    row("Let g(x, y)=x+y be given.", "Let |[g(x, y)=x+y ]|be given.");
+    row("The point (1, 2) lies on the line.", "The point |[(1, 2) ]|lies on the line.");
+    row("The interval [0, 1] is closed.", "The interval |[[0, 1] ]|is closed.");
+    row("The set {1, 2, 3} has three elements.", "The set |[{1, 2, 3} ]|has three elements.");
+    row("Let S={x\u2208R: x>0} be the positive reals.", "Let |[S={x\u2208R: x>0} ]|be the positive reals.");
 }
 
 void TestRenderer::varuzodivo()
@@ -1026,6 +1051,12 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     QTest::newRow("prose: quotes") << EditedBox(prose).after("Let").type(" \"the").after("so").type("\"").backspace(7)
                                           .steps()
                                    << true << false;
+    // A bracket closed on the next line joins nothing; closed on its own
+    // line it joins the words between, until the closing one is deleted.
+    QTest::newRow("prose: brackets closed in later words")
+        << EditedBox(QStringLiteral("so (x\ny) and\nlet S={x")).after("(x").type(",").after("(x,").type(" y)")
+               .after("S={x").type("\u2208R:").type(" x>0}").after("x>0}").backspace().steps()
+        << true << false;
     QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
                .after("rock").type("\u2228roll").type(".").steps()

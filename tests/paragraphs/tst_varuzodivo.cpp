@@ -41,6 +41,7 @@ private slots:
     void wordScores();
     void equationList_data();
     void equationList();
+    void bracketsJoinWordsOfOneParagraph();
     void equationStr_data();
     void equationStr();
 };
@@ -247,6 +248,20 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("Tom\u2227Jerry\u2019s") << QStringLiteral("Tom\u2227Jerry\u2019s friends") << Ranges{};
     QTest::newRow("ab\u222Acd") << QStringLiteral("then ab\u222Acd holds") << Ranges{{5, 6}};
     QTest::newRow("Ax\u2208By") << QStringLiteral("so Ax\u2208By here") << Ranges{{3, 6}};
+    // A bracket that a later word closes keeps the words from the one to
+    // the other in one range, punctuation and blanks included, when each is
+    // mathematics or punctuation alone; brackets of any kind pair.
+    QTest::newRow("pair") << "The pair (x, y) lies on the circle." << Ranges{{9, 4}, {13, 3}};
+    QTest::newRow("arguments") << "Let g(x, y)=x+y be given." << Ranges{{4, 5}, {9, 7}};
+    QTest::newRow("set") << "The set {1, 2, 3} has three elements." << Ranges{{8, 4}, {12, 3}, {15, 3}};
+    QTest::newRow("set with a colon") << QStringLiteral("Let S={x\u2208R: x>0} be the positive reals.")
+                                      << Ranges{{4, 8}, {12, 5}};
+    QTest::newRow("half-open interval") << "on [0, 1) only" << Ranges{{3, 4}, {7, 3}};
+    QTest::newRow("ellipsis between") << "{1, 2, ..., n}" << Ranges{{0, 4}, {4, 3}, {7, 5}, {12, 3}};
+    QTest::newRow("prose between") << "(x, the y)" << Ranges{{0, 2}, {8, 3}};
+    QTest::newRow("never closed") << "(x, y" << Ranges{{0, 2}, {4, 2}};
+    QTest::newRow("closed twice") << "(x, y))" << Ranges{{0, 4}, {4, 4}};
+    QTest::newRow("quoted bracket") << "\"(\"x, y)" << Ranges{{0, 4}, {6, 3}};
 }
 
 void TestVaruZodivo::equationList()
@@ -255,6 +270,14 @@ void TestVaruZodivo::equationList()
     QFETCH(Ranges, ranges);
     JTAutoquate1 scorer;
     QCOMPARE(scorer.equationList(text), ranges);
+}
+
+// A bracket joins no words across the end of a paragraph.
+void TestVaruZodivo::bracketsJoinWordsOfOneParagraph()
+{
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.equationList("(x, y) (x, y)"), (Ranges{{0, 4}, {4, 3}, {7, 4}, {11, 3}}));
+    QCOMPARE(scorer.equationList("(x, y) (x, y)", {3, 6, 13}), (Ranges{{0, 2}, {4, 3}, {7, 4}, {11, 3}}));
 }
 
 void TestVaruZodivo::equationStr_data()
