@@ -1,8 +1,9 @@
 #pragma once
 
-// Equations copied together, one a line: the entry text box's HTML read by
-// the paragraph renderer and measured, as the window does before it copies.
-// A line is an equation, or a text and an equation parted by "|".
+// Equations copied together, one a line, and sentences of prose: the entry
+// text box's HTML read by the paragraph renderer and measured, as the window
+// does before it copies. A line is an equation, or a text and an equation
+// parted by "|"; a sentence is read in varuzodivo mode.
 
 #include "../paragraphs/textboxfixture.h"
 #include "exportcorpus.h"
@@ -14,6 +15,19 @@
 #include <QPainter>
 
 namespace CopiedLines {
+
+// What read takes from a renderer set from the text box's HTML and measured.
+template <typename Read>
+auto measured(const QString& html, const JTEOptions& options, bool varuzodivo, Read read)
+{
+    JTVaruZodivoRenderer renderer;
+    renderer.set(html, options, varuzodivo);
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &image);
+    renderer.size(&painter);
+    return read(renderer);
+}
 
 // What read takes from the measured renderer of the group's lines.
 template <typename Read>
@@ -31,18 +45,25 @@ auto copied(const ExportCorpus::LineGroup& group, Read read)
     }
     JTEOptions options(EP_JTEQUATION5);
     options.AlignEquals = group.alignEquals;
-    JTVaruZodivoRenderer renderer;
-    renderer.set(box.html(), options, false);
-    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter;
-    JTEPaintSetup::begin(&painter, &image);
-    renderer.size(&painter);
-    return read(renderer);
+    return measured(box.html(), options, false, read);
+}
+
+// What read takes from the measured renderer of a sentence of prose in
+// varuzodivo mode.
+template <typename Read>
+auto copiedProse(const QString& sentence, Read read)
+{
+    return measured(ParagraphTest::TextBox().prose(sentence).html(), JTEOptions(EP_JTEQUATION5), true, read);
 }
 
 inline QString mathML(const ExportCorpus::LineGroup& group)
 {
     return copied(group, [](const JTVaruZodivoRenderer& r) { return r.getMathML(); });
+}
+
+inline QString proseMathML(const QString& sentence)
+{
+    return copiedProse(sentence, [](const JTVaruZodivoRenderer& r) { return r.getMathML(); });
 }
 
 // The LaTeX and the Moodle copy.
@@ -51,6 +72,12 @@ inline QStringList latexForms(const QStringList& lines, bool alignEquals)
     return copied(ExportCorpus::LineGroup{lines, Qt::AlignLeft, alignEquals}, [](const JTVaruZodivoRenderer& r) {
         return QStringList{r.getLatex(), r.getMoodle()};
     });
+}
+
+// The LaTeX and the Moodle copy of a sentence of prose.
+inline QStringList proseLatexForms(const QString& sentence)
+{
+    return copiedProse(sentence, [](const JTVaruZodivoRenderer& r) { return QStringList{r.getLatex(), r.getMoodle()}; });
 }
 
 } // namespace CopiedLines

@@ -155,6 +155,22 @@ inline QList<QPair<QStringList, bool>> copiedParagraphs()
     };
 }
 
+// Sentences of prose copied in varuzodivo mode: punctuation after
+// mathematical words, brackets that several words share, and signs between
+// words of prose.
+inline QStringList proseSentences()
+{
+    return {
+        "The pair (x, y) lies on the circle.",
+        "Let g(x, y)=x+y be given.",
+        "The set {1, 2, 3} has three elements.",
+        QString::fromUtf8("Let S={x∈R: x>0} be the positive reals."),
+        "It is [0, 1) here, or (a, b) there.",
+        QString::fromUtf8("for x∈A, y∈B and z∈C"),
+        QString::fromUtf8("Do you like rock∨roll? The show (Tom∧Jerry) is old; so Ax∈By here."),
+    };
+}
+
 // Option sets that between them give every value of each option that
 // changes an export, each value within the option's range; with `damaged`,
 // also one set with a value outside every range, which only a damaged

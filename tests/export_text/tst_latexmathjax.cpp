@@ -1,6 +1,7 @@
 // The LaTeX and the Moodle form of every corpus line, in every option set,
-// and the copies of several lines at once, drawn by MathJax 3 as a web page
-// draws TeX, in one node run for all (tests/export_text/mathjax_render.js):
+// and the copies of several lines at once and of sentences of prose, drawn
+// by MathJax 3 as a web page draws TeX, in one node run for all
+// (tests/export_text/mathjax_render.js):
 // MathJax must report no error and draw no backslash command as text, but
 // for the few commands that the LaTeX form keeps from pdflatex.
 
@@ -100,6 +101,11 @@ void TestLatexMathJax::corpusDraws()
         const QString origin = "the lines " + paragraph.first.join(" / ");
         formulas.add(copies.at(0), origin, JTELatexForm::Latex);
         formulas.add(withoutDelimiters(copies.at(1)), origin, JTELatexForm::Moodle);
+    }
+    for (const QString& sentence : ExportCorpus::proseSentences()) {
+        const QStringList copies = CopiedLines::proseLatexForms(sentence);
+        formulas.add(copies.at(0), "the prose " + sentence, JTELatexForm::Latex);
+        formulas.add(withoutDelimiters(copies.at(1)), "the prose " + sentence, JTELatexForm::Moodle);
     }
 
     QTemporaryDir folder;

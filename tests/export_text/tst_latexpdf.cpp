@@ -1,7 +1,7 @@
 // The LaTeX of every corpus line, in every option set, compiled by pdflatex
 // in one article with amsmath and amssymb: each distinct formula in math
 // mode in a paragraph of its own, then the copies of several lines at once
-// in their outer forms, one pdflatex run for all. The run must end without
+// and of sentences of prose in their outer forms, one pdflatex run for all. The run must end without
 // an error, and the log must show no character that LaTeX dropped.
 
 #include "copiedlines.h"
@@ -66,6 +66,13 @@ void TestLatexPdf::corpusCompiles()
             document += copy + "\n";
             for (int line = 0; line <= copy.count('\n'); ++line)
                 origins << QStringLiteral("the lines %1: %2").arg(paragraph.first.join(" / "), copy);
+        }
+    }
+    for (const QString& sentence : ExportCorpus::proseSentences()) {
+        for (const QString& copy : CopiedLines::proseLatexForms(sentence)) {
+            document += copy + "\n";
+            for (int line = 0; line <= copy.count('\n'); ++line)
+                origins << QStringLiteral("the prose %1: %2").arg(sentence, copy);
         }
     }
     document += "\\end{document}\n";

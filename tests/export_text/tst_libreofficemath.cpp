@@ -1,17 +1,20 @@
 // The LibreOffice formula text of every corpus line, in each option set in
-// range, read back by LibreOffice. The distinct texts go, a batch at a time,
-// one line each, into MathML files as their "StarMath 5.0" annotation, which
-// LibreOffice parses in place of the MathML. Two headless LibreOffice runs
-// convert all files at once, one back to MathML and one to PDF. The MathML
+// range, and of sentences of prose, read back by LibreOffice. The distinct
+// texts go, a batch at a time, one line each, into MathML files as their
+// "StarMath 5.0" annotation, which LibreOffice parses in place of the
+// MathML. Two headless LibreOffice runs convert all files at once, one back
+// to MathML and one to PDF. The MathML
 // of each batch must keep every digit and variable letter of its equations,
 // and its PDF must show no parse-error mark. The marks, bounds and signs of
 // the display must reach LibreOffice's MathML as the elements that draw them.
 
+#include "copiedlines.h"
 #include "exportcorpus.h"
 #include "jttest.h"
 
 #include "foundation/jtmarkup.h"
 #include "model/jtequation6.h"
+#include "paragraphs/jtaeequationstring.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +161,18 @@ void TestLibreOfficeMath::corpusIsReadBack()
     };
     QVector<Batch> batches;
     QSet<QString> written;
+    const auto add = [&](const QString& command, const QString& origin, const Counts& characters) {
+        if (written.contains(command))
+            return;
+        written.insert(command);
+        if (batches.isEmpty() || batches.last().lines.size() == BatchSize)
+            batches.append(Batch());
+        Batch& batch = batches.last();
+        batch.lines << "{" + command + "}";
+        batch.origins += "    " + origin + ": " + command + "\n";
+        for (auto it = characters.cbegin(); it != characters.cend(); ++it)
+            batch.characters[it.key()] += it.value();
+    };
     // A value out of range (a damaged document) leaves tokens out. The last
     // set never read the settings: its logic keywords have no symbols.
     const QVector<JTEOptions> sets = ExportCorpus::optionSets(false) << JTEOptions();
@@ -166,17 +181,22 @@ void TestLibreOfficeMath::corpusIsReadBack()
             JTEOptions options = sets.at(s);
             JTEquation6 equation;
             equation.Set(text, options);
-            const QString command = equation.GetLibreOffice();
-            if (written.contains(command))
-                continue;
-            written.insert(command);
-            if (batches.isEmpty() || batches.last().lines.size() == BatchSize)
-                batches.append(Batch());
-            Batch& batch = batches.last();
-            batch.lines << "{" + command + "}";
-            batch.origins += QStringLiteral("    [%1] in option set %2: %3\n").arg(text).arg(s).arg(command);
-            countOwnCharacters(equation.root, batch.characters);
+            Counts characters;
+            countOwnCharacters(equation.root, characters);
+            add(equation.GetLibreOffice(), QStringLiteral("[%1] in option set %2").arg(text).arg(s), characters);
         }
+    }
+    // Sentences of prose: the characters of their equations.
+    for (const QString& sentence : ExportCorpus::proseSentences()) {
+        Counts characters;
+        const QString command = CopiedLines::copiedProse(sentence, [&](const JTVaruZodivoRenderer& renderer) {
+            for (const auto& run : renderer.lines().front().runs()) {
+                if (const auto* equation = dynamic_cast<const JTAEEquationString*>(run.get()))
+                    countOwnCharacters(equation->equation().root, characters);
+            }
+            return renderer.getLibreOffice();
+        });
+        add(command, "the prose " + sentence, characters);
     }
     QStringList files;
     for (int i = 0; i < batches.size(); ++i) {

@@ -1,11 +1,11 @@
 // MathML rendered by headless Chromium in XHTML pages: a script writes the
 // boxes it needs into the page and the page is dumped after loading; where
 // the ink counts, the same page is also taken as a screenshot. Every corpus
-// line, in every option set that changes it, has a box wider than zero; the
-// marks of a long division, a box and a stroke are drawn; an arrow over a
-// group or two capitals spans it; a product sign is drawn between its
-// factors; and equations copied together stand in rows one below the other,
-// lined up as the display lines them up.
+// line, in every option set that changes it, and every sentence of prose
+// has a box wider than zero; the marks of a long division, a box and a
+// stroke are drawn; an arrow over a group or two capitals spans it; a
+// product sign is drawn between its factors; and equations copied together
+// stand in rows one below the other, lined up as the display lines them up.
 
 #include "jttest.h"
 #include "copiedlines.h"
@@ -397,6 +397,10 @@ void TestMathMLBrowser::everyFormulaHasABox()
             formulas << equation.GetMathML();
             origins << QStringLiteral("%1 (DoubleCaps %2)").arg(text).arg(options.DoubleCaps);
         }
+    }
+    for (const QString& sentence : ExportCorpus::proseSentences()) {
+        formulas << CopiedLines::proseMathML(sentence);
+        origins << "the prose " + sentence;
     }
     const QStringList lines = Page(formulas, SizeScript).report();
     QCOMPARE(lines.size(), formulas.size());

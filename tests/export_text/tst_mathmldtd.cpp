@@ -1,5 +1,5 @@
-// The MathML of every corpus line, in every option set that changes it, and
-// of equations copied together, validated against the MathML 3 DTD by
+// The MathML of every corpus line, in every option set that changes it, of
+// equations copied together and of sentences of prose, validated against the MathML 3 DTD by
 // xmllint: one document per option set and one for the copies (each
 // formula in a table row of its own line), one xmllint run for all.
 
@@ -80,6 +80,8 @@ void TestMathMLDtd::corpusValidates()
     QVector<QPair<QString, QString>> groups;
     for (const ExportCorpus::LineGroup& group : ExportCorpus::lineGroups())
         groups.append({group.name(), CopiedLines::mathML(group)});
+    for (const QString& sentence : ExportCorpus::proseSentences())
+        groups.append({sentence, CopiedLines::proseMathML(sentence)});
     writeDocument(QStringLiteral("lines.xml"), groups);
 
     QProcess xmllint;
