@@ -31,16 +31,10 @@ QString asItIs(const QString& text)
 }
 
 // Measuring drops the quotation marks of quoted text, so the export is the
-// same whether or not the equation was drawn; LibreOffice reads text between
-// quotation marks. It reads a backslash before the closing mark as an
-// escaped mark and has no escape for the backslash itself: a blank parts
-// them.
+// same whether or not the equation was drawn.
 QString quoted(const QString& text)
 {
-    QString out = QLatin1Char('"') + QString(text).remove(QLatin1Char('"'));
-    if (out.endsWith(QLatin1Char('\\')))
-        out += QLatin1Char(' ');
-    return out + QLatin1Char('"');
+    return JTELibreOfficeWriter::text(QString(text).remove(QLatin1Char('"')));
 }
 
 // LibreOffice reads "~" as a blank: a typed one is quoted text.
@@ -174,6 +168,20 @@ const JTECommandNotation& JTELibreOfficeWriter::notation()
 {
     static const JTECommandNotation table = libreOffice();
     return table;
+}
+
+QString JTELibreOfficeWriter::text(const QString& text)
+{
+    QString out(QLatin1Char('"'));
+    out.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            out += QLatin1Char('\\');
+        out += c == QLatin1Char('\t') ? QChar(QLatin1Char(' ')) : c;
+    }
+    if (out.endsWith(QLatin1Char('\\')))
+        out += QLatin1Char(' ');
+    return out + QLatin1Char('"');
 }
 
 QString JTEToken::GetLibreOffice(const QString& prev, bool& consumed, const JTEOptions& options) const

@@ -14,4 +14,10 @@ public:
     explicit JTELibreOfficeWriter(const JTEOptions& options);
 
     static const JTECommandNotation& notation();
+
+    // Text as LibreOffice's quoted text, which it draws as it stands, blanks
+    // and all: a double quote is escaped, a backslash that would escape the
+    // closing quote is parted from it by a blank (LibreOffice has no escape
+    // for the backslash), and a tab, which LibreOffice drops, is a blank.
+    static QString text(const QString& text);
 };

@@ -1,6 +1,7 @@
 #include "paragraphs/jtaetextstring.h"
 
 #include "export_text/jtelatexcharacters.h"
+#include "export_text/jtelibreofficewriter.h"
 #include "foundation/jtc.h"
 #include "foundation/jtmarkup.h"
 #include "layout/jtelayoutfonts.h"
@@ -108,6 +109,11 @@ void JTAETextString::shapeSegments(QPainter* painter)
 QString JTAETextString::toLatex(JTVaruZodivoType, JTELatexForm form) const
 {
     return QLatin1String("\\text{") + JTELatexCharacters::text(m_text, form) + QLatin1Char('}');
+}
+
+QString JTAETextString::toLibreOffice() const
+{
+    return m_text.isEmpty() ? QString() : JTELibreOfficeWriter::text(m_text);
 }
 
 QString JTAETextString::toMathML() const

@@ -32,8 +32,9 @@ public:
 
     // The text in LaTeX's text construct, its special characters escaped.
     QString toLatex(JTVaruZodivoType type, JTELatexForm form) const override;
-    // Text has no place in a LibreOffice formula: empty.
-    QString toLibreOffice() const override { return QString(); }
+    // The text as LibreOffice's quoted text, so that the formula reads the
+    // words between its equations as the display shows them.
+    QString toLibreOffice() const override;
     // The text as MathML text; a trailing blank becomes a no-break space,
     // which MathML does not strip.
     QString toMathML() const override;

@@ -81,7 +81,7 @@ public:
     QString getLatex() const;
     QString getMoodle() const;
     // LibreOffice's formula text: the lines joined by " newline "; text runs
-    // have no part in it.
+    // are quoted text between the equations.
     QString getLibreOffice() const;
     // What the content is made of, for the LaTeX exports.
     JTVaruZodivoType type() const;

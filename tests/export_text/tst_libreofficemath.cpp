@@ -6,7 +6,8 @@
 // to MathML and one to PDF. The MathML
 // of each batch must keep every digit and variable letter of its equations,
 // and its PDF must show no parse-error mark. The marks, bounds and signs of
-// the display must reach LibreOffice's MathML as the elements that draw them.
+// the display must reach LibreOffice's MathML as the elements that draw them,
+// and the words of prose between equations as its text.
 
 #include "copiedlines.h"
 #include "exportcorpus.h"
@@ -99,6 +100,21 @@ Counts shownCharacters(const QString& path, QString& error)
     return counts;
 }
 
+// The texts that a MathML file draws as text (its mtext elements), in order.
+QStringList drawnTexts(const QString& path)
+{
+    QStringList texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("mtext"))
+            texts << reader.readElementText();
+    }
+    return texts;
+}
+
 QString missingCharacters(const Counts& expected, const Counts& shown)
 {
     QString missing;
@@ -136,6 +152,19 @@ void startConversion(QProcess& process, const QString& profile, const QString& f
                                  + files);
 }
 
+// Converts every file into folder as LibreOffice's MathML: an empty text
+// where LibreOffice finished, else what went wrong.
+QString convertToMathML(const QString& profile, const QString& folder, const QStringList& files)
+{
+    QProcess process;
+    startConversion(process, profile, "mml:MathML XML (Math)", folder, files);
+    if (!process.waitForFinished(600000))
+        return QStringLiteral("LibreOffice did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    return QString();
+}
+
 } // namespace
 
 class TestLibreOfficeMath : public QObject
@@ -145,6 +174,7 @@ class TestLibreOfficeMath : public QObject
 private slots:
     void corpusIsReadBack();
     void marksAreReadBack();
+    void proseIsReadBack();
 };
 
 void TestLibreOfficeMath::corpusIsReadBack()
@@ -273,16 +303,72 @@ void TestLibreOfficeMath::marksAreReadBack()
         QVERIFY(writeFormulaFile(path, equation.GetLibreOffice()));
         files << path;
     }
-    QProcess toMathML;
-    startConversion(toMathML, dir.filePath("profile"), "mml:MathML XML (Math)", dir.filePath("out"), files);
-    QVERIFY2(toMathML.waitForFinished(600000), "LibreOffice did not finish");
-    QVERIFY2(toMathML.exitStatus() == QProcess::NormalExit && toMathML.exitCode() == 0,
-             toMathML.readAllStandardError().constData());
+    const QString failure = convertToMathML(dir.filePath("profile"), dir.filePath("out"), files);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     for (int i = 0; i < marks.size(); ++i) {
         QFile file(dir.filePath(QStringLiteral("out/m%1.mml").arg(i)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString mathML = QString::fromUtf8(file.readAll()).remove(QRegularExpression("\\s*\n\\s*"));
         QVERIFY2(mathML.contains(marks.at(i).second), qPrintable(marks.at(i).first + "\n" + mathML));
+    }
+}
+
+// Prose copied with its equations: LibreOffice draws each text run as text
+// of its own, blanks, quotes and backslashes as they are, in the order of the
+// display, and the equations between them keep their digits and letters.
+void TestLibreOfficeMath::proseIsReadBack()
+{
+    using ParagraphTest::TextBox;
+    const QList<QPair<QString, bool>> paragraphs{
+        {TextBox().prose("Let x=3, then x^2=9.").html(), true},
+        {TextBox().prose(QString::fromUtf8("for x\u2208A, y\u2208B and z\u2208C")).html(), true},
+        {TextBox().text("say \"hi\"\tto C:\\temp\\ now ").equation("x+1").text(" {~#%}\\").html(), false},
+    };
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir dir(folder.path());
+    QVERIFY(dir.mkpath("in") && dir.mkpath("out"));
+    struct Copy {
+        QString formula;
+        QStringList texts;
+        Counts characters;
+    };
+    QVector<Copy> copies;
+    QStringList files;
+    for (const auto& paragraph : paragraphs) {
+        const Copy copy = CopiedLines::measured(paragraph.first, JTEOptions(EP_JTEQUATION5), paragraph.second,
+                                                [](const JTVaruZodivoRenderer& renderer) {
+            Copy out{renderer.getLibreOffice(), {}, {}};
+            for (const auto& run : renderer.lines().front().runs()) {
+                if (const auto* equation = dynamic_cast<const JTAEEquationString*>(run.get())) {
+                    countOwnCharacters(equation->equation().root, out.characters);
+                } else {
+                    // LibreOffice drops a tab: the copy has a blank for it.
+                    out.texts << run->text().replace('\t', ' ');
+                    countDigitsAndLetters(run->text(), out.characters);
+                }
+            }
+            return out;
+        });
+        const QString path = dir.filePath(QStringLiteral("in/p%1.mml").arg(copies.size()));
+        QVERIFY(writeFormulaFile(path, copy.formula));
+        files << path;
+        copies << copy;
+    }
+    const QString failure = convertToMathML(dir.filePath("profile"), dir.filePath("out"), files);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    for (int i = 0; i < copies.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("out/p%1.mml").arg(i));
+        const QStringList drawn = drawnTexts(path);
+        // A backslash that ends a text is parted from the closing quote by a
+        // blank.
+        QStringList expected = copies.at(i).texts;
+        for (QString& text : expected)
+            text += text.endsWith('\\') ? " " : "";
+        QVERIFY2(drawn == expected, qPrintable(copies.at(i).formula + "\n" + drawn.join(" | ")));
+        QString error;
+        const QString missing = missingCharacters(copies.at(i).characters, shownCharacters(path, error));
+        QVERIFY2(error.isEmpty() && missing.isEmpty(), qPrintable(copies.at(i).formula + ": " + error + missing));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "../layout/layouttestsupport.h"
 #include "textboxfixture.h"
 
+#include "export_text/jtelibreofficewriter.h"
 #include "paragraphs/jtaeequationstring.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
 
@@ -330,21 +331,39 @@ void TestParagraphExport::textRunLatexIsEscaped()
              QString::fromUtf8("\\begin{equation}\\text{café $\\to$ [U+2603]}\\end{equation}"));
 }
 
+// Text runs are LibreOffice's quoted text between the equations, blanks and
+// all, so that the formula reads as the display: a double quote inside is
+// escaped; LibreOffice has no escape for a backslash, so one before the
+// closing quote is parted from it by a blank; it drops a tab, so a tab is a
+// blank.
 void TestParagraphExport::libreOffice_data()
 {
     QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("varuzodivo");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("text only") << TextBox().text("words").html() << QString();
-    QTest::newRow("two lines of text") << TextBox().text("one").paragraph().text("two").html()
-                                       << QStringLiteral(" newline ");
+    const auto prose = [](const char* text) { return TextBox().prose(QString::fromUtf8(text)).html(); };
+    QTest::newRow("text only") << TextBox().text("words").html() << false << "\"words\"";
+    QTest::newRow("two lines of text") << TextBox().text("one").paragraph().text("two").html() << false
+                                       << "\"one\" newline \"two\"";
+    QTest::newRow("text around an equation")
+        << TextBox().text("if ").equation("x=1").text(" holds").html() << false << "\"if \"{x}=1\" holds\"";
+    QTest::newRow("quotes, backslashes and a tab")
+        << TextBox().text("say \"hi\"\tC:\\temp\\").equation("x").html() << false
+        << "\"say \\\"hi\\\" C:\\temp\\ \"{x}";
+    QTest::newRow("equations of a sentence with their punctuation")
+        << prose("Let x=3, then x^2=9.") << true << "\"Let \"{x}=3\", then \"{x}^{2}=9\".\"";
+    QTest::newRow("equations of a sentence parted by a comma and a word")
+        << prose("for x\u2208A, y\u2208B and z\u2208C") << true
+        << QString::fromUtf8("\"for \"{x}\u2208{A}\", \"{y}\u2208{B}~\"and \"{z}\u2208{C}");
 }
 
 void TestParagraphExport::libreOffice()
 {
     QFETCH(QString, html);
+    QFETCH(bool, varuzodivo);
     QFETCH(QString, expected);
-    QCOMPARE(Measured(html).renderer.getLibreOffice(), expected);
+    QCOMPARE(Measured(html, JTEOptions(EP_JTEQUATION5), varuzodivo).renderer.getLibreOffice(), expected);
 }
 
 void TestParagraphExport::type_data()
@@ -366,8 +385,9 @@ void TestParagraphExport::type()
 
 // In varuzodivo prose the copies say what the display draws: punctuation
 // after a mathematical word stays text beside its equation, and words of
-// prose joined by a sign stay text, whatever marks stand around them. An
-// equation the user marks is read as typed, punctuation and all.
+// prose joined by a sign stay text, whatever marks stand around them, in
+// every notation. An equation the user marks is read as typed, punctuation
+// and all.
 void TestParagraphExport::proseCopies_data()
 {
     QTest::addColumn<QString>("html");
@@ -383,6 +403,9 @@ void TestParagraphExport::proseCopies_data()
     QTest::newRow("comma before then") << prose("let x\u2208A, then y\u2208B holds") << true
                                        << "\\text{let }{x}\\in{A}\\text{, then }{y}\\in{B}~\\text{holds}"
                                        << QStringList{"let ", ", then ", "holds"};
+    QTest::newRow("comma and full stop after equations") << prose("Let x=3, then x^2=9.") << true
+                                                         << "\\text{Let }{x}=3\\text{, then }{x}^{2}=9\\text{.}"
+                                                         << QStringList{"Let ", ", then ", "."};
     QTest::newRow("colon after p\u2227q") << prose("if p\u2227q: done") << true
                                          << "\\text{if }{p}\\wedge{q}\\text{: done}" << QStringList{"if ", ": done"};
     QTest::newRow("comma after A\u222AB") << prose("A\u222AB, A\u2229B and A\u2282B") << true
@@ -428,7 +451,9 @@ void TestParagraphExport::proseCopies()
     QCOMPARE(measured.renderer.getMoodle(), "$$ " + latex + " $$");
     const QString mathML = measured.renderer.getMathML();
     const QString omml = measured.renderer.getOMML();
+    const QString libreOffice = measured.renderer.getLibreOffice();
     for (const QString& text : texts) {
+        QVERIFY2(libreOffice.contains(JTELibreOfficeWriter::text(text)), qPrintable(libreOffice));
         // MathML keeps a text's last blank as a no-break space.
         QString kept = text;
         if (kept.endsWith(QLatin1Char(' ')))
