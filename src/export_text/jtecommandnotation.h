@@ -51,6 +51,11 @@ struct JTECommandNotation {
     // A bracket without a partner, which the display draws as its text at
     // the size of the text beside it: the bracket alone, not stretched.
     QString (*loneBracket)(const QString& text, bool opening) = nullptr;
+    // Raw text that begins with a combining mark, written over previous,
+    // what the token before it wrote, which it then takes as its base; an
+    // empty text where the notation writes no such mark so. None where the
+    // notation writes every mark as raw text.
+    QString (*overPrevious)(const QString& previous, const QString& text) = nullptr;
 
     Pair functionName;
     QString squareRoot;

@@ -171,6 +171,13 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
         return table.symbol(logic.isEmpty() ? t.text : logic);
     }
     case TK_RAW:
+        if (table.overPrevious) {
+            const QString marked = table.overPrevious(previous, t.text);
+            if (!marked.isEmpty()) {
+                consumed = true;
+                return marked;
+            }
+        }
         return table.raw(t.text);
     case TK_DEGREE:
         return table.degree;

@@ -249,6 +249,160 @@ QString circledDigit(uint c, JTELatexForm form)
     return QString();
 }
 
+// Characters that take no room: zero-width spaces and joiners, the
+// invisible operators (function application, times, separator, plus) that
+// converters write between letters, and the byte-order mark.
+bool isInvisible(uint c)
+{
+    return (c >= 0x200B && c <= 0x200D) || (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF;
+}
+
+// A space of fixed width, as the math-mode space nearest to it; an empty
+// text for any other character.
+QString spaceForm(uint c)
+{
+    switch (c) {
+    case 0x2001:
+    case 0x2003:
+    case 0x3000:
+        return QStringLiteral("\\quad");
+    case 0x2000:
+    case 0x2002:
+    case 0x2007:
+        return QStringLiteral("\\enspace");
+    case 0x2004:
+    case 0x2008:
+        return QStringLiteral("\\;");
+    case 0x2005:
+    case 0x205F:
+        return QStringLiteral("\\:");
+    case 0x2006:
+    case 0x2009:
+    case 0x200A:
+    case 0x202F:
+        return QStringLiteral("\\,");
+    }
+    return QString();
+}
+
+// Dashes and quotation marks in text. pdflatex sets them from ligatures of
+// ASCII characters, which MathJax shows as they stand; MathJax draws the
+// character itself, which pdflatex reads as well, so the Moodle form writes
+// the character where the table gives it no spelling. A hyphen is one in
+// both.
+struct Punctuation {
+    ushort code;
+    const char* latex;
+    const char* moodle;
+};
+
+const Punctuation Punctuations[] = {
+    {0x2010, "-", "-"},      {0x2011, "-", "-"},      {0x2012, "--", nullptr}, {0x2013, "--", nullptr},
+    {0x2014, "---", nullptr}, {0x2015, "---", nullptr}, {0x2018, "`", nullptr},  {0x2019, "'", nullptr},
+    {0x201C, "``", nullptr},  {0x201D, "''", nullptr},
+};
+
+// The text-mode spelling of a dash or a quotation mark, or an empty text.
+QString punctuation(uint c, JTELatexForm form)
+{
+    const auto mark = std::find_if(std::begin(Punctuations), std::end(Punctuations),
+                                   [c](const Punctuation& p) { return p.code == c; });
+    if (mark == std::end(Punctuations))
+        return QString();
+    switch (form) {
+    case JTELatexForm::Latex:
+        return QLatin1String(mark->latex);
+    case JTELatexForm::Moodle:
+        return mark->moodle ? QString(QLatin1String(mark->moodle)) : character(c);
+    }
+    return QString();
+}
+
+// In a text run, ASCII characters that the text font joins into one glyph
+// when they stand together.
+bool formLigature(QChar first, QChar second)
+{
+    static const char* const pairs[] = {"--", "``", "''", "!`", "?`"};
+    return std::any_of(std::begin(pairs), std::end(pairs),
+                       [=](const char* pair) { return first == QLatin1Char(pair[0]) && second == QLatin1Char(pair[1]); });
+}
+
+// Writes piece after out in a text run. In the LaTeX form an empty group
+// parts the two where they would meet in a ligature ("--{}-" keeps an en
+// dash before a hyphen); MathJax makes none, and shows the group.
+void appendText(QString& out, const QString& piece, JTELatexForm form)
+{
+    if (form == JTELatexForm::Latex && !out.isEmpty() && !piece.isEmpty() && formLigature(out.back(), piece.front()))
+        out += QLatin1String("{}");
+    out += piece;
+}
+
+// A combining mark over the character before it, as the math accent that
+// draws it; none for any other character.
+const char* accentCommand(uint c)
+{
+    switch (c) {
+    case 0x0300:
+        return "\\grave";
+    case 0x0301:
+        return "\\acute";
+    case 0x0302:
+        return "\\hat";
+    case 0x0303:
+        return "\\tilde";
+    case 0x0304:
+        return "\\bar";
+    case 0x0306:
+        return "\\breve";
+    case 0x0307:
+        return "\\dot";
+    case 0x0308:
+        return "\\ddot";
+    case 0x030A:
+        return "\\mathring";
+    case 0x030C:
+        return "\\check";
+    case 0x20D7:
+        return "\\vec";
+    }
+    return nullptr;
+}
+
+// The base of the combining marks at the start of a text: none there.
+const uint NoBase = 0xFFFFFFFF;
+
+// A character and the combining marks after it that are written as accents
+// over it.
+struct Cluster {
+    uint base = NoBase;
+    QVector<const char*> accents;
+};
+
+// The text's characters with their marks. A letter and a mark that make a
+// letter of its own (e and the combining acute) are that letter.
+QVector<Cluster> clusters(const QString& text)
+{
+    QVector<Cluster> out;
+    for (const uint c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const char* accent = accentCommand(c);
+        if (!accent) {
+            out.append(Cluster{c, {}});
+            continue;
+        }
+        if (out.isEmpty())
+            out.append(Cluster());
+        out.last().accents.append(accent);
+    }
+    return out;
+}
+
+QString accented(const Cluster& cluster, QString base)
+{
+    for (const char* accent : cluster.accents)
+        base = wrapped(accent, base);
+    return base;
+}
+
 // The math-mode form of one character outside ASCII, or an empty text
 // where pdflatex has none.
 QString mathForm(uint c, JTELatexForm form)
@@ -271,12 +425,46 @@ QString mathForm(uint c, JTELatexForm form)
         return isCapital(latin) ? wrapped("\\mathrm", character(latin)) : character(latin);
     if (textFontSets(c))
         return wrapped("\\text", character(c));
+    const QString space = spaceForm(c);
+    if (!space.isEmpty())
+        return space;
+    const QString mark = punctuation(c, form);
+    if (!mark.isEmpty())
+        return wrapped("\\text", mark);
     // A character that stands for plain ones (a ligature, a full-width
     // letter): those.
     const QString compatible = character(c).normalized(QString::NormalizationForm_KD);
     if (isAscii(compatible) && std::all_of(compatible.cbegin(), compatible.cend(), [](QChar k) { return k.isPrint(); }))
         return JTLatexMathText(compatible);
     return QString();
+}
+
+// One character in math mode: nothing for one that takes no room, and the
+// code point for one without a form.
+QString mathPiece(uint c, JTELatexForm form)
+{
+    if (c == NoBase || isInvisible(c))
+        return QString();
+    if (c < 0x80)
+        return JTLatexMathText(character(c));
+    const QString written = mathForm(c, form);
+    return written.isEmpty() ? wrapped("\\text", codePoint(c)) : written;
+}
+
+// The characters from the one at first on, in math mode.
+void appendMath(QString& out, const QVector<Cluster>& characters, int first, JTELatexForm form)
+{
+    for (int i = first; i < characters.size(); ++i)
+        JTELatexCharacters::append(out, accented(characters.at(i), mathPiece(characters.at(i).base, form)));
+}
+
+// The base of accents in a text run, set in math mode: a letter or digit
+// in the text font.
+QString textBase(uint c, JTELatexForm form)
+{
+    if (c < 0x80 && (isLetter(c) || (c >= '0' && c <= '9')))
+        return wrapped("\\text", character(c));
+    return mathPiece(c, form);
 }
 
 } // namespace
@@ -299,18 +487,17 @@ QString math(const QString& text, JTELatexForm form)
     if (isAscii(text))
         return JTLatexMathText(text);
     QString out;
-    QString ascii;
-    for (const uint c : text.toUcs4()) {
-        if (c < 0x80) {
-            ascii += QChar(char16_t(c));
-            continue;
-        }
-        append(out, JTLatexMathText(ascii));
-        ascii.clear();
-        const QString written = mathForm(c, form);
-        append(out, written.isEmpty() ? wrapped("\\text", codePoint(c)) : written);
-    }
-    append(out, JTLatexMathText(ascii));
+    appendMath(out, clusters(text), 0, form);
+    return out;
+}
+
+QString overPrevious(const QString& previous, const QString& text, JTELatexForm form)
+{
+    const QVector<Cluster> characters = clusters(text);
+    if (characters.isEmpty() || characters.front().base != NoBase)
+        return QString();
+    QString out = accented(characters.front(), previous);
+    appendMath(out, characters, 1, form);
     return out;
 }
 
@@ -320,17 +507,34 @@ QString text(const QString& text, JTELatexForm form)
         return JTLatexText(text);
     QString out;
     QString plain;
-    for (const uint c : text.toUcs4()) {
+    const auto write = [&](const QString& piece) {
+        appendText(out, JTLatexText(plain), form);
+        plain.clear();
+        appendText(out, piece, form);
+    };
+    const auto inMath = [](const QString& formula) { return QLatin1Char('$') + formula + QLatin1Char('$'); };
+    for (const Cluster& cluster : clusters(text)) {
+        const uint c = cluster.base;
+        if (!cluster.accents.isEmpty()) {
+            write(inMath(accented(cluster, textBase(c, form))));
+            continue;
+        }
         if (c < 0x80 || textFontSets(c)) {
             plain += character(c);
             continue;
         }
-        out += JTLatexText(plain);
-        plain.clear();
+        if (isInvisible(c))
+            continue;
+        const QString mark = punctuation(c, form);
+        if (!mark.isEmpty()) {
+            write(mark);
+            continue;
+        }
         const QString written = mathForm(c, form);
-        out += written.isEmpty() ? codePoint(c) : QLatin1Char('$') + written + QLatin1Char('$');
+        write(written.isEmpty() ? codePoint(c) : inMath(written));
     }
-    return out + JTLatexText(plain);
+    appendText(out, JTLatexText(plain), form);
+    return out;
 }
 
 } // namespace JTELatexCharacters

@@ -10,12 +10,20 @@
 // command it stands for (or the nearest one where the fonts have none, such
 // as bold for a double-struck digit); a circled digit is written in the
 // form's way; a character that the text font sets
-// (most letters of Latin-1 and Latin Extended-A) is written as text; any
-// other character is written as its code point, so that it stays visible.
+// (most letters of Latin-1 and Latin Extended-A) is written as text; a
+// space of fixed width is the nearest math-mode space, and a zero-width one
+// nothing; a dash or a quotation mark is the text font's ligature (the
+// character itself in the Moodle form); a combining mark is the accent over
+// the character before it; any other character is written as its code
+// point, so that it stays visible.
 namespace JTELatexCharacters {
 
 // Text among the formula's own commands, in math mode.
 QString math(const QString& text, JTELatexForm form);
+// Text that begins with a combining mark, in math mode, its marks over
+// previous (what stands before the text); an empty text where the text
+// begins with no mark written as an accent.
+QString overPrevious(const QString& previous, const QString& text, JTELatexForm form);
 // Text inside "\text{...}".
 QString text(const QString& text, JTELatexForm form);
 

@@ -12,6 +12,12 @@ QString mathText(const QString& text)
     return JTELatexCharacters::math(text, form);
 }
 
+template <JTELatexForm form>
+QString overPrevious(const QString& previous, const QString& text)
+{
+    return JTELatexCharacters::overPrevious(previous, text, form);
+}
+
 // Measuring drops the quotation marks of quoted text, so the export is the
 // same whether or not the equation was drawn.
 template <JTELatexForm form>
@@ -38,6 +44,8 @@ JTECommandNotation latex()
     n.symbol = mathText<form>;
     // Raw text too: the plus-minus keyword makes a raw sign.
     n.raw = mathText<form>;
+    // A combining mark typed after a letter is an accent over it.
+    n.overPrevious = overPrevious<form>;
     n.unit = mathText<form>;
     n.quoted = quoted<form>;
     n.loneBracket = loneBracket<form>;

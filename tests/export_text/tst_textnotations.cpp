@@ -504,6 +504,19 @@ void TestTextNotations::moodleForm_data()
         << "<->(x+y)=-->(a+b)+<--(u+v)" << "\\overleftrightarrow{{{x}+{y}}}" << "\\overleftrightarrow{{{x}+{y}}}";
     QTest::newRow("automatic vectors are the same")
         << "e^(i pi)+1=0" << "\\mathbf{\\vec{e}}^{\\mathbf{\\vec{i}}~\\pi}" << "\\mathbf{\\vec{e}}^{\\mathbf{\\vec{i}}~\\pi}";
+    // MathJax shows the text font's ligatures as they stand.
+    QTest::newRow("dashes in text")
+        << "\"Mon" + ch(0x2013) + "Fri " + ch(0x2014) + " 9" + ch(0x2012) + "5 a" + ch(0x2010) + "b\""
+        << "\\text{Mon--Fri --- 9--5 a-b}" << "\\text{Mon" + ch(0x2013) + "Fri " + ch(0x2014) + " 9" + ch(0x2012) + "5 a-b}";
+    QTest::newRow("quotation marks in text")
+        << "\"" + ch(0x201C) + "a" + ch(0x201D) + " " + ch(0x2018) + "b" + ch(0x2019) + "\""
+        << "\\text{``a'' `b'}" << "\\text{" + ch(0x201C) + "a" + ch(0x201D) + " " + ch(0x2018) + "b" + ch(0x2019) + "}";
+    QTest::newRow("ligatures that the text font would make across a mark are parted")
+        << "\"a-" + ch(0x2013) + "b " + ch(0x2019) + ch(0x2019) + " Hi!" + ch(0x201C) + " c" + ch(0x2010) + "-d\""
+        << "\\text{a-{}--b '{}' Hi!{}`` c-{}-d}"
+        << "\\text{a-" + ch(0x2013) + "b " + ch(0x2019) + ch(0x2019) + " Hi!" + ch(0x201C) + " c--d}";
+    QTest::newRow("a dash among symbols") << "1990" + ch(0x2013) + "2000" << "\\text{--}"
+                                          << "\\text{" + ch(0x2013) + "}";
     QTest::newRow("special characters in text are the same")
         << "\"C:\\temp\\\" + \"R&D\"" << "\\text{C:$\\backslash{}$temp$\\backslash{}$}~+~\\text{R$\\&$D}"
         << "\\text{C:$\\backslash{}$temp$\\backslash{}$}~+~\\text{R$\\&$D}";
@@ -722,8 +735,10 @@ void TestTextNotations::displayedMarks()
 
 // Characters outside ASCII in LaTeX: the font command of a mathematical
 // alphanumeric symbol, the nearest where amsmath and amssymb have none, text
-// for a letter of the text font, and the code point for the rest. LibreOffice
-// sets them all as they are.
+// for a letter of the text font, the command of a sign, prime or dotless
+// letter, an accent for a combining mark, a math-mode space for a space of
+// fixed width and nothing for a zero-width one, and the code point for the
+// rest. LibreOffice sets them all as they are.
 void TestTextNotations::charactersPdflatexSets_data()
 {
     QTest::addColumn<QString>("text");
@@ -751,14 +766,35 @@ void TestTextNotations::charactersPdflatexSets_data()
                                     << "\\text{" + ch(0x00E9) + "$\\to$$\\mathit{x}$[U+2603]}";
     QTest::newRow("a logic sign the settings offer") << "p " + ch(0x2227) + " " + ch(0x00AC) + "q"
                                                      << "{p}~\\wedge~\\neg{q}";
+    QTest::newRow("primes") << "y" + ch(0x2033) + "+y" + ch(0x2032) + "+y" + ch(0x2034) + "+y" + ch(0x2057) + "=0"
+                            << "{y}''+{y}'+{y}'''+{y}''''=0";
+    QTest::newRow("contour and multiple integrals") << ch(0x222E) + " x+" + ch(0x222C) + ch(0x222D)
+                                                    << "\\oint~{x}+\\iint\\iiint";
+    QTest::newRow("frown and smile") << "a" + ch(0x2322) + "b" + ch(0x2323) + "c" << "{a}\\frown{b}\\smile{c}";
+    QTest::newRow("dotless letters") << ch(0x0131) + "+" + ch(0x0237) << "\\imath+\\jmath";
+    QTest::newRow("combining marks over the letter before them")
+        << "x" + ch(0x0303) + "+y" + ch(0x0308) + "+z" + ch(0x0303) + ch(0x0304) + "+v" + ch(0x20D7)
+        << "\\tilde{{x}}+\\ddot{{y}}+\\bar{\\tilde{{z}}}+\\vec{{v}}";
+    QTest::newRow("zero-width spaces and invisible operators")
+        << "a" + ch(0x200B) + "b" + ch(0x2062) + "c" + ch(0xFEFF) << "{a}{b}{c}";
+    QTest::newRow("spaces of fixed width") << "a" + ch(0x2009) + "b" + ch(0x2003) + "c" + ch(0x2002) + "d"
+                                           << "{a}\\,{b}\\quad{c}\\enspace{d}";
+    QTest::newRow("marks and spaces in quoted text")
+        << "\"x" + ch(0x0303) + " n" + ch(0x0303) + " a" + ch(0x2009) + "b" + ch(0x200B) + "c" + ch(0x2033) + "\""
+        << "\\text{$\\tilde{\\text{x}}$ " + ch(0x00F1) + " a$\\,$bc$''$}";
 }
 
+// Every character above is written alike in the Moodle form.
 void TestTextNotations::charactersPdflatexSets()
 {
     QFETCH(QString, text);
     QFETCH(QString, latex);
     const Exports out = exportLine(text);
     QCOMPARE(out.latex, latex);
+    JTEOptions options;
+    JTEquation6 equation;
+    equation.Set(text, options);
+    QCOMPARE(JTELatexWriter::equation(equation, JTELatexForm::Moodle), latex);
     QVERIFY(out.libreOffice.contains(QString(text).remove('"').right(1)));
 }
 

@@ -53,6 +53,12 @@ QString plainTextRun(const QString& text)
            + text + QStringLiteral("</m:t></m:r></span>");
 }
 
+// The entry text box's HTML of unformatted prose.
+QString prose(const char* text)
+{
+    return TextBox().prose(QString::fromUtf8(text)).html();
+}
+
 } // namespace
 
 class TestParagraphExport : public QObject
@@ -75,6 +81,8 @@ private slots:
     void latexLines();
     void moodleReadsMathrm();
     void textRunLatexIsEscaped();
+    void textRunCharacters_data();
+    void textRunCharacters();
     void libreOffice_data();
     void libreOffice();
     void type_data();
@@ -331,6 +339,46 @@ void TestParagraphExport::textRunLatexIsEscaped()
              QString::fromUtf8("\\begin{equation}\\text{café $\\to$ [U+2603]}\\end{equation}"));
 }
 
+// Characters of prose in a form that pdflatex sets: dashes and quotation
+// marks are the text font's ligatures in the LaTeX copy and the characters
+// themselves in the Moodle copy, which MathJax draws; a zero-width space
+// that a converter wrote is nothing, a letter and a combining mark are the
+// letter they make or the accent over it.
+void TestParagraphExport::textRunCharacters_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("varuzodivo");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("moodle");
+
+    QTest::newRow("dash between days") << prose("Open Mon\u2013Fri, \u201Call day\u201D.") << true
+                                       << "\\text{Open Mon--Fri, ``all day''.}"
+                                       << QString::fromUtf8("\\text{Open Mon\u2013Fri, \u201Call day\u201D.}");
+    QTest::newRow("single quotation marks and an apostrophe")
+        << prose("He said \u2018no\u2019 and didn\u2019t.") << true << "\\text{He said `no' and didn't.}"
+        << QString::fromUtf8("\\text{He said \u2018no\u2019 and didn\u2019t.}");
+    QTest::newRow("dash between numbers, drawn as an equation") << prose("the 1990\u20132000 range") << true
+                                                                << "\\text{the }1990\\text{--}2000~\\text{range}"
+                                                                << QString::fromUtf8("\\text{the }1990\\text{\u2013}2000~\\text{range}");
+    QTest::newRow("zero-width space and a decomposed accent")
+        << TextBox().text(QString::fromUtf8("cafe\u0301\u200B au lait")).html() << false
+        << QString::fromUtf8("\\text{caf\u00E9 au lait}") << QString::fromUtf8("\\text{caf\u00E9 au lait}");
+    QTest::newRow("combining tilde over a letter") << TextBox().text(QString::fromUtf8("x\u0303 is near")).html()
+                                                   << false << "\\text{$\\tilde{\\text{x}}$ is near}"
+                                                   << "\\text{$\\tilde{\\text{x}}$ is near}";
+}
+
+void TestParagraphExport::textRunCharacters()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, varuzodivo);
+    QFETCH(QString, latex);
+    QFETCH(QString, moodle);
+    const Measured measured(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
+    QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
+    QCOMPARE(measured.renderer.getMoodle(), "$$ " + moodle + " $$");
+}
+
 // Text runs are LibreOffice's quoted text between the equations, blanks and
 // all, so that the formula reads as the display: a double quote inside is
 // escaped; LibreOffice has no escape for a backslash, so one before the
@@ -342,7 +390,6 @@ void TestParagraphExport::libreOffice_data()
     QTest::addColumn<bool>("varuzodivo");
     QTest::addColumn<QString>("expected");
 
-    const auto prose = [](const char* text) { return TextBox().prose(QString::fromUtf8(text)).html(); };
     QTest::newRow("text only") << TextBox().text("words").html() << false << "\"words\"";
     QTest::newRow("two lines of text") << TextBox().text("one").paragraph().text("two").html() << false
                                        << "\"one\" newline \"two\"";
@@ -396,7 +443,6 @@ void TestParagraphExport::proseCopies_data()
     // The text runs, as every notation with text carries them.
     QTest::addColumn<QStringList>("texts");
 
-    const auto prose = [](const char* text) { return TextBox().prose(QString::fromUtf8(text)).html(); };
     QTest::newRow("comma after x\u2208A") << prose("for x\u2208A, y\u2208B and z\u2208C") << true
                                           << "\\text{for }{x}\\in{A}\\text{, }{y}\\in{B}~\\text{and }{z}\\in{C}"
                                           << QStringList{"for ", ", ", "and "};

@@ -138,7 +138,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << element("nary", element("naryPr", valueProperty("chr", QChar(0x222E))) + element("sub", run("C"))
                                + element("e", run("F")))
                + run(QString::fromUtf8("\u22C5dr"))
-        << QString::fromUtf8("\u222E\\(C)F\u22C5dr") << "\\text{[U+222E]}_{{C}}{F}\\cdot{d}{r}";
+        << QString::fromUtf8("\u222E\\(C)F\u22C5dr") << "\\oint_{{C}}{F}\\cdot{d}{r}";
     QTest::newRow("union with its upper limit over its lower one")
         << element("limLow", element("e", element("limUpp", element("e", run(QString::fromUtf8("\u22C3")))
                                                                + element("lim", run("n"))))
