@@ -108,6 +108,10 @@ inline QStringList lines()
         QString::fromUtf8("\"step ① of ⑨\""),
         // Characters typed or pasted.
         alphanumerics(), QString::fromUtf8("ℏ ο Α ☃ é ß ∧ ¬ ↔ ← − ×"), QString::fromUtf8("\"é→𝑥☃\""),
+        // Primes, signs, dotless letters, combining marks, spaces, dashes
+        // and quotation marks that pdflatex sets in a form of its own.
+        QString::fromUtf8("y″+y′+y‴=0 ∮ ∬ a⌢b ı ȷ x\u0303+y\u0308 a\u200Bb\u2062c a\u2009b\u2003c 1990–2000"),
+        QString::fromUtf8("\"Mon–Fri — “a” ‘b’ x\u0303 a-–b ’’ Hi!“c” a\u2009b\u200Bc y″\""),
     };
     for (const auto& body : bracketedBodies())
         typed << body.first;
@@ -152,6 +156,7 @@ inline QList<QPair<QStringList, bool>> copiedParagraphs()
         {solving, true},
         {{"(a+b)^2=a^2+2ab+b^2", "=c", QString::fromUtf8("so é→☃ |x<2"), "sin x"}, true},
         {{QString::fromUtf8("see C:\\temp\\ & R&D, a<b>c, 50% ~^_#${} ① |so(2x)=0"), "\\operatorname |sinh x"}, false},
+        {{QString::fromUtf8("Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0")}, false},
     };
 }
 

@@ -14,9 +14,11 @@
 //    commands inside \text{}. Autoload serves only the first TeX input of a
 //    process, so this setup loads up front the extensions that autoload
 //    brings the stock setup.
-// A formula fails where MathJax marks an error (merror) or where a drawn
+// A formula fails where MathJax marks an error (merror), where a drawn
 // text holds a backslash command: a command that MathJax showed as text
-// ("\&", "\textbackslash") or, with noundefined, left undefined in red.
+// ("\&", "\textbackslash") or, with noundefined, left undefined in red,
+// or where a text holds one of pdflatex's ligatures of the text font
+// ("--", "``", "''"), which MathJax shows as the characters typed.
 //
 // Output: one line "index<TAB>setup<TAB>problem" for each failure, then a
 // last line "drawn N" with the number of formulas converted.
@@ -41,6 +43,8 @@ require(path.join(root, 'es5', 'startup.js'));
 
 // A backslash and a command word or an escaped special character.
 const StrayCommand = /\\([A-Za-z]+|[&%#_{}$~^])/;
+// Characters that pdflatex's text font joins into a dash or a quotation mark.
+const TextLigature = /--|``|''/;
 
 function problems(node) {
   const found = [];
@@ -52,6 +56,9 @@ function problems(node) {
       const stray = text.match(StrayCommand);
       if (stray)
         found.push('command ' + stray[0] + ' drawn as text in ' + JSON.stringify(text));
+      const ligature = n.isKind('mtext') && text.match(TextLigature);
+      if (ligature)
+        found.push('ligature ' + ligature[0] + ' drawn as text in ' + JSON.stringify(text));
     }
   });
   return found;

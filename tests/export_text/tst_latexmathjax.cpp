@@ -2,8 +2,9 @@
 // and the copies of several lines at once and of sentences of prose, drawn
 // by MathJax 3 as a web page draws TeX, in one node run for all
 // (tests/export_text/mathjax_render.js):
-// MathJax must report no error and draw no backslash command as text, but
-// for the few commands that the LaTeX form keeps from pdflatex.
+// MathJax must report no error and draw no backslash command and no
+// ligature of pdflatex's text font as text, but for the few commands and
+// the ligatures that the LaTeX form keeps from pdflatex.
 
 #include "copiedlines.h"
 #include "exportcorpus.h"
@@ -62,11 +63,14 @@ private:
     QSet<QString> seen;
 };
 
-// Whether MathJax's problem is a command of pdflatex's that the form keeps.
+// Whether MathJax's problem is a command of pdflatex's that the form keeps,
+// or a ligature of its text font (a dash, a quotation mark).
 bool keptFromPdflatex(const QString& problem, JTELatexForm form)
 {
+    if (form != JTELatexForm::Latex)
+        return false;
     const QRegularExpressionMatch command = QRegularExpression("^command (\\\\\\S+) drawn as text").match(problem);
-    return form == JTELatexForm::Latex && command.hasMatch() && PdflatexOnly.contains(command.captured(1));
+    return (command.hasMatch() && PdflatexOnly.contains(command.captured(1))) || problem.startsWith("ligature ");
 }
 
 // The inside of a display formula, as MathJax's page search hands it over.

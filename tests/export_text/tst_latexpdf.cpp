@@ -29,6 +29,27 @@ QString missingTool()
 // The warnings of characters that LaTeX leaves out of the page.
 const QStringList DroppedCharacter{"invalid in math mode", "Missing character"};
 
+// Writes document into folder and runs pdflatex on it: whether it ended
+// without an error. The log is corpus.log, the pages corpus.pdf.
+bool compiled(const QString& folder, const QString& document)
+{
+    QFile file(folder + "/corpus.tex");
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toUtf8()) <= 0)
+        return false;
+    file.close();
+    QProcess pdflatex;
+    pdflatex.setWorkingDirectory(folder);
+    pdflatex.start("pdflatex", {"-halt-on-error", "-interaction=nonstopmode", "-no-shell-escape", "corpus.tex"});
+    return pdflatex.waitForFinished(120000) && pdflatex.exitStatus() == QProcess::NormalExit
+           && pdflatex.exitCode() == 0;
+}
+
+// The Moodle copies use two commands that only MathJax has: loading an
+// extension, which sets nothing here, and an enclosure, which sets its
+// contents.
+const QString Preamble = "\\documentclass{article}\n\\usepackage{amsmath,amssymb}\n"
+                         "\\newcommand{\\require}[1]{}\\newcommand{\\enclose}[2]{#2}\n\\begin{document}\n";
+
 } // namespace
 
 class TestLatexPdf : public QObject
@@ -37,6 +58,7 @@ class TestLatexPdf : public QObject
 
 private slots:
     void corpusCompiles();
+    void charactersAreSet();
 };
 
 void TestLatexPdf::corpusCompiles()
@@ -45,11 +67,7 @@ void TestLatexPdf::corpusCompiles()
     QVERIFY(folder.isValid());
     // The linear text and option set of each line of the document.
     QStringList origins{"", "", "", ""};
-    // The Moodle copies use two commands that only MathJax has: loading an
-    // extension, which sets nothing here, and an enclosure, which sets its
-    // contents.
-    QString document = "\\documentclass{article}\n\\usepackage{amsmath,amssymb}\n"
-                       "\\newcommand{\\require}[1]{}\\newcommand{\\enclose}[2]{#2}\n\\begin{document}\n";
+    QString document = Preamble;
     QSet<QString> written;
     ExportCorpus::forEachParsedLine([&](const QString& text, int set, const JTEquation6& equation) {
         const QString latex = equation.GetLatex();
@@ -76,21 +94,12 @@ void TestLatexPdf::corpusCompiles()
         }
     }
     document += "\\end{document}\n";
-    {
-        QFile file(folder.filePath("corpus.tex"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(document.toUtf8());
-    }
-
-    QProcess pdflatex;
-    pdflatex.setWorkingDirectory(folder.path());
-    pdflatex.start("pdflatex", {"-halt-on-error", "-interaction=nonstopmode", "-no-shell-escape", "corpus.tex"});
-    QVERIFY(pdflatex.waitForFinished(120000));
+    const bool done = compiled(folder.path(), document);
     QFile logFile(folder.filePath("corpus.log"));
     QVERIFY(logFile.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(logFile.readAll());
 
-    if (pdflatex.exitStatus() != QProcess::NormalExit || pdflatex.exitCode() != 0) {
+    if (!done) {
         // The error, and the formula on the line that the log names.
         const int error = log.indexOf("\n!");
         const QRegularExpressionMatch place = QRegularExpression("\nl\\.(\\d+)").match(log, qMax(error, 0));
@@ -105,6 +114,46 @@ void TestLatexPdf::corpusCompiles()
                 dropped += line + " " + (place.hasMatch() ? origins.value(place.captured(1).toInt() - 1) : "") + "\n";
             }
     QVERIFY2(dropped.isEmpty(), qPrintable(dropped));
+}
+
+// Characters that pdflatex sets in a form of its own, typed in an
+// equation, in quoted text and in prose before an equation, in both forms,
+// read back from the pages: each page shows the characters the display
+// draws, and none is left as its code point. The page's blanks are the
+// layout's, and a double prime reads back as two primes.
+void TestLatexPdf::charactersAreSet()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing");
+    const QList<QPair<QString, QString>> lines{
+        {"y″+y′+y‴=0", "y′′+y′+y′′′=0"},
+        {"a⌢b⌣c+ı+ȷ+∮", "a⌢b⌣c+ı+ȷ+"},
+        {"x\u0303+z\u0308", "x\u0303+z\u0308"},
+        {"a\u200Bb\u2062c\u2009d\u2003e", "abcde"},
+        {"1990–2000", "1990–2000"},
+        {"\"Mon–Fri — “a” ‘b’ a-–b Hi!“c”\"", "Mon–Fri—“a”‘b’a-–bHi!“c”"},
+        {"Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0", "Mon–Fri,“allday”—‘x\u0303’y′′+y′=0"},
+    };
+    // Without page numbers, which pdftotext would read into the formulas.
+    QString document = Preamble + "\\pagestyle{empty}\n";
+    for (const auto& line : lines)
+        for (const QString& copy : CopiedLines::latexForms({line.first}, false))
+            document += copy + "\n\\newpage\n";
+    document += "\\end{document}\n";
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(compiled(folder.path(), document));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-enc", "UTF-8", folder.filePath("corpus.pdf"), "-"});
+    QVERIFY(pdftotext.waitForFinished(120000) && pdftotext.exitCode() == 0);
+    const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+    for (int i = 0; i < 2 * lines.size(); ++i) {
+        const QString page =
+            QString(pages.value(i)).remove(QRegularExpression("\\s")).normalized(QString::NormalizationForm_C);
+        const QString shown = lines.at(i / 2).second.normalized(QString::NormalizationForm_C);
+        QVERIFY2(page.contains(shown) && !page.contains("[U+"),
+                 qPrintable(lines.at(i / 2).first + (i % 2 ? " (Moodle): " : " (LaTeX): ") + page));
+    }
 }
 
 JT_EXTERNAL_TEST_MAIN(TestLatexPdf, missingTool())
