@@ -327,11 +327,13 @@ private slots:
         QTest::addColumn<QString>("paragraph");
         QTest::addColumn<bool>("varuzodivo");
         const char* const paragraphs[] = { "Then the sum is 10.", "The points A, B and C are collinear.",
-                                           "Let x=3, then x^2=9." };
+                                           "Let x=3, then x^2=9.", "The pair (x, y) lies on the circle.",
+                                           "Let S={x\u2208R: x>0} be the positive reals.",
+                                           "Let g(x, y)=x+y be given." };
         for (const char* paragraph : paragraphs) {
             for (const bool varuzodivo : { true, false })
                 QTest::addRow("%s, pasted with the switch %s", paragraph, varuzodivo ? "on" : "off")
-                    << QString::fromLatin1(paragraph) << varuzodivo;
+                    << QString::fromUtf8(paragraph) << varuzodivo;
         }
     }
 
@@ -342,7 +344,14 @@ private slots:
         ReturningWindow returning;
         QVERIFY(returning.activate());
         returning.setSwitch(true);
-        QTest::keyClicks(returning.box(), paragraph);
+        // Signs beyond ASCII are typed as a keyboard layout that has them
+        // sends them: keys that carry their text.
+        for (const QChar character : paragraph) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(returning.box(), character.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, returning.box(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
         const QStringList typed = returning.drawnSelected();
         QVERIFY(typed.size() > 1);
         returning.window.equationDocument()->repaint();
