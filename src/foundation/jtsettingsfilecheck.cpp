@@ -179,16 +179,16 @@ private:
     {
         if (in.version() < QDataStream::Qt_5_0)
             return skipFitting(in, 4 + 4 + 1);
-        qint8 spec = 0;
+        qint8 timeSpec = 0;
         if (!skipFitting(in, 8 + 4))
             return false;
-        in >> spec;
+        in >> timeSpec;
         if (in.status() != QDataStream::Ok)
             return false;
-        if (spec == Qt::OffsetFromUTC)
+        if (timeSpec == Qt::OffsetFromUTC)
             return skipFitting(in, 4);
         // A time zone's form is not known here.
-        stopped = stopped || spec == Qt::TimeZone;
+        stopped = stopped || timeSpec == Qt::TimeZone;
         return true;
     }
 
