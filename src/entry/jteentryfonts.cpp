@@ -6,13 +6,9 @@
 #include <QTextEdit>
 #include <cmath>
 
-namespace {
-constexpr double kLargestFontSize = 1000.0;
-} // namespace
-
 bool jteIsUsableFontSize(double points)
 {
-    return points > 0 && points <= kLargestFontSize;
+    return isUsableFontSize(points);
 }
 
 double jteIncreasedFontSize(double points)

@@ -9,7 +9,8 @@ class QTextEdit;
 
 // Font helpers of the entry editor.
 
-// A font size is used only when 0 < size <= 1000 points.
+// A font size is used only when 0 < size <= 1000 points (isUsableFontSize):
+// the sizes that the size box accepts.
 bool jteIsUsableFontSize(double points);
 
 // The size steps of the toolbar's Increase and Decrease buttons, in points.
@@ -17,7 +18,7 @@ double jteIncreasedFontSize(double points);
 double jteDecreasedFontSize(double points);
 
 // The view zoom: key viewZoom of group "BaseDoc"; 1.5 when missing or
-// outside (0, 10].
+// outside [0.1, 10] (viewZoomSetting).
 double jteReadViewZoom(QSettings& settings);
 
 // The style sheet that shows unformatted text in the font:

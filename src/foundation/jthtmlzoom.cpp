@@ -3,8 +3,10 @@
 #include "foundation/jtc.h"
 
 #include <cmath>
+#include <limits>
 
-QString htmlAtViewZoom(const QString& html, double from, double to)
+QString htmlWithEachPointSize(const QString& html,
+                              const std::function<QString(const QString& written, double points)>& change)
 {
     const QLatin1String property("font-size:");
     const QLatin1String points("pt");
@@ -17,14 +19,27 @@ QString htmlAtViewZoom(const QString& html, double from, double to)
         // Only a size in points is changed.
         if (end >= 0 && QStringRef(&result, start, end - start).endsWith(points)) {
             const int length = end - points.size() - start;
-            const double size = JTC(result.mid(start, length).trimmed(), true);
-            if (size != JTErrorValue && std::isfinite(size)) {
-                const QString zoomed = JTCssNumber(size * to / from);
-                result.replace(start, length, zoomed);
-                next = start + zoomed.size();
+            const QString written = result.mid(start, length);
+            const double size = JTC(written.trimmed(), true);
+            const QString changed =
+                change(written, size == JTErrorValue ? std::numeric_limits<double>::quiet_NaN() : size);
+            if (changed.isNull()) {
+                const int from = at > 0 && result.at(at - 1) == QLatin1Char(' ') ? at - 1 : at;
+                result.remove(from, end + 1 - from);
+                next = from;
+            } else {
+                result.replace(start, length, changed);
+                next = start + changed.size();
             }
         }
         at = result.indexOf(property, next);
     }
     return result;
+}
+
+QString htmlAtViewZoom(const QString& html, double from, double to)
+{
+    return htmlWithEachPointSize(html, [from, to](const QString& written, double points) {
+        return std::isfinite(points) ? JTCssNumber(points * to / from) : written;
+    });
 }

@@ -25,19 +25,29 @@ double checkSetting(double value, double min, double max)
     return value;
 }
 
+bool isViewZoom(double zoom)
+{
+    return zoom >= MinViewZoom && zoom <= MaxViewZoom;
+}
+
 double viewZoomSetting(const QVariant& stored)
 {
     bool ok = false;
     const double zoom = stored.toDouble(&ok);
-    return ok && zoom > 0 && zoom <= MaxViewZoom ? zoom : DefaultViewZoom;
+    return ok && isViewZoom(zoom) ? zoom : DefaultViewZoom;
+}
+
+bool isUsableFontSize(double size)
+{
+    return size > 0 && size <= MaxFontSize;
 }
 
 void checkFontSize(QFont& font, double fallbackPoints)
 {
     const double points = font.pointSizeF();
     const int pixels = font.pixelSize();
-    const bool pointsValid = points > 0 && points <= MaxFontSize;
-    const bool pixelsValid = !(points > 0) && pixels > 0 && pixels <= MaxFontSize;
+    const bool pointsValid = isUsableFontSize(points);
+    const bool pixelsValid = !(points > 0) && isUsableFontSize(pixels);
     if (!pointsValid && !pixelsValid)
         font.setPointSizeF(fallbackPoints);
 }

@@ -1,6 +1,7 @@
 #include "jttest.h"
 #include "oldencodingwriter.h"
 
+#include "foundation/jtc.h"
 #include "foundation/jtglobals.h"
 #include "shell/document/jtedocumentfile.h"
 
@@ -9,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <limits>
 
 using ReadResult = JTEDocumentFile::ReadResult;
 
@@ -41,6 +44,8 @@ private slots:
     void familyListsAreReadAsOneFamily();
     void sizesAreKeptAtEveryViewZoom_data();
     void sizesAreKeptAtEveryViewZoom();
+    void sizesTheSizeBoxRefusesAreTakenOut_data();
+    void sizesTheSizeBoxRefusesAreTakenOut();
 };
 
 namespace {
@@ -287,19 +292,27 @@ void TestDocumentFile::damagedDocuments()
     QCOMPARE(read.target, 3);
 }
 
-// Every cut document is refused, but the one cut where the documents of
-// earlier releases end, before the view zoom.
+// Every document cut before its view zoom is refused. One cut where the
+// documents of earlier releases end, or inside the view zoom, is read
+// whole, as naming no zoom.
 void TestDocumentFile::everyPrefixIsRefused()
 {
-    const QByteArray bytes = written(sampleContents());
-    const int zoomSize = 8;
+    const JTEDocumentContents source = sampleContents();
+    const QByteArray bytes = written(source);
+    const int zoomStart = bytes.size() - 8;
     for (int length = 0; length < bytes.size(); ++length) {
-        if (length == bytes.size() - zoomSize)
-            continue;
         JTEDocumentContents read;
         read.selectedIndex = 77;
-        QVERIFY2(readBytes(bytes.left(length), read) != ReadResult::Read, qPrintable(QString::number(length)));
-        QCOMPARE(read.selectedIndex, 77);
+        const ReadResult result = readBytes(bytes.left(length), read);
+        if (length < zoomStart) {
+            QVERIFY2(result != ReadResult::Read, qPrintable(QString::number(length)));
+            QCOMPARE(read.selectedIndex, 77);
+        } else {
+            QVERIFY2(result == ReadResult::Read, qPrintable(QString::number(length)));
+            QCOMPARE(read.equations.size(), source.equations.size());
+            QCOMPARE(read.equations.back().html, source.equations.back().html);
+            QCOMPARE(read.state, source.state);
+        }
     }
 }
 
@@ -396,8 +409,9 @@ void TestDocumentFile::olderVersionTruncated()
 // box. A document names the zoom it was saved at, and its sizes are read at
 // the zoom of the reader, so that an equation keeps its sizes; a document
 // of an earlier release names none and is read as held at the reader's
-// zoom; a zoom out of the settings' range counts as 1.5, as there. Only
-// the styles change, never the text.
+// zoom, and so is one whose zoom is cut short or is none the program works
+// at (a damaged file), instead of its sizes being multiplied past what the
+// size box takes. Only the styles change, never the text.
 void TestDocumentFile::sizesAreKeptAtEveryViewZoom_data()
 {
     QTest::addColumn<QByteArray>("savedZoom"); // the bytes after the state
@@ -407,8 +421,21 @@ void TestDocumentFile::sizesAreKeptAtEveryViewZoom_data()
     QTest::newRow("saved at 150 %, read at 200 %") << streamed(1.5) << 2.0 << sizedHtml(24, 36);
     QTest::newRow("saved at 200 %, read at 100 %") << streamed(2.0) << 1.0 << sizedHtml(9, 13.5);
     QTest::newRow("saved and read at 200 %") << streamed(2.0) << 2.0 << stored;
+    QTest::newRow("saved at the smallest zoom") << streamed(MinViewZoom) << 1.5 << sizedHtml(270, 405);
+    QTest::newRow("saved at the largest zoom") << streamed(MaxViewZoom) << 1.5 << sizedHtml(2.7, 4.05);
     QTest::newRow("earlier release, read at 200 %") << QByteArray() << 2.0 << stored;
-    QTest::newRow("zoom out of range, read at 300 %") << streamed(-2.0) << 3.0 << sizedHtml(36, 54);
+    QTest::newRow("negative zoom") << streamed(-2.0) << 3.0 << stored;
+    QTest::newRow("zero zoom") << streamed(0.0) << 1.5 << stored;
+    QTest::newRow("tiny zoom") << streamed(1e-6) << 1.5 << stored;
+    QTest::newRow("tinier zoom") << streamed(1e-300) << 1.5 << stored;
+    QTest::newRow("denormal zoom") << streamed(5e-324) << 1.5 << stored;
+    QTest::newRow("below the smallest zoom") << streamed(MinViewZoom * 0.99) << 1.5 << stored;
+    QTest::newRow("above the largest zoom") << streamed(MaxViewZoom * 1.01) << 1.5 << stored;
+    QTest::newRow("huge zoom") << streamed(1e300) << 1.5 << stored;
+    QTest::newRow("infinite zoom") << streamed(std::numeric_limits<double>::infinity()) << 1.5 << stored;
+    QTest::newRow("zoom not a number") << streamed(std::numeric_limits<double>::quiet_NaN()) << 1.5 << stored;
+    QTest::newRow("zoom cut to 1 byte") << streamed(2.0).left(1) << 1.5 << stored;
+    QTest::newRow("zoom cut to 7 bytes") << streamed(2.0).left(7) << 1.5 << stored;
 }
 
 void TestDocumentFile::sizesAreKeptAtEveryViewZoom()
@@ -426,6 +453,48 @@ void TestDocumentFile::sizesAreKeptAtEveryViewZoom()
     // Written again, the document names the zoom it is now held at.
     QCOMPARE(read.viewZoom, readingZoom);
     QVERIFY(written(read).endsWith(streamed(readingZoom)));
+}
+
+// A point size of an equation's style that stands for a size the size box
+// refuses, once the zoom it is held at is taken out, is taken out of the
+// style, so that the text takes the text box's size instead of a size that
+// draws nothing; so is one whose move to the reader's zoom would leave the
+// size box's range. The sizes beside it are kept.
+void TestDocumentFile::sizesTheSizeBoxRefusesAreTakenOut_data()
+{
+    QTest::addColumn<QString>("span"); // the span's size as written
+    QTest::addColumn<double>("savedZoom");
+    QTest::addColumn<QString>("read"); // the span's style as read at 150 %
+    QTest::newRow("largest size kept") << "1500" << 1.5 << " font-size:1500pt;";
+    QTest::newRow("largest size moved") << "2000" << 2.0 << " font-size:1500pt;";
+    QTest::newRow("smallest zoom, largest size") << "100" << MinViewZoom << " font-size:1500pt;";
+    QTest::newRow("blown up at the same zoom") << "27000000" << 1.5 << "";
+    QTest::newRow("moved past the largest size") << "101" << MinViewZoom << "";
+    QTest::newRow("just past the largest size") << "1500.01" << 1.5 << "";
+    QTest::newRow("zero") << "0" << 1.5 << "";
+    QTest::newRow("negative") << "-3" << 2.0 << "";
+    QTest::newRow("infinite") << "inf" << 1.5 << "";
+    QTest::newRow("not a number") << "nan" << 2.0 << "";
+    QTest::newRow("302 digits") << QString(QLatin1Char('9')).repeated(302) << 1.5 << "";
+    QTest::newRow("moved to less than a millionth") << "0.0000001" << 2.0 << "";
+}
+
+void TestDocumentFile::sizesTheSizeBoxRefusesAreTakenOut()
+{
+    QFETCH(QString, span);
+    QFETCH(double, savedZoom);
+    QFETCH(QString, read);
+    const QString bodyStart = QStringLiteral("<body style=\" font-size:%1pt;\"><p><span style=\"")
+                                  .arg(JTCssNumber(12 * savedZoom));
+    const QString spanEnd = QStringLiteral("\">x</span></p>");
+    JTEDocumentContents contents;
+    contents.viewZoom = savedZoom;
+    contents.equations.resize(1);
+    contents.equations.front().html = bodyStart + QStringLiteral(" font-size:%1pt;").arg(span) + spanEnd;
+    JTEDocumentContents readContents;
+    QCOMPARE(readBytes(written(contents), readContents, 1.5), ReadResult::Read);
+    QCOMPARE(readContents.equations.front().html,
+             QStringLiteral("<body style=\" font-size:18pt;\"><p><span style=\"") + read + spanEnd);
 }
 
 JT_TEST_MAIN(TestDocumentFile)

@@ -3,6 +3,7 @@
 #include "exchangefolder.h"
 #include "scriptedwindow.h"
 
+#include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -12,17 +13,21 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTextDocument>
+
+#include <limits>
 
 namespace {
 
@@ -161,6 +166,62 @@ private slots:
         QVERIFY2(copied.contains(QStringLiteral("font-size:12pt;")), qPrintable(copied));
         QCOMPARE(window.document()->buttonBar.ui.FontSize->currentText(), QStringLiteral("12"));
         QVERIFY(!window.document()->isModified());
+    }
+
+    // A document whose view zoom, the last eight bytes, is damaged or cut
+    // short opens as one that names none: at View Zoom 150 % its equation
+    // shows at the 12 points it was typed in, instead of sizes multiplied
+    // past what the text box draws. Saved and opened again, it keeps them,
+    // and every size it saves is one that the size box takes.
+    void aDamagedViewZoomIsReadAsNone_data()
+    {
+        QTest::addColumn<QByteArray>("zoom"); // in place of the last eight bytes
+        const auto bigEndian = [](double zoom) {
+            QByteArray bytes;
+            QDataStream(&bytes, QIODevice::WriteOnly) << zoom;
+            return bytes;
+        };
+        QTest::newRow("tiny") << bigEndian(1e-6);
+        QTest::newRow("tinier") << bigEndian(1e-300);
+        QTest::newRow("denormal") << bigEndian(5e-324);
+        QTest::newRow("huge") << bigEndian(1e300);
+        QTest::newRow("infinite") << bigEndian(std::numeric_limits<double>::infinity());
+        QTest::newRow("not a number") << bigEndian(std::numeric_limits<double>::quiet_NaN());
+        QTest::newRow("last byte cut") << bigEndian(1.5).left(7);
+        QTest::newRow("last 7 bytes cut") << bigEndian(1.5).left(1);
+    }
+
+    void aDamagedViewZoomIsReadAsNone()
+    {
+        QFETCH(QByteArray, zoom);
+        const QString path = folder.filePath(QStringLiteral("damaged.jte"));
+        {
+            Window window;
+            window.type(QStringLiteral("x+1"));
+            QVERIFY(window.fileCommands.saveFile(path));
+        }
+        QByteArray bytes = fileBytes(path);
+        bytes.chop(8);
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes + zoom) == bytes.size() + zoom.size());
+        damaged.close();
+
+        const QRegularExpression pointSize(QStringLiteral("font-size:([^;]*)pt;"));
+        for (const char* opening : { "opened", "opened again" }) {
+            Window window;
+            QVERIFY2(window.fileCommands.loadFile(path), opening);
+            QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("x+1"));
+            QCOMPARE(window.document()->buttonBar.ui.FontSize->currentText(), QStringLiteral("12"));
+            QVERIFY(window.fileCommands.saveFile(path));
+            const QString saved = window.equation(0)->html;
+            int sizes = 0;
+            for (auto match = pointSize.globalMatch(saved); match.hasNext(); ++sizes) {
+                const double points = match.next().captured(1).toDouble();
+                QVERIFY2(isUsableFontSize(points / 1.5), qPrintable(saved));
+            }
+            QVERIFY2(sizes > 0, qPrintable(saved));
+            QVERIFY(fileBytes(path).endsWith(QByteArray("\x3f\xf8\0\0\0\0\0\0", 8)));
+        }
     }
 
     void recentFiles()

@@ -269,6 +269,9 @@ private slots:
         QTest::newRow("viewZoom not finite") << "viewZoom" << QVariant("inf") << 1.5;
         QTest::newRow("viewZoom not a number") << "viewZoom" << QVariant("big") << 1.5;
         QTest::newRow("viewZoom largest") << "viewZoom" << QVariant(10.0) << 10.0;
+        QTest::newRow("viewZoom smallest") << "viewZoom" << QVariant(0.1) << 0.1;
+        QTest::newRow("viewZoom below the smallest") << "viewZoom" << QVariant(0.09) << 1.5;
+        QTest::newRow("viewZoom tiny") << "viewZoom" << QVariant(1e-6) << 1.5;
         QTest::newRow("viewZoom 1000") << "viewZoom" << QVariant(1000.0) << 1.5;
     }
 

@@ -1,5 +1,6 @@
 #include "shell/document/jtedocumentfile.h"
 
+#include "foundation/jtc.h"
 #include "foundation/jtglobals.h"
 #include "foundation/jthtmlzoom.h"
 #include "foundation/jtoldencoding.h"
@@ -231,10 +232,13 @@ ReadResult readCurrent(QDataStream& stream, const JTEOptions& defaults, double v
         return ReadResult::Damaged;
     readCheckedBytes(stream, contents.geometry);
     readCheckedBytes(stream, contents.state);
-    if (!failed(stream) && !stream.atEnd()) {
+    // The view zoom it was saved at, where earlier releases end. A zoom cut
+    // short, or one the program does not work at, is read as none.
+    if (!failed(stream) && bytesLeft(stream) >= qint64(sizeof(double))) {
         double saved = 0;
         stream >> saved;
-        contents.viewZoom = viewZoomSetting(saved);
+        if (isViewZoom(saved))
+            contents.viewZoom = saved;
     }
     return failed(stream) ? ReadResult::Damaged : ReadResult::Read;
 }
@@ -250,6 +254,18 @@ ReadResult readWithoutTag(QDataStream& stream, const JTEOptions& defaults, doubl
         return readCollection(stream, defaults, contents) ? ReadResult::Read : ReadResult::Damaged;
     }
     return readOlder(stream, defaults, viewZoom, contents);
+}
+
+// The style with its point sizes, held at the view zoom `from`, held at
+// `to`. A size that the size box would refuse once the zoom is taken out
+// (isUsableFontSize) is taken out of the style, so that its text takes the
+// text box's size.
+QString styleAtViewZoom(const QString& style, double from, double to)
+{
+    return htmlWithEachPointSize(style, [from, to](const QString& written, double points) {
+        const QString moved = from == to ? written : JTCssNumber(points * to / from);
+        return isUsableFontSize(JTC(moved.trimmed(), true) / to) ? moved : QString();
+    });
 }
 
 } // namespace
@@ -321,12 +337,10 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
     if (result != ReadResult::Read)
         return result;
     for (JTEDocumentEquation& equation : read.equations) {
-        equation.html = htmlWithOneFamilyEach(equation.html);
-        if (read.viewZoom != viewZoom) {
-            equation.html = htmlWithEachStyle(equation.html, [&read, viewZoom](const QString& style) {
-                return htmlAtViewZoom(style, read.viewZoom, viewZoom);
-            });
-        }
+        equation.html = htmlWithEachStyle(htmlWithOneFamilyEach(equation.html),
+                                          [&read, viewZoom](const QString& style) {
+                                              return styleAtViewZoom(style, read.viewZoom, viewZoom);
+                                          });
     }
     read.viewZoom = viewZoom;
     contents = std::move(read);

@@ -74,8 +74,12 @@ bool write(QIODevice& device, const JTEDocumentContents& contents);
 // its point sizes at `viewZoom`: a document that names the view zoom it was
 // saved at has its sizes changed to it, so that an equation keeps its sizes
 // at every zoom; one that names none (written before the file held the
-// zoom) is taken to hold them at `viewZoom` already; the older versions'
-// fonts are sized at it. A style of an equation's HTML that names a list of
+// zoom), a zoom cut short or a zoom the program does not work at
+// (isViewZoom) is taken to hold them at `viewZoom` already; the older
+// versions' fonts are sized at it. A point size that stands for a size the
+// size box refuses (isUsableFontSize) is taken out of its style, so that
+// its text takes the text box's size. A style of an equation's HTML that
+// names a list of
 // font families is read with one of them (htmlWithOneFamilyEach). Sets
 // LoadingVersion and FileFromQT for the format read.
 ReadResult read(QIODevice& device, const JTEOptions& defaults, double viewZoom, JTEDocumentContents& contents);

@@ -76,17 +76,17 @@ QByteArray olderDocument(const QString& header)
 
 } // namespace
 
-// Every cut document is refused, but the one cut where the documents of
-// earlier releases end, before the eight bytes of the view zoom.
+// Every document cut before the eight bytes of its view zoom is refused;
+// one cut where the documents of earlier releases end, or inside the zoom,
+// is read.
 void TestDocumentRobustness::everyPrefixOfADocument()
 {
     const QByteArray bytes = validDocument();
     QCOMPARE(readBytes(bytes), ReadResult::Read);
     const int earlierEnd = bytes.size() - 8;
-    QCOMPARE(readBytes(bytes.left(earlierEnd)), ReadResult::Read);
     for (int length = 0; length < bytes.size(); ++length) {
-        if (length != earlierEnd)
-            QVERIFY2(readBytes(bytes.left(length)) != ReadResult::Read, qPrintable(QString::number(length)));
+        const bool read = readBytes(bytes.left(length)) == ReadResult::Read;
+        QVERIFY2(read == (length >= earlierEnd), qPrintable(QString::number(length)));
     }
 }
 
