@@ -9,11 +9,13 @@
 #include "shell/jtpicturecrop.h"
 #include "shell/jtscriptrunner.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QSettings>
@@ -88,10 +90,30 @@ bool JTHostLink::writeReturnPicture()
         qWarning() << "object picture not written:" << path << problem;
         return false;
     }
-    // The host places the picture by its lowering: a return whose lowering
-    // could not be saved tells the host that nothing was updated.
+    saveLowering(lowering);
+    return true;
+}
+
+void JTHostLink::saveLowering(int lowering)
+{
     adjustSettings.setValue(QStringLiteral("Lowering/Amount"), lowering);
-    return JTSettingsFormat::save(adjustSettings);
+    QString file;
+    QString reason;
+    const QMetaObject::Connection told =
+        connect(&JTSettingsSaveFailures::instance(), &JTSettingsSaveFailures::saveFailed,
+                [&file, &reason](const QString& path, const QString& why) {
+                    file = path;
+                    reason = why;
+                });
+    const bool saved = JTSettingsFormat::save(adjustSettings);
+    disconnect(told);
+    if (saved)
+        return;
+    QMessageBox::warning(dialogParent, QCoreApplication::applicationName(),
+                         tr("The equation is returned, but the lowering of its picture could not be saved in "
+                            "%1:\n%2.\nThe host places the picture with the lowering it read before, so the "
+                            "equation may stand a few points above or below the line of text.")
+                             .arg(QDir::toNativeSeparators(file), reason));
 }
 
 QString JTHostLink::takeFileInstruction(bool acting)

@@ -28,8 +28,10 @@ public:
     QString takeFileInstruction(bool acting);
     // Writes the selected equation's picture for the host at 720 dots per
     // inch, its part below the baseline padded to whole points, and saves
-    // the lowering to "jteAdjust"; false when no equation is selected, or
-    // the picture cannot be written or the lowering saved.
+    // the lowering to "jteAdjust"; false when no equation is selected or
+    // the picture cannot be written. A lowering that cannot be saved leaves
+    // the picture, the user's edit, to the host, which places it with the
+    // lowering it read last: the user is told so.
     bool writeReturnPicture();
 
 signals:
@@ -44,6 +46,10 @@ public slots:
     void extractFromWordOLE();
 
 private:
+    // Saves the lowering of the returned picture, in points; tells the user
+    // when it could not be saved, and why.
+    void saveLowering(int lowering);
+
     QWidget* dialogParent;
     const QString& oleName;
     QSettings& adjustSettings;

@@ -116,7 +116,8 @@ private slots:
     void objectReturnLeavesNoStatusFile_data();
     void objectReturnLeavesNoStatusFile();
     void settingsNotSavedAreToldOnce();
-    void returnWhoseLoweringIsNotSavedSaysNo();
+    void returnWhoseLoweringIsNotSavedSaysUp_data();
+    void returnWhoseLoweringIsNotSavedSaysUp();
 
 private:
     Attempt attempt(Path path, Window& window, const QString& name, bool full);
@@ -347,10 +348,22 @@ void TestFullDisk::settingsNotSavedAreToldOnce()
 }
 
 // The return of an edited object saves the picture's lowering, by which the
-// host places the picture: where the settings disk is full, the return
-// tells the host "NO" instead of "UP", and the file keeps the old lowering.
-void TestFullDisk::returnWhoseLoweringIsNotSavedSaysNo()
+// host places the picture. Where the settings cannot be written (a full or
+// a read-only disk), the return still tells the host "UP" with the picture
+// of this edit, which the host places with the lowering it read before, and
+// tells the user so; the file keeps the old lowering.
+void TestFullDisk::returnWhoseLoweringIsNotSavedSaysUp_data()
 {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << false << "No space left on device";
+    QTest::newRow("read-only disk") << true << "Read-only file system";
+}
+
+void TestFullDisk::returnWhoseLoweringIsNotSavedSaysUp()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
     JTTest::SmallDisk disk;
     if (!disk.mounted())
         QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
@@ -365,22 +378,23 @@ void TestFullDisk::returnWhoseLoweringIsNotSavedSaysNo()
     TemporaryFolderAt temporary(roomy.path() + QLatin1Char('/'));
 
     Window window({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj1") });
-    window.type(QStringLiteral("y_2"));
-    QVERIFY(disk.fillLeaving(0));
-    QSignalSpy failures(&JTSettingsSaveFailures::instance(), &JTSettingsSaveFailures::saveFailed);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("JT Equation 5.ini could not be saved.*No "
-                                                                       "space left")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("jteAdjust.ini could not be saved.*No "
-                                                                       "space left")));
+    window.type(QStringLiteral("x^2+1"));
+    QVERIFY(readOnly ? disk.remountReadOnly() : disk.fillLeaving(0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("JT Equation 5.ini could not be saved.*")
+                                                          + reason));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("jteAdjust.ini could not be saved.*")
+                                                          + reason));
+    const auto box = answerNextBox(QMessageBox::Ok);
     window.actions.greenTick->trigger();
     JTTest::clearExitRequest();
 
-    QCOMPARE(fileBytes(JTHostFiles::statusPath()), QByteArray("NO"));
+    QCOMPARE(fileBytes(JTHostFiles::statusPath()), QByteArray("UP"));
+    const QImage picture(JTHostFiles::picturePath(QStringLiteral("obj1")), "bmp");
+    QVERIFY(!picture.isNull());
+    QCOMPARE(equationTexts(JTHostFiles::objectPath(QStringLiteral("obj1"))), QStringList{ QStringLiteral("x^2+1") });
     QCOMPARE(fileBytes(adjustFile), old);
-    QStringList told;
-    for (const QList<QVariant>& failure : failures)
-        told << failure.at(0).toString();
-    QVERIFY2(told.contains(adjustFile), qPrintable(told.join(QLatin1Char(' '))));
+    QVERIFY2(box->contains(QLatin1String("lowering")) && box->contains(adjustFile) && box->contains(reason),
+             qPrintable(*box));
 }
 
 JT_TEST_MAIN(TestFullDisk)
