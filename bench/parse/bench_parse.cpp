@@ -1,9 +1,15 @@
 // Time of a real parse (JTEquation6::Set with the skip test defeated) of a
-// short, a typical and a long line of linear text, as on every keystroke.
+// short, a typical and a long line of linear text, as on every keystroke;
+// and of the header search of an old document over a word repeated all
+// through it, which grows with the bytes searched, not with their square.
 
 #include "benchcorpus.h"
 #include "benchmain.h"
+#include "foundation/jtoldencoding.h"
 #include "model/jtequation6.h"
+
+#include <QBuffer>
+#include <QDataStream>
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +45,21 @@ void BM_SetLong(benchmark::State& state) { parse(state, BenchCorpus::longLine())
 void BM_FormattedSetTypical(benchmark::State& state) { formattedParse(state, BenchCorpus::typicalLine()); }
 void BM_FormattedSetLong(benchmark::State& state) { formattedParse(state, BenchCorpus::longLine()); }
 
+void BM_HeaderSearchRepeatedWord(benchmark::State& state)
+{
+    QByteArray bytes;
+    while (bytes.size() < state.range(0))
+        bytes += "JTE.";
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    for (auto _ : state) {
+        buffer.seek(0);
+        benchmark::DoNotOptimize(removeSerializeHeader(stream, QStringLiteral("JTE"), false));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_SetShort)->Unit(benchmark::kMicrosecond);
@@ -46,6 +67,11 @@ BENCHMARK(BM_SetTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormattedSetTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormattedSetLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeaderSearchRepeatedWord)
+    ->RangeMultiplier(2)
+    ->Range(1 << 16, 1 << 19)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

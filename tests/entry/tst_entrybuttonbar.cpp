@@ -277,7 +277,7 @@ private slots:
         EntryFixture f;
         f.window.show();
         QApplication::setActiveWindow(&f.window);
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window, JTTest::HangMilliseconds));
         f.box()->setFocus();
         QTest::keyClicks(f.box(), QStringLiteral("ab"));
         f.box()->selectAll();
@@ -425,7 +425,7 @@ private slots:
 
         panel.resize(600, 300);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, JTTest::HangMilliseconds));
         QCOMPARE(panel.ui.clear->geometry().right(), panel.width() - 2);
         QVERIFY(panel.ui.textEdit->height() > 200);
     }

@@ -94,7 +94,7 @@ private:
     {
         f.window.show();
         QApplication::setActiveWindow(&f.window);
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window, JTTest::HangMilliseconds));
     }
 
 private slots:

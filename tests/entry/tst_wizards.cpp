@@ -49,7 +49,7 @@ bool titleFits(const QWidget* dialog)
 QWidget* focusIn(QWidget* dialog)
 {
     QApplication::setActiveWindow(dialog);
-    if (!QTest::qWaitForWindowActive(dialog))
+    if (!QTest::qWaitForWindowActive(dialog, JTTest::HangMilliseconds))
         return nullptr;
     QWidget* focus = QApplication::focusWidget();
     return focus && dialog->isAncestorOf(focus) ? focus : nullptr;
@@ -81,7 +81,7 @@ void prepareBox(EntryFixture& f)
 {
     f.window.show();
     QApplication::setActiveWindow(&f.window);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(QTest::qWaitForWindowActive(&f.window, JTTest::HangMilliseconds));
     f.box()->setPlainText(QStringLiteral("x = 12345;"));
     QTextCursor cursor = f.box()->textCursor();
     cursor.setPosition(4);
@@ -96,7 +96,7 @@ void prepareBox(EntryFixture& f)
 void reactivate(EntryFixture& f)
 {
     QApplication::setActiveWindow(&f.window);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(QTest::qWaitForWindowActive(&f.window, JTTest::HangMilliseconds));
 }
 
 // Runs the wizard of the menu entry once, answering it as asked.

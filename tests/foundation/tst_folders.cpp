@@ -241,7 +241,7 @@ void TestFolders::startsProgramWithoutShell()
     QTemporaryDir root;
     const QString target = root.filePath(QStringLiteral("a b; touch injected"));
     QVERIFY(JTShellExecute(QStringLiteral("touch"), target));
-    QTRY_VERIFY(QFile::exists(target));
+    JT_TRY_VERIFY(QFile::exists(target));
     QVERIFY(!QFile::exists(root.filePath(QStringLiteral("a"))));
     QVERIFY(!QFile::exists(QStringLiteral("injected")));
     QVERIFY(!JTShellExecute(root.filePath(QStringLiteral("no such program")), QString()));

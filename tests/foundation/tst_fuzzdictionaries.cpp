@@ -1,4 +1,5 @@
 #include "jttest.h"
+#include "processwaits.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,11 +189,8 @@ private:
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
-        const bool ended = process.waitForFinished(limitMs);
-        if (!ended) {
-            process.kill();
-            process.waitForFinished();
-        }
+        const bool ended = JTTest::hasEnded(process, limitMs);
+        JTTest::stop(process);
         if (output)
             *output = QString::fromLocal8Bit(process.readAll());
         if (!ended || process.exitStatus() != QProcess::NormalExit)

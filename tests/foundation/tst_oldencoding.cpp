@@ -6,7 +6,6 @@
 #include <QBrush>
 #include <QBuffer>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QPen>
 #include <QtEndian>
@@ -422,16 +421,14 @@ void TestOldEncoding::serializeHeader()
     QVERIFY(removeSerializeHeader(noPath.stream, QStringLiteral("JTE3DOC"), false));
     QCOMPARE(noPath.pos(), qint64(99));
 
-    // A word repeated all through the searched bytes is walked in one pass.
+    // A word repeated all through the searched bytes: the last one counts
+    // (the parse benchmark times the walk, which stays linear).
     QByteArray repeated;
     while (repeated.size() < 500000)
         repeated += "JTE.";
     OldStream many(repeated);
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(removeSerializeHeader(many.stream, QStringLiteral("JTE"), false));
     QCOMPARE(many.pos(), qint64(repeated.size() - 5));
-    QVERIFY(timer.elapsed() < 2000);
 
     OldStream missing(QByteArray(100, 'x'));
     QVERIFY(!removeSerializeHeader(missing.stream, QStringLiteral("JTE"), false));

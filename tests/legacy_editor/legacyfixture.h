@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formhelpers.h"
+#include "jttest.h"
 #include "legacy_editor/jttexteditor.h"
 #include "options/jteoptions.h"
 
@@ -34,7 +35,7 @@ struct LegacyFixture
     {
         editor.show();
         QApplication::setActiveWindow(&editor);
-        return QTest::qWaitForWindowActive(&editor);
+        return QTest::qWaitForWindowActive(&editor, JTTest::HangMilliseconds);
     }
 
     // Puts the text into the box and selects the characters [from, to).

@@ -71,21 +71,24 @@ inline QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers the next message box that shows within `timeoutMs` with `button`
-// and keeps its text.
-inline std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button, int timeoutMs = 5000)
+// Answers the next message box with `button` and keeps its text in the
+// answer ("no box" until one shows); it looks for the box while the caller
+// keeps the answer.
+inline std::shared_ptr<QString> answerNextBox(QMessageBox::StandardButton button)
 {
     auto text = std::make_shared<QString>(QStringLiteral("no box"));
+    const std::weak_ptr<QString> kept = text;
     JTTest::onNextModal(
-        [text, button](QWidget* modal) {
+        [kept, button](QWidget* modal) {
             auto box = qobject_cast<QMessageBox*>(modal);
-            *text = box ? box->text() : QStringLiteral("not a message box");
+            if (const auto text = kept.lock())
+                *text = box ? box->text() : QStringLiteral("not a message box");
             if (box && box->button(button))
                 box->button(button)->click();
             else
                 modal->close();
         },
-        timeoutMs);
+        JTTest::HangMilliseconds, [kept] { return !kept.expired(); });
     return text;
 }
 

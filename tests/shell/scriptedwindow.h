@@ -68,7 +68,7 @@ struct TypedWindow : Window {
     explicit TypedWindow(const QString& text)
     {
         show();
-        QVERIFY(QTest::qWaitForWindowExposed(this));
+        QVERIFY(QTest::qWaitForWindowExposed(this, JTTest::HangMilliseconds));
         type(text);
         document()->repaint();
     }

@@ -2,6 +2,7 @@
 // virtual X server and a real X11 client (xclip) reads each format back.
 
 #include "jttest.h"
+#include "processwaits.h"
 #include "scriptedwindow.h"
 #include "virtualxserver.h"
 
@@ -22,12 +23,11 @@ QByteArray readWithXclip(const QString& type)
     QEventLoop loop;
     QObject::connect(&xclip, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                      &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(JTTest::HangMilliseconds, &loop, &QEventLoop::quit);
     if (xclip.state() != QProcess::NotRunning)
         loop.exec();
     if (xclip.state() != QProcess::NotRunning) {
-        xclip.kill();
-        xclip.waitForFinished();
+        JTTest::stop(xclip);
         return QByteArray("xclip did not finish");
     }
     return xclip.readAllStandardOutput();
@@ -49,14 +49,14 @@ void TestClipboardX11::textFormats()
     TypedWindow window(QStringLiteral("x^2<y"));
 
     window.commands.copyAsOMML->trigger();
-    QTRY_VERIFY(QApplication::clipboard()->ownsClipboard());
+    JT_TRY_VERIFY(QApplication::clipboard()->ownsClipboard());
     const QMimeData* data = QApplication::clipboard()->mimeData();
     for (const QString type : { "text/html", "MathML", "MathML Presentation" })
         QCOMPARE(readWithXclip(type), data->data(type));
     QCOMPARE(readWithXclip(QStringLiteral("UTF8_STRING")), data->text().toUtf8());
 
     window.commands.copyAsMathML->trigger();
-    QTRY_VERIFY(QApplication::clipboard()->ownsClipboard());
+    JT_TRY_VERIFY(QApplication::clipboard()->ownsClipboard());
     QCOMPARE(readWithXclip(QStringLiteral("MathML")), QApplication::clipboard()->mimeData()->data("MathML"));
     QCOMPARE(readWithXclip(QStringLiteral("UTF8_STRING")), QApplication::clipboard()->text().toUtf8());
 }
@@ -65,7 +65,7 @@ void TestClipboardX11::picture()
 {
     TypedWindow window(QStringLiteral("sr(x)"));
     window.actions.editCopy->trigger();
-    QTRY_VERIFY(QApplication::clipboard()->ownsClipboard());
+    JT_TRY_VERIFY(QApplication::clipboard()->ownsClipboard());
     const QImage copied = QApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
     const QImage read = QImage::fromData(readWithXclip(QStringLiteral("image/png")), "PNG");

@@ -157,7 +157,7 @@ void TestCopyCommands::copyAsStartsWithLaTeX()
 {
     TypedWindow window(QStringLiteral("x+1"));
     QCOMPARE(window.commands.copyAs->text(), QStringLiteral("Copy As LaTeX"));
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(clipboard()->text().startsWith(QStringLiteral("\\begin{equation}")));
     QCOMPARE(window.commands.copyAs->text(), QStringLiteral("Copy As LaTeX"));
@@ -254,7 +254,7 @@ void TestCopyCommands::copyKeysInTheTextBox()
 {
     QFETCH(bool, selected);
     TypedWindow window(QStringLiteral("x+1"));
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
     QTextEdit* box = window.document()->textEdit();
     box->setFocus();
     if (selected)

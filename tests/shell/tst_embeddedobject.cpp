@@ -8,7 +8,11 @@
 #include "exchangefolder.h"
 #include "jttest.h"
 #include "plantedfiles.h"
+#include "processwaits.h"
 #include "scriptedwindow.h"
+#include "startedprogram.h"
+
+#include "shell/jtcommandline.h"
 
 #include "shell/jthostfiles.h"
 #include "shell/jtpicturecrop.h"
@@ -148,7 +152,7 @@ private slots:
         {
             Window window(objectArguments(QStringLiteral("OLENEW"), QStringLiteral("obj2")));
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
             QVERIFY(window.actions.greenTick->isEnabled());
             adjustSettings()->setValue(QStringLiteral("Control/Running"), 1);
             window.type(QStringLiteral("y_2"));
@@ -215,10 +219,10 @@ private slots:
         QProcess newRun;
         startProgram(newRun, { QStringLiteral("OLENEW"), QStringLiteral("obj4") });
         const QString object = exchange + QStringLiteral("obj4.temp");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(object), 10000);
+        JT_TRY_VERIFY(QFileInfo::exists(object));
         QVERIFY(newRun.state() == QProcess::Running);
         newRun.terminate();
-        QVERIFY(newRun.waitForFinished(5000));
+        QVERIFY(JTTest::hasEnded(newRun));
         {
             Window edited(objectArguments(QStringLiteral("OLEEDIT"), QStringLiteral("obj4")));
             edited.type(QStringLiteral("z"));
@@ -227,7 +231,7 @@ private slots:
 
         QProcess updateRun;
         startProgram(updateRun, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj4") });
-        QVERIFY2(updateRun.waitForFinished(10000), "the update run kept running");
+        QVERIFY2(JTTest::hasEnded(updateRun), "the update run kept running");
         QCOMPARE(updateRun.exitStatus(), QProcess::NormalExit);
         QCOMPARE(updateRun.exitCode(), 0);
         const QImage picture(exchange + QStringLiteral("\\obj4.bmp"));
@@ -292,9 +296,8 @@ private slots:
         QElapsedTimer ran;
         ran.start();
         startProgram(updateRun, arguments, profile.path());
-        if (!updateRun.waitForFinished(5000)) {
-            updateRun.kill();
-            updateRun.waitForFinished();
+        if (!JTTest::hasEnded(updateRun)) {
+            JTTest::stop(updateRun);
             QFAIL("the update kept running");
         }
         qInfo("The update ended after %lld ms.", ran.elapsed());
@@ -345,7 +348,7 @@ private slots:
             if (objectRefused)
                 QVERIFY(boxAtStart->startsWith(QLatin1String("Cannot write file")));
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
             window.type(QStringLiteral("z"));
             const auto boxAtReturn = objectRefused ? answerNextBox(QMessageBox::Ok) : nullptr;
             QVERIFY(!window.close());
@@ -386,7 +389,7 @@ private slots:
     }
 
     // A name that could lead out of the temporary folder is refused: the
-    // program starts as a plain editor and writes no object files.
+    // program says so, starts as a plain editor and writes no object files.
     void programRefusesHostileNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -396,11 +399,12 @@ private slots:
     void programRefusesHostileNames()
     {
         QFETCH(QString, name);
-        QProcess run;
-        startProgram(run, { QStringLiteral("OLENEW"), name });
-        QVERIFY2(!run.waitForFinished(1500), run.readAllStandardError().constData());
-        run.terminate();
-        QVERIFY(run.waitForFinished(5000));
+        const auto box = answerNextBox(QMessageBox::Ok);
+        {
+            Window window(objectArguments(QStringLiteral("OLENEW"), name));
+            QCOMPARE(window.session.oleMode, JTCommandLine::NoObject);
+        }
+        QVERIFY2(box->contains(QStringLiteral("is not a plain file name")), qPrintable(*box));
         const QStringList left = QDir(exchange).entryList(QDir::Files);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
         QVERIFY(!QFileInfo::exists(exchange + QStringLiteral("../x.temp")));
@@ -414,8 +418,7 @@ private:
     // folder are its folders "config", "home" and "runtime".
     void startProgram(QProcess& process, const QStringList& arguments, const QString& profile = QString())
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = offscreenEnvironment();
         env.insert(QStringLiteral("TMPDIR"), exchange);
         if (!profile.isEmpty()) {
             env.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
@@ -424,7 +427,7 @@ private:
         }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(JT_EXECUTABLE), arguments);
-        QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
+        QVERIFY2(process.waitForStarted(JTTest::HangMilliseconds), qPrintable(process.errorString()));
     }
 
     std::unique_ptr<ExchangeFolder> exchangeFolder;

@@ -47,7 +47,7 @@ struct ActiveWindow
         sizeBox = bar->ui.FontSize;
         window.show();
         QApplication::setActiveWindow(&window);
-        return QTest::qWaitForWindowActive(&window) && QApplication::focusWidget() == box;
+        return QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds) && QApplication::focusWidget() == box;
     }
 
     // Types the text into the text box and selects it.
@@ -125,9 +125,11 @@ private slots:
             if (line > 1)
                 press(Qt::Key_Return);
             type(QStringLiteral("x^%1 + y_%1").arg(line));
-            QTRY_VERIFY2(inView(), qPrintable(QStringLiteral("line %1: rows %2, display %3 to %4")
-                                                   .arg(line).arg(editedLine()).arg(display->value())
-                                                   .arg(display->value() + viewport->height())));
+            QTRY_VERIFY2_WITH_TIMEOUT(inView(),
+                                      qPrintable(QStringLiteral("line %1: rows %2, display %3 to %4")
+                                                     .arg(line).arg(editedLine()).arg(display->value())
+                                                     .arg(display->value() + viewport->height())),
+                                      JTTest::HangMilliseconds);
         }
         QVERIFY(display->value() > 0);
         // Pictures and the printed page leave the display where it was.
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(display->value(), scrolled);
         QVERIFY(inView());
         press(Qt::Key_Home, Qt::ControlModifier);
-        QTRY_VERIFY(inView());
+        JT_TRY_VERIFY(inView());
         QCOMPARE(display->value(), 0);
     }
 

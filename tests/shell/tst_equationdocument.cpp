@@ -47,7 +47,7 @@ struct Document
     {
         area.resize(viewport);
         area.show();
-        return QTest::qWaitForWindowExposed(&area) && area.viewport()->size() == viewport;
+        return QTest::qWaitForWindowExposed(&area, JTTest::HangMilliseconds) && area.viewport()->size() == viewport;
     }
 
     JTEquationWidget* selected() const { return equations->selectedEquation(); }
@@ -283,7 +283,7 @@ private slots:
         renderer->extent = { 200, 5000, 12, 0, 0 };
         QVERIFY(document.show(QSize(300, 200)));
         QScrollBar* display = document.area.verticalScrollBar();
-        QTRY_COMPARE(display->maximum(), 4810);
+        JT_TRY_COMPARE(display->maximum(), 4810);
         document.equations->setZoom(zoom);
         display->setValue(3000);
 
@@ -458,7 +458,7 @@ private slots:
         document.add()->extent = { 200, 1390, 12, 0, 0 }; // the document is 1400 high
         document.paint();
         QScrollBar* bar = document.area.verticalScrollBar();
-        QTRY_COMPARE(bar->maximum(), 1000);
+        JT_TRY_COMPARE(bar->maximum(), 1000);
 
         wheel(document.equations, -120);
         QCOMPARE(bar->value(), 276);
@@ -477,7 +477,7 @@ private slots:
         document.add()->extent = { 200, 391, 12, 0, 0 };
         document.paint();
         QScrollBar* bar = document.area.verticalScrollBar();
-        QTRY_COMPARE(bar->maximum(), 1);
+        JT_TRY_COMPARE(bar->maximum(), 1);
         wheel(document.equations, -120);
         QCOMPARE(bar->value(), 0);
     }
@@ -496,8 +496,8 @@ private slots:
         document.paint();
         QScrollBar* display = document.area.verticalScrollBar();
         QScrollBar* boxBar = box->verticalScrollBar();
-        QTRY_VERIFY(display->maximum() >= 200);
-        QTRY_VERIFY(boxBar->maximum() > 0);
+        JT_TRY_VERIFY(display->maximum() >= 200);
+        JT_TRY_VERIFY(boxBar->maximum() > 0);
         auto topBlock = [box] { return box->cursorForPosition(QPoint(0, 0)).blockNumber(); };
         // The row at which each line begins while the box is at its top.
         QVector<int> blockTop;

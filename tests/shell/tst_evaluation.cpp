@@ -57,7 +57,7 @@ private slots:
         Window window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         QTextEdit* box = window.equationDocument()->textEdit();
         selectText(box, "2+3*4");
         const QString html = window.equationDocument()->selectedEquation()->html;

@@ -40,13 +40,13 @@ QStringList documentTexts(const Window& window)
     return texts;
 }
 
-// No message box shows within a moment; the watch for one ends before the
-// next test.
+// No message box shows during the action, nor from what it left queued;
+// the watch for one ends with it.
 void expectNoBox(const std::function<void()>& action)
 {
-    const auto box = answerNextBox(QMessageBox::Cancel, 200);
+    const auto box = answerNextBox(QMessageBox::Cancel);
     action();
-    QTest::qWait(300);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(*box, QStringLiteral("no box"));
 }
 
@@ -159,7 +159,7 @@ private slots:
         Window window;
         QVERIFY(window.fileCommands.loadFile(path));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         window.document()->repaint();
         window.commands.copyAsOMML->trigger();
         const QString copied = QApplication::clipboard()->mimeData()->html();

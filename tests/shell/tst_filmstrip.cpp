@@ -449,7 +449,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         JTEquationCollection* document = window.equationDocument();
         JTGraphicThumbnails& row = *window.filmStrip->thumbs;
 
@@ -481,7 +481,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         QVERIFY(window.fileCommands.loadFile(path));
         JTGraphicThumbnails& row = *window.filmStrip->thumbs;
         const auto lastCellRight = [&row] { return row.cellX(11) + row.cellWidth; };

@@ -22,7 +22,7 @@ int displayHeight(const StartedWindow& window)
 // equation shows it), and stands inside the screen's available area.
 void verifyRoomToWork(StartedWindow& window)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
     const QRect available = window.screen()->availableGeometry();
     QVERIFY2(available.width() >= 1600 && available.height() >= 1200, "the test's screen is too small");
 
@@ -35,7 +35,7 @@ void verifyRoomToWork(StartedWindow& window)
     if (!window.filmStripToolbar->isVisible())
         window.newGraphic();
     QVERIFY(window.filmStripToolbar->isVisible());
-    QTRY_VERIFY(displayHeight(window) >= JTFirstStartGeometry::minimumDisplayHeight);
+    JT_TRY_VERIFY(displayHeight(window) >= JTFirstStartGeometry::minimumDisplayHeight);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ private slots:
         window.resize(window.minimumSizeHint());
         JTFirstStartGeometry::fit(&window, window.filmStripToolbar, QRect(QPoint(0, 0), available));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
 
         QVERIFY(window.width() <= available.width());
         QVERIFY(window.height() <= available.height());
@@ -135,7 +135,7 @@ private slots:
             StartedWindow window;
             window.create();
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
             // Smaller than a first start would choose, but no smaller than the
             // window can be; even, as the half scale needs.
             saved = window.minimumSizeHint().expandedTo(QSize(1000, 450)) + QSize(9, 5);

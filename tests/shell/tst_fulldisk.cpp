@@ -329,16 +329,17 @@ void TestFullDisk::settingsNotSavedAreToldOnce()
 
     Window window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
     QTemporaryDir roomy;
     const auto box = answerNextBox(QMessageBox::Ok);
     window.dialogs->toSave << roomy.filePath(QStringLiteral("first.jte"));
     QVERIFY(window.fileCommands.fileSaveAs());
-    QTRY_VERIFY(*box != QLatin1String("no box"));
-    const auto second = answerNextBox(QMessageBox::Ok, 500);
+    JT_TRY_VERIFY(*box != QLatin1String("no box"));
+    const auto second = answerNextBox(QMessageBox::Ok);
     window.dialogs->toSave << roomy.filePath(QStringLiteral("second.jte"));
     QVERIFY(window.fileCommands.fileSaveAs());
-    QTest::qWait(700);
+    // The warning comes from a queued call.
+    QCoreApplication::sendPostedEvents();
 
     QVERIFY2(box->contains(settingsFile) && box->contains(QLatin1String("No space left on device"))
                  && box->contains(QLatin1String("The file keeps the settings it held before")),

@@ -117,7 +117,7 @@ private slots:
         window.focusReturn = JTFocusReturn([&now] { return now; });
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         QTextEdit* box = window.equationDocument()->textEdit();
 
         // The editor's own copy, as a word processor gives it back with a
@@ -170,7 +170,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
 
         QVERIFY(window.fileCommands.loadFile(single));
         const Copies alone = copiesOf(window);

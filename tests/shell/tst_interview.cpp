@@ -78,7 +78,7 @@ private slots:
         const QStringList arguments = startArguments(folder.path(), withDocument);
         QVERIFY(!arguments.isEmpty());
         Start start(arguments);
-        QVERIFY(QTest::qWaitForWindowActive(&start.wizard()));
+        QVERIFY(QTest::qWaitForWindowActive(&start.wizard(), JTTest::HangMilliseconds));
         QCOMPARE(QApplication::activeWindow(), &start.wizard());
         QVERIFY(start.wizard().isAncestorOf(QApplication::focusWidget()));
         start.wizard().reject();

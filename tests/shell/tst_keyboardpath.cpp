@@ -142,12 +142,12 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, focus);
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         QCOMPARE(QApplication::focusWidget(), window.textBox());
         pressKeys(&window, keys);
         QWidget* expected = window.named(focus);
         QVERIFY(expected);
-        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        JT_TRY_COMPARE(QApplication::focusWidget(), expected);
     }
 
     void aPressedFormattingButtonFormatsAndReturnsTheKeys_data()
@@ -161,7 +161,7 @@ private slots:
     {
         QFETCH(QString, key);
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         pressKeys(&window, { "F6", "Right", "Right" });
         QCOMPARE(QApplication::focusWidget(), window.bar().ui.Bold);
         pressKeys(&window, { key });
@@ -177,7 +177,7 @@ private slots:
     void theFontBoxEditsItsText()
     {
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         pressKeys(&window, { "F6", "End", "Tab" });
         QFontComboBox* box = window.bar().ui.FontName;
         QCOMPARE(QApplication::focusWidget(), box);
@@ -198,7 +198,7 @@ private slots:
     void escapeRestoresTheFontBox()
     {
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         QTest::keyClicks(window.textBox(), QStringLiteral("x"));
         QTextEdit* box = window.document()->textEdit();
         const QString html = box->toHtml();
@@ -213,7 +213,7 @@ private slots:
         pressKeys(&window, { "Escape" });
 
         QCOMPARE(fontBox->currentText(), family);
-        QTRY_COMPARE(QApplication::focusWidget(), window.textBox());
+        JT_TRY_COMPARE(QApplication::focusWidget(), window.textBox());
         QCOMPARE(box->toHtml(), html);
         QCOMPARE(updates.count(), 0);
     }
@@ -222,7 +222,7 @@ private slots:
     void enterSwitchesAlignEquals()
     {
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         window.bar().ui.alignEquals->setFocus(Qt::TabFocusReason);
         const bool before = window.bar().options()->AlignEquals;
         pressKeys(&window, { "Return" });
@@ -235,11 +235,11 @@ private slots:
     void downOpensAButtonsMenu()
     {
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         QToolButton* symbols = window.bar().ui.symbols;
         symbols->setFocus(Qt::TabFocusReason);
         QCOMPARE(popupOpenedBy([&window] { pressKeys(&window, { "Down" }); }), symbols->menu());
-        QTRY_COMPARE(QApplication::focusWidget(), symbols);
+        JT_TRY_COMPARE(QApplication::focusWidget(), symbols);
         QCOMPARE(popupOpenedBy([&window] { pressKeys(&window, { "Space" }); }), symbols->menu());
 
         QWidget* connect = window.mainButton(window.actions.connect);
@@ -262,7 +262,7 @@ private slots:
         hostFile.close();
 
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         pressKeys(&window, { "F6", "F6", "End", "Left", "Left" });
         QCOMPARE(QApplication::focusWidget(), window.mainButton(window.commands.degreesRadians));
         const bool degrees = window.evaluation.degrees();
@@ -277,14 +277,14 @@ private slots:
         QCOMPARE(window.dialogs->asked.size(), 1);
         QVERIFY(window.dialogs->asked.first().startsWith(QLatin1String("Connect To File")));
         QCOMPARE(window.session.target, CONNECT_FILE);
-        QTRY_COMPARE(QApplication::focusWidget(), window.textBox());
+        JT_TRY_COMPARE(QApplication::focusWidget(), window.textBox());
     }
 
     // A click on a button formats without taking the keys from the text box.
     void aClickLeavesTheKeysInTheTextBox()
     {
         ShownWindow window;
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         for (QAbstractButton* button : { static_cast<QAbstractButton*>(window.bar().ui.Bold),
                                          static_cast<QAbstractButton*>(window.bar().ui.alignEquals) }) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -296,7 +296,7 @@ private slots:
     {
         ExchangeFolder exchange;
         ShownWindow window({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj") });
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         pressKeys(&window, { "F6", "F6", "End", "Left" });
         QCOMPARE(QApplication::focusWidget(), window.mainButton(window.actions.redCross));
         pressKeys(&window, { "Return" });
@@ -310,7 +310,7 @@ private slots:
     {
         ExchangeFolder exchange;
         ShownWindow window({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj") });
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         QVERIFY(window.QWidget::actions().contains(window.actions.exit));
         QCOMPARE(window.actions.exit->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
         window.type(QStringLiteral("x^2"));

@@ -460,7 +460,7 @@ private slots:
             TestWindow window;
             window.create();
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
             window.resize(640, 480);
             window.close();
         }
@@ -516,7 +516,7 @@ private slots:
         TestWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         auto graphic = static_cast<FakeGraphic*>(window.document->selected());
         QScrollBar* bar = window.scrollArea->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
@@ -543,7 +543,7 @@ private slots:
         QVERIFY(graphic->hasCachedImage());
         window.show();
         window.resize(700, 500);
-        QTRY_VERIFY(!graphic->hasCachedImage());
+        JT_TRY_VERIFY(!graphic->hasCachedImage());
     }
 
     void frameworkSelectionChangeRestoresTheGraphicsWindowSize()

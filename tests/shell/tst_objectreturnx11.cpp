@@ -5,6 +5,7 @@
 
 #include "exchangefolder.h"
 #include "jttest.h"
+#include "processwaits.h"
 #include "scriptedwindow.h"
 #include "virtualxserver.h"
 
@@ -19,18 +20,15 @@ namespace {
 
 // Dots per metre of 720 dots per inch.
 constexpr int Metres720 = 28346;
-// Time limit of each step of the program and of xdotool.
-constexpr int StepMilliseconds = 10000;
 
 // Runs xdotool and keeps what it writes in `output`; false, with a warning,
-// when it fails or does not end within the time limit.
+// when it fails or hangs.
 bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
 {
     QProcess run;
     run.start(QStringLiteral("xdotool"), arguments);
-    if (!run.waitForFinished(StepMilliseconds)) {
-        run.kill();
-        run.waitForFinished();
+    if (!JTTest::hasEnded(run)) {
+        JTTest::stop(run);
         qWarning() << "xdotool" << arguments << "did not finish";
         return false;
     }
@@ -66,7 +64,7 @@ private slots:
         const QString exchange = exchangeFolder.path();
         QProcess program;
         program.start(QStringLiteral(JT_EXECUTABLE), { QStringLiteral("OLENEW"), QStringLiteral("obj1") });
-        QVERIFY2(program.waitForStarted(StepMilliseconds), qPrintable(program.errorString()));
+        QVERIFY2(program.waitForStarted(JTTest::HangMilliseconds), qPrintable(program.errorString()));
 
         // The window is looked for until it shows; the keys go where the
         // focus is, as a user's do.
@@ -79,9 +77,8 @@ private slots:
         QVERIFY(xdotool({ "type", "--delay", "20", "y_2" }));
         QVERIFY(xdotool({ "key", "ctrl+r" }));
 
-        if (!program.waitForFinished(StepMilliseconds)) {
-            program.kill();
-            program.waitForFinished();
+        if (!JTTest::hasEnded(program)) {
+            JTTest::stop(program);
             QFAIL("the return did not end the program");
         }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -115,7 +115,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.showAtStart();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         QVERIFY(window.interview.wizard.isVisible());
         const QStringList blurred = blurredPictures(&window) + blurredPictures(&window.interview.wizard);
         QVERIFY2(blurred.isEmpty(), qPrintable(blurred.join(QStringLiteral(", "))));
@@ -132,7 +132,7 @@ private slots:
         QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
         Window window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         const JTEInsertButtons row = jteInsertButtons(window.document()->buttonBar.ui);
         const QList<QAbstractButton*> buttons = { row.degrees, row.options, row.columnVector,
                                                   row.symbols, row.greek, row.uppercaseGreek,
@@ -159,7 +159,7 @@ private slots:
         JTEOptions options;
         JTEquationPreferencesTree dialog(&options);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, JTTest::HangMilliseconds));
         const QStringList blurred = blurredPictures(&dialog);
         QVERIFY2(blurred.isEmpty(), qPrintable(blurred.join(QStringLiteral(", "))));
     }
@@ -170,7 +170,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         for (QStyle::StandardPixmap button : { QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton }) {
             const QPixmap shown = window.style()->standardIcon(button).pixmap(window.windowHandle(), QSize(16, 16));
             QCOMPARE(shown.devicePixelRatio(), ScreenRatio);

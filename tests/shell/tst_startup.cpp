@@ -3,12 +3,14 @@
 #include "exchangefolder.h"
 #include "jttest.h"
 #include "plantedfiles.h"
+#include "processwaits.h"
 #include "foundation/jtsettingsformat.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
 #include "shell/jtscrollarea.h"
 #include "smalldisk.h"
+#include "startedprogram.h"
 #include "startedwindow.h"
 
 #include "shell/jtstartup.h"
@@ -74,9 +76,7 @@ enum class SettingsPlace {
 // The program started offscreen with the arguments.
 void startOffscreen(QProcess& process, const QStringList& arguments)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(offscreenEnvironment());
     process.start(QStringLiteral(JT_EXECUTABLE), arguments);
 }
 
@@ -117,8 +117,7 @@ bool stillPlanted(Planted planted, const QString& path)
 void startWithSettingsIn(QProcess& process, const QStringList& arguments, const QString& userFolder,
                          const QString& systemFolder)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment = offscreenEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userFolder);
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemFolder);
     process.setProcessEnvironment(environment);
@@ -129,10 +128,9 @@ void startWithSettingsIn(QProcess& process, const QStringList& arguments, const 
 // otherwise.
 bool endsWithin(QProcess& process, int limitMs)
 {
-    if (process.waitForFinished(limitMs))
+    if (JTTest::hasEnded(process, limitMs))
         return true;
-    process.kill();
-    process.waitForFinished();
+    JTTest::stop(process);
     return false;
 }
 
@@ -416,7 +414,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         JTEquationCollection* document = window.equationDocument();
         QTest::keyClicks(document->textEdit(), QStringLiteral("sr(x)"));
         QTextDocument stored;
@@ -430,7 +428,7 @@ private slots:
         window.create();
         window.resize(1100, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
         JTEquationCollection* document = window.equationDocument();
         QCOMPARE(darkPixels(document->grab().toImage()), 0);
 
@@ -464,7 +462,7 @@ private slots:
             StartedWindow window;
             window.create();
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
             window.resize(1200, 760);
             window.addToolBar(Qt::BottomToolBarArea, window.entryToolbars.textBarToolbar);
             QVERIFY(window.close());
@@ -495,7 +493,7 @@ private slots:
 
         QProcess process;
         startOffscreen(process, { QStringLiteral("WORD") });
-        QVERIFY2(process.waitForFinished(10000), qPrintable(process.errorString()));
+        QVERIFY2(JTTest::hasEnded(process), qPrintable(process.errorString()));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }
@@ -519,7 +517,7 @@ private slots:
             StartedWindow window;
             window.create();
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
             window.setWindowState(Qt::WindowStates(closedIn));
             QVERIFY(window.close());
         }
@@ -592,12 +590,14 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
             << dateTime << SettingsPlace::ReadOnlyFolderMissingTemporaryFolder << plain;
     }
 
+    // The start gets through to the event loop, where it asks the update
+    // server, and leaves the files it cannot write as they were.
     void executableStartsOffscreenAndStaysUp()
     {
         QFETCH(QByteArray, settings);
         QFETCH(SettingsPlace, place);
         QFETCH(QStringList, arguments);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = offscreenEnvironment();
         const bool readOnly = place != SettingsPlace::UserFolder && place != SettingsPlace::SystemFolder;
         std::unique_ptr<JTTest::SmallDisk> disk;
         std::unique_ptr<JTTest::SmallDisk> temporary;
@@ -620,6 +620,8 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
                 QVERIFY(writeFileBytes(path, settings));
             }
         }
+        UpdateServer server((readOnly ? disk->path() : configFolder()) + QStringLiteral("/Tarvik.ini"));
+        QVERIFY(server.named);
         if (readOnly)
             QVERIFY2(disk->remountReadOnly(), qPrintable(disk->reason()));
         if (place == SettingsPlace::ReadOnlyFolderNoTemporaryFile) {
@@ -632,13 +634,11 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         }
         const QStringList atRoot = QDir::root().entryList({ QStringLiteral("jtequation5*") }, QDir::AllEntries);
         QProcess process;
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(JT_EXECUTABLE), arguments);
-        QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
-        QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
-        process.terminate();
-        QVERIFY(process.waitForFinished(5000));
+        const bool asked = server.askedBy(process);
+        JTTest::stop(process);
+        QVERIFY2(asked, process.readAllStandardError().constData());
         if (readOnly || place == SettingsPlace::SystemFolder) {
             for (const QString& path : paths)
                 QCOMPARE(fileBytes(path), settings);

@@ -314,7 +314,7 @@ private slots:
         checker.setUrlOpener([](const QUrl&) {});
         NoticeWatcher watcher;
         checker.check(false);
-        QTRY_COMPARE(watcher.seen.size(), 1);
+        JT_TRY_COMPARE(watcher.seen.size(), 1);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, JTTest::settingsRoot() + "/config");
 
         // The day of the check, and the day a newer major version was seen.
@@ -416,15 +416,15 @@ private slots:
         auto manager = checker.findChild<QNetworkAccessManager*>();
         QVERIFY(manager);
         QSignalSpy finished(manager, &QNetworkAccessManager::finished);
-        QTRY_COMPARE(finished.count(), 1);
+        JT_TRY_COMPARE(finished.count(), 1);
         QCOMPARE(server.requestLines, QList<QByteArray>{ "GET /jt/JTVersions.php HTTP/1.1" });
         QVERIFY(QSettings().value("Updates/LastCheck").toDate().isValid());
         checker.checkNow();
-        QTRY_COMPARE(finished.count(), 2);
+        JT_TRY_COMPARE(finished.count(), 2);
         QCOMPARE(watcher.seen, QStringList());
 
         checker.checkNow();
-        QTRY_COMPARE(finished.count(), 3);
+        JT_TRY_COMPARE(finished.count(), 3);
         QCOMPARE(watcher.seen,
                  QStringList{ "Update Available | Current Version 5.008   -  New Version  5.009 | dl.example | "
                               "news.example" });

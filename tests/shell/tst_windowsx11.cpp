@@ -7,6 +7,7 @@
 #include "documenthelpers.h"
 #include "exchangefolder.h"
 #include "jttest.h"
+#include "processwaits.h"
 #include "scriptedwindow.h"
 #include "startedwindow.h"
 #include "virtualxserver.h"
@@ -15,6 +16,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jthostfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,23 +30,24 @@
 
 namespace {
 
-constexpr int StepMilliseconds = 10000;
-
-// Runs xdotool; false, with a warning, when it fails or does not end within
-// the time limit.
-bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
+// Runs an X11 client; false, with a warning, when it fails or hangs.
+bool runClient(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
 {
     QProcess run;
-    run.start(QStringLiteral("xdotool"), arguments);
-    if (!run.waitForFinished(StepMilliseconds) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
-        run.kill();
-        run.waitForFinished();
-        qWarning() << "xdotool" << arguments << "failed:" << run.readAllStandardError();
+    run.start(program, arguments);
+    if (!JTTest::succeeded(run)) {
+        JTTest::stop(run);
+        qWarning() << program << arguments << "failed:" << run.readAllStandardError();
         return false;
     }
     if (output)
         *output = run.readAllStandardOutput().trimmed();
     return true;
+}
+
+bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
+{
+    return runClient(QStringLiteral("xdotool"), arguments, output);
 }
 
 // Presses the keys (xdotool's names) at the X server, where the window
@@ -65,14 +68,36 @@ QByteArray activeWindow()
 // The windows the window manager stacks, from the bottom up (xprop).
 QList<quint64> stackedWindows()
 {
-    QProcess run;
-    run.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING") });
-    run.waitForFinished(StepMilliseconds);
-    const QByteArray output = run.readAllStandardOutput();
+    QByteArray output;
+    runClient(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING") },
+              &output);
     QList<quint64> stacked;
     for (const QByteArray& id : output.mid(output.indexOf('#') + 1).split(','))
         stacked << id.trimmed().toULongLong(nullptr, 16);
     return stacked;
+}
+
+// Waits until the window manager has handled every request the program
+// made so far (to activate or stack its windows): a title given to `window`
+// now reaches it after them, and it shows the title as the window's visible
+// name once it has handled it.
+bool windowManagerHasCaughtUp(QWidget* window)
+{
+    static int probes = 0;
+    const QString title = window->windowTitle();
+    const QByteArray probe = "caught up " + QByteArray::number(++probes);
+    window->setWindowTitle(QString::fromLatin1(probe));
+    QByteArray shown;
+    const QDeadlineTimer limit(JTTest::HangMilliseconds);
+    while (!shown.contains(probe) && !limit.hasExpired()) {
+        // Qt sends the title as its events are processed.
+        QTest::qWait(20);
+        runClient(QStringLiteral("xprop"),
+                  { QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_VISIBLE_NAME") },
+                  &shown);
+    }
+    window->setWindowTitle(title);
+    return shown.contains(probe);
 }
 
 QString startXServerWithWindowManager()
@@ -111,16 +136,16 @@ private slots:
         window.create();
         window.showAtStart();
         QWizard& wizard = window.interview.wizard;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard, JTTest::HangMilliseconds));
         // Every request to activate a window has reached the window manager.
-        QTest::qWait(1500);
-        QCOMPARE(activeWindow(), QByteArray::number(quint64(wizard.winId())));
-        QCOMPARE(QApplication::activeWindow(), &wizard);
+        QVERIFY(windowManagerHasCaughtUp(&wizard));
+        JT_TRY_COMPARE(activeWindow(), QByteArray::number(quint64(wizard.winId())));
+        JT_TRY_COMPARE(QApplication::activeWindow(), &wizard);
 
         // The keys go to the interview: Escape cancels it.
         QVERIFY(pressKeys({ QStringLiteral("Escape") }));
-        QTRY_VERIFY(!wizard.isVisible());
+        JT_TRY_VERIFY(!wizard.isVisible());
     }
 
     void theToolbarsAreReachedByKeys()
@@ -128,39 +153,39 @@ private slots:
         QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
         Window window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         JTEEntryButtonBar& bar = window.document()->buttonBar;
         QWidget* textBox = window.document()->textEdit();
-        QTRY_COMPARE(QApplication::focusWidget(), textBox);
+        JT_TRY_COMPARE(QApplication::focusWidget(), textBox);
 
         QVERIFY(pressKeys({ "F6" }));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontColor));
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontColor));
         // Tab reaches the font box, which keeps Space and End for its text.
         QVERIFY(pressKeys({ "shift+Tab", "shift+Tab" }));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontName));
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontName));
         const QString family = bar.ui.FontName->lineEdit()->text();
         QVERIFY(pressKeys({ "End", "space" }));
-        QTRY_COMPARE(bar.ui.FontName->lineEdit()->text(), family + QLatin1Char(' '));
+        JT_TRY_COMPARE(bar.ui.FontName->lineEdit()->text(), family + QLatin1Char(' '));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontName));
         QVERIFY(pressKeys({ "Tab", "Tab", "Right", "Right" }));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.Bold));
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.Bold));
         QVERIFY(pressKeys({ "Return" }));
-        QTRY_COMPARE(QApplication::focusWidget(), textBox);
+        JT_TRY_COMPARE(QApplication::focusWidget(), textBox);
         QVERIFY(bar.ui.Bold->isChecked());
 
         QVERIFY(pressKeys({ "ctrl+Tab" }));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontColor));
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar.ui.FontColor));
         QVERIFY(pressKeys({ "ctrl+shift+Tab" }));
-        QTRY_COMPARE(QApplication::focusWidget(), textBox);
+        JT_TRY_COMPARE(QApplication::focusWidget(), textBox);
         QVERIFY(pressKeys({ "shift+F6" }));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.document()->textBar.ui.clear));
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.document()->textBar.ui.clear));
 
         // Down opens the connect button's menu; Escape closes it, and then
         // returns to the text box. The menu runs its own event loop, so it
         // is closed from a timer.
         QVERIFY(pressKeys({ "F6", "F6", "F6", "End", "Left" }));
         QWidget* connect = window.mainToolbar->widgetForAction(window.actions.connect);
-        QTRY_COMPARE(QApplication::focusWidget(), connect);
+        JT_TRY_COMPARE(QApplication::focusWidget(), connect);
         QPointer<QWidget> opened;
         QTimer closeMenu;
         QProcess closer;
@@ -174,15 +199,15 @@ private slots:
         });
         closeMenu.start();
         QVERIFY(pressKeys({ "Down" }));
-        QTRY_VERIFY(opened);
+        JT_TRY_VERIFY(opened);
         QCOMPARE(opened.data(), static_cast<QWidget*>(window.menus.connect));
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QTRY_COMPARE(QApplication::focusWidget(), connect);
+        JT_TRY_VERIFY(!QApplication::activePopupWidget());
+        JT_TRY_COMPARE(QApplication::focusWidget(), connect);
         // The menu closes on the closer's key press; its release comes after,
         // and an Escape pressed before it would be lost.
-        QVERIFY(closer.waitForFinished(StepMilliseconds));
+        QVERIFY(JTTest::succeeded(closer));
         QVERIFY(pressKeys({ "Escape" }));
-        QTRY_COMPARE(QApplication::focusWidget(), textBox);
+        JT_TRY_COMPARE(QApplication::focusWidget(), textBox);
     }
 
     // Reset with a modified document: while the save question is open the
@@ -193,7 +218,7 @@ private slots:
         StartedWindow window;
         window.create();
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         window.document->modified = true;
         QList<quint64> stacked;
         quint64 preferencesId = 0;
@@ -202,8 +227,8 @@ private slots:
             preferencesId = preferences->winId();
             JTTest::onNextModal([&](QWidget* resetQuestion) {
                 JTTest::onNextModal([&](QWidget* saveQuestion) {
-                    questionShown = QTest::qWaitForWindowExposed(saveQuestion);
-                    QTest::qWait(1000);
+                    questionShown = QTest::qWaitForWindowExposed(saveQuestion, JTTest::HangMilliseconds)
+                        && windowManagerHasCaughtUp(saveQuestion);
                     stacked = stackedWindows();
                     qobject_cast<QMessageBox*>(saveQuestion)->button(QMessageBox::Cancel)->click();
                 });
@@ -211,7 +236,7 @@ private slots:
             });
             preferences->findChild<JTResetPreferencesPage*>()->ui.reset->click();
             qobject_cast<QDialog*>(preferences)->reject();
-        }, StepMilliseconds);
+        });
         window.toolsPreferences();
         window.document->modified = false;
         QVERIFY(questionShown);
@@ -227,9 +252,9 @@ private slots:
         ExchangeFolder exchange;
         Window window({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj") });
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
         QVERIFY(pressKeys({ "x", "ctrl+q" }));
-        QTRY_COMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("UP"));
+        JT_TRY_COMPARE(contentsOf(JTHostFiles::statusPath()), QByteArray("UP"));
     }
 };
 

@@ -20,31 +20,6 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : name(name)
-        , previous(qgetenv(name))
-        , wasSet(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (wasSet)
-            qputenv(name, previous);
-        else
-            qunsetenv(name);
-    }
-
-private:
-    const char* name;
-    QByteArray previous;
-    bool wasSet;
-};
-
 } // namespace
 
 class TestWordTemplates : public QObject
@@ -60,7 +35,7 @@ private slots:
 
     void wordUserFolder()
     {
-        const ScopedEnvironment profile("USERPROFILE", "/home/someone");
+        const JTTest::ScopedEnvironment profile("USERPROFILE", "/home/someone");
         QCOMPARE(JTWordTemplates::wordUserFolder(),
                  QStringLiteral("/home/someone/Documents/AppData/Roaming/Microsoft/Word/"));
     }
@@ -146,7 +121,7 @@ private slots:
     void command()
     {
         QTemporaryDir profile;
-        const ScopedEnvironment userProfile("USERPROFILE", profile.path().toUtf8());
+        const JTTest::ScopedEnvironment userProfile("USERPROFILE", profile.path().toUtf8());
         const QString startup = JTWordTemplates::wordUserFolder() + "STARTUP";
         QVERIFY(QDir().mkpath(startup));
         const QString template_ =

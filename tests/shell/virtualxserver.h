@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jttest.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -110,7 +112,8 @@ inline QString startWindowManager()
         stopProcess(running);
         QDir(folder).removeRecursively();
     });
-    for (int wait = 0; wait < 200 && !QFile::exists(ready); ++wait)
+    // Waits as long as a test waits for a state (no test runs without it).
+    for (int wait = 0; wait < JTTest::HangMilliseconds / 50 && !QFile::exists(ready); ++wait)
         usleep(50 * 1000);
     return QFile::exists(ready) ? QString() : QStringLiteral("a running openbox");
 }

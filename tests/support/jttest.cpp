@@ -91,14 +91,36 @@ ScopedLocale::~ScopedLocale()
     std::setlocale(LC_NUMERIC, previousNumeric_.constData());
 }
 
-void onNextModal(std::function<void(QWidget*)> action, int timeoutMs)
+ScopedEnvironment::ScopedEnvironment(const char* name, const QByteArray& value)
+    : name_(name)
+    , previous_(qgetenv(name))
+    , wasSet_(qEnvironmentVariableIsSet(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (wasSet_)
+        qputenv(name_, previous_);
+    else
+        qunsetenv(name_);
+}
+
+void onNextModal(std::function<void(QWidget*)> action, int timeoutMs, std::function<bool()> wanted)
 {
     auto timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action, timeoutMs] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action, timeoutMs, wanted] {
+        if (wanted && !wanted()) {
+            timer->stop();
+            timer->deleteLater();
+        } else if (QWidget* modal = QApplication::activeModalWidget()) {
             timer->stop();
             timer->deleteLater();
             if (action)

@@ -13,6 +13,11 @@
 // the C locale and in a comma-decimal locale.
 namespace JTTest {
 
+// The limit of a wait for a state (a window shown, a program ended, a file
+// written): every check waits for its state however slow the machine is,
+// and only a test that hangs reaches the limit.
+constexpr int HangMilliseconds = 30000;
+
 // Points XDG_CONFIG_HOME and HOME at a fresh temporary folder (removed at
 // exit), selects the offscreen platform unless one is set, and makes INI the
 // settings format with the application's identity. Call before the
@@ -51,10 +56,28 @@ private:
     QByteArray previousNumeric_;
 };
 
+// Sets an environment variable, or unsets it for a null value, for the
+// lifetime of the object, and restores it afterwards.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    QByteArray previous_;
+    bool wasSet_;
+};
+
 // Acts on the next modal widget (dialog, message box) as soon as it shows,
-// polling from a timer; gives up after timeoutMs. The default action
-// rejects a QDialog and closes any other widget.
-void onNextModal(std::function<void(QWidget*)> action = {}, int timeoutMs = 5000);
+// polling from a timer; gives up after timeoutMs, or as soon as `wanted`
+// answers false. The default action rejects a QDialog and closes any other
+// widget.
+void onNextModal(std::function<void(QWidget*)> action = {}, int timeoutMs = HangMilliseconds,
+                 std::function<bool()> wanted = {});
 
 // QCoreApplication::exit() called while no event loop runs (as the return
 // of an embedded object does in a test) makes every later event loop, a
@@ -63,6 +86,10 @@ void onNextModal(std::function<void(QWidget*)> action = {}, int timeoutMs = 5000
 void clearExitRequest();
 
 } // namespace JTTest
+
+// Qt's QTRY_ checks, limited only against a hang (see HangMilliseconds).
+#define JT_TRY_VERIFY(expression) QTRY_VERIFY_WITH_TIMEOUT(expression, JTTest::HangMilliseconds)
+#define JT_TRY_COMPARE(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, JTTest::HangMilliseconds)
 
 #define JT_TEST_MAIN(TestObject)                                    \
     int main(int argc, char* argv[])                                \

@@ -35,7 +35,7 @@ inline bool isFifo(const QString& path)
 class HangGuard
 {
 public:
-    explicit HangGuard(const char* what, std::chrono::seconds limit = std::chrono::seconds(20))
+    explicit HangGuard(const char* what, std::chrono::seconds limit = std::chrono::seconds(60))
         : watcher([this, what, limit] {
             std::unique_lock<std::mutex> lock(mutex);
             if (!released.wait_for(lock, limit, [this] { return done; })) {

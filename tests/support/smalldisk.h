@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processwaits.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -67,7 +69,8 @@ private:
     {
         QProcess process;
         process.start(QStringLiteral("mount"), arguments);
-        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (!JTTest::succeeded(process)) {
+            JTTest::stop(process);
             failure = QStringLiteral("mount %1 refused: %2")
                           .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
             return false;
