@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace JTSettingsPlaces {
@@ -115,7 +117,13 @@ void logNotKeptAway(const QString& path)
 QString refusal(const QString& path)
 {
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        // A loop of links, which a save would replace by a file.
+        if (errno == ELOOP)
+            return QCoreApplication::translate("JTSettingsPlaces", "it is a loop of links");
+        return QString();
+    }
+    if (S_ISREG(status.st_mode))
         return QString();
     if (S_ISDIR(status.st_mode))
         return QCoreApplication::translate("JTSettingsPlaces", "it is a folder");

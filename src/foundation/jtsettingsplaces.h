@@ -12,7 +12,8 @@
 namespace JTSettingsPlaces {
 
 // Why the settings file at `path` is neither read nor written: it is a
-// folder, or something else that is no regular file and no link to one.
+// folder, a loop of links, or something else that is no regular file and no
+// link to one.
 // Empty for a regular file, a link to one, and a missing file (a link to
 // nothing included). Never waits on what it finds.
 QString refusal(const QString& path);

@@ -23,7 +23,7 @@
 // as a process of their own with a time limit.
 namespace {
 
-enum class Planted { File, LinkToFile, Missing, LinkToNothing, Folder, Fifo, LinkToZero, LinkToFolder };
+enum class Planted { File, LinkToFile, Missing, LinkToNothing, Folder, Fifo, LinkToZero, LinkToFolder, LinkLoop };
 
 QByteArray contentsOf(const QString& path)
 {
@@ -60,6 +60,8 @@ bool plant(Planted planted, const QString& path)
         return QFile::link(QStringLiteral("/dev/zero"), path);
     case Planted::LinkToFolder:
         return QDir().mkpath(target) && QFile::link(target, path);
+    case Planted::LinkLoop:
+        return QFile::link(target, path) && QFile::link(path, target);
     }
     return false;
 }
@@ -123,6 +125,7 @@ private slots:
         QTest::newRow("link to a folder") << Planted::LinkToFolder << "it is a folder";
         QTest::newRow("FIFO") << Planted::Fifo << "it is not a regular file";
         QTest::newRow("link to /dev/zero") << Planted::LinkToZero << "it is not a regular file";
+        QTest::newRow("loop of links") << Planted::LinkLoop << "it is a loop of links";
     }
 
     void refusal()
@@ -146,6 +149,7 @@ private slots:
         QTest::newRow("folder") << Planted::Folder << "it is a folder";
         QTest::newRow("FIFO") << Planted::Fifo << "it is not a regular file";
         QTest::newRow("link to /dev/zero") << Planted::LinkToZero << "it is not a regular file";
+        QTest::newRow("loop of links") << Planted::LinkLoop << "it is a loop of links";
     }
 
     void refusedFilesAreLeftAloneAndTheRestIsRead()
@@ -213,6 +217,7 @@ private slots:
         QTest::addColumn<bool>("fileKept");
         QTest::newRow("a folder at the name") << "folder" << "it is a folder" << false;
         QTest::newRow("a link to /dev/zero") << "zero" << "it is not a regular file" << false;
+        QTest::newRow("a loop of links") << "loop" << "it is a loop of links" << false;
         QTest::newRow("a link to a file on a read-only disk") << "read-only link" << "Read-only file system" << true;
         QTest::newRow("a missing folder on a read-only disk") << "read-only folder" << "Read-only file system"
                                                                << false;
@@ -236,7 +241,10 @@ private slots:
             else
                 path = disk->filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
         } else {
-            QVERIFY(plant(place == QLatin1String("folder") ? Planted::Folder : Planted::LinkToZero, path));
+            const Planted planted = place == QLatin1String("folder") ? Planted::Folder
+                : place == QLatin1String("loop")                      ? Planted::LinkLoop
+                                                                      : Planted::LinkToZero;
+            QVERIFY(plant(planted, path));
         }
         const QString before = kindOf(path);
 

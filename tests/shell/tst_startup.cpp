@@ -32,6 +32,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <unistd.h>
+
 namespace {
 
 // The folder of the user's settings files in this test.
@@ -81,7 +83,12 @@ void startOffscreen(QProcess& process, const QStringList& arguments)
 }
 
 // What another program may put at a settings file's name.
-enum class Planted { Fifo, LinkToZero, Folder };
+enum class Planted { Fifo, LinkToZero, Folder, LinkLoop };
+
+QString loopTarget(const QString& path)
+{
+    return path + QStringLiteral(".loop");
+}
 
 bool plant(Planted planted, const QString& path)
 {
@@ -94,6 +101,8 @@ bool plant(Planted planted, const QString& path)
         return QFile::link(QStringLiteral("/dev/zero"), path);
     case Planted::Folder:
         return QDir().mkpath(path);
+    case Planted::LinkLoop:
+        return QFile::link(loopTarget(path), path) && QFile::link(path, loopTarget(path));
     }
     return false;
 }
@@ -108,6 +117,11 @@ bool stillPlanted(Planted planted, const QString& path)
         return place.isSymLink() && place.symLinkTarget() == QLatin1String("/dev/zero");
     case Planted::Folder:
         return place.isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    case Planted::LinkLoop: {
+        char target[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+        return length > 0 && QFile::decodeName(QByteArray(target, int(length))) == loopTarget(path);
+    }
     }
     return false;
 }
@@ -656,7 +670,8 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         QTest::addColumn<bool>("systemWide");
         const QList<QPair<const char*, Planted>> kinds = { { "FIFO", Planted::Fifo },
                                                            { "link to /dev/zero", Planted::LinkToZero },
-                                                           { "folder", Planted::Folder } };
+                                                           { "folder", Planted::Folder },
+                                                           { "loop of links", Planted::LinkLoop } };
         for (const auto& kind : kinds) {
             for (const char* name : { "Tarvik/JT Equation 5.ini", "Tarvik/jteAdjust.ini", "Tarvik.ini" })
                 QTest::addRow("%s, %s", kind.first, name) << kind.second << QString::fromLatin1(name) << false;
