@@ -1,6 +1,7 @@
 #include "foundation/jtsettingsplaces.h"
 
 #include "foundation/jtfolders.h"
+#include "foundation/jtheldfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,14 +9,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-
-#include <memory>
-#include <vector>
 
 #include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace JTSettingsPlaces {
 
@@ -63,40 +62,39 @@ QStringList systemFolders()
     return folders;
 }
 
-// A private folder for the life of the process, ending with "/"; empty when
-// none can be made.
-QString newPrivateFolder()
+// Why the settings files that Qt knows by a name in a folder that can never
+// exist are neither read nor written, by their real names.
+QHash<QString, QString>& unreachedFiles()
 {
-    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
-    auto folder = std::make_unique<QTemporaryDir>(tempDirectory() + QStringLiteral("jtequation5-settings-XXXXXX"));
-    if (!folder->isValid())
-        return QString();
-    folders.push_back(std::move(folder));
-    // Clean, as Qt names the files in it.
-    return QDir::cleanPath(folders.back()->path()) + QLatin1Char('/');
+    static QHash<QString, QString> files;
+    return files;
 }
 
-// Qt reads the files of `scope` from a private folder that links each name
-// of `links` to its real file; the other names stay missing there, and
-// stand for the same names in `realFolder`. False when no such folder
-// could be made.
-bool readThroughPrivateFolder(QSettings::Format format, QSettings::Scope scope, const QString& realFolder,
-                              const QHash<QString, QString>& links, const QStringList& names)
+// Every private folder for the settings is named so, with six random
+// letters and digits after it.
+const char* const privatePrefix = "jtequation5-settings-";
+
+// Whether `path` is a folder of the user's own.
+bool isUsersFolder(const QString& path)
 {
-    const QString folder = newPrivateFolder();
-    if (folder.isEmpty())
-        return false;
-    realNames().insert(folder, realFolder);
-    for (const QString& name : names) {
-        const QString linked = links.value(name);
-        realNames().insert(folder + name, linked.isEmpty() ? realFolder + name : linked);
-        if (linked.isEmpty())
-            continue;
-        if (!QDir().mkpath(QFileInfo(folder + name).absolutePath()) || !QFile::link(linked, folder + name))
-            return false;
-    }
-    QSettings::setPath(format, scope, folder.chopped(1));
-    return true;
+    struct stat status;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::geteuid();
+}
+
+// The folders in which a private folder for the settings is made, in the
+// order tried: the temporary folder, the user's runtime folder, the user's
+// cache folder and the user's settings folder, so that one is made where
+// the temporary folder is missing, read-only, full or no folder.
+QStringList privateFolderParents(QSettings::Format format)
+{
+    QStringList parents{ tempDirectory() };
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isUsersFolder(runtime))
+        parents.append(runtime);
+    parents.append(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    parents.append(userFolder(format));
+    return parents;
 }
 
 void logRefused(const QString& path, const QString& reason)
@@ -105,17 +103,69 @@ void logRefused(const QString& path, const QString& reason)
              qPrintable(path), qPrintable(reason));
 }
 
-void logNotKeptAway(const QString& path)
+// A private folder of links for the settings files `names`, held for the
+// life of the process (the next start clears it where the process is
+// killed): each name of `links` leads to its real file, the other names
+// stay missing there. Empty, with the reason in `problem`, where none could
+// be made.
+QString linkedFolder(QSettings::Format format, const QHash<QString, QString>& links, const QStringList& names,
+                     QString& problem)
 {
-    qWarning("Settings file %s: no private folder for the settings could be made, and it may keep the program "
-             "waiting",
-             qPrintable(path));
+    const QString folder =
+        JTHeldFolders::make(privateFolderParents(format), QLatin1String(privatePrefix), &problem);
+    if (folder.isEmpty())
+        return QString();
+    for (const QString& name : names) {
+        const QString linked = links.value(name);
+        if (!linked.isEmpty()
+            && (!QDir().mkpath(QFileInfo(folder + name).absolutePath()) || !QFile::link(linked, folder + name))) {
+            problem = QString::fromLocal8Bit(std::strerror(errno));
+            return QString();
+        }
+    }
+    return folder;
+}
+
+// Qt reads the files of `scope` from a private folder that links each name
+// of `links` to its real file; the other names stay missing there, and
+// stand for the same names in `realFolder`. Where no such folder can be
+// made, Qt is pointed at a folder below a device, which can never exist,
+// and reads and writes no file of the scope: a start never waits on what
+// stands at a refused name.
+void readThroughPrivateFolder(QSettings::Format format, QSettings::Scope scope, const QString& realFolder,
+                              const QHash<QString, QString>& links, const QStringList& names)
+{
+    QString problem;
+    QString folder = linkedFolder(format, links, names, problem);
+    const bool reached = !folder.isEmpty();
+    if (!reached) {
+        folder = QStringLiteral("/dev/null/") + QLatin1String(privatePrefix)
+            + (scope == QSettings::UserScope ? QStringLiteral("user/") : QStringLiteral("system/"));
+        qWarning("Settings files in %s are neither read nor written, as no private folder for the settings could "
+                 "be made (%s): the program starts with the defaults for them",
+                 qPrintable(realFolder), qPrintable(problem));
+    }
+    realNames().insert(folder, realFolder);
+    for (const QString& name : names) {
+        const QString linked = links.value(name);
+        const QString real = linked.isEmpty() ? realFolder + name : linked;
+        realNames().insert(folder + name, real);
+        if (!reached)
+            unreachedFiles().insert(real, QCoreApplication::translate("JTSettingsPlaces", "no private folder for "
+                                                                                          "the settings could be "
+                                                                                          "made (%1)")
+                                              .arg(problem));
+    }
+    QSettings::setPath(format, scope, folder.chopped(1));
 }
 
 } // namespace
 
 QString refusal(const QString& path)
 {
+    const QString unreached = unreachedFiles().value(path);
+    if (!unreached.isEmpty())
+        return unreached;
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         // A loop of links, which a save would replace by a file.
@@ -176,8 +226,7 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
         // which is then the private folder.
         for (const QString& path : qAsConst(userLinks))
             QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!readThroughPrivateFolder(format, QSettings::UserScope, user, userLinks, names))
-            logNotKeptAway(refused.constFirst());
+        readThroughPrivateFolder(format, QSettings::UserScope, user, userLinks, names);
     }
 
     // The system-wide files, which are only read: the first regular file of
@@ -197,11 +246,14 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
             }
         }
     }
-    const QStringList folders = systemFolders();
-    if (systemRefused
-        && !readThroughPrivateFolder(format, QSettings::SystemScope, folders.value(0), systemLinks, names))
-        logNotKeptAway(refused.constLast());
+    if (systemRefused)
+        readThroughPrivateFolder(format, QSettings::SystemScope, systemFolders().value(0), systemLinks, names);
     return refused;
+}
+
+int clearLeftovers(QSettings::Format format)
+{
+    return JTHeldFolders::clearLeftovers(privateFolderParents(format), QLatin1String(privatePrefix));
 }
 
 QString realName(const QString& name)

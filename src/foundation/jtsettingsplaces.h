@@ -13,9 +13,10 @@ namespace JTSettingsPlaces {
 
 // Why the settings file at `path` is neither read nor written: it is a
 // folder, a loop of links, or something else that is no regular file and no
-// link to one.
-// Empty for a regular file, a link to one, and a missing file (a link to
-// nothing included). Never waits on what it finds.
+// link to one; or no private folder could be made to keep Qt away from a
+// refused file beside it (see keepAwayFromRefusedFiles()). Empty for a
+// regular file, a link to one, and a missing file (a link to nothing
+// included). Never waits on what it finds.
 QString refusal(const QString& path);
 
 // The settings files of the organisation and its applications that Qt
@@ -33,9 +34,22 @@ QStringList systemFiles(const QString& organisation, const QStringList& applicat
 // to it writes nothing (see jtsettingsformat.h). Answers the files
 // refused. The system-wide files that are kept are found in the private
 // folder under their names: where several system-wide folders hold a file
-// of the same name, the first regular one counts.
+// of the same name, the first regular one counts. The private folder is
+// made in the temporary folder, else in the user's runtime, cache or
+// settings folder; where none of them takes one, no file of that scope is
+// read or written, which is logged, and the program starts with the
+// defaults for all of them.
+//
+// The private folder is removed when the program ends; one that a killed
+// start left behind is removed by clearLeftovers().
 QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& organisation,
                                      const QStringList& applications);
+
+// Removes the private folders for the settings that starts killed by a
+// signal left behind: those of the user that no running copy of the program
+// holds. Called at the start, ahead of keepAwayFromRefusedFiles(). Answers
+// how many were removed.
+int clearLeftovers(QSettings::Format format);
 
 // The real name of a settings file that Qt knows by its name in such a
 // private folder; any other name as it is.

@@ -26,7 +26,9 @@ void checkSettingsFiles()
     const QString organisation = QCoreApplication::organizationName();
     const QStringList applications = { QCoreApplication::applicationName(), QStringLiteral("jteAdjust") };
     const QSettings::Format format = JTSettingsFormat::format();
-    // First, as reading a file that is no regular file could wait forever.
+    JTSettingsPlaces::clearLeftovers(format);
+    // Before any file is read, as reading one that is no regular file could
+    // wait forever.
     JTSettingsPlaces::keepAwayFromRefusedFiles(format, organisation, applications);
     for (const QString& path : JTSettingsPlaces::userFiles(format, organisation, applications))
         repairSettingsFile(path);

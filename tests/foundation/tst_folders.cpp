@@ -1,6 +1,8 @@
 #include "jttest.h"
+#include "plantedfiles.h"
 
 #include "foundation/jtfolders.h"
+#include "foundation/jtheldfolders.h"
 #include "foundation/jtprocess.h"
 
 #include <QDesktopServices>
@@ -8,6 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +40,8 @@ private slots:
     void tempFromEnvironment();
     void tempFallsBackToPrivateFolder();
     void privateFolderRefusesForeignEntries();
+    void heldFolderIsMadeInTheFirstParentThatTakesOne();
+    void onlyLeftoversOfTheUserAreCleared();
     void userFolders();
     void copiesTree();
     void copyOfMissingFolder();
@@ -160,6 +167,76 @@ void TestFolders::privateFolderRefusesForeignEntries()
     QVERIFY(unusable.endsWith(QLatin1Char('/')));
     QVERIFY(unusable != blocker.fileName() + QStringLiteral("/jtequation5-") + QString::number(::geteuid()) + QLatin1Char('/'));
     QVERIFY(!QFileInfo::exists(unusable));
+}
+
+void TestFolders::heldFolderIsMadeInTheFirstParentThatTakesOne()
+{
+    const JTTest::HangGuard guard("a FIFO among the parents");
+    QTemporaryDir parents;
+    const QString file = parents.filePath(QStringLiteral("file"));
+    const QString fifo = parents.filePath(QStringLiteral("fifo"));
+    const QString good = parents.filePath(QStringLiteral("good"));
+    writeFile(file, "x");
+    QVERIFY(JTTest::makeFifo(fifo) && QDir().mkpath(good));
+    const QString prefix = QStringLiteral("jtequation5-test-");
+    const QStringList unusable{ QString(), parents.filePath(QStringLiteral("missing")), file, fifo };
+
+    QString problem;
+    const QString folder = JTHeldFolders::make(unusable + QStringList{ good, parents.path() }, prefix, &problem);
+    QVERIFY2(folder.startsWith(good + QLatin1Char('/') + prefix), qPrintable(folder));
+    QCOMPARE(folder.size(), good.size() + 1 + prefix.size() + 6 + 1);
+    QVERIFY(folder.endsWith(QLatin1Char('/')));
+    QCOMPARE(modeOf(folder.chopped(1)), 0700);
+    const QString another = JTHeldFolders::make({ good }, prefix);
+    QVERIFY(!another.isEmpty() && another != folder);
+
+    QCOMPARE(JTHeldFolders::make(unusable, prefix, &problem), QString());
+    QCOMPARE(problem, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+}
+
+// The folders that killed processes left behind are removed with what they
+// hold, links and all, and nothing a link leads to; a folder a process
+// holds, a link at such a name, another user's folder and other names stay.
+void TestFolders::onlyLeftoversOfTheUserAreCleared()
+{
+    const JTTest::HangGuard guard("a FIFO among the parents");
+    QTemporaryDir parent;
+    QTemporaryDir outside;
+    const QString prefix = QStringLiteral("jtequation5-test-");
+    writeFile(outside.filePath(QStringLiteral("kept.ini")), "kept");
+    QVERIFY(QDir(outside.path()).mkpath(QStringLiteral("folder/inner")));
+    writeFile(outside.filePath(QStringLiteral("folder/inner/kept.ini")), "kept");
+
+    const QString held = JTHeldFolders::make({ parent.path() }, prefix);
+    QVERIFY(!held.isEmpty() && QFile::link(outside.filePath(QStringLiteral("kept.ini")), held + "kept.ini"));
+    const QString left = parent.filePath(prefix + QStringLiteral("aB3dE9"));
+    QVERIFY(QDir().mkpath(left + QStringLiteral("/Tarvik/deeper")));
+    writeFile(left + QStringLiteral("/Tarvik/deeper/own.ini"), "own");
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("kept.ini")), left + QStringLiteral("/Tarvik/file.ini")));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("folder")), left + QStringLiteral("/Tarvik/folder")));
+    const QString linkAtName = parent.filePath(prefix + QStringLiteral("link12"));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("folder")), linkAtName));
+    QStringList kept{ prefix + QStringLiteral("short"), prefix + QStringLiteral("toolong7"),
+                      prefix + QStringLiteral("ab-123"), QStringLiteral("jtequation5-other-aB3dE9") };
+    for (const QString& name : qAsConst(kept))
+        QVERIFY(QDir(parent.path()).mkdir(name));
+    // Only the superuser can give a folder to another user.
+    const QString foreign = prefix + QStringLiteral("frgn12");
+    QVERIFY(QDir(parent.path()).mkdir(foreign));
+    if (::chown(QFile::encodeName(parent.filePath(foreign)).constData(), 65534, 65534) == 0)
+        kept << foreign;
+    const QString fifo = parent.filePath(QStringLiteral("fifo"));
+    QVERIFY(JTTest::makeFifo(fifo));
+
+    QCOMPARE(JTHeldFolders::clearLeftovers({ parent.filePath(QStringLiteral("missing")), fifo, parent.path() }, prefix),
+             1);
+    QVERIFY(!QFileInfo::exists(left));
+    QVERIFY(QFileInfo(held).isDir());
+    QVERIFY(QFileInfo(linkAtName).isSymLink());
+    for (const QString& name : qAsConst(kept))
+        QVERIFY2(QFileInfo(parent.filePath(name)).isDir(), qPrintable(name));
+    QCOMPARE(readFile(outside.filePath(QStringLiteral("kept.ini"))), QByteArray("kept"));
+    QCOMPARE(readFile(outside.filePath(QStringLiteral("folder/inner/kept.ini"))), QByteArray("kept"));
 }
 
 void TestFolders::userFolders()

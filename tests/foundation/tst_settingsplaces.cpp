@@ -104,6 +104,20 @@ QList<Failure> setAndSave(QSettings& settings, bool& saved)
     return failures;
 }
 
+const QStringList applications{ QStringLiteral("JT Equation 5"), QStringLiteral("jteAdjust") };
+
+// Keeps Qt away from the settings files in `user` and the system-wide
+// folder `system` that are refused; the refusals are logged.
+QStringList keepAway(const QString& user, const QString& system)
+{
+    QSettings::setPath(JTSettingsFormat::format(), QSettings::UserScope, user);
+    const JTTest::ScopedEnvironment systemFolders("XDG_CONFIG_DIRS", QFile::encodeName(system));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Settings file .* is neither read nor written")));
+    return JTSettingsPlaces::keepAwayFromRefusedFiles(JTSettingsFormat::format(), QStringLiteral("Tarvik"),
+                                                      applications);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Planted)
@@ -258,6 +272,89 @@ private slots:
         QTEST(failures.first().reason, "reason");
         QTEST(failures.first().fileKept, "fileKept");
         QCOMPARE(kindOf(path), before);
+    }
+
+    // The private folder is made in the temporary folder, else in the
+    // user's runtime folder, cache folder or settings folder: so also where
+    // the temporary folder is missing or no folder.
+    void privateFolderIsMadeWhereItCanBe_data()
+    {
+        QTest::addColumn<QString>("temporary");
+        QTest::addColumn<bool>("runtime");
+        QTest::addColumn<bool>("cache");
+        QTest::addColumn<QString>("madeIn");
+        QTest::newRow("the temporary folder") << "temporary" << true << true << "temporary";
+        QTest::newRow("no temporary folder") << "missing" << true << true << "runtime";
+        QTest::newRow("a FIFO as temporary folder, no runtime folder") << "fifo" << false << true << "cache";
+        QTest::newRow("a file as temporary folder, no runtime or cache folder") << "file" << false << false
+                                                                                << "user";
+    }
+
+    void privateFolderIsMadeWhereItCanBe()
+    {
+        QFETCH(QString, temporary);
+        QFETCH(bool, runtime);
+        QFETCH(bool, cache);
+        QFETCH(QString, madeIn);
+        const JTTest::HangGuard guard("a FIFO as temporary folder");
+        QTemporaryDir root;
+        QDir folders(root.path());
+        for (const char* name : { "temporary", "runtime", "cache", "user", "system" })
+            QVERIFY(folders.mkdir(QLatin1String(name)));
+        QVERIFY(JTTest::makeFifo(root.filePath(QStringLiteral("fifo"))));
+        QVERIFY(writeFile(root.filePath(QStringLiteral("file")), "x"));
+        QVERIFY(plant(Planted::Fifo, root.filePath(QStringLiteral("user/Tarvik.ini"))));
+        const auto variable = [&root](const QString& folder) { return QFile::encodeName(root.filePath(folder)); };
+        const JTTest::ScopedEnvironment temporaryFolder("TMPDIR", variable(temporary));
+        const JTTest::ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime ? variable("runtime") : QByteArray());
+        const JTTest::ScopedEnvironment cacheFolder("XDG_CACHE_HOME", variable(cache ? "cache" : "file/cache"));
+
+        keepAway(root.filePath(QStringLiteral("user")), root.filePath(QStringLiteral("system")));
+        const QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"));
+        const QString prefix = root.filePath(madeIn) + QStringLiteral("/jtequation5-settings-");
+        QVERIFY2(settings.fileName().startsWith(prefix), qPrintable(settings.fileName()));
+        QCOMPARE(JTSettingsPlaces::realName(settings.fileName()), root.filePath(QStringLiteral("user/Tarvik.ini")));
+    }
+
+    // Where no folder takes a private folder, no settings file of the scope
+    // is read or written, and that is told: the start goes on with the
+    // defaults instead of waiting on the FIFO.
+    void noPrivateFolderAnywhere()
+    {
+        JTTest::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk.reason()));
+        const JTTest::HangGuard guard("a FIFO at a settings name, no private folder");
+        const QString application = disk.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString organisation = disk.filePath(QStringLiteral("Tarvik.ini"));
+        QVERIFY(writeFile(application, "[G]\nA=1\n") && plant(Planted::Fifo, organisation));
+        QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
+        QTemporaryDir system;
+        const JTTest::ScopedEnvironment temporaryFolder("TMPDIR", QFile::encodeName(system.filePath("missing")));
+        const JTTest::ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", QByteArray());
+        const JTTest::ScopedEnvironment cacheFolder("XDG_CACHE_HOME", QFile::encodeName(disk.filePath("cache")));
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Settings files in %1/ are neither read nor written, as no "
+                                                       "private folder for the settings could be made (Read-only file "
+                                                       "system): the program starts with the defaults for them")
+                                            .arg(disk.path())));
+        keepAway(disk.path(), system.path());
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                           QStringLiteral("JT Equation 5"));
+        QVERIFY(!settings.contains(QStringLiteral("G/A")));
+        const QString reason =
+            QStringLiteral("no private folder for the settings could be made (Read-only file system)");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps "
+                                                                     "what it held: %2")
+                                                          .arg(application, reason)));
+        bool saved = true;
+        const QList<Failure> failures = setAndSave(settings, saved);
+        QVERIFY(!saved);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().path, application);
+        QCOMPARE(failures.first().reason, reason);
+        QVERIFY(JTTest::isFifo(organisation));
     }
 };
 

@@ -82,6 +82,12 @@ void startOffscreen(QProcess& process, const QStringList& arguments)
     process.start(QStringLiteral(JT_EXECUTABLE), arguments);
 }
 
+// The private folders for the settings in `folder`.
+QStringList privateFoldersIn(const QString& folder)
+{
+    return QDir(folder).entryList({ QStringLiteral("jtequation5-settings-*") }, QDir::Dirs | QDir::Hidden);
+}
+
 // What another program may put at a settings file's name.
 enum class Planted { Fifo, LinkToZero, Folder, LinkLoop };
 
@@ -734,6 +740,144 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         endsWithin(process, 0);
         QVERIFY2(log.contains(told), qPrintable(log));
         QVERIFY(stillPlanted(planted, path));
+    }
+
+    // A FIFO at a settings name where no private folder can be made in the
+    // temporary folder: the folder is made in the user's cache folder, or,
+    // where no folder takes one, none of the files beside the FIFO is read;
+    // either way the start goes on, to the object or to the window, instead
+    // of waiting on the FIFO. A start that waits is killed after 30 s.
+    void startsWithAFifoAndNoTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("temporary");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<bool>("systemWide");
+        QTest::addColumn<bool>("nowhere");
+        for (const char* temporary : { "missing", "read-only", "without room for a file", "a FIFO" }) {
+            QTest::addRow("temporary folder %s, OLEUPDATE", temporary) << temporary << false << false << false;
+            QTest::addRow("temporary folder %s, the window", temporary) << temporary << true << false << false;
+        }
+        QTest::newRow("temporary folder missing, system-wide name, OLEUPDATE") << "missing" << false << true << false;
+        QTest::newRow("temporary folder missing, system-wide name, the window") << "missing" << true << true << false;
+        QTest::newRow("no folder takes one, OLEUPDATE") << "missing" << false << false << true;
+    }
+
+    void startsWithAFifoAndNoTemporaryFolder()
+    {
+        QFETCH(QString, temporary);
+        QFETCH(bool, window);
+        QFETCH(bool, systemWide);
+        QFETCH(bool, nowhere);
+        QTemporaryDir root;
+        QTemporaryDir user;
+        QTemporaryDir system;
+        QTemporaryDir cache;
+        std::unique_ptr<JTTest::SmallDisk> temporaryDisk;
+        std::unique_ptr<JTTest::SmallDisk> settingsDisk;
+        QString temporaryFolder = root.filePath(QStringLiteral("missing"));
+        if (temporary == QLatin1String("read-only") || temporary == QLatin1String("without room for a file")) {
+            temporaryDisk = temporary == QLatin1String("read-only") ? std::make_unique<JTTest::SmallDisk>()
+                                                                     : std::make_unique<JTTest::SmallDisk>("1m", 1);
+            if (!temporaryDisk->mounted())
+                QSKIP(qPrintable(QStringLiteral("No temporary folder of that kind: ") + temporaryDisk->reason()));
+            if (temporary == QLatin1String("read-only"))
+                QVERIFY2(temporaryDisk->remountReadOnly(), qPrintable(temporaryDisk->reason()));
+            temporaryFolder = temporaryDisk->path();
+        } else if (temporary == QLatin1String("a FIFO")) {
+            temporaryFolder = root.filePath(QStringLiteral("fifo"));
+            QVERIFY(JTTest::makeFifo(temporaryFolder));
+        }
+        QString userFolder = user.path();
+        QString cacheFolder = cache.path();
+        if (nowhere) {
+            settingsDisk = std::make_unique<JTTest::SmallDisk>();
+            if (!settingsDisk->mounted())
+                QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + settingsDisk->reason()));
+            userFolder = settingsDisk->path();
+            cacheFolder = settingsDisk->filePath(QStringLiteral("cache"));
+        }
+        const QString path = (systemWide ? system.path() : userFolder) + QStringLiteral("/Tarvik/JT Equation 5.ini");
+        QVERIFY(plant(Planted::Fifo, path));
+        UpdateServer server(userFolder + QStringLiteral("/Tarvik.ini"));
+        QVERIFY(server.named);
+        if (nowhere)
+            QVERIFY2(settingsDisk->remountReadOnly(), qPrintable(settingsDisk->reason()));
+
+        QProcessEnvironment environment = offscreenEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userFolder);
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), system.path());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+        environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(JT_EXECUTABLE),
+                      window ? QStringList() : QStringList{ QStringLiteral("OLEUPDATE"), QStringLiteral("obj") });
+        bool started = false;
+        QStringList madeInCache;
+        if (window) {
+            started = server.askedBy(process, 30000);
+            madeInCache = privateFoldersIn(cacheFolder);
+            JTTest::stop(process);
+        } else {
+            started = endsWithin(process, 30000);
+        }
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(started, qPrintable(log));
+        // The window was killed, and leaves its private folder behind.
+        QCOMPARE(madeInCache.size(), window ? 1 : 0);
+        QCOMPARE(privateFoldersIn(cacheFolder), madeInCache);
+        QVERIFY2(log.contains(QStringLiteral("Settings file %1 is neither read nor written").arg(path)),
+                 qPrintable(log));
+        QVERIFY2(!nowhere
+                     || log.contains(QStringLiteral("Settings files in %1/ are neither read nor written, as no private "
+                                                    "folder for the settings could be made")
+                                         .arg(userFolder)),
+                 qPrintable(log));
+        QVERIFY2(window || log.contains(QStringLiteral("OLEUPDATE: Cannot read file")), qPrintable(log));
+        QVERIFY(JTTest::isFifo(path));
+        QCOMPARE(privateFoldersIn(userFolder), QStringList());
+    }
+
+    // A start killed by a signal leaves its private folder for the settings
+    // behind; the next start clears it, and leaves alone the folder of a
+    // copy that still runs, whose lock it sees.
+    void aKilledStartsPrivateFolderIsClearedByTheNextStart()
+    {
+        QTemporaryDir user;
+        QTemporaryDir system;
+        QTemporaryDir temporary;
+        QVERIFY(plant(Planted::Fifo, user.filePath(QStringLiteral("Tarvik/jteAdjust.ini"))));
+        QProcessEnvironment environment = offscreenEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), user.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), system.path());
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        const auto start = [&environment](QProcess& process, const QStringList& arguments) {
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(JT_EXECUTABLE), arguments);
+        };
+
+        QProcess killed;
+        start(killed, {});
+        QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(temporary.path()).size(), 1, JTTest::HangMilliseconds);
+        const QStringList left = privateFoldersIn(temporary.path());
+        killed.kill();
+        QVERIFY(JTTest::hasEnded(killed));
+        QCOMPARE(privateFoldersIn(temporary.path()), left);
+
+        QProcess running;
+        start(running, {});
+        QTRY_VERIFY_WITH_TIMEOUT(privateFoldersIn(temporary.path()).size() == 1
+                                     && privateFoldersIn(temporary.path()) != left,
+                                 JTTest::HangMilliseconds);
+        const QStringList held = privateFoldersIn(temporary.path());
+        QProcess update;
+        start(update, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj") });
+        const bool updateEnded = endsWithin(update, JTTest::HangMilliseconds);
+        const QStringList afterUpdate = privateFoldersIn(temporary.path());
+        JTTest::stop(running);
+        QVERIFY(updateEnded);
+        QCOMPARE(afterUpdate, held);
     }
 
     // The update check's date in the user's file, and the keys of another
