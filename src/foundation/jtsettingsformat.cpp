@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -202,7 +203,10 @@ bool save(QSettings& settings)
 {
     JTSettingsSaveFailures& failures = JTSettingsSaveFailures::instance();
     const int before = failures.reported();
-    settings.sync();
+    {
+        const auto lock = JTSettingsPlaces::lockRealName(settings.fileName());
+        settings.sync();
+    }
     if (settings.status() == QSettings::NoError)
         return true;
     if (failures.reported() != before)

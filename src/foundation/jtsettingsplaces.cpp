@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -254,6 +255,18 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
 int clearLeftovers(QSettings::Format format)
 {
     return JTHeldFolders::clearLeftovers(privateFolderParents(format), QLatin1String(privatePrefix));
+}
+
+std::unique_ptr<QLockFile> lockRealName(const QString& name)
+{
+    const QString real = realName(name);
+    if (real == name)
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(real + QStringLiteral(".lock"));
+    // As Qt does: a lock that cannot be made (a folder that cannot be
+    // written) does not stop the save, which then meets the reason.
+    lock->lock();
+    return lock;
 }
 
 QString realName(const QString& name)

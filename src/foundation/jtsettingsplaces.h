@@ -3,6 +3,10 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <memory>
+
+class QLockFile;
+
 // What stands at the names of the settings files. Qt's settings reader
 // opens every file of an organisation and application, the user's and the
 // system-wide ones, as it opens a regular file: a FIFO at such a name
@@ -54,5 +58,14 @@ int clearLeftovers(QSettings::Format format);
 // The real name of a settings file that Qt knows by its name in such a
 // private folder; any other name as it is.
 QString realName(const QString& name);
+
+// Qt locks a settings file while it saves it, with a lock file beside the
+// name it knows the file by ("<name>.lock"), so that two programs never
+// save it at once. A file that Qt reads through a private folder would have
+// its lock there, where no other copy of the program looks: this takes the
+// lock of the real name, waiting for another copy's save as Qt waits, and
+// holds it while the answer lives. Nothing for a file that Qt knows by its
+// real name, which Qt locks itself.
+std::unique_ptr<QLockFile> lockRealName(const QString& name);
 
 } // namespace JTSettingsPlaces

@@ -10,10 +10,17 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // A settings file is read and written only where it is a regular file or a
 // link to one: what else stands at its name is left alone, the program
@@ -117,6 +124,38 @@ QStringList keepAway(const QString& user, const QString& system)
     return JTSettingsPlaces::keepAwayFromRefusedFiles(JTSettingsFormat::format(), QStringLiteral("Tarvik"),
                                                       applications);
 }
+
+// Sees whether something opens a file.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString& path)
+        : watch(::inotify_init1(IN_CLOEXEC))
+    {
+        watching = watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (watch >= 0)
+            ::close(watch);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // Waits until the file is opened (true) or `done` is set, whichever
+    // comes first.
+    bool openedBefore(const std::atomic<bool>& done)
+    {
+        pollfd event{ watch, POLLIN, 0 };
+        while (watching && !done && ::poll(&event, 1, 50) == 0) {
+        }
+        return watching && !done && (event.revents & POLLIN) != 0;
+    }
+
+private:
+    int watch;
+    bool watching = false;
+};
 
 } // namespace
 
@@ -355,6 +394,46 @@ private slots:
         QCOMPARE(failures.first().path, application);
         QCOMPARE(failures.first().reason, reason);
         QVERIFY(JTTest::isFifo(organisation));
+    }
+
+    // While a refused name keeps Qt in a private folder, a save still waits
+    // for the lock that another copy of the program holds on the real file,
+    // where every copy looks for it, and goes on once it is let go.
+    void savesWaitForTheLockOfTheRealFile()
+    {
+        const JTTest::HangGuard guard("a save waiting for a lock");
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString adjust = user.filePath(QStringLiteral("Tarvik/jteAdjust.ini"));
+        QVERIFY(writeFile(adjust, "[G]\nA=1\n") && plant(Planted::Fifo, user.filePath(QStringLiteral("Tarvik.ini"))));
+        keepAway(user.path(), system.path());
+        QVERIFY(JTSettingsPlaces::realName(QSettings(JTSettingsFormat::format(), QSettings::UserScope,
+                                                     QStringLiteral("Tarvik"), QStringLiteral("jteAdjust"))
+                                               .fileName())
+                == adjust);
+
+        const QString lock = adjust + QStringLiteral(".lock");
+        QLockFile otherCopy(lock);
+        QVERIFY(otherCopy.tryLock(0));
+        OpenWatch lockWatch(lock);
+        std::atomic<bool> done(false);
+        bool saved = false;
+        std::thread saver([&done, &saved] {
+            QSettings adjusted(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                               QStringLiteral("jteAdjust"));
+            adjusted.setValue(QStringLiteral("G/Set"), 2);
+            saved = JTSettingsFormat::save(adjusted);
+            done = true;
+        });
+        // The saver reads the lock to see whether its holder still runs.
+        const bool waited = lockWatch.openedBefore(done);
+        const QByteArray whileLocked = contentsOf(adjust);
+        otherCopy.unlock();
+        saver.join();
+        QVERIFY2(waited, "the save did not wait for the lock");
+        QCOMPARE(whileLocked, QByteArray("[G]\nA=1\n"));
+        QVERIFY(saved);
+        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=2\n"));
     }
 };
 
