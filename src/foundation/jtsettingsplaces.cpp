@@ -72,8 +72,10 @@ QHash<QString, QString>& unreachedFiles()
 }
 
 // Every private folder for the settings is named so, with six random
-// letters and digits after it.
-const char* const privatePrefix = "jtequation5-settings-";
+// letters and digits after it. Earlier versions named theirs
+// "jtequation5-settings-" and held no lock on them: a start never takes
+// such a folder for a leftover, as a running copy may still read through it.
+const char* const privatePrefix = "jtequation5-links-";
 
 // Whether `path` is a folder of the user's own.
 bool isUsersFolder(const QString& path)

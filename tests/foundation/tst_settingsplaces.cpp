@@ -350,7 +350,7 @@ private slots:
 
         keepAway(root.filePath(QStringLiteral("user")), root.filePath(QStringLiteral("system")));
         const QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"));
-        const QString prefix = root.filePath(madeIn) + QStringLiteral("/jtequation5-settings-");
+        const QString prefix = root.filePath(madeIn) + QStringLiteral("/jtequation5-links-");
         QVERIFY2(settings.fileName().startsWith(prefix), qPrintable(settings.fileName()));
         QCOMPARE(JTSettingsPlaces::realName(settings.fileName()), root.filePath(QStringLiteral("user/Tarvik.ini")));
     }

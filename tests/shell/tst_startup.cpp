@@ -85,7 +85,7 @@ void startOffscreen(QProcess& process, const QStringList& arguments)
 // The private folders for the settings in `folder`.
 QStringList privateFoldersIn(const QString& folder)
 {
-    return QDir(folder).entryList({ QStringLiteral("jtequation5-settings-*") }, QDir::Dirs | QDir::Hidden);
+    return QDir(folder).entryList({ QStringLiteral("jtequation5-links-*") }, QDir::Dirs | QDir::Hidden);
 }
 
 // What another program may put at a settings file's name.
