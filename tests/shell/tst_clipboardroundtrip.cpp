@@ -319,12 +319,15 @@ private slots:
     }
 
     // The editor's Office Math copy of a paragraph of prose and mathematics,
-    // typed with the varuzodivo switch on, without the marker that keeps the
-    // editor from importing its own copy, comes back as it was drawn into an
-    // equation in either switch state: its words are text, not keywords.
+    // typed with the varuzodivo switch on, or of an equation typed with the
+    // switch off, without the marker that keeps the editor from importing
+    // its own copy, comes back as it was drawn into an equation in either
+    // switch state: the words of the paragraph are text, not keywords, and
+    // the commas and colons of the equation before a blank are its own.
     void aCopiedParagraphComesBackAsItWasDrawn_data()
     {
         QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<bool>("typedVaruzodivo");
         QTest::addColumn<bool>("varuzodivo");
         const char* const paragraphs[] = { "Then the sum is 10.", "The points A, B and C are collinear.",
                                            "Let x=3, then x^2=9.", "The pair (x, y) lies on the circle.",
@@ -333,17 +336,28 @@ private slots:
         for (const char* paragraph : paragraphs) {
             for (const bool varuzodivo : { true, false })
                 QTest::addRow("%s, pasted with the switch %s", paragraph, varuzodivo ? "on" : "off")
-                    << QString::fromUtf8(paragraph) << varuzodivo;
+                    << QString::fromUtf8(paragraph) << true << varuzodivo;
+        }
+        for (const char* equation : { "x:: + k x = 0", "z: + 1", "x_(1, 2) = a: + b" }) {
+            for (const bool varuzodivo : { true, false })
+                QTest::addRow("%s typed with the switch off, pasted with the switch %s", equation,
+                              varuzodivo ? "on" : "off")
+                    << QString::fromUtf8(equation) << false << varuzodivo;
         }
     }
 
     void aCopiedParagraphComesBackAsItWasDrawn()
     {
         QFETCH(QString, paragraph);
+        QFETCH(bool, typedVaruzodivo);
         QFETCH(bool, varuzodivo);
         ReturningWindow returning;
         QVERIFY(returning.activate());
-        returning.setSwitch(true);
+        returning.setSwitch(typedVaruzodivo);
+        // With the switch off, the Equation button makes what is typed an
+        // equation.
+        if (!typedVaruzodivo)
+            returning.window.equationDocument()->buttonBar.ui.Equation->click();
         // Signs beyond ASCII are typed as a keyboard layout that has them
         // sends them: keys that carry their text.
         for (const QChar character : paragraph) {
@@ -353,7 +367,10 @@ private slots:
                 QTest::sendKeyEvent(QTest::Click, returning.box(), Qt::Key_unknown, QString(character), Qt::NoModifier);
         }
         const QStringList typed = returning.drawnSelected();
-        QVERIFY(typed.size() > 1);
+        if (typedVaruzodivo)
+            QVERIFY(typed.size() > 1);
+        else
+            QVERIFY(typed.size() == 1 && !typed.first().startsWith(QLatin1String("text:")));
         returning.window.equationDocument()->repaint();
         returning.window.commands.copyAsOMML->trigger();
         putOnClipboard(QApplication::clipboard()->mimeData()->html().remove(QStringLiteral("<tarvik>")));
