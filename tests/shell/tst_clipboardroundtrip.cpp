@@ -318,6 +318,69 @@ private slots:
         QCOMPARE(returning.drawnSelected(), pasted);
     }
 
+    void typingOverASelectedPasteIsTextBesideIt_data()
+    {
+        QTest::addColumn<bool>("varuzodivo");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("typed");
+        for (const bool varuzodivo : { true, false }) {
+            for (const char* typed : { "then the area", "x+y" }) {
+                QTest::addRow("switch %s, Ctrl+A, %s", varuzodivo ? "on" : "off", typed)
+                    << varuzodivo << true << QString(typed);
+                QTest::addRow("switch %s, Home then Shift+End, %s", varuzodivo ? "on" : "off", typed)
+                    << varuzodivo << false << QString(typed);
+            }
+        }
+    }
+
+    // Text typed over the whole of a selected paste takes its place: with
+    // the switch on it is prose, as text typed beside the paste is, and the
+    // line is drawn and copied as the same text typed into a new equation
+    // (whose switch is on); with the switch off it is the equation, as text
+    // typed at its end is. One undo brings the paste back.
+    void typingOverASelectedPasteIsTextBesideIt()
+    {
+        QFETCH(bool, varuzodivo);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        ReturningWindow returning;
+        QVERIFY(returning.activate());
+        returning.setSwitch(varuzodivo);
+        putOnClipboard(wordCircleArea());
+        returning.comeBackAfter(2000);
+        const QStringList pasted = returning.drawnSelected();
+        QCOMPARE(pasted, QStringList { "{A}=\\pi{r}^{2}" });
+
+        if (selectAll) {
+            QTest::keyClick(returning.box(), Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(returning.box(), Qt::Key_Home);
+            QTest::keyClick(returning.box(), Qt::Key_End, Qt::ShiftModifier);
+        }
+        QCOMPARE(returning.box()->textCursor().selectedText(), QString("A=pir^(2)"));
+        QTest::keyClicks(returning.box(), typed);
+        QCOMPARE(returning.box()->toPlainText(), typed);
+        const QStringList drawn = returning.drawnSelected();
+        if (varuzodivo && typed == QLatin1String("then the area"))
+            QCOMPARE(drawn, QStringList { "text:then the area" });
+        QCOMPARE(drawn, drawnRuns(typedHtml(typed, !varuzodivo), returning.selected()->options, varuzodivo));
+        returning.window.equationDocument()->repaint();
+        returning.window.commands.copyAsLaTeX->trigger();
+        const QString latex = QApplication::clipboard()->text();
+
+        QTest::keyClick(returning.box(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(returning.box()->toPlainText(), QString("A=pir^(2)"));
+        QCOMPARE(returning.drawnSelected(), pasted);
+
+        if (!varuzodivo)
+            return;
+        returning.window.newGraphic();
+        QTest::keyClicks(returning.box(), typed);
+        returning.window.equationDocument()->repaint();
+        returning.window.commands.copyAsLaTeX->trigger();
+        QCOMPARE(latex, QApplication::clipboard()->text());
+    }
+
     // The editor's Office Math copy of a paragraph of prose and mathematics,
     // typed with the varuzodivo switch on, or of an equation typed with the
     // switch off, without the marker that keeps the editor from importing
