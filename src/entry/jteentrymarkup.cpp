@@ -11,8 +11,7 @@ void JTEEntryButtonBar::sendText(QString text)
 {
     if (!textEdit_)
         return;
-    textEdit_->leaveEquationAtItsEdge();
-    jteInsertPlainText(textEdit_, text);
+    textEdit_->insertAsTyped([this, &text] { jteInsertPlainText(textEdit_, text); });
 }
 
 void JTEEntryButtonBar::surroundSelection(QString templ)

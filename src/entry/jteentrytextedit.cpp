@@ -116,18 +116,41 @@ void JTEEntryTextEdit::leaveEquationAtItsEdge()
     setCurrentCharFormat(typing);
 }
 
+void JTEEntryTextEdit::insertAsTyped(const std::function<void()>& insert)
+{
+    QTextCursor cursor = textCursor();
+    // Qt types over a selection in the format of its last character, which
+    // would carry an equation's underline past the equation's end.
+    const bool overEquation = proseDetection_ && cursor.hasSelection() && cursor.charFormat().fontUnderline();
+    if (!overEquation) {
+        leaveEquationAtItsEdge();
+        insert();
+        return;
+    }
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+    leaveEquationAtItsEdge();
+    insert();
+    cursor.endEditBlock();
+    // The box is laid out again once the edit ends.
+    ensureCursorVisible();
+}
+
 void JTEEntryTextEdit::keyPressEvent(QKeyEvent* event)
 {
     if (insertsText(event->text()))
-        leaveEquationAtItsEdge();
-    QTextEdit::keyPressEvent(event);
+        insertAsTyped([this, event] { QTextEdit::keyPressEvent(event); });
+    else
+        QTextEdit::keyPressEvent(event);
 }
 
 void JTEEntryTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
-        leaveEquationAtItsEdge();
-    QTextEdit::inputMethodEvent(event);
+        insertAsTyped([this, event] { QTextEdit::inputMethodEvent(event); });
+    else
+        QTextEdit::inputMethodEvent(event);
 }
 
 QMimeData* JTEEntryTextEdit::createMimeDataFromSelection() const

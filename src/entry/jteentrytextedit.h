@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextEdit>
+#include <functional>
 
 // The entry text box. It holds every point size at the view zoom times the
 // size that the equation takes, so text that comes in as HTML has its point
@@ -15,8 +16,11 @@
 // varuzodivo switch is on) nothing typed is underlined, and an underlined
 // equation (a pasted one) ends where it ends: text that goes in at its edge
 // is not underlined, so it is read as text typed beside a typed equation is;
-// inside the equation it joins it. Without prose detection, text typed at
-// an equation's end goes on with it, as Qt's typing format has it.
+// inside the equation it joins it. Text typed over a selection then goes in
+// as at the place that the selection leaves, so text that replaces the
+// whole of an equation, or reaches its edge, is not underlined either.
+// Without prose detection, text typed at an equation's end goes on with it,
+// as Qt's typing format has it.
 class JTEEntryTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -31,6 +35,12 @@ public:
     // Before text goes in at the cursor: at the edge of an underlined
     // equation, with prose detection on, the text to come is not underlined.
     void leaveEquationAtItsEdge();
+    // Puts text in at the cursor by `insert`, in place of the selection if
+    // there is one, as typing does. With prose detection on, a selection
+    // that Qt would type over in an equation's format is deleted first, in
+    // one undo step with the text as Qt makes it; then the text goes in as
+    // leaveEquationAtItsEdge has it at the place the selection leaves.
+    void insertAsTyped(const std::function<void()>& insert);
 
 protected:
     // With nothing selected, the copy keys are left to the window, whose

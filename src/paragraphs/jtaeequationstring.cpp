@@ -109,24 +109,21 @@ void JTAEEquationString::append(const QString& piece, const JTFontColor& base, c
     m_linearText += text;
 }
 
-// Quoted text is read only where the options read it.
-QVector<bool> JTAEEquationString::prosePunctuation() const
+void JTAEEquationString::readPunctuationAsProse(const QVector<bool>& found)
 {
+    // Quoted text is read only where the options read it.
     const JTEOptions& options = *m_equation.options;
-    if (!options.DetectQuotedText || options.MinimalParsing)
-        return QVector<bool>();
-    return punctuationEndingWords(m_linearText);
-}
-
-bool JTAEEquationString::holdsProsePunctuation() const
-{
-    return !prosePunctuation().isEmpty();
-}
-
-void JTAEEquationString::readPunctuationAsProse()
-{
-    const QVector<bool> marks = prosePunctuation();
+    if (found.isEmpty() || !options.DetectQuotedText || options.MinimalParsing)
+        return;
+    QVector<bool> marks = punctuationEndingWords(m_linearText);
     if (marks.isEmpty())
+        return;
+    bool anyFound = false;
+    for (int i = 0; i < marks.size(); ++i) {
+        marks[i] = marks.at(i) && found.at(i);
+        anyFound = anyFound || marks.at(i);
+    }
+    if (!anyFound)
         return;
     // Each stretch of such punctuation is quoted within its span, so that
     // each span keeps its own characters.

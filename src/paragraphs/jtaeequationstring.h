@@ -29,14 +29,15 @@ public:
     // Adds the next underlined piece of the line.
     void append(const QString& piece, const JTFontColor& base, const JTESharedOptions& options);
     // Reads the punctuation that ends a word inside the run, before a blank,
-    // as prose does: a comma stays a comma instead of parting a column, a
-    // colon stays a colon instead of a dot over the letter before it. Such
-    // punctuation is handed to the parser as quoted text; the run's text
-    // stays as it is. Varuzodivo keeps words that a bracket joins, with their
-    // punctuation, in one run. Called once the run has all its pieces.
-    void readPunctuationAsProse();
-    // Whether the run holds punctuation that readPunctuationAsProse quotes.
-    bool holdsProsePunctuation() const;
+    // as prose does, where `found` (one flag for each character of the
+    // run's text, or none) says that varuzodivo found it: a comma stays a
+    // comma instead of parting a column, a colon stays a colon instead of a
+    // dot over the letter before it. Such punctuation is handed to the
+    // parser as quoted text; the run's text stays as it is. Varuzodivo keeps
+    // words that a bracket joins, with their punctuation, in one run; text
+    // that came underlined is read as typed. Called once the run has all
+    // its pieces.
+    void readPunctuationAsProse(const QVector<bool>& found);
 
     void shareFonts(JTFontPool& pool) override;
     // Draws the equation with its left edge at x and its baseline at y.
@@ -78,9 +79,6 @@ public:
 
 private:
     void parse();
-    // For each character of the run's text, whether it is punctuation that
-    // prose reads as such; none where there is none.
-    QVector<bool> prosePunctuation() const;
     // The linear text that the parser reads: the run's text, with prose
     // punctuation quoted.
     const QString& parsedText() const { return m_parsedText.isNull() ? m_linearText : m_parsedText; }

@@ -4,8 +4,6 @@
 #include "paragraphs/jtaetextstring.h"
 #include "paragraphs/jtrichtexttags.h"
 
-#include <algorithm>
-
 namespace {
 
 // The runs' forms, concatenated in order.
@@ -26,13 +24,13 @@ JTVaruZodivoParagraph::JTVaruZodivoParagraph(JTVaruZodivoParagraph&&) noexcept =
 JTVaruZodivoParagraph& JTVaruZodivoParagraph::operator=(JTVaruZodivoParagraph&&) noexcept = default;
 
 bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
-                                JTEquationSource equations, JTEquationRunPool* pool, JTFontPool* fonts)
+                                const JTFoundText& found, JTEquationRunPool* pool, JTFontPool* fonts)
 {
     m_runs.clear();
     m_alignedRun = nullptr;
     m_measured = false;
     m_packedSource = packedSource(piece);
-    m_equations = equations;
+    m_found = found;
 
     QString source = piece;
     const QStringList parts = _extractTag(source, QStringLiteral("p"), 0);
@@ -49,9 +47,11 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     std::unique_ptr<JTAEEquationString> open;
     bool openBeginsLine = false;
     bool firstEquationClosed = false;
+    // Where the open run, and the next piece, begin in the line's text.
+    int openStart = 0;
+    int position = 0;
     auto closeEquation = [&]() {
-        if (equations == JTEquationSource::Prose)
-            open->readPunctuationAsProse();
+        open->readPunctuationAsProse(found.within(openStart, open->text().size()));
         if (fonts)
             open->shareFonts(*fonts);
         if (pool) {
@@ -67,6 +67,8 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     for (int i = 0; i < pieces.size(); ++i) {
         auto text = std::make_unique<JTAETextString>();
         text->set(pieces.at(i), base, options);
+        const int start = position;
+        position += text->text().size();
         if (text->isEquation()) {
             if (open) {
                 open->append(pieces.at(i), base, options);
@@ -74,6 +76,7 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
                 open = std::make_unique<JTAEEquationString>();
                 open->set(pieces.at(i), base, options);
                 openBeginsLine = i == 0;
+                openStart = start;
             }
             continue;
         }
@@ -194,14 +197,6 @@ void JTVaruZodivoParagraph::moveEquationRunsTo(JTEquationRunPool& pool)
     m_runs.clear();
     m_alignedRun = nullptr;
     m_measured = false;
-}
-
-bool JTVaruZodivoParagraph::readsAs(JTEquationSource equations) const
-{
-    return equations == m_equations || std::none_of(m_runs.cbegin(), m_runs.cend(), [](const auto& run) {
-               const auto* equation = dynamic_cast<const JTAEEquationString*>(run.get());
-               return equation && equation->holdsProsePunctuation();
-           });
 }
 
 JTAEEquationString* JTVaruZodivoParagraph::alignedRun() const

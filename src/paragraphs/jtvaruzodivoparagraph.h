@@ -3,6 +3,7 @@
 #include "model/jtesize.h"
 #include "model/jtfontcolor.h"
 #include "paragraphs/jtaebase.h"
+#include "paragraphs/jtfoundtext.h"
 
 #include <QByteArray>
 #include <QPair>
@@ -16,11 +17,6 @@ class JTESharedOptions;
 class JTEquationRunPool;
 class JTFontPool;
 class QPainter;
-
-// Where the equations of a line come from: marked by the user, and read as
-// typed, or found in prose by varuzodivo, and read with the punctuation
-// between their words as prose punctuation.
-enum class JTEquationSource { Marked, Prose };
 
 // One line of a paragraph: the runs of one "p" element of the editor's HTML,
 // in drawing order. Consecutive underlined pieces form one equation run; the
@@ -36,10 +32,11 @@ public:
     // Builds the runs of `piece` (a "p" element) and reads its alignment. A
     // piece with no content gets one text run of a blank. An equation run
     // made from the same spans as one in `pool` takes over the pooled run;
-    // the runs take their fonts from `fonts` where it holds them alike.
+    // the runs take their fonts from `fonts` where it holds them alike. An
+    // equation run reads its punctuation as prose where it holds text that
+    // varuzodivo found (`found`), and as typed elsewhere.
     bool set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
-             JTEquationSource equations = JTEquationSource::Marked, JTEquationRunPool* pool = nullptr,
-             JTFontPool* fonts = nullptr);
+             const JTFoundText& found = JTFoundText(), JTEquationRunPool* pool = nullptr, JTFontPool* fonts = nullptr);
     // Measures every run: the width is their sum, the height and the depth
     // below the baseline the largest of the runs'.
     JTESize size(QPainter* painter);
@@ -73,10 +70,6 @@ public:
     // The run whose equation takes part in the alignment of equals signs:
     // the line's first equation run when it begins the line, else none.
     JTAEEquationString* alignedRun() const;
-    // Whether the line's equations read as equations from `equations` read:
-    // they come from there, or none of them holds punctuation that prose
-    // reads otherwise.
-    bool readsAs(JTEquationSource equations) const;
     // Hands the line's equation runs to `pool`, for the line that replaces it.
     void moveEquationRunsTo(JTEquationRunPool& pool);
 
@@ -86,6 +79,8 @@ public:
     // only they, have equal packed forms.
     static QByteArray packedSource(const QString& piece);
     const QByteArray& packedSource() const { return m_packedSource; }
+    // The text of the line that varuzodivo found.
+    const JTFoundText& found() const { return m_found; }
     const std::vector<std::unique_ptr<JTAEBase>>& runs() const { return m_runs; }
     // 1 left, 2 right, 4 centre (Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter).
     int alignment() const { return m_alignment; }
@@ -95,7 +90,7 @@ private:
     JTESize m_extent;
     std::vector<std::unique_ptr<JTAEBase>> m_runs;
     int m_alignment = 1;
-    JTEquationSource m_equations = JTEquationSource::Marked;
+    JTFoundText m_found;
     // In UTF-8, half the size of the QString for HTML's mostly ASCII text;
     // not compressed, as packing every line of a paragraph on a rebuild
     // would cost more time than a keystroke has.

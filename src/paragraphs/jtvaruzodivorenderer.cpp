@@ -45,23 +45,22 @@ QString mathMLCell(const QString& side, const QString& content, const QString& a
            + QLatin1String("</mml:mtd>");
 }
 
-// For each piece, the previous line built from the same piece (each line
-// serves once) whose equations read as those of `equations` do, or -1. The
-// equation runs of the other previous lines go to `pool`.
-QVector<int> matchLines(const QStringList& pieces, std::vector<JTVaruZodivoParagraph>& previous,
-                        JTEquationSource equations, JTEquationRunPool& pool)
+// For each piece, the previous line built from the same piece with the same
+// found text (each line serves once), or -1. The equation runs of the other
+// previous lines go to `pool`.
+QVector<int> matchLines(const QStringList& pieces, const QVector<JTFoundText>& found,
+                        std::vector<JTVaruZodivoParagraph>& previous, JTEquationRunPool& pool)
 {
     QMultiHash<QByteArray, int> unmatched;
-    for (int i = 0; i < int(previous.size()); ++i) {
-        if (previous[i].readsAs(equations))
-            unmatched.insert(previous[i].packedSource(), i);
-        else
-            previous[i].moveEquationRunsTo(pool);
-    }
+    for (int i = 0; i < int(previous.size()); ++i)
+        unmatched.insert(previous[i].packedSource(), i);
     QVector<int> matches(pieces.size(), -1);
     for (int i = 0; i < pieces.size(); ++i) {
-        const auto match = unmatched.find(JTVaruZodivoParagraph::packedSource(pieces.at(i)));
-        if (match == unmatched.end())
+        const QByteArray source = JTVaruZodivoParagraph::packedSource(pieces.at(i));
+        auto match = unmatched.find(source);
+        while (match != unmatched.end() && match.key() == source && previous[match.value()].found() != found.at(i))
+            ++match;
+        if (match == unmatched.end() || match.key() != source)
             continue;
         matches[i] = match.value();
         unmatched.erase(match);
@@ -69,6 +68,14 @@ QVector<int> matchLines(const QStringList& pieces, std::vector<JTVaruZodivoParag
     for (const int gone : qAsConst(unmatched))
         previous[gone].moveEquationRunsTo(pool);
     return matches;
+}
+
+// The found text of each piece of the private document, from that of each
+// of its paragraphs. A list is one piece of several paragraphs: where the
+// document holds one, its text is read as typed.
+QVector<JTFoundText> foundPerPiece(const QVector<JTFoundText>& found, int pieces)
+{
+    return found.size() == pieces ? found : QVector<JTFoundText>(pieces);
 }
 
 } // namespace
@@ -134,8 +141,9 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
     // An empty html empties the document, so that the drawing is cleared too.
     m_document.setHtml(m_html);
     m_plainTextStale = false;
+    QVector<JTFoundText> found;
     if (m_detect)
-        underlineEquations();
+        found = underlineEquations();
     else
         m_plainText.clear();
 
@@ -144,7 +152,7 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
     const QStringList pieces = documentPieces(base);
     keepUnchangedLines = keepUnchangedLines && base.font == m_base.font && base.color == m_base.color;
     m_base = base;
-    replaceLines(0, int(m_lines.size()), pieces, keepUnchangedLines);
+    replaceLines(0, int(m_lines.size()), pieces, foundPerPiece(found, pieces.size()), keepUnchangedLines);
 
     // The paragraphs of the HTML, one for each line, are what the next edit
     // is compared with.
@@ -187,6 +195,7 @@ bool JTVaruZodivoRenderer::editLines()
     };
     loadExcerpt();
 
+    QVector<JTFoundText> found;
     if (m_detect) {
         m_proseScores.replace(change->first, change->removed,
                               paragraphTexts(change->first - excerptFirst, change->added));
@@ -200,7 +209,7 @@ bool JTVaruZodivoRenderer::editLines()
         }
         loadExcerpt();
         if (from <= to)
-            underlineParagraphs(excerptFirst, excerptLast);
+            found = underlineParagraphs(excerptFirst, excerptLast);
         m_plainTextStale = true;
     }
 
@@ -210,13 +219,14 @@ bool JTVaruZodivoRenderer::editLines()
         pieces = documentPieces(base);
         if (pieces.size() != excerptLast - excerptFirst + 1 || base.font != m_base.font || base.color != m_base.color)
             return false;
+        found = foundPerPiece(found, pieces.size()).mid(from - excerptFirst);
         pieces = pieces.mid(from - excerptFirst);
     }
-    replaceLines(from, to + 1 - change->added + change->removed, pieces, true);
+    replaceLines(from, to + 1 - change->added + change->removed, pieces, found, true);
     return true;
 }
 
-void JTVaruZodivoRenderer::underlineEquations()
+QVector<JTFoundText> JTVaruZodivoRenderer::underlineEquations()
 {
     m_plainText = m_document.toPlainText();
     m_plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -228,10 +238,10 @@ void JTVaruZodivoRenderer::underlineEquations()
     QVector<QPair<int, int>> ranges;
     for (const QPair<int, int>& range : m_scorer.equationList(m_plainText, paragraphEnds))
         ranges.append(range);
-    underline(ranges);
+    return underline(ranges);
 }
 
-void JTVaruZodivoRenderer::underlineParagraphs(int first, int last)
+QVector<JTFoundText> JTVaruZodivoRenderer::underlineParagraphs(int first, int last)
 {
     QVector<QPair<int, int>> ranges;
     QTextBlock block = m_document.begin();
@@ -239,13 +249,14 @@ void JTVaruZodivoRenderer::underlineParagraphs(int first, int last)
         for (const QPair<int, int>& range : m_proseScores.ranges(i))
             ranges.append(qMakePair(block.position() + range.first, range.second));
     }
-    underline(ranges);
+    return underline(ranges);
 }
 
-// Each range is (start, length) in the private document; a range may reach
-// past the end of the text, and is cut there.
-void JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& ranges)
+// Each range is (start, length) in the private document, in order; a range
+// may reach past the end of the text, and is cut there.
+QVector<JTFoundText> JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& ranges)
 {
+    QVector<JTFoundText> found = JTFoundText::inDocument(m_document, ranges);
     const int end = m_document.characterCount() - 1;
     QTextCharFormat underline;
     underline.setFontUnderline(true);
@@ -260,6 +271,7 @@ void JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& ranges)
         cursor.mergeCharFormat(underline);
     }
     cursor.endEditBlock();
+    return found;
 }
 
 QStringList JTVaruZodivoRenderer::paragraphTexts(int first, int count) const
@@ -300,7 +312,8 @@ QStringList JTVaruZodivoRenderer::documentPieces(JTFontColor& base)
     return pieces;
 }
 
-void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pieces, bool keepUnchangedLines)
+void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pieces, const QVector<JTFoundText>& found,
+                                        bool keepUnchangedLines)
 {
     // A paragraph that is still there keeps its line; the equation runs of
     // the lines that go are offered to the lines built in their place.
@@ -309,7 +322,7 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
     JTEquationRunPool pool;
     QVector<int> keptLine(pieces.size(), -1);
     if (keepUnchangedLines)
-        keptLine = matchLines(pieces, previous, equationSource(), pool);
+        keptLine = matchLines(pieces, found, previous, pool);
 
     std::vector<JTVaruZodivoParagraph> made;
     made.reserve(pieces.size());
@@ -320,7 +333,7 @@ void JTVaruZodivoRenderer::replaceLines(int from, int end, const QStringList& pi
             madeAlignIndices[i] = m_lastAlignIndices[from + keptLine.at(i)];
         } else {
             JTVaruZodivoParagraph line;
-            line.set(pieces.at(i), m_base, m_runOptions, equationSource(), &pool, &m_fontPool);
+            line.set(pieces.at(i), m_base, m_runOptions, found.at(i), &pool, &m_fontPool);
             made.push_back(std::move(line));
         }
     }

@@ -8,6 +8,7 @@
 #include "options/jtesharedoptions.h"
 #include "paragraphs/jtautoquate1.h"
 #include "paragraphs/jtfontpool.h"
+#include "paragraphs/jtfoundtext.h"
 #include "paragraphs/jthtmlblocks.h"
 #include "paragraphs/jtprosescores.h"
 #include "paragraphs/jtvaruzodivoparagraph.h"
@@ -112,24 +113,24 @@ private:
     // lines it touched; false when the edit cannot be read so (the HTML is
     // then read as a whole).
     bool editLines();
-    void underlineEquations();
-    void underline(const QVector<QPair<int, int>>& ranges);
+    // The varuzodivo underlines of the whole private document, from its
+    // words scored anew. Like underlineParagraphs and underline, returns the
+    // text found for each of its paragraphs.
+    QVector<JTFoundText> underlineEquations();
+    QVector<JTFoundText> underline(const QVector<QPair<int, int>>& ranges);
     // The varuzodivo underlines of the paragraphs [first, last], which the
     // private document holds, from the paragraph scores.
-    void underlineParagraphs(int first, int last);
+    QVector<JTFoundText> underlineParagraphs(int first, int last);
     // The texts of `count` paragraphs of the private document from `first`,
     // as the word scorer reads them.
     QStringList paragraphTexts(int first, int count) const;
     // The "p" elements of the private document's HTML, and its body font.
     QStringList documentPieces(JTFontColor& base);
-    // Prose in varuzodivo mode, else equations the user marked.
-    JTEquationSource equationSource() const
-    {
-        return m_detect ? JTEquationSource::Prose : JTEquationSource::Marked;
-    }
-    // Replaces the lines [from, end) by lines of `pieces`, reusing a line
-    // whose paragraph is unchanged and the parse of an unchanged equation.
-    void replaceLines(int from, int end, const QStringList& pieces, bool keepUnchangedLines);
+    // Replaces the lines [from, end) by lines of `pieces`, with the text
+    // that varuzodivo found in each, reusing a line whose paragraph and
+    // found text are unchanged and the parse of an unchanged equation.
+    void replaceLines(int from, int end, const QStringList& pieces, const QVector<JTFoundText>& found,
+                      bool keepUnchangedLines);
     void collectAlignedEquations();
     // Whether the display lines up the equals signs of the lines: with the
     // option on, where at least two of them begin with an equation.

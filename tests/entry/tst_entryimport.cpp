@@ -105,28 +105,39 @@ private slots:
     }
 
     // The pasted equation ends where the paste ends. With the varuzodivo
-    // switch on, text typed or inserted from a menu at its edge is not
-    // underlined (prose detection reads it as it reads text typed beside a
-    // typed equation); inside it, it joins it. With the switch off, typing
-    // goes on in the format before the cursor, as with every equation.
+    // switch on, text typed or inserted from a menu at its edge, or over a
+    // selection that reaches its edge, is not underlined (prose detection
+    // reads it as it reads text typed beside a typed equation); inside it,
+    // it joins it. With the switch off, typing goes on in the format before
+    // the cursor, as with every equation. The selection runs from
+    // `position` to `position + selected`, where the text goes in.
     void textBesideAPasteIsNotPartOfIt_data()
     {
         QTest::addColumn<bool>("varuzodivo");
         QTest::addColumn<int>("position");
+        QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("fromMenu");
         QTest::addColumn<QString>("underlined");
-        QTest::newRow("switch on, typed at the end") << true << 3 << false << "uuu--";
-        QTest::newRow("switch on, from a menu at the end") << true << 3 << true << "uuu--";
-        QTest::newRow("switch on, typed at the start") << true << 0 << false << "--uuu";
-        QTest::newRow("switch on, typed inside") << true << 1 << false << "uuuuu";
-        QTest::newRow("switch off, typed at the end") << false << 3 << false << "uuuuu";
-        QTest::newRow("switch off, typed at the start") << false << 0 << false << "uuuuu";
+        QTest::newRow("switch on, typed at the end") << true << 3 << 0 << false << "uuu--";
+        QTest::newRow("switch on, from a menu at the end") << true << 3 << 0 << true << "uuu--";
+        QTest::newRow("switch on, typed at the start") << true << 0 << 0 << false << "--uuu";
+        QTest::newRow("switch on, typed inside") << true << 1 << 0 << false << "uuuuu";
+        QTest::newRow("switch on, typed over the whole") << true << 0 << 3 << false << "--";
+        QTest::newRow("switch on, typed over the whole selected backwards") << true << 3 << -3 << false << "--";
+        QTest::newRow("switch on, from a menu over the whole") << true << 0 << 3 << true << "--";
+        QTest::newRow("switch on, typed over the end") << true << 1 << 2 << false << "u--";
+        QTest::newRow("switch on, typed over the start") << true << 0 << 2 << false << "--u";
+        QTest::newRow("switch on, typed over the inside") << true << 1 << 1 << false << "uuuu";
+        QTest::newRow("switch off, typed at the end") << false << 3 << 0 << false << "uuuuu";
+        QTest::newRow("switch off, typed at the start") << false << 0 << 0 << false << "uuuuu";
+        QTest::newRow("switch off, typed over the whole") << false << 0 << 3 << false << "uu";
     }
 
     void textBesideAPasteIsNotPartOfIt()
     {
         QFETCH(bool, varuzodivo);
         QFETCH(int, position);
+        QFETCH(int, selected);
         QFETCH(bool, fromMenu);
         QFETCH(QString, underlined);
         EntryFixture f;
@@ -134,6 +145,7 @@ private slots:
         f.bar->setJTFormattedText(QStringLiteral("x+1"), {});
         QTextCursor cursor = f.box()->textCursor();
         cursor.setPosition(position);
+        cursor.setPosition(position + selected, QTextCursor::KeepAnchor);
         f.box()->setTextCursor(cursor);
         if (fromMenu)
             f.bar->sendText(QStringLiteral("pi"));

@@ -221,6 +221,8 @@ private slots:
     void qtHtmlGolden();
     void earlyReturnOnUnchangedInput();
     void switchedModeReadsPunctuationAnew();
+    void underlinedTextReadsAsTyped_data();
+    void underlinedTextReadsAsTyped();
     void unchangedLinesAreNotParsedAgain();
     void emptyHtmlClearsTheDrawing();
     void viewZoom_data();
@@ -551,11 +553,11 @@ void TestRenderer::earlyReturnOnUnchangedInput()
 }
 
 // An equation the user marked reads its punctuation as typed, one that
-// varuzodivo found reads it as prose: a switch of mode keeps no line whose
-// equation reads otherwise in the new mode.
+// varuzodivo found reads it as prose: a switch of mode keeps a line only
+// where it reads alike in the new mode.
 void TestRenderer::switchedModeReadsPunctuationAnew()
 {
-    const QString html = TextBox().equation("(x, y)").html();
+    const QString html = TextBox().equation("(x, y)").text(" and (a, b) too").html();
     JTEOptions options;
     JTVaruZodivoRenderer renderer;
     for (const bool detect : {false, true, false}) {
@@ -564,6 +566,56 @@ void TestRenderer::switchedModeReadsPunctuationAnew()
         fresh.set(html, options, detect);
         QCOMPARE(drawing(renderer), drawing(fresh));
     }
+}
+
+// An underlined stretch (a paste, an equation typed before the switch was
+// turned on) is read as typed with varuzodivo on too: a comma before a
+// blank parts limits, a colon before a blank is a dot over the letter. The
+// punctuation of the words that varuzodivo found is read as prose, in the
+// same line too. The LaTeX of each equation drawn with varuzodivo on and
+// off.
+void TestRenderer::underlinedTextReadsAsTyped_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("on");
+    QTest::addColumn<QStringList>("off");
+    const QString limits = QStringLiteral("\\sum_{{n}={0}} ^{{~}~\\infty} {a}");
+    QTest::newRow("limits") << TextBox().equation("sigma(n=0, inf)a").html() << QStringList{limits}
+                            << QStringList{limits};
+    QTest::newRow("dot over a letter") << TextBox().equation("z: + 1").html() << QStringList{"\\dot{z}~+~1"}
+                                       << QStringList{"\\dot{z}~+~1"};
+    const QString integral = QStringLiteral("\\int_{{0}} ^{{~}~1} {x}~~{d}{x}");
+    QTest::newRow("integral") << TextBox().equation("int(0, 1) x dx").html() << QStringList{integral}
+                              << QStringList{integral};
+    QTest::newRow("beside words found")
+        << TextBox().text("so ").equation("int(0, 1) x dx").text(" and (x, y) here").html()
+        << QStringList{integral + "~", "{\\left({x}\\text{,}~{y} \\right)}~"} << QStringList{integral};
+    QTest::newRow("joined by words found") << TextBox().equation("f").text("(x, y) here").html()
+                                           << QStringList{"{f}{\\left({x}\\text{,}~{y} \\right)}~"}
+                                           << QStringList{"{f}"};
+}
+
+void TestRenderer::underlinedTextReadsAsTyped()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, on);
+    QFETCH(QStringList, off);
+    const auto equations = [&html](bool detect) {
+        JTVaruZodivoRenderer renderer;
+        renderer.set(html, JTEOptions(), detect);
+        Canvas canvas;
+        renderer.size(&canvas.painter);
+        QStringList latex;
+        for (const JTVaruZodivoParagraph& line : renderer.lines()) {
+            for (const auto& run : line.runs()) {
+                if (const auto* equation = dynamic_cast<const JTAEEquationString*>(run.get()))
+                    latex << equation->equation().GetLatex().remove(QLatin1Char('\n'));
+            }
+        }
+        return latex;
+    };
+    QCOMPARE(equations(true), on);
+    QCOMPARE(equations(false), off);
 }
 
 // One keystroke changes one line: the equations of the other lines, and
@@ -1057,6 +1109,10 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
         << EditedBox(QStringLiteral("so (x\ny) and\nlet S={x")).after("(x").type(",").after("(x,").type(" y)")
                .after("S={x").type("\u2208R:").type(" x>0}").after("x>0}").backspace().steps()
         << true << false;
+    // A stretch that varuzodivo found, then underlined by the user, reads
+    // its punctuation as typed.
+    QTest::newRow("prose: found brackets marked as an equation")
+        << EditedBox(QStringLiteral("so (x, y) and")).equations({"(x, y)"}).steps() << true << false;
     QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
                .after("rock").type("\u2228roll").type(".").steps()

@@ -318,13 +318,79 @@ private slots:
         QCOMPARE(returning.drawnSelected(), pasted);
     }
 
+    void typingOverASelectedPasteIsTextBesideIt_data()
+    {
+        QTest::addColumn<bool>("varuzodivo");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("typed");
+        for (const bool varuzodivo : { true, false }) {
+            for (const char* typed : { "then the area", "x+y" }) {
+                QTest::addRow("switch %s, Ctrl+A, %s", varuzodivo ? "on" : "off", typed)
+                    << varuzodivo << true << QString(typed);
+                QTest::addRow("switch %s, Home then Shift+End, %s", varuzodivo ? "on" : "off", typed)
+                    << varuzodivo << false << QString(typed);
+            }
+        }
+    }
+
+    // Text typed over the whole of a selected paste takes its place: with
+    // the switch on it is prose, as text typed beside the paste is, and the
+    // line is drawn and copied as the same text typed into a new equation
+    // (whose switch is on); with the switch off it is the equation, as text
+    // typed at its end is. One undo brings the paste back.
+    void typingOverASelectedPasteIsTextBesideIt()
+    {
+        QFETCH(bool, varuzodivo);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        ReturningWindow returning;
+        QVERIFY(returning.activate());
+        returning.setSwitch(varuzodivo);
+        putOnClipboard(wordCircleArea());
+        returning.comeBackAfter(2000);
+        const QStringList pasted = returning.drawnSelected();
+        QCOMPARE(pasted, QStringList { "{A}=\\pi{r}^{2}" });
+
+        if (selectAll) {
+            QTest::keyClick(returning.box(), Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(returning.box(), Qt::Key_Home);
+            QTest::keyClick(returning.box(), Qt::Key_End, Qt::ShiftModifier);
+        }
+        QCOMPARE(returning.box()->textCursor().selectedText(), QString("A=pir^(2)"));
+        QTest::keyClicks(returning.box(), typed);
+        QCOMPARE(returning.box()->toPlainText(), typed);
+        const QStringList drawn = returning.drawnSelected();
+        if (varuzodivo && typed == QLatin1String("then the area"))
+            QCOMPARE(drawn, QStringList { "text:then the area" });
+        QCOMPARE(drawn, drawnRuns(typedHtml(typed, !varuzodivo), returning.selected()->options, varuzodivo));
+        returning.window.equationDocument()->repaint();
+        returning.window.commands.copyAsLaTeX->trigger();
+        const QString latex = QApplication::clipboard()->text();
+
+        QTest::keyClick(returning.box(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(returning.box()->toPlainText(), QString("A=pir^(2)"));
+        QCOMPARE(returning.drawnSelected(), pasted);
+
+        if (!varuzodivo)
+            return;
+        returning.window.newGraphic();
+        QTest::keyClicks(returning.box(), typed);
+        returning.window.equationDocument()->repaint();
+        returning.window.commands.copyAsLaTeX->trigger();
+        QCOMPARE(latex, QApplication::clipboard()->text());
+    }
+
     // The editor's Office Math copy of a paragraph of prose and mathematics,
-    // typed with the varuzodivo switch on, without the marker that keeps the
-    // editor from importing its own copy, comes back as it was drawn into an
-    // equation in either switch state: its words are text, not keywords.
+    // typed with the varuzodivo switch on, or of an equation typed with the
+    // switch off, without the marker that keeps the editor from importing
+    // its own copy, comes back as it was drawn into an equation in either
+    // switch state: the words of the paragraph are text, not keywords, and
+    // the commas and colons of the equation before a blank are its own.
     void aCopiedParagraphComesBackAsItWasDrawn_data()
     {
         QTest::addColumn<QString>("paragraph");
+        QTest::addColumn<bool>("typedVaruzodivo");
         QTest::addColumn<bool>("varuzodivo");
         const char* const paragraphs[] = { "Then the sum is 10.", "The points A, B and C are collinear.",
                                            "Let x=3, then x^2=9.", "The pair (x, y) lies on the circle.",
@@ -333,17 +399,28 @@ private slots:
         for (const char* paragraph : paragraphs) {
             for (const bool varuzodivo : { true, false })
                 QTest::addRow("%s, pasted with the switch %s", paragraph, varuzodivo ? "on" : "off")
-                    << QString::fromUtf8(paragraph) << varuzodivo;
+                    << QString::fromUtf8(paragraph) << true << varuzodivo;
+        }
+        for (const char* equation : { "x:: + k x = 0", "z: + 1", "x_(1, 2) = a: + b" }) {
+            for (const bool varuzodivo : { true, false })
+                QTest::addRow("%s typed with the switch off, pasted with the switch %s", equation,
+                              varuzodivo ? "on" : "off")
+                    << QString::fromUtf8(equation) << false << varuzodivo;
         }
     }
 
     void aCopiedParagraphComesBackAsItWasDrawn()
     {
         QFETCH(QString, paragraph);
+        QFETCH(bool, typedVaruzodivo);
         QFETCH(bool, varuzodivo);
         ReturningWindow returning;
         QVERIFY(returning.activate());
-        returning.setSwitch(true);
+        returning.setSwitch(typedVaruzodivo);
+        // With the switch off, the Equation button makes what is typed an
+        // equation.
+        if (!typedVaruzodivo)
+            returning.window.equationDocument()->buttonBar.ui.Equation->click();
         // Signs beyond ASCII are typed as a keyboard layout that has them
         // sends them: keys that carry their text.
         for (const QChar character : paragraph) {
@@ -353,7 +430,10 @@ private slots:
                 QTest::sendKeyEvent(QTest::Click, returning.box(), Qt::Key_unknown, QString(character), Qt::NoModifier);
         }
         const QStringList typed = returning.drawnSelected();
-        QVERIFY(typed.size() > 1);
+        if (typedVaruzodivo)
+            QVERIFY(typed.size() > 1);
+        else
+            QVERIFY(typed.size() == 1 && !typed.first().startsWith(QLatin1String("text:")));
         returning.window.equationDocument()->repaint();
         returning.window.commands.copyAsOMML->trigger();
         putOnClipboard(QApplication::clipboard()->mimeData()->html().remove(QStringLiteral("<tarvik>")));

@@ -88,6 +88,16 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
     QTest::newRow("dots over the last letter")
         << run("v=") + accent(QChar(0x02D9), "x") + run("+") + accent(QChar(0x00A8), "y") << "v=x:+y::"
         << "{v}=\\dot{x}+\\ddot{y}";
+    // An office suite writes a blank before the infinity of an upper limit,
+    // and writers put blanks around signs after an accent: the comma that
+    // parts the limits and the colon of the dot stay the equation's own, in
+    // either switch state.
+    QTest::newRow("upper limit with a blank before infinity")
+        << element("nary", element("naryPr", valueProperty("chr", QChar(0x2211))) + element("sub", run("n=0"))
+                               + element("sup", run(" ") + run(QString(QChar(0x221E)))) + element("e", run("a")))
+        << "sigma(n=0, inf)a" << "\\sum_{{n}={0}} ^{{~}~\\infty} {a}";
+    QTest::newRow("dot over a letter before a blank") << accent(QChar(0x02D9), "z") + run(" + 1") << "z: + 1"
+                                                      << "\\dot{z}~+~1";
     QTest::newRow("binomial")
         << brackets(element("f", element("fPr", valueProperty("type", "noBar")) + element("num", run("n"))
                                      + element("den", run("r"))))

@@ -3,12 +3,13 @@
 // box as a coloured equation, laid out and measured by the paragraph
 // renderer, copied as the window copies it (the renderer's Office Math in
 // the clipboard document), imported, loaded into the text box as the return
-// to the editor loads it, made an equation again and laid out. It must come
-// back drawn the same: the same texts and strokes painted at the same places
-// and the same display text, blanks aside; and, where its linear text has
-// one spelling only, with the same token tree and measures. Lines of
-// another spelling are listed with the text they read back as and how they
-// are drawn.
+// to the editor loads it, and laid out twice: made an equation again with
+// the varuzodivo switch off, and as it was loaded with the switch on, as a
+// new equation reads it. It must come back drawn the same either way: the
+// same texts and strokes painted at the same places and the same display
+// text, blanks aside; and, where its linear text has one spelling only,
+// with the same token tree and measures. Lines of another spelling are
+// listed with the text they read back as and how they are drawn.
 
 #include "jttest.h"
 #include "../entry/entryfixture.h"
@@ -54,6 +55,8 @@ const QHash<QString, Respelling>& respellings()
     const char* const sum = "the sum sign reads back as sigma";
     const char* const arrow = "an arrow's argument reads back in brackets";
     const char* const matrix = "a matrix reads back with the blanks the matrix wizard writes, which part its columns wider";
+    const char* const limitBlank = "the blank after the comma of limits is copied as two blanks, which read back "
+                                   "wider";
     static const QHash<QString, Respelling> lines = {
         { "2.5E3", { "2.5*10^(3)", notation } },
         { "6.02E23", { "6.02*10^(23)", notation } },
@@ -99,6 +102,8 @@ const QHash<QString, Respelling>& respellings()
             "a typed times sign reads back as the product operator, drawn with its spacing",
             Drawing::SameTextsElsewhere } },
         { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
+        { "int(0, 1) x dx", { "int(0,  1)x  dx", limitBlank, Drawing::SameTextsElsewhere } },
+        { "sigma(n=0, inf) a\\(n)", { "sigma(n=0,  inf)a\\(n) ", limitBlank, Drawing::SameTextsElsewhere } },
         { "x#", { "x\"#\"", "a closing mark without its bracket is drawn as its character, which Office Math text "
                               "means and the import quotes" } },
     };
@@ -110,8 +115,10 @@ const QHash<QString, Respelling>& respellings()
 // number, letter, sign, group or quoted text, arrows over two capitals, the
 // hat after a group, the product sign and the middle dot, numbers after
 // scripts and brackets, signs between letters, a subscript with a power, a
-// pre-script, a recurring decimal, and combinations and permutations whose
-// operands are groups or stand beside letters and numbers.
+// pre-script, a recurring decimal, combinations and permutations whose
+// operands are groups or stand beside letters and numbers, and a comma or
+// colon before a blank (limits, dots over a letter, quoted text), which
+// the switch on once read as prose punctuation.
 QStringList readBackLines()
 {
     return { "int(0,1) 2x dx", "sum(k=1,n) 2k", "sigma(k=0,n-1) 2^k=2^n-1", "product(k=1,n) 3",
@@ -121,7 +128,8 @@ QStringList readBackLines()
              "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c", "x\u00B7y=y\u00B7x", "log\\(2) 8=3", "x^(2) 3",
              "(a+b) 2", "x\\(1)^(2)=4", "A\u2229B\u2286A\u222AB", "x!!inf", "p!!perp!!q", "2pir",
              "\\(6)^(14)C", "0._3", "(n+1)C(k+1)", "(2n)C2", "10C(r-1)", "(n+1)P2", "(x+1)C3=4",
-             "P(A,B)=P(A)P(B)", "x(5)C2", "(5)C(2)x", "nCr", "5C2 3" };
+             "P(A,B)=P(A)P(B)", "x(5)C2", "(5)C(2)x", "nCr", "5C2 3", "int(0, 1) x dx", "x:: + k x = 0",
+             "sigma(n=0, inf) a\\(n)", "z: + 1", "\"rate: fast, slow\" = v" };
 }
 
 // Every line of the rendering corpus, the export corpus and the word
@@ -149,13 +157,14 @@ QString equationHtml(QTextEdit* box)
     return box->toHtml();
 }
 
-// The paragraph renderer of an equation widget after its paint.
+// The paragraph renderer of an equation widget after its paint, with the
+// varuzodivo switch in the given state.
 struct LaidOut {
     JTVaruZodivoRenderer renderer;
 
-    explicit LaidOut(const QString& html)
+    LaidOut(const QString& html, bool varuzodivo)
     {
-        renderer.set(html, JTEOptions(EP_JTEQUATION5), false);
+        renderer.set(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
         LayoutTest::RecordingDevice device;
         QPainter painter(&device);
         renderer.size(&painter);
@@ -229,31 +238,42 @@ void TestOfficeMathRoundTrip::copiedEquationComesBack()
     QFETCH(QString, text);
     EntryFixture entry;
     QTextCursor(entry.box()->document()).insertText(text);
-    const LaidOut copied(equationHtml(entry.box()));
+    const LaidOut copied(equationHtml(entry.box()), false);
     QVERIFY(copied.equation());
 
     JTOMMLToJTEquation importer;
     const QString back = importer.convert(JTClipboardDocument::officeMathHtml(copied.renderer.getOMML()));
-    entry.bar->setJTFormattedText(back, importer.formats());
-    const LaidOut imported(equationHtml(entry.box()));
-    QVERIFY2(imported.equation(), qPrintable(back));
-
-    const QString readBack = QStringLiteral("read back as ") + back;
     const auto respelling = respellings().constFind(text);
     const Drawing drawing = respelling == respellings().cend() ? Drawing::Alike : respelling->drawing;
     const bool comparesPlaces = drawing == Drawing::Alike;
-    const QStringList drawn = comparesPlaces ? imported.drawn : imported.texts;
     const QStringList expected = comparesPlaces ? copied.drawn : copied.texts;
-    QVERIFY2(drawing == Drawing::Otherwise || drawn == expected,
-             qPrintable(readBack + QStringLiteral(": draws ") + drawn.join(QLatin1Char('|')) + QStringLiteral(" for ")
-                        + expected.join(QLatin1Char('|'))));
-    if (respelling != respellings().cend()) {
-        QVERIFY2(back == respelling->readBack, qPrintable(readBack + QStringLiteral(" (") + respelling->reason + ')'));
-        return;
+    if (respelling != respellings().cend())
+        QVERIFY2(back == respelling->readBack, qPrintable(back + QStringLiteral(" (") + respelling->reason + ')'));
+
+    QStringList drawnOff;
+    for (const bool varuzodivo : { false, true }) {
+        entry.bar->ui.varuzodivo->setChecked(varuzodivo);
+        entry.bar->setJTFormattedText(back, importer.formats());
+        const LaidOut imported(varuzodivo ? entry.box()->toHtml() : equationHtml(entry.box()), varuzodivo);
+        const QString readBack =
+            QStringLiteral("switch %1: read back as %2").arg(varuzodivo ? "on" : "off", back);
+        QVERIFY2(imported.equation(), qPrintable(readBack));
+        if (varuzodivo)
+            QVERIFY2(imported.drawn == drawnOff,
+                     qPrintable(readBack + QStringLiteral(": draws ") + imported.drawn.join(QLatin1Char('|'))
+                                + QStringLiteral(" for ") + drawnOff.join(QLatin1Char('|'))));
+        else
+            drawnOff = imported.drawn;
+        const QStringList drawn = comparesPlaces ? imported.drawn : imported.texts;
+        QVERIFY2(drawing == Drawing::Otherwise || drawn == expected,
+                 qPrintable(readBack + QStringLiteral(": draws ") + drawn.join(QLatin1Char('|'))
+                            + QStringLiteral(" for ") + expected.join(QLatin1Char('|'))));
+        if (respelling != respellings().cend())
+            continue;
+        QVERIFY2(imported.display() == copied.display(),
+                 qPrintable(readBack + QStringLiteral(": displays ") + imported.display()));
+        QVERIFY2(imported.tree() == copied.tree(), qPrintable(readBack + QStringLiteral("\n") + imported.tree()));
     }
-    QVERIFY2(imported.display() == copied.display(),
-             qPrintable(readBack + QStringLiteral(": displays ") + imported.display()));
-    QVERIFY2(imported.tree() == copied.tree(), qPrintable(readBack + QStringLiteral("\n") + imported.tree()));
 }
 
 JT_TEST_MAIN(TestOfficeMathRoundTrip)

@@ -1,0 +1,102 @@
+#include "paragraphs/jtfoundtext.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+// The stretch (start, length) of a paragraph's text as a stretch of its
+// line's text, which leaves out the line breaks.
+QPair<int, int> withoutLineBreaks(const QString& text, QPair<int, int> stretch)
+{
+    const auto breaks = [&text](int from, int to) {
+        return int(std::count(text.cbegin() + from, text.cbegin() + to, QChar(QChar::LineSeparator)));
+    };
+    const int before = breaks(0, stretch.first);
+    const int inside = breaks(stretch.first, stretch.first + stretch.second);
+    return qMakePair(stretch.first - before, stretch.second - inside);
+}
+
+} // namespace
+
+QVector<JTFoundText> JTFoundText::inDocument(const QTextDocument& document, const QVector<QPair<int, int>>& ranges)
+{
+    QVector<JTFoundText> found(document.blockCount());
+    const int end = document.characterCount() - 1;
+    // The paragraph and fragment that the walk has reached; the ranges come
+    // in order, so each fragment is read once.
+    QTextBlock block = document.begin();
+    int index = 0;
+    QTextBlock::iterator fragment = block.begin();
+    const auto moveTo = [&](const QTextBlock& to) {
+        block = to;
+        index = to.blockNumber();
+        fragment = to.begin();
+    };
+    for (const QPair<int, int>& range : ranges) {
+        int from = qBound(0, range.first, end);
+        const int to = qBound(from, range.first + range.second, end);
+        const bool behind = !block.isValid() || from < block.position()
+                            || (!fragment.atEnd() && from < fragment.fragment().position());
+        if (from < to && behind)
+            moveTo(document.findBlock(from));
+        while (from < to && block.isValid()) {
+            if (fragment.atEnd()) {
+                // The rest of the range begins with the paragraph's end.
+                moveTo(block.next());
+                from = qMax(from, block.position());
+                continue;
+            }
+            const QTextFragment piece = fragment.fragment();
+            const int pieceEnd = piece.position() + piece.length();
+            if (pieceEnd <= from) {
+                ++fragment;
+                continue;
+            }
+            const int stop = qMin(to, pieceEnd);
+            if (!piece.charFormat().fontUnderline()) {
+                QVector<QPair<int, int>>& stretches = found[index].m_stretches;
+                const int start = from - block.position();
+                if (!stretches.isEmpty() && stretches.last().first + stretches.last().second == start)
+                    stretches.last().second += stop - from;
+                else
+                    stretches.append(qMakePair(start, stop - from));
+            }
+            from = stop;
+        }
+    }
+    // Line breaks are no characters of a line.
+    for (int i = 0; i < found.size(); ++i) {
+        if (found.at(i).isEmpty())
+            continue;
+        const QString text = document.findBlockByNumber(i).text();
+        if (!text.contains(QChar(QChar::LineSeparator)))
+            continue;
+        QVector<QPair<int, int>>& stretches = found[i].m_stretches;
+        for (QPair<int, int>& stretch : stretches)
+            stretch = withoutLineBreaks(text, stretch);
+        stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
+                                       [](const QPair<int, int>& stretch) { return stretch.second == 0; }),
+                        stretches.end());
+    }
+    return found;
+}
+
+QVector<bool> JTFoundText::within(int start, int length) const
+{
+    // The first stretch that ends after `start`.
+    auto stretch = std::upper_bound(m_stretches.cbegin(), m_stretches.cend(), start,
+                                    [](int position, const QPair<int, int>& s) {
+                                        return position < s.first + s.second;
+                                    });
+    QVector<bool> flags;
+    for (; stretch != m_stretches.cend() && stretch->first < start + length; ++stretch) {
+        if (flags.isEmpty())
+            flags.resize(length);
+        const int from = qMax(stretch->first, start) - start;
+        const int to = qMin(stretch->first + stretch->second, start + length) - start;
+        std::fill(flags.begin() + from, flags.begin() + to, true);
+    }
+    return flags;
+}

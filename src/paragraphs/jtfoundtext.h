@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPair>
+#include <QVector>
+
+class QTextDocument;
+
+// The stretches of a line's text that prose detection found to be
+// mathematics and underlined itself, as against the underlines the text
+// came with (a paste, an equation typed before the varuzodivo switch was
+// turned on). An equation reads the punctuation that ends its words as
+// prose punctuation only in text that detection found; an underlined
+// stretch of the user's is read as typed. Positions count the characters
+// of the line's runs: the paragraph's text without its line breaks.
+class JTFoundText
+{
+public:
+    // For each paragraph of `document`, the parts of `ranges` ((start,
+    // length) in the document, in order) that are not underlined in it yet.
+    // Called before the ranges are underlined.
+    static QVector<JTFoundText> inDocument(const QTextDocument& document, const QVector<QPair<int, int>>& ranges);
+
+    bool isEmpty() const { return m_stretches.isEmpty(); }
+    // For each character of the `length` characters from `start`, whether
+    // detection found it; empty where it found none of them.
+    QVector<bool> within(int start, int length) const;
+
+    bool operator==(const JTFoundText& other) const { return m_stretches == other.m_stretches; }
+    bool operator!=(const JTFoundText& other) const { return !(*this == other); }
+
+private:
+    // (start, length), in order and apart.
+    QVector<QPair<int, int>> m_stretches;
+};
