@@ -173,6 +173,13 @@ inline QStringList proseSentences()
         "It is [0, 1) here, or (a, b) there.",
         QString::fromUtf8("for x∈A, y∈B and z∈C"),
         QString::fromUtf8("Do you like rock∨roll? The show (Tom∧Jerry) is old; so Ax∈By here."),
+        "The answer is given later (see below).",
+        QString::fromUtf8("The graph of f(x)=1/x (for x≠0) is a hyperbola."),
+        "It is small (which is 0, see above) here. Take two (i.e. a pair) now.",
+        "Note (1) and (2) hold. See eq. (3), which holds.",
+        "The open interval (a, b) is empty unless a<b.",
+        "The pairs (c, d), (m, n) and (p, q) differ; so do {a, b, c} and f(g(x, y), z).",
+        "Write (a, b) for the gcd of a and b.",
     };
 }
 
