@@ -112,6 +112,9 @@ inline QStringList lines()
         // and quotation marks that pdflatex sets in a form of its own.
         QString::fromUtf8("y″+y′+y‴=0 ∮ ∬ a⌢b ı ȷ x\u0303+y\u0308 a\u200Bb\u2062c a\u2009b\u2003c 1990–2000"),
         QString::fromUtf8("\"Mon–Fri — “a” ‘b’ x\u0303 a-–b ’’ Hi!“c” a\u2009b\u200Bc y″\""),
+        // Large operators with their limits, relations, delimiters and
+        // signs that amsmath and amssymb set by their commands.
+        QString::fromUtf8("⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱"),
     };
     for (const auto& body : bracketedBodies())
         typed << body.first;

@@ -120,7 +120,9 @@ void TestLatexPdf::corpusCompiles()
 // equation, in quoted text and in prose before an equation, in both forms,
 // read back from the pages: each page shows the characters the display
 // draws, and none is left as its code point. The page's blanks are the
-// layout's, and a double prime reads back as two primes.
+// layout's, a double prime reads back as two primes, a long arrow as an
+// equals sign and an arrow, and the large operators and dots of the math
+// extension font as no text at all.
 void TestLatexPdf::charactersAreSet()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -133,6 +135,7 @@ void TestLatexPdf::charactersAreSet()
         {"1990–2000", "1990–2000"},
         {"\"Mon–Fri — “a” ‘b’ a-–b Hi!“c”\"", "Mon–Fri—“a”‘b’a-–bHi!“c”"},
         {"Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0", "Mon–Fri,“allday”—‘x\u0303’y′′+y′=0"},
+        {"⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱", "a∤b∥c∥v∥⌊x⌋+⌈y⌉A†p=⇒q"},
     };
     // Without page numbers, which pdftotext would read into the formulas.
     QString document = Preamble + "\\pagestyle{empty}\n";
