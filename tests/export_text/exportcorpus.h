@@ -183,6 +183,7 @@ inline QStringList proseSentences()
         "The open interval (a, b) is empty unless a<b.",
         "The pairs (c, d), (m, n) and (p, q) differ; so do {a, b, c} and f(g(x, y), z).",
         "Write (a, b) for the gcd of a and b.",
+        "He said \"yes\" (or \"no\") to x=1.",
     };
 }
 

@@ -719,6 +719,12 @@ void TestTextNotations::displayedMarks_data()
     QTest::newRow("arrow to the left over a group") << "<--(u+v)" << "\\overleftarrow{{{u}+{v}}}"
                                                     << "{{{u}+{v}} csup leftarrow}";
     QTest::newRow("arrow over a number of several digits") << "-->12" << "\\overrightarrow{12}" << " widevec 12";
+    // LibreOffice draws a combining mark after its letter on a circle of
+    // its own: the mark is LibreOffice's accent over the letter.
+    QTest::newRow("combining marks") << "x" + ch(0x0302) + "+a" + ch(0x20D7) + "+t" + ch(0x0303) + ch(0x0307)
+                                     << "\\hat{{x}}+\\vec{{a}}+\\dot{\\tilde{{t}}}"
+                                     << "hat{{x}}+vec{{a}}+dot{tilde{{t}}}";
+    QTest::newRow("combining mark first in its row") << ch(0x0301) + "x" << "\\acute{}{x}" << "acute{{}}{x}";
     QTest::newRow("logic keyword the options give no symbol")
         << "p _and q _not r" << "{p}~\\bullet~{q}~\\sim{}~{r}" << "{p}~" + ch(0x2022) + "~{q}~\"~\"~{r}";
 }
@@ -739,7 +745,7 @@ void TestTextNotations::displayedMarks()
 // letter (a large operator with its limits on it), an accent for a combining
 // mark, a math-mode space for a space of fixed width and nothing for a
 // zero-width one, and the code point for the rest. LibreOffice sets them all
-// as they are.
+// as they are, a combining mark as its accent over the letter before it.
 void TestTextNotations::charactersPdflatexSets_data()
 {
     QTest::addColumn<QString>("text");
@@ -808,7 +814,9 @@ void TestTextNotations::charactersPdflatexSets()
     JTEquation6 equation;
     equation.Set(text, options);
     QCOMPARE(JTELatexWriter::equation(equation, JTELatexForm::Moodle), latex);
-    QVERIFY(out.libreOffice.contains(QString(text).remove('"').right(1)));
+    const QChar last = QString(text).remove('"').back();
+    if (last.category() != QChar::Mark_NonSpacing)
+        QVERIFY(out.libreOffice.contains(last));
 }
 
 // A bracket without a partner is drawn as its text, at the size of the

@@ -409,6 +409,14 @@ void TestParagraphExport::textRunCharacters_data()
     QTest::newRow("zero-width space and a decomposed accent")
         << TextBox().text(QString::fromUtf8("cafe\u0301\u200B au lait")).html() << false
         << QString::fromUtf8("\\text{caf\u00E9 au lait}") << QString::fromUtf8("\\text{caf\u00E9 au lait}");
+    // pdflatex's text font sets a straight double quote as a closing one.
+    QTest::newRow("straight double quotes in prose")
+        << prose("He said \"yes\" (or \"no\") to x=1.") << true
+        << "\\text{He said ``yes'' (or ``no'') to }{x}=1\\text{.}"
+        << "\\text{He said \"yes\" (or \"no\") to }{x}=1\\text{.}";
+    QTest::newRow("straight double quotes in text")
+        << TextBox().text("\"a\" and \"b\"").html() << false << "\\text{``a'' and ``b''}"
+        << "\\text{\"a\" and \"b\"}";
     QTest::newRow("combining tilde over a letter") << TextBox().text(QString::fromUtf8("x\u0303 is near")).html()
                                                    << false << "\\text{$\\tilde{\\text{x}}$ is near}"
                                                    << "\\text{$\\tilde{\\text{x}}$ is near}";
