@@ -56,6 +56,10 @@ struct JTECommandNotation {
     // empty text where the notation writes no such mark so. None where the
     // notation writes every mark as raw text.
     QString (*overPrevious)(const QString& previous, const QString& text) = nullptr;
+    // Whether what a token wrote is the sign of a large operator, on which
+    // a subscript and a power after it are its limits both; none where the
+    // notation writes no sign so.
+    bool (*takesLimits)(const QString& written) = nullptr;
 
     Pair functionName;
     QString squareRoot;

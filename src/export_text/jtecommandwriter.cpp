@@ -133,6 +133,10 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
         consumed = true;
         return script(previous, QStringLiteral("^"), t.exponent(), depth);
     case TK_SUBSCRIPT:
+        // The sign of a large operator stays for a power after it, which
+        // then writes both limits on it ("\bigcup_{i=1}^{n}").
+        if (table.takesLimits && table.takesLimits(previous))
+            return joined({QStringLiteral("_"), argument(t.subscript(), depth)});
         consumed = true;
         return script(previous, QStringLiteral("_"), t.subscript(), depth);
     case TK_FUNCTION:

@@ -1,11 +1,13 @@
 #include "export_text/jtelatexcharacters.h"
 
+#include "export_text/jtecombiningaccents.h"
 #include "export_text/jtelatexsymbols.h"
 #include "foundation/jtlatexescape.h"
 
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -341,35 +343,23 @@ void appendText(QString& out, const QString& piece, JTELatexForm form)
 // draws it; none for any other character.
 const char* accentCommand(uint c)
 {
-    switch (c) {
-    case 0x0300:
-        return "\\grave";
-    case 0x0301:
-        return "\\acute";
-    case 0x0302:
-        return "\\hat";
-    case 0x0303:
-        return "\\tilde";
-    case 0x0304:
-        return "\\bar";
-    case 0x0306:
-        return "\\breve";
-    case 0x0307:
-        return "\\dot";
-    case 0x0308:
-        return "\\ddot";
-    case 0x030A:
-        return "\\mathring";
-    case 0x030C:
-        return "\\check";
-    case 0x20D7:
-        return "\\vec";
-    }
-    return nullptr;
+    const JTECombiningAccents::Accent* accent = JTECombiningAccents::find(c);
+    return accent ? accent->latex : nullptr;
 }
 
 // The base of the combining marks at the start of a text: none there.
 const uint NoBase = 0xFFFFFFFF;
+
+// A straight double quote, which the text font of pdflatex sets as a
+// closing one: the opening ligature at the start of the text, after a blank
+// or after an opening bracket (previous is the character before it), else
+// the closing one.
+QString quotationMark(uint previous)
+{
+    const bool opens = previous == NoBase || QChar::isSpace(previous) || previous == '(' || previous == '['
+                       || previous == '{';
+    return opens ? QStringLiteral("``") : QStringLiteral("''");
+}
 
 // A character and the combining marks after it that are written as accents
 // over it.
@@ -503,7 +493,8 @@ QString overPrevious(const QString& previous, const QString& text, JTELatexForm 
 
 QString text(const QString& text, JTELatexForm form)
 {
-    if (isAscii(text))
+    const bool straightQuotes = form == JTELatexForm::Latex && text.contains(QLatin1Char('"'));
+    if (isAscii(text) && !straightQuotes)
         return JTLatexText(text);
     QString out;
     QString plain;
@@ -513,10 +504,16 @@ QString text(const QString& text, JTELatexForm form)
         appendText(out, piece, form);
     };
     const auto inMath = [](const QString& formula) { return QLatin1Char('$') + formula + QLatin1Char('$'); };
+    uint before = NoBase;
     for (const Cluster& cluster : clusters(text)) {
         const uint c = cluster.base;
+        const uint previous = std::exchange(before, c);
         if (!cluster.accents.isEmpty()) {
             write(inMath(accented(cluster, textBase(c, form))));
+            continue;
+        }
+        if (c == '"' && straightQuotes) {
+            write(quotationMark(previous));
             continue;
         }
         if (c < 0x80 || textFontSets(c)) {

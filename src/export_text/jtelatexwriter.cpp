@@ -4,6 +4,8 @@
 #include "model/jtequation6.h"
 #include "model/jtetoken.h"
 
+#include <QSet>
+
 namespace {
 
 template <JTELatexForm form>
@@ -35,6 +37,20 @@ QString loneBracket(const QString& text, bool)
     return JTELatexCharacters::math(text, form);
 }
 
+// The signs of large operators, which take limits under and over them.
+bool takesLimits(const QString& written)
+{
+    static const QSet<QString> signs{
+        QStringLiteral("\\sum"),      QStringLiteral("\\prod"),      QStringLiteral("\\coprod"),
+        QStringLiteral("\\bigcup"),   QStringLiteral("\\bigcap"),    QStringLiteral("\\bigvee"),
+        QStringLiteral("\\bigwedge"), QStringLiteral("\\bigodot"),   QStringLiteral("\\bigoplus"),
+        QStringLiteral("\\bigotimes"), QStringLiteral("\\biguplus"), QStringLiteral("\\bigsqcup"),
+        QStringLiteral("\\int"),      QStringLiteral("\\iint"),      QStringLiteral("\\iiint"),
+        QStringLiteral("\\oint"),
+    };
+    return signs.contains(written);
+}
+
 template <JTELatexForm form>
 JTECommandNotation latex()
 {
@@ -46,6 +62,7 @@ JTECommandNotation latex()
     n.raw = mathText<form>;
     // A combining mark typed after a letter is an accent over it.
     n.overPrevious = overPrevious<form>;
+    n.takesLimits = takesLimits;
     n.unit = mathText<form>;
     n.quoted = quoted<form>;
     n.loneBracket = loneBracket<form>;

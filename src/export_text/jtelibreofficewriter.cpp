@@ -1,5 +1,6 @@
 #include "export_text/jtelibreofficewriter.h"
 
+#include "export_text/jtecombiningaccents.h"
 #include "export_text/jtelibreofficesymbols.h"
 #include "model/jtequation6.h"
 #include "model/jtetoken.h"
@@ -37,10 +38,36 @@ QString quoted(const QString& text)
     return JTELibreOfficeWriter::text(QString(text).remove(QLatin1Char('"')));
 }
 
+// The text after base, each combining mark in it written as its accent
+// over what stands before it (base, or "{}" where nothing does): LibreOffice
+// draws a mark that follows its letter on a dotted circle of its own.
 // LibreOffice reads "~" as a blank: a typed one is quoted text.
+QString accented(QString base, const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (const JTECombiningAccents::Accent* accent = JTECombiningAccents::find(c.unicode())) {
+            base = QLatin1String(accent->libreOffice) + QLatin1Char('{')
+                   + (base.isEmpty() ? QStringLiteral("{}") : base) + QLatin1Char('}');
+            continue;
+        }
+        out += base;
+        base = c == QLatin1Char('~') ? QStringLiteral("\"~\"") : QString(c);
+    }
+    return out + base;
+}
+
 QString raw(const QString& text)
 {
-    return QString(text).replace(QLatin1Char('~'), QLatin1String("\"~\""));
+    return accented(QString(), text);
+}
+
+// Raw text that begins with a combining mark: its accents over previous.
+QString overPrevious(const QString& previous, const QString& text)
+{
+    if (text.isEmpty() || !JTECombiningAccents::find(text.at(0).unicode()))
+        return QString();
+    return accented(previous, text);
 }
 
 // LibreOffice reads a bracket or a bar alone, at the size of the text,
@@ -99,6 +126,7 @@ JTECommandNotation libreOffice()
     n.needsLeftOperand = needsLeftOperand;
     n.symbol = JTELibreOfficeSymbols::command;
     n.raw = raw;
+    n.overPrevious = overPrevious;
     n.unit = asItIs;
     n.quoted = quoted;
     n.loneBracket = loneBracket;

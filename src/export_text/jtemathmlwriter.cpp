@@ -44,6 +44,25 @@ QString mtext(const QString& text)
     return element(QStringLiteral("<mml:mtext>"), text, QStringLiteral("</mml:mtext>"));
 }
 
+// Whether raw text is one sign that an operator element draws: a
+// mathematical sign, an arrow, a bracket, a double bar or a dagger.
+bool isSign(const QString& text)
+{
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    switch (c.category()) {
+    case QChar::Symbol_Math:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+        return true;
+    default:
+        break;
+    }
+    const ushort u = c.unicode();
+    return (u >= 0x2190 && u <= 0x21FF) || u == 0x2016 || u == 0x2020 || u == 0x2021;
+}
+
 // An accent over a base that is already one element.
 QString over(const QString& base, const QString& mark)
 {
@@ -192,8 +211,9 @@ QString JTEMathMLWriter::token(const JTEToken& t, const QString& previous, bool&
     case TK_SEPARATOR:
         return mo(QString(locale.listSeparator));
     case TK_UNIT:
-    case TK_RAW:
         return mtext(t.text);
+    case TK_RAW:
+        return isSign(t.text) ? mo(t.text) : mtext(t.text);
     case TK_QUOTED:
     case TK_LITERAL:
         return mtext(unquoted(t.text));

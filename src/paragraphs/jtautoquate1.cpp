@@ -31,19 +31,6 @@ bool isUndecided(double score)
     return std::abs(score - kUndecided) <= kUndecidedBand;
 }
 
-bool containsBracket(const QString& word)
-{
-    for (QChar c : word) {
-        switch (c.unicode()) {
-        case '(': case ')': case '[': case ']': case '{': case '}':
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
 // The word without the punctuation that ends it.
 QStringRef withoutClosingPunctuation(const QString& word)
 {
@@ -51,6 +38,39 @@ QStringRef withoutClosingPunctuation(const QString& word)
     while (length > 0 && JTAutoquate1::isClosingPunctuation(word.at(length - 1)))
         --length;
     return word.leftRef(length);
+}
+
+bool isOpeningBracket(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+}
+
+bool isClosingBracket(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+}
+
+bool containsBracket(const QStringRef& word)
+{
+    return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return isOpeningBracket(c) || isClosingBracket(c); });
+}
+
+// The word within the opening brackets before it and the closing brackets
+// and punctuation after it ("(see" and "below)." give "see" and "below");
+// null where no bracket stands around it, or one stands within it ("f(x)").
+QStringRef withinBrackets(const QString& word)
+{
+    int from = 0;
+    while (from < word.size() && isOpeningBracket(word.at(from)))
+        ++from;
+    int to = word.size();
+    bool closed = false;
+    while (to > from && (JTAutoquate1::isClosingPunctuation(word.at(to - 1)) || isClosingBracket(word.at(to - 1)))) {
+        closed = closed || isClosingBracket(word.at(to - 1));
+        --to;
+    }
+    const QStringRef inside = word.midRef(from, to - from);
+    return (from > 0 || closed) && !containsBracket(inside) ? inside : QStringRef();
 }
 
 // A word of prose: three letters or more, letters alone, a lower-case one
@@ -284,6 +304,15 @@ double JTAutoquate1::wordProbability(QString word)
     if (fixedWords.contains(word))
         return kUndecided;
 
+    // Brackets make no word mathematics by themselves: a word that is prose
+    // without them is prose with them.
+    const QStringRef bracketed = withinBrackets(word);
+    if (!bracketed.isEmpty()) {
+        const double inside = wordProbability(bracketed.toString());
+        if (inside < kUndecided - kUndecidedBand)
+            return inside;
+    }
+
     // Words of prose that signs join are scored as the joined words alone,
     // the marks around them and the signs counting for nothing, as any
     // other word of letters.
@@ -301,7 +330,7 @@ double JTAutoquate1::wordProbability(QString word)
         // mathematics outright.
         if (word.toUpper() == unlocked)
             return kShortWordBase;
-    } else if (containsBracket(word)) {
+    } else if (containsBracket(QStringRef(&word))) {
         score = kPromoted;
     }
 

@@ -4,70 +4,159 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <optional>
 
 namespace JTProseRanges {
+
+namespace {
+
+bool isOpening(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+}
+
+bool isClosing(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+}
+
+bool isClosingMark(QChar c)
+{
+    return isClosing(c) || JTAutoquate1::isClosingPunctuation(c);
+}
+
+// Where the closing brackets that end the text, before the punctuation
+// after them, begin, and how many there are.
+QPair<int, int> closingRun(const QString& text)
+{
+    int end = text.size();
+    while (end > 0 && JTAutoquate1::isClosingPunctuation(text.at(end - 1)))
+        --end;
+    int start = end;
+    while (start > 0 && isClosing(text.at(start - 1)))
+        --start;
+    return qMakePair(start, end - start);
+}
+
+bool isLetterAlone(const QString& text)
+{
+    return !text.isEmpty() && text.at(0).isLetter() && std::all_of(text.cbegin() + 1, text.cend(), isClosingMark);
+}
+
+bool isReference(const QString& text)
+{
+    if (text.size() < 3 || (text.at(0) != QLatin1Char('(') && text.at(0) != QLatin1Char('[')))
+        return false;
+    const QChar partner = text.at(0) == QLatin1Char('(') ? QLatin1Char(')') : QLatin1Char(']');
+    int i = 1;
+    while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+        ++i;
+    return i > 1 && i < text.size() && text.at(i) == partner
+           && std::all_of(text.cbegin() + i + 1, text.cend(), JTAutoquate1::isClosingPunctuation);
+}
+
+} // namespace
 
 Word word(const QString& text)
 {
     Word shape;
     shape.length = text.size();
     shape.equationLength = JTAutoquate1::equationLength(text);
+    shape.letterAlone = isLetterAlone(text);
+    shape.reference = isReference(text);
+    const QPair<int, int> run = closingRun(text);
+    int openAtRun = 0;
+    bool quotedAtRun = false;
     bool quoted = false;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
+    for (int i = 0; i < text.size(); ++i) {
+        if (i == run.first) {
+            openAtRun = shape.opens;
+            quotedAtRun = quoted;
+        }
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"')) {
             quoted = !quoted;
-            break;
-        case '(': case '[': case '{':
-            shape.opens += quoted ? 0 : 1;
-            break;
-        case ')': case ']': case '}':
-            if (quoted)
-                break;
+        } else if (quoted) {
+            continue;
+        } else if (isOpening(c)) {
+            ++shape.opens;
+        } else if (isClosing(c)) {
             if (shape.opens > 0)
                 --shape.opens;
             else
                 ++shape.closes;
-            break;
-        default:
-            break;
         }
     }
+    // The run's first brackets close those the word opened; the rest close
+    // brackets of earlier words.
+    shape.endCloses = quotedAtRun ? 0 : qMax(0, run.second - openAtRun);
+    shape.endClosesAt = run.first + run.second - shape.endCloses;
     return shape;
 }
 
 namespace {
 
-// For each word of [first, end), the number of bracket pairs that join it
-// to the word after it, as steps: a pair adds 1 at its opening word and
-// takes 1 away at its closing one.
-QVector<int> joinSteps(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
+// How the brackets of a word pair with those of the words around it.
+struct Link {
+    // The bracket pairs that join the word to the word after it, as a step:
+    // a pair adds 1 at its opening word and takes 1 away at its closing one.
+    int step = 0;
+    // How many of the closing brackets that end the word pair with opening
+    // ones in words of prose.
+    int proseCloses = 0;
+};
+
+QVector<Link> links(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
 {
     const int count = end - first;
-    // How many words before each one can stand in no equation: a pair joins
-    // only when none stands between its brackets.
+    // How many words before each one can stand in no equation that a
+    // bracket joins: a pair joins only when none stands between its
+    // brackets, its opening word included, which is mathematics.
     QVector<int> apart(count + 1, 0);
     for (int i = 0; i < count; ++i) {
-        const bool joinable = scores.at(first + i) > 1.0 || words.at(first + i).equationLength == 0;
+        const Word& word = words.at(first + i);
+        const bool joinable = scores.at(first + i) > 1.0 || word.equationLength == 0 || word.letterAlone;
         apart[i + 1] = apart.at(i) + (joinable ? 0 : 1);
     }
-    QVector<int> steps(count + 1, 0);
+    QVector<Link> links(count);
     // The word of each bracket still open, the latest last.
     QVarLengthArray<int, 16> open;
     for (int i = 0; i < count; ++i) {
         const Word& word = words.at(first + i);
-        for (int k = 0; k < word.closes && !open.isEmpty(); ++k) {
+        // The closing brackets at the word's end that pair with brackets
+        // of prose, counted back from the last.
+        int proseCloses = 0;
+        for (int k = 0; k < word.closes; ++k) {
+            if (open.isEmpty()) {
+                proseCloses = 0;
+                break;
+            }
             const int opening = open.last();
             open.removeLast();
             if (apart.at(i + 1) == apart.at(opening)) {
-                ++steps[opening];
-                --steps[i];
+                ++links[opening].step;
+                --links[i].step;
+                proseCloses = 0;
+            } else {
+                proseCloses = scores.at(first + opening) > 1.0 ? 0 : proseCloses + 1;
             }
         }
+        links[i].proseCloses = qMin(proseCloses, word.endCloses);
         for (int k = 0; k < word.opens; ++k)
             open.append(i);
     }
-    return steps;
+    return links;
+}
+
+// Whether the words hold a word of prose.
+bool holdsProse(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        const Word& word = words.at(i);
+        if (scores.at(i) <= 1.0 && word.length > 0 && word.equationLength > 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -78,17 +167,34 @@ QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double
     // Most paragraphs close no bracket of an earlier word.
     const bool closesAcross = std::any_of(words.cbegin() + first, words.cbegin() + end,
                                           [](const Word& word) { return word.closes > 0; });
-    const QVector<int> steps = closesAcross ? joinSteps(words, scores, first, end) : QVector<int>();
+    const QVector<Link> joined = closesAcross ? links(words, scores, first, end) : QVector<Link>();
+    // Whether the paragraph is running text, asked at its first reference.
+    std::optional<bool> prose;
+    const auto isReferenceInProse = [&](const Word& word) {
+        if (!word.reference)
+            return false;
+        if (!prose)
+            prose = holdsProse(words, scores, first, end);
+        return *prose;
+    };
     QVector<QPair<int, int>> ranges;
     int joins = 0;
     for (int i = first; i < end; ++i) {
         const Word& word = words.at(i);
-        if (closesAcross)
-            joins += steps.at(i - first);
-        if (joins > 0)
+        const Link link = closesAcross ? joined.at(i - first) : Link();
+        // The closing word of a join belongs to it, whatever its score.
+        const bool closesJoin = joins > 0;
+        joins += link.step;
+        const bool mathematical = closesJoin || (scores.at(i) > 1.0 && !isReferenceInProse(word));
+        if (joins > 0) {
             ranges.append(qMakePair(offset, word.length + 1));
-        else if (scores.at(i) > 1.0 && word.equationLength > 0)
+        } else if (mathematical && link.proseCloses > 0) {
+            const int length = word.endClosesAt + word.endCloses - link.proseCloses;
+            if (length > 0)
+                ranges.append(qMakePair(offset, length));
+        } else if (mathematical && word.equationLength > 0) {
             ranges.append(qMakePair(offset, word.equationLength));
+        }
         offset += word.length + 1;
     }
     return ranges;

@@ -10,9 +10,13 @@
 // bracket that a mathematical word opens and a later word of the same
 // paragraph closes keeps the words from the one to the other in one
 // equation, their punctuation and blanks included, when each of them is
-// mathematics or punctuation alone: "(x, y)" and "{1, 2, 3}" stay whole.
-// As the parser does, a closing bracket pairs with the latest opening one
-// of any kind ("[0, 1)").
+// mathematics, punctuation alone or one letter before closing brackets and
+// punctuation: "(x, y)", "(a, b)" and "{1, 2, 3}" stay whole. As the parser
+// does, a closing bracket pairs with the latest opening one of any kind
+// ("[0, 1)"). A closing bracket that pairs with one in a word of prose is
+// prose too: "(for x≠0)" makes an equation of "x≠0" alone. A number alone
+// in brackets is a reference where the paragraph holds prose ("Note (1)
+// holds."), and makes no equation there.
 namespace JTProseRanges {
 
 // What the ranges need of a word besides its score.
@@ -24,6 +28,15 @@ struct Word {
     // double quotes are text.
     int closes = 0;
     int opens = 0;
+    // How many of those closing brackets end the word, before the
+    // punctuation after them, and where the first of them stands.
+    int endCloses = 0;
+    int endClosesAt = 0;
+    // One letter with nothing after it but closing brackets and
+    // punctuation ("b)", "c},").
+    bool letterAlone = false;
+    // A number alone in brackets, punctuation aside ("(1)", "[2],").
+    bool reference = false;
 };
 
 Word word(const QString& text);

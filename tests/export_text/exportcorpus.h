@@ -112,6 +112,9 @@ inline QStringList lines()
         // and quotation marks that pdflatex sets in a form of its own.
         QString::fromUtf8("y″+y′+y‴=0 ∮ ∬ a⌢b ı ȷ x\u0303+y\u0308 a\u200Bb\u2062c a\u2009b\u2003c 1990–2000"),
         QString::fromUtf8("\"Mon–Fri — “a” ‘b’ x\u0303 a-–b ’’ Hi!“c” a\u2009b\u200Bc y″\""),
+        // Large operators with their limits, relations, delimiters and
+        // signs that amsmath and amssymb set by their commands.
+        QString::fromUtf8("⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱"),
     };
     for (const auto& body : bracketedBodies())
         typed << body.first;
@@ -173,6 +176,14 @@ inline QStringList proseSentences()
         "It is [0, 1) here, or (a, b) there.",
         QString::fromUtf8("for x∈A, y∈B and z∈C"),
         QString::fromUtf8("Do you like rock∨roll? The show (Tom∧Jerry) is old; so Ax∈By here."),
+        "The answer is given later (see below).",
+        QString::fromUtf8("The graph of f(x)=1/x (for x≠0) is a hyperbola."),
+        "It is small (which is 0, see above) here. Take two (i.e. a pair) now.",
+        "Note (1) and (2) hold. See eq. (3), which holds.",
+        "The open interval (a, b) is empty unless a<b.",
+        "The pairs (c, d), (m, n) and (p, q) differ; so do {a, b, c} and f(g(x, y), z).",
+        "Write (a, b) for the gcd of a and b.",
+        "He said \"yes\" (or \"no\") to x=1.",
     };
 }
 

@@ -120,24 +120,35 @@ void TestLatexPdf::corpusCompiles()
 // equation, in quoted text and in prose before an equation, in both forms,
 // read back from the pages: each page shows the characters the display
 // draws, and none is left as its code point. The page's blanks are the
-// layout's, and a double prime reads back as two primes.
+// layout's, a double prime reads back as two primes, a long arrow as an
+// equals sign and an arrow, and the large operators and dots of the math
+// extension font as no text at all. A straight double quote is the opening
+// or closing one of the LaTeX form; the Moodle form keeps it for MathJax,
+// and only its words are looked for.
 void TestLatexPdf::charactersAreSet()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing");
-    const QList<QPair<QString, QString>> lines{
-        {"y″+y′+y‴=0", "y′′+y′+y′′′=0"},
-        {"a⌢b⌣c+ı+ȷ+∮", "a⌢b⌣c+ı+ȷ+"},
-        {"x\u0303+z\u0308", "x\u0303+z\u0308"},
-        {"a\u200Bb\u2062c\u2009d\u2003e", "abcde"},
-        {"1990–2000", "1990–2000"},
-        {"\"Mon–Fri — “a” ‘b’ a-–b Hi!“c”\"", "Mon–Fri—“a”‘b’a-–bHi!“c”"},
-        {"Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0", "Mon–Fri,“allday”—‘x\u0303’y′′+y′=0"},
+    struct Line {
+        QString typed;
+        QString shown;
+        QString moodleShown;
+    };
+    const QList<Line> lines{
+        {"y″+y′+y‴=0", "y′′+y′+y′′′=0", {}},
+        {"a⌢b⌣c+ı+ȷ+∮", "a⌢b⌣c+ı+ȷ+", {}},
+        {"x\u0303+z\u0308", "x\u0303+z\u0308", {}},
+        {"a\u200Bb\u2062c\u2009d\u2003e", "abcde", {}},
+        {"1990–2000", "1990–2000", {}},
+        {"\"Mon–Fri — “a” ‘b’ a-–b Hi!“c”\"", "Mon–Fri—“a”‘b’a-–bHi!“c”", {}},
+        {"Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0", "Mon–Fri,“allday”—‘x\u0303’y′′+y′=0", {}},
+        {"⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱", "a∤b∥c∥v∥⌊x⌋+⌈y⌉A†p=⇒q", {}},
+        {"He said \"yes\" (or \"no\") to |x=1", "Hesaid“yes”(or“no”)tox=1", "yes"},
     };
     // Without page numbers, which pdftotext would read into the formulas.
     QString document = Preamble + "\\pagestyle{empty}\n";
     for (const auto& line : lines)
-        for (const QString& copy : CopiedLines::latexForms({line.first}, false))
+        for (const QString& copy : CopiedLines::latexForms({line.typed}, false))
             document += copy + "\n\\newpage\n";
     document += "\\end{document}\n";
     QTemporaryDir folder;
@@ -150,9 +161,12 @@ void TestLatexPdf::charactersAreSet()
     for (int i = 0; i < 2 * lines.size(); ++i) {
         const QString page =
             QString(pages.value(i)).remove(QRegularExpression("\\s")).normalized(QString::NormalizationForm_C);
-        const QString shown = lines.at(i / 2).second.normalized(QString::NormalizationForm_C);
+        const Line& line = lines.at(i / 2);
+        const bool moodle = i % 2 == 1;
+        const QString shown =
+            (moodle && !line.moodleShown.isEmpty() ? line.moodleShown : line.shown).normalized(QString::NormalizationForm_C);
         QVERIFY2(page.contains(shown) && !page.contains("[U+"),
-                 qPrintable(lines.at(i / 2).first + (i % 2 ? " (Moodle): " : " (LaTeX): ") + page));
+                 qPrintable(line.typed + (moodle ? " (Moodle): " : " (LaTeX): ") + page));
     }
 }
 

@@ -289,6 +289,9 @@ void TestLibreOfficeMath::marksAreReadBack()
         {"\"a\\\"+x", "<mtext>a\\ </mtext><mo stretchy=\"false\">+</mo>"},
         {"x+1)", "<mn>1</mn></mrow><mo stretchy=\"false\">)</mo>"},
         {"3}", "<mn>3</mn><mo stretchy=\"false\">}</mo>"},
+        {"x\u0302+a\u20D7", "<mover accent=\"true\"><mi>x</mi><mo stretchy=\"false\">^</mo></mover>"
+                            "<mo stretchy=\"false\">+</mo>"
+                            "<mover accent=\"true\"><mi>a</mi><mo stretchy=\"false\">\u20D7</mo></mover>"},
     };
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

@@ -44,6 +44,11 @@ QString mo(const QString& sign)
     return "<mml:mo>" + sign + "</mml:mo>";
 }
 
+QString mtext(const QString& text)
+{
+    return "<mml:mtext>" + text + "</mml:mtext>";
+}
+
 // The cells of a matrix, a column at a time, each cell an invisible group,
 // the columns followed by `blanks`.
 JTEToken* matrix(Builder& b, const QList<QStringList>& columns, const QList<JTETokenTypes>& blanks)
@@ -188,6 +193,13 @@ void TestMathML::tokens_data()
                                   "<mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>");
     QTest::newRow("whole number keeps its point") << single(TK_WHOLENUMBER, "2.0") << row(mn("2.0"));
     QTest::newRow("unit") << single(TK_UNIT, "km") << row("<mml:mtext>km</mml:mtext>");
+    // Raw signs are operators; other raw text is text.
+    for (const ushort sign : {0x22C3, 0x2225, 0x2016, 0x230A, 0x2020, 0x27F9, 0x22EE, 0x21AA})
+        QTest::newRow(qPrintable(QStringLiteral("raw sign U+%1").arg(sign, 4, 16, QLatin1Char('0'))))
+            << single(TK_RAW, QString(QChar(sign))) << row(mo(QString(QChar(sign))));
+    QTest::newRow("raw letter") << single(TK_RAW, QString(QChar(0x2135))) << row(mtext(QString(QChar(0x2135))));
+    QTest::newRow("raw text of two signs") << single(TK_RAW, QStringLiteral("\u2020\u2020"))
+                                           << row(mtext(QStringLiteral("\u2020\u2020")));
     QTest::newRow("quoted text escaped, without its quotes") << single(TK_QUOTED, "\"a<b & c>d\"")
                                                             << row("<mml:mtext>a&lt;b &amp; c&gt;d</mml:mtext>");
     QTest::newRow("variable text escaped") << single(TK_VARIABLE, "&") << row(mi("&amp;"));

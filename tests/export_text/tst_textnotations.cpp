@@ -719,6 +719,12 @@ void TestTextNotations::displayedMarks_data()
     QTest::newRow("arrow to the left over a group") << "<--(u+v)" << "\\overleftarrow{{{u}+{v}}}"
                                                     << "{{{u}+{v}} csup leftarrow}";
     QTest::newRow("arrow over a number of several digits") << "-->12" << "\\overrightarrow{12}" << " widevec 12";
+    // LibreOffice draws a combining mark after its letter on a circle of
+    // its own: the mark is LibreOffice's accent over the letter.
+    QTest::newRow("combining marks") << "x" + ch(0x0302) + "+a" + ch(0x20D7) + "+t" + ch(0x0303) + ch(0x0307)
+                                     << "\\hat{{x}}+\\vec{{a}}+\\dot{\\tilde{{t}}}"
+                                     << "hat{{x}}+vec{{a}}+dot{tilde{{t}}}";
+    QTest::newRow("combining mark first in its row") << ch(0x0301) + "x" << "\\acute{}{x}" << "acute{{}}{x}";
     QTest::newRow("logic keyword the options give no symbol")
         << "p _and q _not r" << "{p}~\\bullet~{q}~\\sim{}~{r}" << "{p}~" + ch(0x2022) + "~{q}~\"~\"~{r}";
 }
@@ -736,9 +742,10 @@ void TestTextNotations::displayedMarks()
 // Characters outside ASCII in LaTeX: the font command of a mathematical
 // alphanumeric symbol, the nearest where amsmath and amssymb have none, text
 // for a letter of the text font, the command of a sign, prime or dotless
-// letter, an accent for a combining mark, a math-mode space for a space of
-// fixed width and nothing for a zero-width one, and the code point for the
-// rest. LibreOffice sets them all as they are.
+// letter (a large operator with its limits on it), an accent for a combining
+// mark, a math-mode space for a space of fixed width and nothing for a
+// zero-width one, and the code point for the rest. LibreOffice sets them all
+// as they are, a combining mark as its accent over the letter before it.
 void TestTextNotations::charactersPdflatexSets_data()
 {
     QTest::addColumn<QString>("text");
@@ -779,6 +786,18 @@ void TestTextNotations::charactersPdflatexSets_data()
         << "a" + ch(0x200B) + "b" + ch(0x2062) + "c" + ch(0xFEFF) << "{a}{b}{c}";
     QTest::newRow("spaces of fixed width") << "a" + ch(0x2009) + "b" + ch(0x2003) + "c" + ch(0x2002) + "d"
                                            << "{a}\\,{b}\\quad{c}\\enspace{d}";
+    QTest::newRow("large operators with their limits")
+        << ch(0x22C3) + "\\(i=1)^(n) A\\i+" + ch(0x22C2) + "\\(i)B\\i+" + ch(0x2210) + "^(n)C+" + ch(0x2A01) + ch(0x2A02)
+        << "\\bigcup_{{i}=1}^{{n}}~{A}_{{i}}+\\bigcap_{{i}}{B}_{{i}}+\\coprod^{{n}}{C}+\\bigoplus\\bigotimes";
+    QTest::newRow("a typed sum and integral with their limits")
+        << ch(0x2211) + "\\(k=1)^(n) k+" + ch(0x222B) + "\\(0)^(1) x"
+        << "\\sum_{{k}=1}^{{n}}~{k}+\\int_{0}^{1}~{x}";
+    QTest::newRow("relations and delimiters")
+        << "a" + ch(0x2224) + "b" + ch(0x2225) + "c" + ch(0x2016) + "v" + ch(0x2016) + ch(0x230A) + "x" + ch(0x230B)
+               + ch(0x2308) + "y" + ch(0x2309)
+        << "{a}\\nmid{b}\\parallel{c}\\|{v}\\|\\lfloor{x}\\rfloor\\lceil{y}\\rceil";
+    QTest::newRow("dagger, long arrow and dots") << "A" + ch(0x2020) + ch(0x27F9) + "B" + ch(0x22EE) + ch(0x22F1)
+                                                 << "{A}\\dagger\\Longrightarrow{B}\\vdots\\ddots";
     QTest::newRow("marks and spaces in quoted text")
         << "\"x" + ch(0x0303) + " n" + ch(0x0303) + " a" + ch(0x2009) + "b" + ch(0x200B) + "c" + ch(0x2033) + "\""
         << "\\text{$\\tilde{\\text{x}}$ " + ch(0x00F1) + " a$\\,$bc$''$}";
@@ -795,7 +814,9 @@ void TestTextNotations::charactersPdflatexSets()
     JTEquation6 equation;
     equation.Set(text, options);
     QCOMPARE(JTELatexWriter::equation(equation, JTELatexForm::Moodle), latex);
-    QVERIFY(out.libreOffice.contains(QString(text).remove('"').right(1)));
+    const QChar last = QString(text).remove('"').back();
+    if (last.category() != QChar::Mark_NonSpacing)
+        QVERIFY(out.libreOffice.contains(last));
 }
 
 // A bracket without a partner is drawn as its text, at the size of the

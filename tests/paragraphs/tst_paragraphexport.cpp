@@ -59,6 +59,50 @@ QString prose(const char* text)
     return TextBox().prose(QString::fromUtf8(text)).html();
 }
 
+// What the renderer of a sentence of prose gives otherwise than the
+// sentence: its flat text, the characters it draws one run after another
+// (each bracket and mark a character of the text's size), and its LaTeX in
+// both forms, which is to be latex; empty where all agree.
+QString unlikeTheSentence(JTVaruZodivoRenderer& renderer, const QString& prose, const QString& latex)
+{
+    RecordingDevice device;
+    QPainter painter(&device);
+    renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+    QString drawn;
+    for (const DrawnText& text : qAsConst(device.engine.texts))
+        drawn += text.text;
+    const QString copies[] = {renderer.getFlatEquationText(), drawn, renderer.getLatex(), renderer.getMoodle()};
+    const QString expected[] = {prose, prose, "\\begin{equation}" + latex + "\\end{equation}", "$$ " + latex + " $$"};
+    for (int i = 0; i < 4; ++i) {
+        if (copies[i] != expected[i])
+            return copies[i] + " where " + expected[i] + " was expected";
+    }
+    return QString();
+}
+
+// The first of the texts that a copy of the renderer with text (LibreOffice,
+// MathML, Office Math) does not carry as a text run, with that copy; empty
+// where every copy carries every text.
+QString missingTextRun(const JTVaruZodivoRenderer& renderer, const QStringList& texts)
+{
+    const QString libreOffice = renderer.getLibreOffice();
+    const QString mathML = renderer.getMathML();
+    const QString omml = renderer.getOMML();
+    for (const QString& text : texts) {
+        if (!libreOffice.contains(JTELibreOfficeWriter::text(text)))
+            return text + " in " + libreOffice;
+        // MathML keeps a text's last blank as a no-break space.
+        QString kept = text;
+        if (kept.endsWith(QLatin1Char(' ')))
+            kept.back() = QChar(QChar::Nbsp);
+        if (!mathML.contains("<mml:mtext>" + kept + "</mml:mtext>"))
+            return text + " in " + mathML;
+        if (!omml.contains("<m:t>" + text + "</m:t>"))
+            return text + " in " + omml;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestParagraphExport : public QObject
@@ -91,6 +135,8 @@ private slots:
     void proseCopies();
     void proseBrackets_data();
     void proseBrackets();
+    void proseWordsInBrackets_data();
+    void proseWordsInBrackets();
 };
 
 void TestParagraphExport::emptyRenderer()
@@ -363,6 +409,14 @@ void TestParagraphExport::textRunCharacters_data()
     QTest::newRow("zero-width space and a decomposed accent")
         << TextBox().text(QString::fromUtf8("cafe\u0301\u200B au lait")).html() << false
         << QString::fromUtf8("\\text{caf\u00E9 au lait}") << QString::fromUtf8("\\text{caf\u00E9 au lait}");
+    // pdflatex's text font sets a straight double quote as a closing one.
+    QTest::newRow("straight double quotes in prose")
+        << prose("He said \"yes\" (or \"no\") to x=1.") << true
+        << "\\text{He said ``yes'' (or ``no'') to }{x}=1\\text{.}"
+        << "\\text{He said \"yes\" (or \"no\") to }{x}=1\\text{.}";
+    QTest::newRow("straight double quotes in text")
+        << TextBox().text("\"a\" and \"b\"").html() << false << "\\text{``a'' and ``b''}"
+        << "\\text{\"a\" and \"b\"}";
     QTest::newRow("combining tilde over a letter") << TextBox().text(QString::fromUtf8("x\u0303 is near")).html()
                                                    << false << "\\text{$\\tilde{\\text{x}}$ is near}"
                                                    << "\\text{$\\tilde{\\text{x}}$ is near}";
@@ -495,18 +549,8 @@ void TestParagraphExport::proseCopies()
     const Measured measured(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
     QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
     QCOMPARE(measured.renderer.getMoodle(), "$$ " + latex + " $$");
-    const QString mathML = measured.renderer.getMathML();
-    const QString omml = measured.renderer.getOMML();
-    const QString libreOffice = measured.renderer.getLibreOffice();
-    for (const QString& text : texts) {
-        QVERIFY2(libreOffice.contains(JTELibreOfficeWriter::text(text)), qPrintable(libreOffice));
-        // MathML keeps a text's last blank as a no-break space.
-        QString kept = text;
-        if (kept.endsWith(QLatin1Char(' ')))
-            kept.back() = QChar(QChar::Nbsp);
-        QVERIFY2(mathML.contains("<mml:mtext>" + kept + "</mml:mtext>"), qPrintable(mathML));
-        QVERIFY2(omml.contains("<m:t>" + text + "</m:t>"), qPrintable(omml));
-    }
+    const QString missing = missingTextRun(measured.renderer, texts);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 // A bracket that one word of prose opens and a later one closes keeps the
@@ -546,6 +590,31 @@ void TestParagraphExport::proseBrackets_data()
     QTest::newRow("half-open interval") << "It is [0, 1) here."
                                         << "\\text{It is }{\\left[0\\text{,}~1 \\right)}~\\text{here.}"
                                         << "{left[0\",\"~1 right)}~" << "," << ")";
+    // A letter alone before the closing bracket belongs to the pair.
+    QTest::newRow("open interval of letters")
+        << "The open interval (a, b) is empty unless a<b."
+        << "\\text{The open interval }{\\left({a}\\text{,}~{b} \\right)}~\\text{is empty unless }{a}<{b}\\text{.}"
+        << "{left({a}\",\"~{b} right)}~" << "," << ")";
+    QTest::newRow("pair of letters") << "The pair (c, d) is ordered."
+                                     << "\\text{The pair }{\\left({c}\\text{,}~{d} \\right)}~\\text{is ordered.}"
+                                     << "{left({c}\",\"~{d} right)}~" << "," << ")";
+    QTest::newRow("pair before a comma")
+        << "The pairs (m, n), (p, q) differ."
+        << "\\text{The pairs }{\\left({m}\\text{,}~{n} \\right)}\\text{, }{\\left({p}\\text{,}~{q} \\right)}~"
+           "\\text{differ.}"
+        << "{left({m}\",\"~{n} right)}\", \"{left({p}\",\"~{q} right)}~" << "," << ")";
+    QTest::newRow("set of letters") << "The set {a, b, c} is finite."
+                                    << "\\text{The set }{\\left \\{ {a}\\text{,}~{b}\\text{,}~{c} \\right \\}}~"
+                                       "\\text{is finite.}"
+                                    << "{left lbrace {a}\",\"~{b}\",\"~{c} right rbrace}~" << "," << "}";
+    QTest::newRow("nested arguments")
+        << "Let h=f(g(x, y), z) here."
+        << "\\text{Let }{h}={f}{\\left({g}{\\left({x}\\text{,}~{y} \\right)}\\text{,}~{z} \\right)}~\\text{here.}"
+        << "{h}={f}{left({g}{left({x}\",\"~{y} right)}\",\"~{z} right)}~" << "," << ")";
+    QTest::newRow("letters named again in prose")
+        << "Write (a, b) for the gcd of a and b."
+        << "\\text{Write }{\\left({a}\\text{,}~{b} \\right)}~\\text{for the gcd of a and b.}"
+        << "{left({a}\",\"~{b} right)}~" << "," << ")";
 }
 
 void TestParagraphExport::proseBrackets()
@@ -556,18 +625,8 @@ void TestParagraphExport::proseBrackets()
     QFETCH(QString, punctuation);
     QFETCH(QString, closing);
     Measured measured(TextBox().prose(prose).html(), JTEOptions(EP_JTEQUATION5), true);
-    QCOMPARE(measured.renderer.getFlatEquationText(), prose);
-    // The display draws the sentence as it reads, each bracket and mark as
-    // a character of the text's size.
-    RecordingDevice device;
-    QPainter painter(&device);
-    measured.renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
-    QString drawn;
-    for (const DrawnText& text : qAsConst(device.engine.texts))
-        drawn += text.text;
-    QCOMPARE(drawn, prose);
-    QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
-    QCOMPARE(measured.renderer.getMoodle(), "$$ " + latex + " $$");
+    const QString unlike = unlikeTheSentence(measured.renderer, prose, latex);
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
     const QString libre = measured.renderer.getLibreOffice();
     QVERIFY2(libre.contains(libreOffice), qPrintable(libre));
     const QString mathML = measured.renderer.getMathML();
@@ -578,6 +637,44 @@ void TestParagraphExport::proseBrackets()
     // brings back into the equation, not prose beside it.
     QVERIFY2(omml.contains("<m:rPr><m:lit/><m:nor/></m:rPr>" + punctuation + "</m:r>"), qPrintable(omml));
     QVERIFY2(omml.contains("<m:endChr m:val=\"" + closing + "\"/>"), qPrintable(omml));
+}
+
+// Brackets make no word mathematics: words of prose in brackets are drawn
+// and copied as text, a closing bracket that pairs with one of prose stays
+// text beside the equation before it, and a number alone in brackets in
+// running text is a reference, drawn as typed, in every notation.
+void TestParagraphExport::proseWordsInBrackets_data()
+{
+    QTest::addColumn<QString>("prose");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QStringList>("texts");
+
+    const auto prose = [](const char* sentence) {
+        const QString text = QString::fromUtf8(sentence);
+        QTest::newRow(sentence) << text << "\\text{" + text + "}" << QStringList{text};
+    };
+    prose("The answer is given later (see below).");
+    prose("Take two (i.e. a pair) now.");
+    prose("Note (1) and (2) hold.");
+    prose("See eq. (3), which holds.");
+    QTest::newRow("for x\u22600") << QString::fromUtf8("The graph of y=2x (for x\u22600) is a line.")
+                                << "\\text{The graph of }{y}=2{x}~\\text{(for }{x}\\neq0\\text{) is a line.}"
+                                << QStringList{"The graph of ", "(for ", ") is a line."};
+    QTest::newRow("which is 0") << "It is small (which is 0, see above) here."
+                                << "\\text{It is small (which is }0\\text{, see above) here.}"
+                                << QStringList{"It is small (which is ", ", see above) here."};
+}
+
+void TestParagraphExport::proseWordsInBrackets()
+{
+    QFETCH(QString, prose);
+    QFETCH(QString, latex);
+    QFETCH(QStringList, texts);
+    Measured measured(TextBox().prose(prose).html(), JTEOptions(EP_JTEQUATION5), true);
+    const QString unlike = unlikeTheSentence(measured.renderer, prose, latex);
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+    const QString missing = missingTextRun(measured.renderer, texts);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 JT_TEST_MAIN(TestParagraphExport)

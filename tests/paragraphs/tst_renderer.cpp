@@ -1007,6 +1007,25 @@ void TestRenderer::varuzodivo_data()
     row("The interval [0, 1] is closed.", "The interval |[[0, 1] ]|is closed.");
     row("The set {1, 2, 3} has three elements.", "The set |[{1, 2, 3} ]|has three elements.");
     row("Let S={x\u2208R: x>0} be the positive reals.", "Let |[S={x\u2208R: x>0} ]|be the positive reals.");
+    // Brackets make no word mathematics: a word of prose stays prose in
+    // them, a closing bracket that pairs with one of prose stays text, and
+    // a number alone in brackets in running text is a reference.
+    row("The answer is given later (see below).", "The answer is given later (see below).");
+    row("The graph of f(x)=1/x (for x\u22600) is a hyperbola.",
+        "The graph of |[f(x)=1/x ]|(for |[x\u22600]|) is a hyperbola.");
+    row("It is small (which is 0, see above) here.", "It is small (which is |[0]|, see above) here.");
+    row("Take two (i.e. a pair) now.", "Take two (i.e. a pair) now.");
+    row("Note (1) and (2) hold.", "Note (1) and (2) hold.");
+    row("See eq. (3), which holds.", "See eq. (3), which holds.");
+    row("x=2 (1)", "[x=2 (1)]");
+    // A letter alone before closing brackets and punctuation belongs to
+    // the bracket that a mathematical word opened.
+    row("The open interval (a, b) is empty unless a<b.", "The open interval |[(a, b) ]|is empty unless |[a<b]|.");
+    row("The pairs (c, d), (m, n) and (p, q) differ.",
+        "The pairs |[(c, d)]|, |[(m, n) ]|and |[(p, q) ]|differ.");
+    row("The set {a, b, c} is finite.", "The set |[{a, b, c} ]|is finite.");
+    row("Let h=f(g(x, y), z) here.", "Let |[h=f(g(x, y), z) ]|here.");
+    row("Write (a, b) for the gcd of a and b.", "Write |[(a, b) ]|for the gcd of a and b.");
 }
 
 void TestRenderer::varuzodivo()
@@ -1113,6 +1132,12 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     // its punctuation as typed.
     QTest::newRow("prose: found brackets marked as an equation")
         << EditedBox(QStringLiteral("so (x, y) and")).equations({"(x, y)"}).steps() << true << false;
+    // A bracket closed after prose, a reference and a pair of letters,
+    // typed a piece at a time.
+    QTest::newRow("prose: brackets of words, references and letter pairs")
+        << EditedBox(QStringLiteral("so (see x\nNote here")).after("see x").type(")").after("Note").type(" (1)")
+               .type(" (a,").type(" b)").backspace().steps()
+        << true << false;
     QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
                .after("rock").type("\u2228roll").type(".").steps()

@@ -262,6 +262,32 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("never closed") << "(x, y" << Ranges{{0, 2}, {4, 2}};
     QTest::newRow("closed twice") << "(x, y))" << Ranges{{0, 4}, {4, 4}};
     QTest::newRow("quoted bracket") << "\"(\"x, y)" << Ranges{{0, 4}, {6, 3}};
+    // Brackets make no word mathematics: words of prose in brackets stay
+    // prose, and a closing bracket that pairs with one of prose stays out
+    // of the equation before it.
+    QTest::newRow("see below") << "The answer is given later (see below)." << Ranges{};
+    QTest::newRow("for x\u2260" "0") << QStringLiteral("The graph of f(x)=1/x (for x\u22600) is a hyperbola.")
+                                    << Ranges{{13, 9}, {27, 3}};
+    QTest::newRow("which is 0") << "(which is 0, see above)" << Ranges{{10, 1}};
+    QTest::newRow("i.e.") << "(i.e. a pair)" << Ranges{};
+    QTest::newRow("see f(x)") << "(see f(x))" << Ranges{{5, 4}};
+    QTest::newRow("see (x, y)") << "(see (x, y))" << Ranges{{5, 4}, {9, 2}};
+    QTest::newRow("bracket alone") << "(see x )" << Ranges{{5, 2}};
+    // A number alone in brackets is a reference in running text, and an
+    // equation number beside mathematics alone.
+    QTest::newRow("references") << "Note (1) and (2) hold." << Ranges{};
+    QTest::newRow("reference before a comma") << "See eq. (3), which holds." << Ranges{};
+    QTest::newRow("equation number") << "x=2 (1)" << Ranges{{0, 4}, {4, 4}};
+    // One letter before closing brackets and punctuation belongs to the
+    // bracket that a mathematical word opened; it opens none itself.
+    QTest::newRow("interval (a, b)") << "The open interval (a, b) is empty unless a<b."
+                                     << Ranges{{18, 4}, {22, 3}, {41, 3}};
+    QTest::newRow("pairs") << "The pairs (c, d), (m, n) and (p, q) differ."
+                           << Ranges{{10, 4}, {14, 2}, {18, 4}, {22, 3}, {29, 4}, {33, 3}};
+    QTest::newRow("set of letters") << "The set {a, b, c} is finite." << Ranges{{8, 4}, {12, 3}, {15, 3}};
+    QTest::newRow("nested") << "Let h=f(g(x, y), z) here." << Ranges{{4, 9}, {13, 4}, {17, 3}};
+    QTest::newRow("gcd") << "Write (a, b) for the gcd of a and b." << Ranges{{6, 4}, {10, 3}};
+    QTest::newRow("letter opens nothing") << "is b) or (x, y" << Ranges{{9, 2}, {13, 2}};
 }
 
 void TestVaruZodivo::equationList()

@@ -154,7 +154,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
                                                                + element("lim", run("n"))))
                                  + element("lim", run("i=1")))
                + script("sSub", "A", "i")
-        << QString::fromUtf8("\u22C3\\(i=1)^(n)A\\(i)") << "\\text{[U+22C3]}_{{i}=1}{}^{{n}}{A}_{{i}}";
+        << QString::fromUtf8("\u22C3\\(i=1)^(n)A\\(i)") << "\\bigcup_{{i}=1}^{{n}}{A}_{{i}}";
     const QString subscriptC2 = script("sSub", "C", "2");
     QTest::newRow("combination of groups")
         << element("sPre", element("sub", run("&nbsp;")) + element("sup", run("n+1"))
