@@ -138,10 +138,24 @@ void JTEquationWindow::createToolbar()
     createStandardToolbars();
     updateMainToolbar();
     entryToolbars.create(this, &equationDocument()->buttonBar, &equationDocument()->textBar);
+    keepClicksInTextBox();
     keyboardPath.setHome(equationDocument()->textEdit());
     keyboardPath.addBar(&equationDocument()->buttonBar);
     keyboardPath.addBar(mainToolbar);
     keyboardPath.addBar(&equationDocument()->textBar);
+}
+
+void JTEquationWindow::keepClicksInTextBox()
+{
+    // The bars' buttons take no focus from a click, which Qt then offers to
+    // the widgets around them up to the window: the bars hand it on to the
+    // text box, as the entry toolbar does, so the window never takes it.
+    QWidget* textBox = equationDocument()->textEdit();
+    for (QToolBar* bar : { mainToolbar, filmStripToolbar, entryToolbars.buttonBarToolbar,
+                           entryToolbars.textBarToolbar }) {
+        bar->setFocusProxy(textBox);
+        bar->setFocusPolicy(Qt::ClickFocus);
+    }
 }
 
 void JTEquationWindow::updateMainToolbar()
