@@ -1,6 +1,7 @@
 #include "shell/jtequationwindow.h"
 
 #include "foundation/jtglobals.h"
+#include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
 #include "prefs/jtewidgetpreferencestree.h"
 #include "shell/jtequationcollection.h"
@@ -173,7 +174,10 @@ void JTEquationWindow::_createScrollArea()
 
 void JTEquationWindow::toolsPreferences()
 {
+    const auto storedZoom = [] { return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom"))); };
+    const double zoom = storedZoom();
     JTEWidgetPreferencesTree::run(equationDocument(), this);
+    equationDocument()->followViewZoom(zoom, storedZoom());
 }
 
 void JTEquationWindow::newGraphic()
