@@ -289,5 +289,9 @@ void JTEquationWindow::returnObject()
     storePlace();
     const bool saved = fileCommands.saveWhenAutomatic();
     const bool pictured = hostLink.writeReturnPicture();
-    targets.endObjectMode(saved && pictured);
+    // The host has its answer before a message about the lowering waits for
+    // the user.
+    targets.reportObjectEnd(saved && pictured);
+    hostLink.tellUnsavedLowering();
+    QCoreApplication::exit(0);
 }

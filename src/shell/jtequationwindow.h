@@ -119,6 +119,8 @@ private:
     void updateObject(const QString& path);
     // Keeps the window's place for the next object, saves the object and
     // writes its picture; the host takes it back only when both are written.
+    // The host is told before the user is told of a lowering not saved, and
+    // the program ends.
     void returnObject();
 
     Ui_JTEquation5Class form;
