@@ -104,10 +104,11 @@ bool windowManagerHasCaughtUp(QWidget* window)
     return shown.contains(probe);
 }
 
-// Clicks the middle of the widget at the X server.
+// Clicks the middle of the widget at the X server, which counts in the
+// screen's pixels (as many as the scale makes of each of Qt's).
 bool click(const QWidget* widget)
 {
-    const QPoint middle = widget->mapToGlobal(widget->rect().center());
+    const QPoint middle = widget->mapToGlobal(widget->rect().center()) * widget->devicePixelRatioF();
     return xdotool({ QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y()),
                      QStringLiteral("click"), QStringLiteral("1") });
 }
