@@ -13,6 +13,16 @@ void jteInsertPlainText(QTextEdit* box, const QString& text)
     box->setFocus(Qt::OtherFocusReason);
 }
 
+void jteInsertEquation(QTextEdit* box, const QString& text)
+{
+    QTextCharFormat format = box->currentCharFormat();
+    format.setFontUnderline(true);
+    QTextCursor cursor = box->textCursor();
+    cursor.insertText(text, format);
+    box->setTextCursor(cursor);
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 void jteSurroundSelection(QTextEdit* box, QString templ)
 {
     // The insertion through the copy moves the box's own cursor with it.

@@ -106,6 +106,24 @@ void JTEquationCollection::loadTextEditor(JTEquationWidget* equation)
     textEdit()->document()->clearUndoRedoStacks();
 }
 
+void JTEquationCollection::followViewZoom(double from, double to)
+{
+    if (from == to)
+        return;
+    for (JTGraphicBase* graphic : qAsConst(graphics))
+        static_cast<JTEquationWidget*>(graphic)->holdSizesAtViewZoom(from, to);
+    if (!loadedEquation)
+        return;
+    const QTextCursor cursor = textEdit()->textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    loadTextEditor(loadedEquation);
+    QTextCursor kept(textEdit()->document());
+    kept.setPosition(anchor);
+    kept.setPosition(position, QTextCursor::KeepAnchor);
+    textEdit()->setTextCursor(kept);
+}
+
 void JTEquationCollection::updateFromTextEditor(QString html, QString, JTEquationMode mode, bool force)
 {
     JTEquationWidget* equation = selectedEquation();

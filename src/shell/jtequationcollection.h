@@ -42,6 +42,12 @@ public:
     JTEquationWidget* selectedEquation() const;
     QTextEdit* textEdit() const;
 
+    // The view zoom changed from `from` to `to`: every equation holds its
+    // point sizes at `to` instead, so that each keeps the sizes the user
+    // chose in its copies and saves, and the text box holds the selected
+    // one anew, its cursor where it was.
+    void followViewZoom(double from, double to);
+
     // The host's font for a new embedded object; ignored when the selected
     // equation uses the standard font.
     void setInitialFont(QString family, double size);

@@ -2,6 +2,7 @@
 #include "shell/jtshelllog.h"
 
 #include "foundation/jtglobals.h"
+#include "foundation/jthtmlzoom.h"
 #include "shell/jtclipboarddocument.h"
 #include "shell/jtgraphiccollection.h"
 #include "shell/jtparagraphrenderer.h"
@@ -125,6 +126,15 @@ void JTEquationWidget::setRecord(const JTEDocumentEquation& record)
     html = record.html;
     options = record.options;
     mode = record.mode;
+    updateAll();
+}
+
+void JTEquationWidget::holdSizesAtViewZoom(double from, double to)
+{
+    const bool saved = !modified();
+    html = htmlAtViewZoom(html, from, to);
+    if (saved)
+        setModified(false);
     updateAll();
 }
 

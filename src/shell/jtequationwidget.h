@@ -64,6 +64,11 @@ public:
     void setConnected(int target);
     void setHtml(QString text);
 
+    // The HTML, whose point sizes are held at the view zoom `from`, holds
+    // them at `to`; an equation unchanged since it was saved still counts
+    // as unchanged, as the same sizes are stored.
+    void holdSizesAtViewZoom(double from, double to);
+
     // The equation as a document stores it, and back.
     JTEDocumentEquation record() const;
     void setRecord(const JTEDocumentEquation& record);

@@ -1,6 +1,7 @@
 #include "shell/jtequationwindow.h"
 
 #include "foundation/jtglobals.h"
+#include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
 #include "prefs/jtewidgetpreferencestree.h"
 #include "shell/jtequationcollection.h"
@@ -138,10 +139,24 @@ void JTEquationWindow::createToolbar()
     createStandardToolbars();
     updateMainToolbar();
     entryToolbars.create(this, &equationDocument()->buttonBar, &equationDocument()->textBar);
+    keepClicksInTextBox();
     keyboardPath.setHome(equationDocument()->textEdit());
     keyboardPath.addBar(&equationDocument()->buttonBar);
     keyboardPath.addBar(mainToolbar);
     keyboardPath.addBar(&equationDocument()->textBar);
+}
+
+void JTEquationWindow::keepClicksInTextBox()
+{
+    // The bars' buttons take no focus from a click, which Qt then offers to
+    // the widgets around them up to the window: the bars hand it on to the
+    // text box, as the entry toolbar does, so the window never takes it.
+    QWidget* textBox = equationDocument()->textEdit();
+    for (QToolBar* bar : { mainToolbar, filmStripToolbar, entryToolbars.buttonBarToolbar,
+                           entryToolbars.textBarToolbar }) {
+        bar->setFocusProxy(textBox);
+        bar->setFocusPolicy(Qt::ClickFocus);
+    }
 }
 
 void JTEquationWindow::updateMainToolbar()
@@ -159,7 +174,10 @@ void JTEquationWindow::_createScrollArea()
 
 void JTEquationWindow::toolsPreferences()
 {
+    const auto storedZoom = [] { return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom"))); };
+    const double zoom = storedZoom();
     JTEWidgetPreferencesTree::run(equationDocument(), this);
+    equationDocument()->followViewZoom(zoom, storedZoom());
 }
 
 void JTEquationWindow::newGraphic()
@@ -271,5 +289,9 @@ void JTEquationWindow::returnObject()
     storePlace();
     const bool saved = fileCommands.saveWhenAutomatic();
     const bool pictured = hostLink.writeReturnPicture();
-    targets.endObjectMode(saved && pictured);
+    // The host has its answer before a message about the lowering waits for
+    // the user.
+    targets.reportObjectEnd(saved && pictured);
+    hostLink.tellUnsavedLowering();
+    QCoreApplication::exit(0);
 }

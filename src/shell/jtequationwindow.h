@@ -106,6 +106,8 @@ protected:
 
 private:
     void connectFeatures();
+    // A click on a bar or one of its buttons leaves the keys in the text box.
+    void keepClicksInTextBox();
     // Shows the file's name in the title, unchanged.
     void showCurrentFile(const QString& path, const QString& title);
     // After a load: the toolbar follows the document's target, and the
@@ -117,6 +119,8 @@ private:
     void updateObject(const QString& path);
     // Keeps the window's place for the next object, saves the object and
     // writes its picture; the host takes it back only when both are written.
+    // The host is told before the user is told of a lowering not saved, and
+    // the program ends.
     void returnObject();
 
     Ui_JTEquation5Class form;

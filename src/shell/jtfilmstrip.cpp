@@ -9,11 +9,13 @@
 
 namespace {
 
-// A flat arrow button on white that acts when pressed, not when released.
+// A flat arrow button on white that acts when pressed, not when released,
+// and takes no focus from the click, which leaves typing where it was.
 QPushButton* makeArrow(QWidget* parent, const char* objectName, int minimumWidth, const QString& icon)
 {
     auto arrow = new QPushButton(parent);
     arrow->setObjectName(QLatin1String(objectName));
+    arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     arrow->setMinimumWidth(minimumWidth);
     arrow->setMaximumWidth(30);

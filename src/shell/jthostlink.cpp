@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -109,11 +110,18 @@ void JTHostLink::saveLowering(int lowering)
     disconnect(told);
     if (saved)
         return;
-    QMessageBox::warning(dialogParent, QCoreApplication::applicationName(),
-                         tr("The equation is returned, but the lowering of its picture could not be saved in "
-                            "%1:\n%2.\nThe host places the picture with the lowering it read before, so the "
-                            "equation may stand a few points above or below the line of text.")
-                             .arg(QDir::toNativeSeparators(file), reason));
+    unsavedLowering = tr("The equation is returned, but the lowering of its picture could not be saved in "
+                         "%1:\n%2.\nThe host places the picture with the lowering it read before, so the "
+                         "equation may stand a few points above or below the line of text.")
+                          .arg(QDir::toNativeSeparators(file), reason);
+}
+
+void JTHostLink::tellUnsavedLowering()
+{
+    if (unsavedLowering.isEmpty())
+        return;
+    const QString message = std::exchange(unsavedLowering, QString());
+    QMessageBox::warning(dialogParent, QCoreApplication::applicationName(), message);
 }
 
 QString JTHostLink::takeFileInstruction(bool acting)

@@ -31,8 +31,13 @@ public:
     // the lowering to "jteAdjust"; false when no equation is selected or
     // the picture cannot be written. A lowering that cannot be saved leaves
     // the picture, the user's edit, to the host, which places it with the
-    // lowering it read last: the user is told so.
+    // lowering it read last: tellUnsavedLowering tells the user so.
     bool writeReturnPicture();
+    // Tells the user, in a message, of the lowering that the last
+    // writeReturnPicture could not save, where and why; nothing when it was
+    // saved. The return calls it once the host has its answer, which a
+    // message left open would otherwise hold back.
+    void tellUnsavedLowering();
 
 signals:
     // The extraction has ended: the editor connects to Word.
@@ -46,12 +51,14 @@ public slots:
     void extractFromWordOLE();
 
 private:
-    // Saves the lowering of the returned picture, in points; tells the user
-    // when it could not be saved, and why.
+    // Saves the lowering of the returned picture, in points; keeps the
+    // message for the user when it could not be saved, and why.
     void saveLowering(int lowering);
 
     QWidget* dialogParent;
     const QString& oleName;
     QSettings& adjustSettings;
     JTEquationCollection* document_ = nullptr;
+    // The message of a lowering not saved, until it is told.
+    QString unsavedLowering;
 };

@@ -200,10 +200,15 @@ void JTTargetConnection::redCross()
     emit lowerRequested();
 }
 
-void JTTargetConnection::endObjectMode(bool updated)
+void JTTargetConnection::reportObjectEnd(bool updated)
 {
     adjustSettings.setValue(QStringLiteral("Control/Running"), 0);
     JTSettingsFormat::save(adjustSettings);
     JTHostFiles::writeOLEStatus(updated);
+}
+
+void JTTargetConnection::endObjectMode(bool updated)
+{
+    reportObjectEnd(updated);
     QCoreApplication::exit(0);
 }

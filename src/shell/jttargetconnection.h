@@ -42,8 +42,10 @@ public:
     void setFileDialogs(JTFileDialogs* dialogs) { this->dialogs = dialogs; }
     // Connects and enables the connect commands and the returns.
     void connectCommands();
-    // Ends the object mode: tells the host whether the object was
-    // `updated`, and ends the program.
+    // Tells the host that the object mode ends and whether the object was
+    // `updated`: the status file, and "Control/Running" in "jteAdjust".
+    void reportObjectEnd(bool updated);
+    // Ends the object mode: reports its end, and ends the program.
     void endObjectMode(bool updated);
 
 signals:

@@ -1,3 +1,4 @@
+#include "formhelpers.h"
 #include "jttest.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -5,12 +6,17 @@
 #include "startedwindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <memory>
 
 // The entry toolbar and text box used as a user meets them in the built
 // window: every key goes to the widget that has the keyboard focus.
@@ -65,13 +71,6 @@ struct ActiveWindow
     }
 };
 
-QTextCharFormat formatAt(QTextEdit* box, int position)
-{
-    QTextCursor cursor(box->document());
-    cursor.setPosition(position);
-    return cursor.charFormat();
-}
-
 // Whether every character of the box is in the size, in points.
 bool wholeTextInSize(QTextEdit* box, double points)
 {
@@ -80,6 +79,16 @@ bool wholeTextInSize(QTextEdit* box, double points)
             return false;
     }
     return true;
+}
+
+// The insert menus' entry of the toolbar with the text.
+QAction* menuEntry(JTEEntryButtonBar* bar, const QString& text)
+{
+    for (QAction* action : bar->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 QString storedPlainText(JTEquationWidget* equation)
@@ -329,6 +338,76 @@ private slots:
             QVERIFY2(button->focusPolicy() == Qt::NoFocus, qPrintable(button->objectName()));
         QVERIFY(window.equationDocument()->buttonBar.ui.FontSize->focusPolicy() & Qt::ClickFocus);
         QVERIFY(window.equationDocument()->buttonBar.ui.FontName->focusPolicy() & Qt::ClickFocus);
+    }
+
+    void aWizardInsertsOneEquation_data()
+    {
+        QTest::addColumn<QString>("wizard");
+        QTest::addColumn<QStringList>("fields");
+        // The LaTeX copy of the construct that the wizard shows, without the
+        // "equation" environment around it.
+        QTest::addColumn<QString>("construct");
+        QTest::newRow("root") << "nth Root (root)" << QStringList{ "root=3", "subject=x y" }
+                              << "{\\sqrt[{3}]{{x}~{y}}}";
+        QTest::newRow("limit") << "Limit (lim)" << QStringList{ "variable=x", "limit=0" } << "\\lim_{{x}\\to0}";
+        QTest::newRow("integral") << "Integral (int)" << QStringList{ "lower=0", "upper=1" } << "\\int_{{0}} ^{{1}} ";
+        QTest::newRow("bounds") << "Bounds of Definite Integral"
+                                << QStringList{ "subject=x^2", "lower=0", "upper=1" }
+                                << "{\\left[{x}^{2} \\right]}_{0}^{1}";
+        QTest::newRow("derivative") << "d/dx at a Point (d/dx|)" << QStringList{ "function=x^2", "point=x=3" }
+                                    << "{\\frac{{d}}{{d}{x}}}~{x}^{2}~\\Big|_{{x}=3}";
+        QTest::newRow("sum") << "Summation Notation (sigma)" << QStringList{ "lower=i=1", "upper=n" }
+                             << "\\sum_{{i}={1}} ^{{{n}}} ";
+        QTest::newRow("product") << "Product Notation (product)" << QStringList{ "lower=i=1", "upper=n" }
+                                 << "\\prod_{{i}={1}} ^{{{n}}} ";
+        QTest::newRow("scientific") << "Scientific Notation (2.3E3)" << QStringList{ "decimal=12345" }
+                                    << "1.2345\\times10^{4}";
+        QTest::newRow("combination") << "Combination (4C2)" << QStringList{ "first=4", "second=2" }
+                                     << "{^{4}\\textrm{C}_{2}}";
+        QTest::newRow("permutation") << "Permutation (4P2)" << QStringList{ "first=n", "second=r" }
+                                     << "{^{{n}}\\textrm{P}_{{r}}}";
+        QTest::newRow("matrix") << "Matrix" << QStringList{ "c00=1", "c01=2", "c10=3", "c11=4" }
+                                << "{\\left[\\begin{matrix}{1}&{2}\\\\\n{3}&{4}\n\\end{matrix} \\right]}";
+        QTest::newRow("column vector") << "Column Vector" << QStringList{ "c00=1", "c10=2", "c20=3" }
+                                       << "{\\left(\\begin{matrix}{1}\\\\\n{2}\\\\\n{3}\n\\end{matrix} \\right)}";
+        QTest::newRow("piecewise") << "Piecewise Defined Function"
+                                   << QStringList{ "f1=x^2", "f1_2=x<0", "f2=2x", "f2_2=x>=0" }
+                                   << "{\\left \\{ ~~\\begin{matrix}{{x}^{2}}&{{x}<0}\\\\\n{2{x}}&{{x}\\geq0}\n"
+                                      "\\end{matrix}\\right.}";
+    }
+
+    // What a wizard inserts into a new equation is one equation, drawn and
+    // copied alike with the switch on, as a user meets it, and off: as the
+    // wizard shows its construct, the prose detection parting nothing of it
+    // at its blanks into words of their own.
+    void aWizardInsertsOneEquation()
+    {
+        QFETCH(QString, wizard);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, construct);
+        QStringList copies;
+        QList<QImage> pictures;
+        for (const bool proseSwitch : { true, false }) {
+            ActiveWindow w;
+            QVERIFY(w.start());
+            QVERIFY(w.bar->ui.varuzodivo->isChecked());
+            if (!proseSwitch)
+                QTest::mouseClick(w.bar->ui.varuzodivo, Qt::LeftButton);
+            QAction* entry = menuEntry(w.bar, wizard);
+            QVERIFY(entry);
+            JTTest::onNextModal([fields](QWidget* modal) { fillAndAccept(modal, fields); });
+            entry->trigger();
+            QVERIFY(!w.box->toPlainText().isEmpty());
+            QCOMPARE(w.document->selectedEquation()->mode, proseSwitch ? EM_VARUZODIVO : EM_EQUATION);
+            w.document->repaint();
+            w.window.commands.copyAsLaTeX->trigger();
+            copies << QApplication::clipboard()->text();
+            const std::unique_ptr<QImage> picture(w.document->exportPicture(true, true));
+            pictures << *picture;
+        }
+        QCOMPARE(copies.first(), copies.last());
+        QCOMPARE(copies.first(), QStringLiteral("\\begin{equation}%1\\end{equation}").arg(construct));
+        QCOMPARE(pictures.first(), pictures.last());
     }
 
     void untickingAutoGivesTheCursorBack_data()

@@ -102,6 +102,39 @@ public:
     }
 };
 
+// What the host could read while a message waited for the user.
+struct SeenWhileTold
+{
+    QString text = QStringLiteral("no box");
+    QByteArray status;
+    bool picture = false;
+    QVariant running;
+};
+
+// Answers the next message box of the object window with OK, noting its text
+// and what the host finds while it is open: the status file, the picture of
+// "obj1" and "Control/Running". It looks for the box while the caller keeps
+// the answer.
+std::shared_ptr<SeenWhileTold> answerMessageSeeingTheHost(Window& window)
+{
+    auto seen = std::make_shared<SeenWhileTold>();
+    const std::weak_ptr<SeenWhileTold> kept = seen;
+    QSettings& adjust = window.adjustSettings;
+    JTTest::onNextModal(
+        [kept, &adjust](QWidget* modal) {
+            if (const auto seen = kept.lock()) {
+                auto box = qobject_cast<QMessageBox*>(modal);
+                seen->text = box ? box->text() : QStringLiteral("not a message box");
+                seen->status = fileBytes(JTHostFiles::statusPath());
+                seen->picture = !QImage(JTHostFiles::picturePath(QStringLiteral("obj1")), "bmp").isNull();
+                seen->running = adjust.value(QStringLiteral("Control/Running"));
+            }
+            modal->close();
+        },
+        JTTest::HangMilliseconds, [kept] { return !kept.expired(); });
+    return seen;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Path)
@@ -352,7 +385,9 @@ void TestFullDisk::settingsNotSavedAreToldOnce()
 // host places the picture. Where the settings cannot be written (a full or
 // a read-only disk), the return still tells the host "UP" with the picture
 // of this edit, which the host places with the lowering it read before, and
-// tells the user so; the file keeps the old lowering.
+// tells the user so; the file keeps the old lowering. The host has the
+// status, the picture and the end of the object mode while the message
+// waits for the user.
 void TestFullDisk::returnWhoseLoweringIsNotSavedSaysUp_data()
 {
     QTest::addColumn<bool>("readOnly");
@@ -385,7 +420,7 @@ void TestFullDisk::returnWhoseLoweringIsNotSavedSaysUp()
                                                           + reason));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("jteAdjust.ini could not be saved.*")
                                                           + reason));
-    const auto box = answerNextBox(QMessageBox::Ok);
+    const auto told = answerMessageSeeingTheHost(window);
     window.actions.greenTick->trigger();
     JTTest::clearExitRequest();
 
@@ -394,8 +429,12 @@ void TestFullDisk::returnWhoseLoweringIsNotSavedSaysUp()
     QVERIFY(!picture.isNull());
     QCOMPARE(equationTexts(JTHostFiles::objectPath(QStringLiteral("obj1"))), QStringList{ QStringLiteral("x^2+1") });
     QCOMPARE(fileBytes(adjustFile), old);
-    QVERIFY2(box->contains(QLatin1String("lowering")) && box->contains(adjustFile) && box->contains(reason),
-             qPrintable(*box));
+    QVERIFY2(told->text.contains(QLatin1String("lowering")) && told->text.contains(adjustFile)
+                 && told->text.contains(reason),
+             qPrintable(told->text));
+    QCOMPARE(told->status, QByteArray("UP"));
+    QVERIFY(told->picture);
+    QCOMPARE(told->running, QVariant(0));
 }
 
 JT_TEST_MAIN(TestFullDisk)

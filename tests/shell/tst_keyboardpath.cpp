@@ -3,17 +3,22 @@
 // panel and back, the arrows move along a bar's buttons, Tab also reaches
 // its boxes, Space and Enter press, Down opens a button's menu and Escape
 // returns to the text box. A box keeps its keys but Tab, Escape and F6. A
-// click still leaves the keys in the text box.
+// click on any button of the window, also one whose command opens a dialog,
+// still leaves the keys in the text box (ctest runs these clicks at scale 2
+// too).
 
 #include "exchangefolder.h"
 #include "jttest.h"
 #include "scriptedwindow.h"
 
+#include "shell/jtfilmstrip.h"
 #include "shell/jthostfiles.h"
 
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -62,6 +67,31 @@ QWidget* popupOpenedBy(const std::function<void()>& action)
     return opened;
 }
 
+// Closes every dialog that shows while it lives, as a user who cancels
+// each: a question is answered Cancel, any other dialog closed.
+class DialogCloser
+{
+public:
+    DialogCloser()
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto box = qobject_cast<QMessageBox*>(modal);
+            if (box && box->button(QMessageBox::Cancel))
+                box->button(QMessageBox::Cancel)->click();
+            else
+                modal->close();
+        });
+        poll.start();
+    }
+
+private:
+    QTimer poll;
+};
+
 // A shown, active window whose text box has the keys.
 struct ShownWindow : Window {
     explicit ShownWindow(QStringList arguments = { QStringLiteral("jtequation5") })
@@ -74,6 +104,28 @@ struct ShownWindow : Window {
     JTEEntryButtonBar& bar() const { return document()->buttonBar; }
     QWidget* textBox() const { return document()->textEdit(); }
     QWidget* mainButton(QAction* action) const { return mainToolbar->widgetForAction(action); }
+
+    // The button of the main toolbar or the arrow of the film strip that a
+    // row of the click table names.
+    QWidget* clickable(const QString& name) const
+    {
+        if (name == QLatin1String("left arrow"))
+            return filmStrip->left;
+        if (name == QLatin1String("right arrow"))
+            return filmStrip->right;
+        const QList<std::pair<const char*, QAction*>> buttons = {
+            { "New", actions.fileNew }, { "Open", actions.fileOpen }, { "Save", actions.fileSave },
+            { "Print", actions.filePrint }, { "Cut", actions.editCut }, { "Copy", actions.editCopy },
+            { "Copy As", commands.copyAs }, { "Paste", actions.editPaste },
+            { "Evaluate Selection", commands.evaluate }, { "Degrees/Radians", commands.degreesRadians },
+            { "Connect", actions.connect }, { "About", actions.about }
+        };
+        for (const auto& button : buttons) {
+            if (name == QLatin1String(button.first))
+                return mainButton(button.second);
+        }
+        return nullptr;
+    }
 
     // The widget a row of the path table names.
     QWidget* named(const QString& name) const
@@ -290,6 +342,46 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), window.textBox());
         }
+    }
+
+    void typingGoesOnAfterAClickOnAWindowButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* name : { "New", "Open", "Save", "Print", "Cut", "Copy", "Copy As", "Paste",
+                                  "Evaluate Selection", "Degrees/Radians", "Connect", "About", "left arrow",
+                                  "right arrow" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // Type, click the button (a dialog that its command opens is closed, a
+    // question about the typed text cancelled), type again: the keys reach
+    // the text box at its cursor, also once the window is active again after
+    // a dialog, as the window manager makes it.
+    void typingGoesOnAfterAClickOnAWindowButton()
+    {
+        QFETCH(QString, button);
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        // Two equations: the film strip shows, the second one selected.
+        window.newGraphic();
+        QVERIFY(window.filmStripToolbar->isVisible());
+        pressKeys(&window, { "A" });
+        QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("a"));
+        QWidget* clicked = window.clickable(button);
+        QVERIFY(clicked && clicked->isVisible());
+
+        {
+            const DialogCloser closer;
+            QTest::mouseClick(clicked, Qt::LeftButton);
+        }
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        QTextEdit* box = window.document()->textEdit();
+        QString expected = box->toPlainText();
+        expected.insert(box->textCursor().position(), QLatin1Char('z'));
+        pressKeys(&window, { "Z" });
+        QCOMPARE(QApplication::focusWidget(), window.textBox());
+        QCOMPARE(box->toPlainText(), expected);
     }
 
     void objectWindowReturnsWithoutUpdateFromTheKeyboard()

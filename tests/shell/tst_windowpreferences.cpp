@@ -6,10 +6,16 @@
 #include "shell/jtequationcollection.h"
 #include "startedwindow.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 
@@ -200,6 +206,65 @@ private slots:
         reread.interviewed = true;
         reread.read();
         QVERIFY(!reread.interviewed);
+    }
+
+    // The text box holds its sizes at the view zoom: a change of View Zoom
+    // makes every equation, the one in the box (the switch on) and the
+    // others (here one with the switch off), hold them at the new zoom, so
+    // that its copies and its save keep the sizes the user chose, 12 pt,
+    // and the saved document counts as unchanged.
+    void aViewZoomChangeKeepsEveryEquationsSizes()
+    {
+        QSettings().setValue("BaseDoc/viewZoom", 1.5);
+        StartedWindow window;
+        window.create();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
+        JTEquationCollection* document = window.equationDocument();
+        QTest::mouseClick(document->buttonBar.ui.varuzodivo, Qt::LeftButton);
+        QTest::keyClicks(document->textEdit(), QStringLiteral("x_1^2+x_2^2=r^2"));
+        window.newGraphic();
+        QTest::keyClicks(document->textEdit(), QStringLiteral("Let y=2 a"));
+        document->textEdit()->moveCursor(QTextCursor::Left);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("zoomed.jte"));
+        QVERIFY(window.fileCommands.saveFile(path));
+        const auto officeMathCopy = [&window, document] {
+            document->repaint();
+            window.commands.copyAsOMML->trigger();
+            return QApplication::clipboard()->mimeData()->html();
+        };
+        const QString before = officeMathCopy();
+        QVERIFY2(before.contains(QLatin1String("font-size:12pt")), qPrintable(before));
+
+        JTTest::onNextModal([](QWidget* modal) {
+            auto preferences = qobject_cast<JTEWidgetPreferencesTree*>(modal);
+            QVERIFY(preferences);
+            preferences->generalPage()->ui.viewZoom->setCurrentText(QStringLiteral("200%"));
+            preferences->accept();
+        });
+        window.toolsPreferences();
+        QCOMPARE(QSettings().value("BaseDoc/viewZoom").toDouble(), 2.0);
+
+        QCOMPARE(officeMathCopy(), before);
+        QCOMPARE(document->buttonBar.ui.FontSize->currentText(), QStringLiteral("12"));
+        QCOMPARE(document->textEdit()->textCursor().position(), 8);
+        QVERIFY(!document->isModified());
+        QVERIFY(window.fileCommands.saveFile(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        JTEDocumentContents contents;
+        QCOMPARE(JTEDocumentFile::read(saved, JTEOptions(), 1.0, contents), JTEDocumentFile::ReadResult::Read);
+        QCOMPARE(int(contents.equations.size()), 2);
+        QCOMPARE(contents.equations.front().mode, EM_EQUATION);
+        const QRegularExpression pointSize(QStringLiteral("font-size:([^;]*)pt;"));
+        for (const JTEDocumentEquation& equation : contents.equations) {
+            QStringList sizes;
+            for (auto match = pointSize.globalMatch(equation.html); match.hasNext();)
+                sizes << match.next().captured(1);
+            QVERIFY(!sizes.isEmpty());
+            QCOMPARE(sizes.filter(QRegularExpression(QStringLiteral("^12$"))), sizes);
+        }
     }
 
     // Closing the window offers to save a modified document; cancelling

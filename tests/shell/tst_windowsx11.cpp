@@ -1,8 +1,9 @@
 // The windows on a real X display with a window manager (Xvfb and openbox),
-// driven as a user does: real keys from an X11 client (xdotool). The
-// first-run interview stands in front of the window and has the keyboard,
-// also when the window opened with a document; the toolbars are reached
-// from the keyboard; the object window closes on Ctrl+Q.
+// driven as a user does: real keys and clicks from an X11 client (xdotool).
+// The first-run interview stands in front of the window and has the
+// keyboard, also when the window opened with a document; the toolbars are
+// reached from the keyboard, and a click on their buttons leaves the keys in
+// the text box; the object window closes on Ctrl+Q.
 
 #include "documenthelpers.h"
 #include "exchangefolder.h"
@@ -14,6 +15,8 @@
 
 #include "prefs/jtresetpreferencespage.h"
 #include "shell/jtequationcollection.h"
+#include "shell/jtfilmstrip.h"
+#include "shell/jtgraphicthumbnails.h"
 #include "shell/jthostfiles.h"
 
 #include <QDeadlineTimer>
@@ -24,6 +27,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -98,6 +102,15 @@ bool windowManagerHasCaughtUp(QWidget* window)
     }
     window->setWindowTitle(title);
     return shown.contains(probe);
+}
+
+// Clicks the middle of the widget at the X server, which counts in the
+// screen's pixels (as many as the scale makes of each of Qt's).
+bool click(const QWidget* widget)
+{
+    const QPoint middle = widget->mapToGlobal(widget->rect().center()) * widget->devicePixelRatioF();
+    return xdotool({ QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y()),
+                     QStringLiteral("click"), QStringLiteral("1") });
 }
 
 QString startXServerWithWindowManager()
@@ -208,6 +221,55 @@ private slots:
         QVERIFY(JTTest::succeeded(closer));
         QVERIFY(pressKeys({ "Escape" }));
         JT_TRY_COMPARE(QApplication::focusWidget(), textBox);
+    }
+
+    // A click on a button of the main toolbar or an arrow of the film strip
+    // leaves the keys in the text box; after About, closed with Escape, the
+    // keys are back there too.
+    void aClickOnTheWindowsButtonsLeavesTheKeysInTheTextBox()
+    {
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        window.newGraphic();
+        QTextEdit* textBox = window.document()->textEdit();
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
+        QVERIFY(pressKeys({ "a" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("a"));
+
+        QVERIFY(click(window.mainToolbar->widgetForAction(window.commands.degreesRadians)));
+        QVERIFY(pressKeys({ "b" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("ab"));
+
+        // The dialog runs its own event loop: Escape is pressed from a timer
+        // once the dialog has the keyboard.
+        bool aboutShown = false;
+        QTimer closeAbout;
+        QProcess closer;
+        closeAbout.setInterval(50);
+        QObject::connect(&closeAbout, &QTimer::timeout, [&aboutShown, &closeAbout, &closer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || QApplication::activeWindow() != modal)
+                return;
+            aboutShown = true;
+            closeAbout.stop();
+            closer.start(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
+        });
+        closeAbout.start();
+        QVERIFY(click(window.mainToolbar->widgetForAction(window.actions.about)));
+        JT_TRY_VERIFY(aboutShown && !QApplication::activeModalWidget());
+        QVERIFY(JTTest::succeeded(closer));
+        JT_TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
+        QVERIFY(pressKeys({ "c" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("abc"));
+
+        // The arrow moves the strip's highlight.
+        QVERIFY(click(window.filmStrip->left));
+        JT_TRY_COMPARE(window.filmStrip->thumbs->selected, 0);
+        QVERIFY(pressKeys({ "d" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("abcd"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
     }
 
     // Reset with a modified document: while the save question is open the
