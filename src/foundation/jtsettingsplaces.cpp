@@ -259,6 +259,19 @@ int clearLeftovers(QSettings::Format format)
     return JTHeldFolders::clearLeftovers(privateFolderParents(format), QLatin1String(privatePrefix));
 }
 
+LeftoverClearing::LeftoverClearing(QSettings::Format format)
+    : clearing([this, parents = privateFolderParents(format)] {
+        JTHeldFolders::clearLeftovers(parents, QLatin1String(privatePrefix), &stopping);
+    })
+{
+}
+
+LeftoverClearing::~LeftoverClearing()
+{
+    stopping = true;
+    clearing.join();
+}
+
 std::unique_ptr<QLockFile> lockRealName(const QString& name)
 {
     const QString real = realName(name);

@@ -3,7 +3,9 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class QLockFile;
 
@@ -45,15 +47,32 @@ QStringList systemFiles(const QString& organisation, const QStringList& applicat
 // defaults for all of them.
 //
 // The private folder is removed when the program ends; one that a killed
-// start left behind is removed by clearLeftovers().
+// start left behind is removed by a later start (LeftoverClearing).
 QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& organisation,
                                      const QStringList& applications);
 
 // Removes the private folders for the settings that starts killed by a
 // signal left behind: those of the user that no running copy of the program
-// holds. Called at the start, ahead of keepAwayFromRefusedFiles(). Answers
-// how many were removed.
+// holds. Answers how many were removed.
 int clearLeftovers(QSettings::Format format);
+
+// Does what clearLeftovers() does on a thread of its own, so that the disk's
+// removing many folders holds up nothing the user waits for: a start makes
+// one once its window is shown. The folders to look in are found as it is
+// made. Its end stops the clearing after the folder being removed; what is
+// left, the next start clears.
+class LeftoverClearing
+{
+public:
+    explicit LeftoverClearing(QSettings::Format format);
+    ~LeftoverClearing();
+    LeftoverClearing(const LeftoverClearing&) = delete;
+    LeftoverClearing& operator=(const LeftoverClearing&) = delete;
+
+private:
+    std::atomic<bool> stopping{ false };
+    std::thread clearing;
+};
 
 // The real name of a settings file that Qt knows by its name in such a
 // private folder; any other name as it is.

@@ -132,6 +132,20 @@ bool stillPlanted(Planted planted, const QString& path)
     return false;
 }
 
+// Leaves `count` private folders for the settings in `folder` as killed
+// starts leave them, each with a link and a folder in it.
+bool leaveLeftovers(const QString& folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString leftover =
+            folder + QStringLiteral("/jtequation5-links-") + QString::number(i, 36).rightJustified(6, QLatin1Char('0'));
+        if (!QDir().mkpath(leftover + QStringLiteral("/Tarvik"))
+            || !QFile::link(folder + QStringLiteral("/Tarvik.ini"), leftover + QStringLiteral("/Tarvik.ini")))
+            return false;
+    }
+    return true;
+}
+
 // The program started offscreen with the arguments, its user's settings in
 // `userFolder` and the system-wide ones in `systemFolder`.
 void startWithSettingsIn(QProcess& process, const QStringList& arguments, const QString& userFolder,
@@ -878,6 +892,56 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         JTTest::stop(running);
         QVERIFY(updateEnded);
         QCOMPARE(afterUpdate, held);
+    }
+
+    // Leftovers of killed starts are cleared once the window is shown: a
+    // window that comes up holds them all still, and they go after it.
+    void theWindowIsShownBeforeLeftoversGo()
+    {
+        QTemporaryDir temporary;
+        const JTTest::ScopedEnvironment temporaryFolder("TMPDIR", QFile::encodeName(temporary.path()));
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        QVERIFY(leaveLeftovers(temporary.path(), 20));
+        StartedWindow window;
+        window.create();
+        window.showAtStart();
+        QVERIFY(window.isVisible());
+        QCOMPARE(privateFoldersIn(temporary.path()).size(), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(temporary.path()).size(), 0, JTTest::HangMilliseconds);
+    }
+
+    // The program clears leftovers of killed starts, many of them, after
+    // the window comes up, and at its end where it shows none (an object's
+    // update).
+    void leftoversAreClearedByTheNextStart_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("the window") << true;
+        QTest::newRow("OLEUPDATE") << false;
+    }
+
+    void leftoversAreClearedByTheNextStart()
+    {
+        QFETCH(bool, window);
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QTemporaryDir user;
+        QTemporaryDir system;
+        UpdateServer server(user.filePath(QStringLiteral("Tarvik.ini")));
+        QVERIFY(server.named);
+        QVERIFY(leaveLeftovers(exchange.path(), 300));
+        QProcess process;
+        const QStringList update{ QStringLiteral("OLEUPDATE"), QStringLiteral("obj") };
+        startWithSettingsIn(process, window ? QStringList() : update, user.path(), system.path());
+        if (window) {
+            QVERIFY(server.askedBy(process, JTTest::HangMilliseconds));
+            QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(exchange.path()).size(), 0, JTTest::HangMilliseconds);
+            JTTest::stop(process);
+        } else {
+            QVERIFY(endsWithin(process, JTTest::HangMilliseconds));
+            QCOMPARE(process.exitCode(), 0);
+            QCOMPARE(privateFoldersIn(exchange.path()), QStringList());
+        }
     }
 
     // The update check's date in the user's file, and the keys of another
