@@ -34,7 +34,8 @@ QStringList systemFiles(const QString& organisation, const QStringList& applicat
 
 // Keeps Qt's settings reader away from every settings file of the
 // organisation and its applications (in the user's folder and the
-// system-wide ones) that is refused, and logs it. Qt then finds the files
+// system-wide ones) that is refused, and logs it; and Qt's saving away from
+// a user's file whose lock could hold it up (see lockRealName()). Qt then finds the files
 // of that scope in a private folder of links to them, where a refused file
 // is missing, so that the program starts with the defaults for it; a save
 // to it writes nothing (see jtsettingsformat.h). Answers the files
@@ -80,11 +81,24 @@ QString realName(const QString& name);
 
 // Qt locks a settings file while it saves it, with a lock file beside the
 // name it knows the file by ("<name>.lock"), so that two programs never
-// save it at once. A file that Qt reads through a private folder would have
-// its lock there, where no other copy of the program looks: this takes the
-// lock of the real name, waiting for another copy's save as Qt waits, and
-// holds it while the answer lives. Nothing for a file that Qt knows by its
-// real name, which Qt locks itself.
+// save it at once, and waits for that lock without end (see
+// jtsettingslock.h). A file that Qt reads through a private folder would
+// have its lock there, where no other copy of the program looks: this takes
+// the lock of the real name, waiting a few seconds at most for another
+// copy's save, and holds it while the answer lives; where that lock is
+// refused or still held, the save writes nothing (lockProblem()). For a
+// file that Qt knows by its real name, which Qt locks itself, a lock whose
+// holder has gone is taken over first, and nothing is answered.
+//
+// So that no save waits on a lock without end, the start reads a scope
+// through a private folder (keepAwayFromRefusedFiles()) where the lock of
+// one of its user's files is refused (logged: the file is read but not
+// saved) or held; a lock whose holder has gone is taken over there.
 std::unique_ptr<QLockFile> lockRealName(const QString& name);
+
+// Why a save may not write the file that Qt reads through a private folder,
+// by its real name `path`: its lock was refused or held by another program
+// at the last lockRealName(). Empty otherwise.
+QString lockProblem(const QString& path);
 
 } // namespace JTSettingsPlaces
