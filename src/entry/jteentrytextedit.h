@@ -6,7 +6,9 @@
 // The entry text box. It holds every point size at the view zoom times the
 // size that the equation takes, so text that comes in as HTML has its point
 // sizes zoomed, and a copy or drag out of the box carries the equation's
-// sizes. Each piece of pasted or dropped HTML also takes one font family,
+// sizes. A size in pasted or dropped HTML that the size box would refuse,
+// in any spelling, is taken out, so that its text takes the box's size.
+// Each piece of pasted or dropped HTML also takes one font family,
 // where Qt's reading of the HTML gives it the whole list of a style's
 // font-family ('Times New Roman','Cambria'), which Qt writes back as one name
 // that no font has; a piece that names no real family takes the typing

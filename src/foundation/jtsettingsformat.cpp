@@ -54,6 +54,8 @@ bool writeSettings(QIODevice& device, const QSettings::SettingsMap& settings)
         return false;
     const QString path = JTSettingsPlaces::realName(file->fileName());
     QString problem = JTSettingsPlaces::refusal(path);
+    if (problem.isEmpty())
+        problem = JTSettingsPlaces::lockProblem(path);
     if (problem.isEmpty() && JTWholeFile::writeAll(*file, iniTextOf(settings, keptValuesOf(path)), &problem))
         return true;
     file->cancelWriting();

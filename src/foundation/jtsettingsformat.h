@@ -19,7 +19,9 @@
 //   as every value it does not read, back as it was, byte for byte, where
 //   the program has not set its key;
 // - a file is read and written only where it is a regular file or a link
-//   to one (see jtsettingsplaces.h);
+//   to one (see jtsettingsplaces.h), and a save never waits without end on
+//   the lock beside it: one that is no regular file is refused, and told,
+//   one whose holder has gone is taken over;
 // - a file is replaced only by a new text written completely, where Qt's
 //   own INI writer leaves it empty or cut short when the disk runs full.
 //   A file that could not be saved keeps its old contents, and

@@ -2,6 +2,7 @@
 
 #include "foundation/jtfolders.h"
 #include "foundation/jtheldfolders.h"
+#include "foundation/jtsettingslock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,6 +99,40 @@ QStringList privateFolderParents(QSettings::Format format)
     parents.append(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
     parents.append(userFolder(format));
     return parents;
+}
+
+// A save waits this long at most for another program's lock on a settings
+// file: a copy of the program saves in milliseconds, so a lock held longer
+// belongs to a program that hangs.
+constexpr int LockWaitMilliseconds = 5000;
+
+const QString lockSuffix = QStringLiteral(".lock");
+
+// Why the lock of each real name could not be taken at its last save.
+QHash<QString, QString>& lockProblems()
+{
+    static QHash<QString, QString> problems;
+    return problems;
+}
+
+// Whether Qt, saving the user's file at `path` under its real name, could
+// wait on the lock beside it: one that is refused (logged, and no write
+// reaches the file until a save takes the lock) or held now. A lock whose
+// holder has gone is taken over.
+bool lockInTheWay(const QString& path)
+{
+    QString reason;
+    switch (JTSettingsLock::takeOverLeftLock(path + lockSuffix, &reason)) {
+    case JTSettingsLock::State::Free:
+        return false;
+    case JTSettingsLock::State::Held:
+        return true;
+    case JTSettingsLock::State::Refused:
+        qWarning("Settings file %s is read, but not saved while %s", qPrintable(path), qPrintable(reason));
+        lockProblems().insert(path, reason);
+        return true;
+    }
+    return true;
 }
 
 void logRefused(const QString& path, const QString& reason)
@@ -213,18 +248,20 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
     // it is still missing.
     const QString user = userFolder(format);
     QHash<QString, QString> userLinks;
-    bool userRefused = false;
+    bool userKeptAway = false;
     for (const QString& name : names) {
         const QString reason = refusal(user + name);
         if (reason.isEmpty()) {
             userLinks.insert(name, user + name);
+            if (lockInTheWay(user + name))
+                userKeptAway = true;
         } else {
             logRefused(user + name, reason);
             refused.append(user + name);
-            userRefused = true;
+            userKeptAway = true;
         }
     }
-    if (userRefused) {
+    if (userKeptAway) {
         // Qt makes the folder of a missing file where it names the file,
         // which is then the private folder.
         for (const QString& path : qAsConst(userLinks))
@@ -259,16 +296,38 @@ int clearLeftovers(QSettings::Format format)
     return JTHeldFolders::clearLeftovers(privateFolderParents(format), QLatin1String(privatePrefix));
 }
 
+LeftoverClearing::LeftoverClearing(QSettings::Format format)
+    : clearing([this, parents = privateFolderParents(format)] {
+        JTHeldFolders::clearLeftovers(parents, QLatin1String(privatePrefix), &stopping);
+    })
+{
+}
+
+LeftoverClearing::~LeftoverClearing()
+{
+    stopping = true;
+    clearing.join();
+}
+
 std::unique_ptr<QLockFile> lockRealName(const QString& name)
 {
     const QString real = realName(name);
-    if (real == name)
+    QString reason;
+    if (real == name) {
+        JTSettingsLock::takeOverLeftLock(real + lockSuffix, &reason);
         return nullptr;
-    auto lock = std::make_unique<QLockFile>(real + QStringLiteral(".lock"));
-    // As Qt does: a lock that cannot be made (a folder that cannot be
-    // written) does not stop the save, which then meets the reason.
-    lock->lock();
+    }
+    auto lock = JTSettingsLock::take(real + lockSuffix, LockWaitMilliseconds, &reason);
+    if (reason.isEmpty())
+        lockProblems().remove(real);
+    else
+        lockProblems().insert(real, reason);
     return lock;
+}
+
+QString lockProblem(const QString& path)
+{
+    return lockProblems().value(path);
 }
 
 QString realName(const QString& name)

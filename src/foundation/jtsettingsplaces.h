@@ -3,7 +3,9 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class QLockFile;
 
@@ -32,7 +34,8 @@ QStringList systemFiles(const QString& organisation, const QStringList& applicat
 
 // Keeps Qt's settings reader away from every settings file of the
 // organisation and its applications (in the user's folder and the
-// system-wide ones) that is refused, and logs it. Qt then finds the files
+// system-wide ones) that is refused, and logs it; and Qt's saving away from
+// a user's file whose lock could hold it up (see lockRealName()). Qt then finds the files
 // of that scope in a private folder of links to them, where a refused file
 // is missing, so that the program starts with the defaults for it; a save
 // to it writes nothing (see jtsettingsformat.h). Answers the files
@@ -45,15 +48,32 @@ QStringList systemFiles(const QString& organisation, const QStringList& applicat
 // defaults for all of them.
 //
 // The private folder is removed when the program ends; one that a killed
-// start left behind is removed by clearLeftovers().
+// start left behind is removed by a later start (LeftoverClearing).
 QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& organisation,
                                      const QStringList& applications);
 
 // Removes the private folders for the settings that starts killed by a
 // signal left behind: those of the user that no running copy of the program
-// holds. Called at the start, ahead of keepAwayFromRefusedFiles(). Answers
-// how many were removed.
+// holds. Answers how many were removed.
 int clearLeftovers(QSettings::Format format);
+
+// Does what clearLeftovers() does on a thread of its own, so that the disk's
+// removing many folders holds up nothing the user waits for: a start makes
+// one once its window is shown. The folders to look in are found as it is
+// made. Its end stops the clearing after the folder being removed; what is
+// left, the next start clears.
+class LeftoverClearing
+{
+public:
+    explicit LeftoverClearing(QSettings::Format format);
+    ~LeftoverClearing();
+    LeftoverClearing(const LeftoverClearing&) = delete;
+    LeftoverClearing& operator=(const LeftoverClearing&) = delete;
+
+private:
+    std::atomic<bool> stopping{ false };
+    std::thread clearing;
+};
 
 // The real name of a settings file that Qt knows by its name in such a
 // private folder; any other name as it is.
@@ -61,11 +81,24 @@ QString realName(const QString& name);
 
 // Qt locks a settings file while it saves it, with a lock file beside the
 // name it knows the file by ("<name>.lock"), so that two programs never
-// save it at once. A file that Qt reads through a private folder would have
-// its lock there, where no other copy of the program looks: this takes the
-// lock of the real name, waiting for another copy's save as Qt waits, and
-// holds it while the answer lives. Nothing for a file that Qt knows by its
-// real name, which Qt locks itself.
+// save it at once, and waits for that lock without end (see
+// jtsettingslock.h). A file that Qt reads through a private folder would
+// have its lock there, where no other copy of the program looks: this takes
+// the lock of the real name, waiting a few seconds at most for another
+// copy's save, and holds it while the answer lives; where that lock is
+// refused or still held, the save writes nothing (lockProblem()). For a
+// file that Qt knows by its real name, which Qt locks itself, a lock whose
+// holder has gone is taken over first, and nothing is answered.
+//
+// So that no save waits on a lock without end, the start reads a scope
+// through a private folder (keepAwayFromRefusedFiles()) where the lock of
+// one of its user's files is refused (logged: the file is read but not
+// saved) or held; a lock whose holder has gone is taken over there.
 std::unique_ptr<QLockFile> lockRealName(const QString& name);
+
+// Why a save may not write the file that Qt reads through a private folder,
+// by its real name `path`: its lock was refused or held by another program
+// at the last lockRealName(). Empty otherwise.
+QString lockProblem(const QString& path);
 
 } // namespace JTSettingsPlaces

@@ -3,6 +3,7 @@
 
 #include "foundation/jtfolders.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "resources/jtresources.h"
 #include "shell/jtactionfactory.h"
 #include "shell/jtfilmstrip.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -82,6 +84,11 @@ void JTMainWindow::create()
 void JTMainWindow::showAtStart()
 {
     show();
+    // Clearing many leftovers takes the disk seconds: never before the
+    // window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        leftoverClearing = std::make_unique<JTSettingsPlaces::LeftoverClearing>(JTSettingsFormat::format());
+    });
     runInterview();
 }
 

@@ -12,11 +12,16 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+
 class JTFilmStrip;
 class JTGraphicBase;
 class JTGraphicCollection;
 class JTScrollArea;
 class QToolBar;
+namespace JTSettingsPlaces {
+class LeftoverClearing;
+}
 
 // The main-window framework: an abstract window that builds a document, its
 // commands, menus and toolbars in a fixed order, reads the command line,
@@ -34,7 +39,9 @@ public:
     // Builds everything; called once after construction.
     virtual void create();
     // Shows the built window and then, in front of it, the first-run
-    // interview while it has never been finished.
+    // interview while it has never been finished. Once the window is shown,
+    // the private folders for the settings that killed starts left behind
+    // are cleared on a thread of their own.
     void showAtStart();
 
     // Whether the file exists; "%APP%" in the path (case-sensitive) stands
@@ -175,4 +182,5 @@ private:
     void removeStrayObjectFile() const;
 
     const bool useScrollArea;
+    std::unique_ptr<JTSettingsPlaces::LeftoverClearing> leftoverClearing;
 };

@@ -26,7 +26,6 @@ void checkSettingsFiles()
     const QString organisation = QCoreApplication::organizationName();
     const QStringList applications = { QCoreApplication::applicationName(), QStringLiteral("jteAdjust") };
     const QSettings::Format format = JTSettingsFormat::format();
-    JTSettingsPlaces::clearLeftovers(format);
     // Before any file is read, as reading one that is no regular file could
     // wait forever.
     JTSettingsPlaces::keepAwayFromRefusedFiles(format, organisation, applications);

@@ -9,11 +9,9 @@ void applyApplicationIdentity();
 // system-wide files that Qt reads where those lack a key. A file that is no
 // regular file or link to one is neither read nor written (see
 // jtsettingsplaces.h): the program starts with the defaults for it. The
-// private folders for the settings that killed starts left behind are
-// removed first. The damaged values (see jtsettingsfilecheck.h) of the
-// user's files are dropped; a file that cannot be rewritten (a read-only
-// folder, a full disk) is left as it was, and the system-wide files are
-// never written.
+// damaged values (see jtsettingsfilecheck.h) of the user's files are
+// dropped; a file that cannot be rewritten (a read-only folder, a full
+// disk) is left as it was, and the system-wide files are never written.
 // Either way the program's settings format reads every file without its
 // damaged values, and the damaged keys are logged. Called after the
 // identity is applied, before any other settings are read.

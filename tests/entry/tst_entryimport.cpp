@@ -1,4 +1,5 @@
 #include "entryfixture.h"
+#include "fontsizespellings.h"
 #include "jttest.h"
 
 #include <QClipboard>
@@ -318,6 +319,42 @@ private slots:
         QCOMPARE(formatAt(f.box(), 1).fontPointSize(), 10 * zoom);
     }
 
+    // A font size pasted as HTML, at the default view zoom and at another,
+    // with prose detection on and off: one that the size box would refuse
+    // never reaches the box, however CSS spells it, and the text takes the
+    // box's size; one that it would take is read as CSS reads it.
+    void pastedSizesAreReadAsCssWritesThem_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("varuzodivo");
+        QTest::addColumn<QString>("size");
+        QVERIFY(spellings.written);
+        for (const double zoom : { 1.5, 2.5 }) {
+            for (const bool varuzodivo : { true, false }) {
+                for (const JTTest::FontSizeSpelling& spelling : spellings.rows())
+                    QTest::addRow("%s, at %g %%, switch %s", spelling.name, zoom * 100, varuzodivo ? "on" : "off")
+                        << spelling.html << zoom << varuzodivo << spelling.size;
+            }
+        }
+    }
+
+    void pastedSizesAreReadAsCssWritesThem()
+    {
+        QFETCH(QString, html);
+        QFETCH(double, zoom);
+        QFETCH(bool, varuzodivo);
+        QSettings().setValue(QStringLiteral("BaseDoc/viewZoom"), zoom);
+        EntryFixture f;
+        f.bar->ui.varuzodivo->setChecked(varuzodivo);
+        auto data = new QMimeData;
+        data->setHtml(html);
+        QApplication::clipboard()->setMimeData(data);
+        f.box()->paste();
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("x"));
+        QTEST(JTTest::sizeBoxSize(formatAt(f.box(), 1), zoom), "size");
+    }
+
     // Text in Times New Roman that came in as HTML, imported in the standard
     // font or loaded as an equation's text, keeps one family when it is
     // typed over, or cleared and typed again in the box's font (Cambria):
@@ -355,6 +392,9 @@ private slots:
         QCOMPARE(formatAt(f.box(), 1).fontFamily(), family);
         QVERIFY2(!f.lastHtml().contains("','"), qPrintable(f.lastHtml()));
     }
+
+private:
+    JTTest::FontSizeSpellings spellings;
 };
 
 JT_TEST_MAIN(TestEntryImport)

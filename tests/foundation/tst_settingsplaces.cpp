@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QLockFile>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -123,6 +125,39 @@ QStringList keepAway(const QString& user, const QString& system)
                          QRegularExpression(QStringLiteral("^Settings file .* is neither read nor written")));
     return JTSettingsPlaces::keepAwayFromRefusedFiles(JTSettingsFormat::format(), QStringLiteral("Tarvik"),
                                                       applications);
+}
+
+// Reads the settings files in `user` (and the system-wide ones in
+// `system`) as a start does, with nothing refused at their names.
+void startReading(const QString& user, const QString& system)
+{
+    QSettings::setPath(JTSettingsFormat::format(), QSettings::UserScope, user);
+    const JTTest::ScopedEnvironment systemFolders("XDG_CONFIG_DIRS", QFile::encodeName(system));
+    JTSettingsPlaces::keepAwayFromRefusedFiles(JTSettingsFormat::format(), QStringLiteral("Tarvik"), applications);
+}
+
+// Leaves an empty lock, as a save killed before it wrote leaves it, made
+// `age` seconds ago.
+bool leaveEmptyLock(const QString& path, int age)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+}
+
+// The "jteAdjust" file in `user`, holding A=1, that Qt reads through a
+// private folder, as the organisation's file beside it is a FIFO; empty
+// where it is not so.
+QString adjustReadThroughPrivateFolder(const QString& user, const QString& system)
+{
+    const QString adjust = user + QStringLiteral("/Tarvik/jteAdjust.ini");
+    if (!writeFile(adjust, "[G]\nA=1\n") || !plant(Planted::Fifo, user + QStringLiteral("/Tarvik.ini")))
+        return QString();
+    keepAway(user, system);
+    const QSettings adjusted(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                             QStringLiteral("jteAdjust"));
+    return adjusted.fileName() != adjust && JTSettingsPlaces::realName(adjusted.fileName()) == adjust ? adjust
+                                                                                                       : QString();
 }
 
 // Sees whether something opens a file.
@@ -398,23 +433,32 @@ private slots:
 
     // While a refused name keeps Qt in a private folder, a save still waits
     // for the lock that another copy of the program holds on the real file,
-    // where every copy looks for it, and goes on once it is let go.
+    // where every copy looks for it, and goes on once it is let go. Held for
+    // longer than a save takes, the lock makes the save write nothing after
+    // a few seconds, and tell.
     void savesWaitForTheLockOfTheRealFile()
     {
         const JTTest::HangGuard guard("a save waiting for a lock");
         QTemporaryDir user;
         QTemporaryDir system;
-        const QString adjust = user.filePath(QStringLiteral("Tarvik/jteAdjust.ini"));
-        QVERIFY(writeFile(adjust, "[G]\nA=1\n") && plant(Planted::Fifo, user.filePath(QStringLiteral("Tarvik.ini"))));
-        keepAway(user.path(), system.path());
-        QVERIFY(JTSettingsPlaces::realName(QSettings(JTSettingsFormat::format(), QSettings::UserScope,
-                                                     QStringLiteral("Tarvik"), QStringLiteral("jteAdjust"))
-                                               .fileName())
-                == adjust);
+        const QString adjust = adjustReadThroughPrivateFolder(user.path(), system.path());
+        QVERIFY(!adjust.isEmpty());
 
         const QString lock = adjust + QStringLiteral(".lock");
         QLockFile otherCopy(lock);
         QVERIFY(otherCopy.tryLock(0));
+        QSettings heldUp(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                         QStringLiteral("jteAdjust"));
+        const QString refusal = QStringLiteral("its lock file %1 is held by another program").arg(lock);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps "
+                                                                     "what it held: %2")
+                                                          .arg(adjust, refusal)));
+        bool heldUpSaved = true;
+        const QList<Failure> failures = setAndSave(heldUp, heldUpSaved);
+        QVERIFY(!heldUpSaved);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().reason, refusal);
+        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\n"));
         OpenWatch lockWatch(lock);
         std::atomic<bool> done(false);
         bool saved = false;
@@ -434,6 +478,131 @@ private slots:
         QCOMPARE(whileLocked, QByteArray("[G]\nA=1\n"));
         QVERIFY(saved);
         QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=2\n"));
+    }
+
+    // Something that is no regular file at the lock beside the
+    // application's file, where Qt would wait on it without end: the start
+    // says that the file is read but not saved, reads it, and each save is
+    // refused and told, leaving the file and what stands at the lock as
+    // they were.
+    void locksThatAreNoRegularFilesRefuseTheSaves_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::addColumn<QString>("reason"); // after "its lock file <lock> "
+        QTest::newRow("FIFO") << Planted::Fifo << "is not a regular file";
+        QTest::newRow("folder") << Planted::Folder << "is a folder";
+        QTest::newRow("link to nothing") << Planted::LinkToNothing << "is a link";
+        QTest::newRow("link to /dev/zero") << Planted::LinkToZero << "is a link";
+        QTest::newRow("link to a file") << Planted::LinkToFile << "is a link";
+    }
+
+    void locksThatAreNoRegularFilesRefuseTheSaves()
+    {
+        QFETCH(Planted, planted);
+        const JTTest::HangGuard guard("a lock that is no regular file");
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString lock = application + QStringLiteral(".lock");
+        QVERIFY(writeFile(application, "[G]\nA=1\n") && plant(planted, lock));
+        const QString lockKind = kindOf(lock);
+        QFETCH(QString, reason);
+        const QString refusal = QStringLiteral("its lock file %1 %2").arg(lock, reason);
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 is read, but not saved while %2")
+                                                          .arg(application, refusal)));
+        startReading(user.path(), system.path());
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                           QStringLiteral("JT Equation 5"));
+        QCOMPARE(settings.value(QStringLiteral("G/A")).toInt(), 1);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps "
+                                                                     "what it held: %2")
+                                                          .arg(application, refusal)));
+        bool saved = true;
+        const QList<Failure> failures = setAndSave(settings, saved);
+        QVERIFY(!saved);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().path, application);
+        QCOMPARE(failures.first().reason, refusal);
+        QVERIFY(failures.first().fileKept);
+        QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\n"));
+        QCOMPARE(kindOf(lock), lockKind);
+    }
+
+    // The lock of a save that did not end, whose holder has gone: the
+    // start takes it over, and Qt saves the file under its real name at
+    // once. An empty lock made a moment ago may still be being written: a
+    // save waits for it a moment, then takes it over.
+    void leftLocksAreTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("readByRealName");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty, a minute old") << QByteArray() << 60 << true;
+        QTest::newRow("empty, just made") << QByteArray() << 0 << false;
+        QTest::newRow("of an ended process") << "2147483646\njtequation5\n" + host + "\n" << 0 << true;
+        QTest::newRow("naming no process") << QByteArray("lock\n") << 0 << true;
+    }
+
+    void leftLocksAreTakenOver()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, age);
+        QFETCH(bool, readByRealName);
+        const JTTest::HangGuard guard("a lock left by a save that did not end");
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString lock = application + QStringLiteral(".lock");
+        QVERIFY(writeFile(application, "[G]\nA=1\n"));
+        QVERIFY(text.isEmpty() ? leaveEmptyLock(lock, age) : writeFile(lock, text));
+
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Lock file %1 was left by a save that did not end, "
+                                                                  "and is removed")
+                                                       .arg(lock)));
+        startReading(user.path(), system.path());
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                           QStringLiteral("JT Equation 5"));
+        QCOMPARE(settings.fileName() == application, readByRealName);
+        bool saved = false;
+        QVERIFY(setAndSave(settings, saved).isEmpty() && saved);
+        QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\nSet=2\n"));
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // A lock left in a settings folder that cannot be written cannot be
+    // taken over: the start reads the file and tells why it is not saved,
+    // and a save is refused and told, with the folder's reason, instead of
+    // waiting for the lock without end.
+    void aLeftLockThatCannotBeRemovedRefusesTheSaves()
+    {
+        JTTest::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk.reason()));
+        const JTTest::HangGuard guard("a lock left in a folder that cannot be written");
+        const QString application = disk.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString lock = application + QStringLiteral(".lock");
+        QVERIFY(writeFile(application, "[G]\nA=1\n") && leaveEmptyLock(lock, 60));
+        QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
+        QTemporaryDir system;
+        const QString refusal = QStringLiteral("its lock file %1 was left by a save that did not end and cannot be "
+                                               "removed (Read-only file system)")
+                                    .arg(lock);
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 is read, but not saved while %2")
+                                                          .arg(application, refusal)));
+        startReading(disk.path(), system.path());
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                           QStringLiteral("JT Equation 5"));
+        QCOMPARE(settings.value(QStringLiteral("G/A")).toInt(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings file .* could not be saved")));
+        bool saved = true;
+        const QList<Failure> failures = setAndSave(settings, saved);
+        QVERIFY(!saved);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().reason, QStringLiteral("Read-only file system"));
+        QVERIFY(QFileInfo::exists(lock));
     }
 };
 

@@ -713,7 +713,10 @@ void TestRenderer::deZoom_data()
     QTest::newRow("13 becomes 8.666667") << "<span style=\" font-size:13pt;\">x</span>"
                                          << "<span style=\" font-size:8.666667pt;\">x</span>";
     QTest::newRow("decimal size") << "<p style=\" font-size:13.5pt;\">" << "<p style=\" font-size:9pt;\">";
-    QTest::newRow("at index 0") << "font-size:18pt;" << "font-size:12pt;";
+    QTest::newRow("at the start of a style") << "<span style=\"font-size:18pt;\">x</span>"
+                                             << "<span style=\"font-size:12pt;\">x</span>";
+    // Text typed into the equation is no style.
+    QTest::newRow("typed as text") << "<p>font-size:18pt;</p>" << "<p>font-size:18pt;</p>";
     QTest::newRow("every size") << "<body style=\" font-size:18pt;\"><span style=\" font-size:30pt;\">"
                                 << "<body style=\" font-size:12pt;\"><span style=\" font-size:20pt;\">";
     QTest::newRow("pixels skipped, points after it divided")

@@ -1,3 +1,4 @@
+#include "fontsizespellings.h"
 #include "jttest.h"
 #include "oldencodingwriter.h"
 
@@ -46,6 +47,11 @@ private slots:
     void sizesAreKeptAtEveryViewZoom();
     void sizesTheSizeBoxRefusesAreTakenOut_data();
     void sizesTheSizeBoxRefusesAreTakenOut();
+    void sizesInEverySpelling_data();
+    void sizesInEverySpelling();
+
+private:
+    JTTest::FontSizeSpellings spellings;
 };
 
 namespace {
@@ -541,4 +547,40 @@ void TestDocumentFile::familyListsAreReadAsOneFamily()
     JTEDocumentContents read;
     QCOMPARE(readBytes(written(contents), read), ReadResult::Read);
     QTEST(read.equations.front().html, "read");
+}
+
+// A document saved at View Zoom 150 % whose HTML a user edited, opened at
+// 150 % and at 250 %: a font size that the size box would refuse never
+// reaches the text box, however CSS spells it, and one that it would take
+// is read as CSS reads it and kept at every zoom.
+void TestDocumentFile::sizesInEverySpelling_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("readingZoom");
+    QTest::addColumn<QString>("size");
+    QVERIFY(spellings.written);
+    for (const double zoom : { 1.5, 2.5 }) {
+        for (const JTTest::FontSizeSpelling& spelling : spellings.rows())
+            QTest::addRow("%s, read at %g %%", spelling.name, zoom * 100) << spelling.html << zoom << spelling.size;
+    }
+}
+
+void TestDocumentFile::sizesInEverySpelling()
+{
+    QFETCH(QString, html);
+    QFETCH(double, readingZoom);
+    constexpr double savedZoom = 1.5;
+    JTEDocumentContents contents;
+    contents.viewZoom = savedZoom;
+    contents.equations.resize(1);
+    contents.equations.front().html = html;
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(written(contents), read, readingZoom), ReadResult::Read);
+    // Read into a document as the text box reads it.
+    QTextDocument box;
+    box.setHtml(read.equations.front().html);
+    QTextCursor cursor(&box);
+    cursor.setPosition(box.toPlainText().indexOf(QLatin1Char('x')) + 1);
+    // The size as the document wrote it, at the zoom it was saved at.
+    QTEST(JTTest::sizeBoxSize(cursor.charFormat(), readingZoom / savedZoom), "size");
 }

@@ -13,11 +13,13 @@
 #include "startedprogram.h"
 #include "startedwindow.h"
 
+#include "shell/jthostfiles.h"
 #include "shell/jtstartup.h"
 #include "shell/jtupdatechecker.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
@@ -88,8 +91,9 @@ QStringList privateFoldersIn(const QString& folder)
     return QDir(folder).entryList({ QStringLiteral("jtequation5-links-*") }, QDir::Dirs | QDir::Hidden);
 }
 
-// What another program may put at a settings file's name.
-enum class Planted { Fifo, LinkToZero, Folder, LinkLoop };
+// What another program may put at a settings file's name, or at the lock
+// beside it.
+enum class Planted { Fifo, LinkToZero, Folder, LinkLoop, LinkToNothing };
 
 QString loopTarget(const QString& path)
 {
@@ -109,6 +113,8 @@ bool plant(Planted planted, const QString& path)
         return QDir().mkpath(path);
     case Planted::LinkLoop:
         return QFile::link(loopTarget(path), path) && QFile::link(path, loopTarget(path));
+    case Planted::LinkToNothing:
+        return QFile::link(path + QStringLiteral(".missing"), path);
     }
     return false;
 }
@@ -128,8 +134,44 @@ bool stillPlanted(Planted planted, const QString& path)
         const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
         return length > 0 && QFile::decodeName(QByteArray(target, int(length))) == loopTarget(path);
     }
+    case Planted::LinkToNothing:
+        return place.isSymLink() && !place.exists();
     }
     return false;
+}
+
+// The lock of a save that did not end, beside a settings file: empty (the
+// save was killed before it wrote) or naming a process that has ended.
+enum class LeftLock { Empty, EndedHolder };
+
+bool leaveLock(LeftLock lock, const QString& path)
+{
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly))
+        return false;
+    switch (lock) {
+    case LeftLock::Empty:
+        // Made a minute ago.
+        return file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    case LeftLock::EndedHolder:
+        // As Qt writes a lock; no process has that number.
+        return file.write("2147483646\njtequation5\n" + QSysInfo::machineHostName().toUtf8() + "\n") > 0;
+    }
+    return false;
+}
+
+// Leaves `count` private folders for the settings in `folder` as killed
+// starts leave them, each with a link and a folder in it.
+bool leaveLeftovers(const QString& folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString leftover =
+            folder + QStringLiteral("/jtequation5-links-") + QString::number(i, 36).rightJustified(6, QLatin1Char('0'));
+        if (!QDir().mkpath(leftover + QStringLiteral("/Tarvik"))
+            || !QFile::link(folder + QStringLiteral("/Tarvik.ini"), leftover + QStringLiteral("/Tarvik.ini")))
+            return false;
+    }
+    return true;
 }
 
 // The program started offscreen with the arguments, its user's settings in
@@ -166,6 +208,32 @@ QString waitForError(QProcess& process, const QString& text, int limitMs)
         written += QString::fromLocal8Bit(process.readAllStandardError());
     }
     return written + QString::fromLocal8Bit(process.readAllStandardError());
+}
+
+// Starts the program with its user's settings in `user` as an object's
+// update ("OLEUPDATE", of the object "obj" in the exchange folder), an
+// object window ("OLENEW") or the plain window ("window"): true where it got
+// through (the update ended with its picture, a window asked the update
+// server) before the hang limit. `log` receives what it wrote to standard
+// error.
+bool startsThrough(const QString& mode, const QString& user, QString& log)
+{
+    QTemporaryDir system;
+    UpdateServer server(user + QStringLiteral("/Tarvik.ini"));
+    QProcess process;
+    const QStringList arguments =
+        mode == QLatin1String("window") ? QStringList() : QStringList{ mode, QStringLiteral("obj") };
+    startWithSettingsIn(process, arguments, user, system.path());
+    bool through = false;
+    if (mode == QLatin1String("OLEUPDATE")) {
+        through = endsWithin(process, JTTest::HangMilliseconds) && process.exitCode() == 0
+            && QFileInfo::exists(JTHostFiles::picturePath(QStringLiteral("obj")));
+    } else {
+        through = server.named && server.askedBy(process, JTTest::HangMilliseconds);
+        JTTest::stop(process);
+    }
+    log = QString::fromLocal8Bit(process.readAllStandardError());
+    return through;
 }
 
 QStringList toolbarTexts(const QToolBar* toolbar)
@@ -208,6 +276,7 @@ int darkPixels(const QImage& image)
 
 Q_DECLARE_METATYPE(SettingsPlace)
 Q_DECLARE_METATYPE(Planted)
+Q_DECLARE_METATYPE(LeftLock)
 
 class TestStartup : public QObject
 {
@@ -878,6 +947,127 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         JTTest::stop(running);
         QVERIFY(updateEnded);
         QCOMPARE(afterUpdate, held);
+    }
+
+    // Something that is no regular file at the lock beside one of the
+    // user's settings files, where Qt waited without end to save the file:
+    // no start waits on it. An object's update ends with its picture, and
+    // the object window and the plain window come up; the log says that the
+    // file is read, but not saved while the lock stands there, which is
+    // left as it is. A start that waits is killed after 30 s.
+    void startsWithLocksThatAreNoRegularFiles_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mode");
+        const QList<QPair<const char*, Planted>> kinds = { { "FIFO", Planted::Fifo },
+                                                           { "folder", Planted::Folder },
+                                                           { "link to nothing", Planted::LinkToNothing },
+                                                           { "link to /dev/zero", Planted::LinkToZero } };
+        for (const auto& kind : kinds) {
+            for (const char* mode : { "OLEUPDATE", "OLENEW", "window" })
+                QTest::addRow("%s, Tarvik/JT Equation 5.ini, %s", kind.first, mode)
+                    << kind.second << QStringLiteral("Tarvik/JT Equation 5.ini") << QString::fromLatin1(mode);
+            for (const char* name : { "Tarvik/jteAdjust.ini", "Tarvik.ini" })
+                QTest::addRow("%s, %s, OLENEW", kind.first, name)
+                    << kind.second << QString::fromLatin1(name) << QStringLiteral("OLENEW");
+        }
+    }
+
+    void startsWithLocksThatAreNoRegularFiles()
+    {
+        QFETCH(Planted, planted);
+        QFETCH(QString, name);
+        QFETCH(QString, mode);
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QTemporaryDir user;
+        const QString lock = user.filePath(name) + QStringLiteral(".lock");
+        QVERIFY(plant(planted, lock));
+        QString log;
+        QVERIFY2(startsThrough(mode, user.path(), log), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("Settings file %1 is read, but not saved while its lock file %2 is ")
+                                  .arg(user.filePath(name), lock)),
+                 qPrintable(log));
+        QVERIFY(stillPlanted(planted, lock));
+    }
+
+    // The lock of a save that did not end: the next start takes it over at
+    // once, and says so, where Qt waited until it was 30 s old.
+    void startsTakeOverTheLockOfASaveThatDidNotEnd_data()
+    {
+        QTest::addColumn<LeftLock>("lock");
+        QTest::addColumn<QString>("mode");
+        for (const char* mode : { "OLEUPDATE", "window" }) {
+            QTest::addRow("empty, %s", mode) << LeftLock::Empty << QString::fromLatin1(mode);
+            QTest::addRow("of an ended process, %s", mode) << LeftLock::EndedHolder << QString::fromLatin1(mode);
+        }
+    }
+
+    void startsTakeOverTheLockOfASaveThatDidNotEnd()
+    {
+        QFETCH(LeftLock, lock);
+        QFETCH(QString, mode);
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QTemporaryDir user;
+        const QString lockPath = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini.lock"));
+        QVERIFY(leaveLock(lock, lockPath));
+        QString log;
+        QVERIFY2(startsThrough(mode, user.path(), log), qPrintable(log));
+        QVERIFY2(log.contains(
+                     QStringLiteral("Lock file %1 was left by a save that did not end, and is removed").arg(lockPath)),
+                 qPrintable(log));
+    }
+
+    // Leftovers of killed starts are cleared once the window is shown: a
+    // window that comes up holds them all still, and they go after it.
+    void theWindowIsShownBeforeLeftoversGo()
+    {
+        QTemporaryDir temporary;
+        const JTTest::ScopedEnvironment temporaryFolder("TMPDIR", QFile::encodeName(temporary.path()));
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        QVERIFY(leaveLeftovers(temporary.path(), 20));
+        StartedWindow window;
+        window.create();
+        window.showAtStart();
+        QVERIFY(window.isVisible());
+        QCOMPARE(privateFoldersIn(temporary.path()).size(), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(temporary.path()).size(), 0, JTTest::HangMilliseconds);
+    }
+
+    // The program clears leftovers of killed starts, many of them, after
+    // the window comes up, and at its end where it shows none (an object's
+    // update).
+    void leftoversAreClearedByTheNextStart_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("the window") << true;
+        QTest::newRow("OLEUPDATE") << false;
+    }
+
+    void leftoversAreClearedByTheNextStart()
+    {
+        QFETCH(bool, window);
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QTemporaryDir user;
+        QTemporaryDir system;
+        UpdateServer server(user.filePath(QStringLiteral("Tarvik.ini")));
+        QVERIFY(server.named);
+        QVERIFY(leaveLeftovers(exchange.path(), 300));
+        QProcess process;
+        const QStringList update{ QStringLiteral("OLEUPDATE"), QStringLiteral("obj") };
+        startWithSettingsIn(process, window ? QStringList() : update, user.path(), system.path());
+        if (window) {
+            QVERIFY(server.askedBy(process, JTTest::HangMilliseconds));
+            QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(exchange.path()).size(), 0, JTTest::HangMilliseconds);
+            JTTest::stop(process);
+        } else {
+            QVERIFY(endsWithin(process, JTTest::HangMilliseconds));
+            QCOMPARE(process.exitCode(), 0);
+            QCOMPARE(privateFoldersIn(exchange.path()), QStringList());
+        }
     }
 
     // The update check's date in the user's file, and the keys of another

@@ -1,7 +1,7 @@
 #include "shell/document/jtedocumentfamilies.h"
 
 #include "foundation/jtfontsubstitutes.h"
-#include "shell/document/jtedocumentstyles.h"
+#include "foundation/jthtmlstyles.h"
 
 #include <QStringList>
 

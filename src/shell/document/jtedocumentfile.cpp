@@ -1,13 +1,11 @@
 #include "shell/document/jtedocumentfile.h"
 
-#include "foundation/jtc.h"
 #include "foundation/jtglobals.h"
 #include "foundation/jthtmlzoom.h"
 #include "foundation/jtoldencoding.h"
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtversion.h"
 #include "shell/document/jtedocumentfamilies.h"
-#include "shell/document/jtedocumentstyles.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -256,18 +254,6 @@ ReadResult readWithoutTag(QDataStream& stream, const JTEOptions& defaults, doubl
     return readOlder(stream, defaults, viewZoom, contents);
 }
 
-// The style with its point sizes, held at the view zoom `from`, held at
-// `to`. A size that the size box would refuse once the zoom is taken out
-// (isUsableFontSize) is taken out of the style, so that its text takes the
-// text box's size.
-QString styleAtViewZoom(const QString& style, double from, double to)
-{
-    return htmlWithEachPointSize(style, [from, to](const QString& written, double points) {
-        const QString moved = from == to ? written : JTCssNumber(points * to / from);
-        return isUsableFontSize(JTC(moved.trimmed(), true) / to) ? moved : QString();
-    });
-}
-
 } // namespace
 
 bool JTEDocumentEquation::LoadFromV3(QDataStream& stream, double viewZoom)
@@ -337,10 +323,7 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
     if (result != ReadResult::Read)
         return result;
     for (JTEDocumentEquation& equation : read.equations) {
-        equation.html = htmlWithEachStyle(htmlWithOneFamilyEach(equation.html),
-                                          [&read, viewZoom](const QString& style) {
-                                              return styleAtViewZoom(style, read.viewZoom, viewZoom);
-                                          });
+        equation.html = htmlWithUsableFontSizes(htmlWithOneFamilyEach(equation.html), read.viewZoom, viewZoom);
     }
     read.viewZoom = viewZoom;
     contents = std::move(read);

@@ -76,12 +76,12 @@ bool write(QIODevice& device, const JTEDocumentContents& contents);
 // at every zoom; one that names none (written before the file held the
 // zoom), a zoom cut short or a zoom the program does not work at
 // (isViewZoom) is taken to hold them at `viewZoom` already; the older
-// versions' fonts are sized at it. A point size that stands for a size the
-// size box refuses (isUsableFontSize) is taken out of its style, so that
-// its text takes the text box's size. A style of an equation's HTML that
-// names a list of
-// font families is read with one of them (htmlWithOneFamilyEach). Sets
-// LoadingVersion and FileFromQT for the format read.
+// versions' fonts are sized at it. A font size, in any spelling, that
+// stands for a size the size box refuses is taken out of its style, so that
+// its text takes the text box's size (htmlWithUsableFontSizes). A style of
+// an equation's HTML that names a list of font families is read with one of
+// them (htmlWithOneFamilyEach). Sets LoadingVersion and FileFromQT for the
+// format read.
 ReadResult read(QIODevice& device, const JTEOptions& defaults, double viewZoom, JTEDocumentContents& contents);
 
 } // namespace JTEDocumentFile
