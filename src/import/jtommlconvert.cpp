@@ -17,7 +17,6 @@ namespace {
 const QChar combiningOverline(0x0305);
 const QChar combiningDotAbove(0x0307);
 const QChar combiningDiaeresis(0x0308);
-const QChar combiningTildeBelow(0x0330);
 const QChar combiningCircumflex(0x0302);
 const QChar combiningRightArrowAbove(0x20D7);
 const QChar combiningLeftArrowAbove(0x20D6);
