@@ -264,6 +264,7 @@ QString JTOMMLElement::convertOnce()
 {
     using Rule = QString (JTOMMLElement::*)();
     static const QHash<QString, Rule> rules = {
+        { QStringLiteral("oMath"), &JTOMMLElement::line },
         { QStringLiteral("r"), &JTOMMLElement::run },
         { TextName, &JTOMMLElement::textChild },
         { QStringLiteral("f"), &JTOMMLElement::fraction },
@@ -332,13 +333,19 @@ QString JTOMMLElement::sourceContent() const
     return content;
 }
 
+QString JTOMMLElement::line()
+{
+    return proseApartFromMathematics(ownText());
+}
+
 QString JTOMMLElement::run()
 {
     // Normal text is the linear text's quoted text; the reader put
     // placeholders for the escaped signs. Standing in a line by itself it is
-    // prose beside the equations (a paragraph's text, as the editor writes
-    // it), unless it is marked literal as the editor writes the quoted text
-    // of an equation.
+    // held as prose beside the equations (a paragraph's text, as the editor
+    // writes it), unless it is marked literal as the editor writes the
+    // quoted text of an equation; the line decides, once its neighbours are
+    // known, whether it stays prose.
     if (flag(QStringLiteral("rPr"), QStringLiteral("nor"))) {
         QString quoted = sourceContent();
         quoted.replace(QLatin1String("%%gt%%"), QLatin1String(">"));

@@ -84,6 +84,13 @@ public:
     // text, which every pass over the converted text leaves as it is, and
     // the closing marker.
     static QString proseText(const QString& prose);
+    // The converted text of a line with each stretch of its prose that a
+    // blank or the line's edge parts from the mathematics on both sides kept
+    // as prose (punctuation that begins it, with a blank after it, parts it
+    // from the word before, as prose writes it: "A, B"); a stretch that
+    // touches the mathematics ("total" in "total=5") is the equation's
+    // quoted text.
+    static QString proseApartFromMathematics(const QString& line);
 
     // Diagnostics: this element and its subtree, one line each.
     QString report(const QString& indent) const;
@@ -134,6 +141,9 @@ private:
     QString column(const QStringList& cells);
     // The character data of this element and of its text children, as read.
     QString sourceContent() const;
+    // A line of the paragraph: its normal text standing in it is prose
+    // where it stands apart from the mathematics.
+    QString line();
     QString run();
     QString textChild();
     QString fraction();

@@ -692,10 +692,13 @@ private slots:
         QVERIFY(!importer._fontFromString(previous, "Arial,10").color.isValid());
     }
 
-    // Normal text that stands in a line by itself is prose beside the
+    // Normal text that stands in a line by itself, parted from the
+    // mathematics by a blank or the line's edge, is prose beside the
     // equations, as the editor writes a paragraph's text runs: it comes back
     // as it stands, the notation's characters, quotation marks and signs
-    // included, in runs of its own.
+    // included, in runs of its own. Touching the mathematics, as word
+    // processors and converters write an equation's text, it is the
+    // equation's quoted text.
     void normalTextInALineIsProse_data()
     {
         QTest::addColumn<QString>("officeMath");
@@ -709,13 +712,37 @@ private slots:
             << run(normalText + QString::fromUtf8("\"x^2\" costs $5 &amp; &lt;3, \u03C0\u00D7\u221E; $%$a,b,c$#$"))
             << QString::fromUtf8("\"x^2\" costs $5 & <3, \u03C0\u00D7\u221E; $%$a,b,c$#$")
             << QStringList { "prose 0 37" };
+        QTest::newRow("punctuation after a word, and a blank")
+            << run("A") + run(normalText + element("t", ", ")) + run("B") + run(normalText + element("t", " and C"))
+            << "A, B and C" << QStringList { "equation 0 1", "prose 1 2", "equation 3 1", "prose 4 6" };
+        QTest::newRow("parted by the blank of the mathematics")
+            << run("x") + run("&nbsp;") + run(normalText + "is") + run("&nbsp;") + run("y")
+            << "x is y" << QStringList { "equation 0 2", "prose 2 2", "equation 4 2" };
+        QTest::newRow("text after a blank, at the line's end")
+            << run("5") + run(normalText + " km") << "5 km" << QStringList { "equation 0 1", "prose 1 3" };
+        QTest::newRow("text touching the mathematics")
+            << run(normalText + "total") + run("=5") << "\"total\"=5" << QStringList { "equation 0 9" };
+        QTest::newRow("the quotation marks of text touching the mathematics")
+            << run("x=") + run(normalText + "a \"b\"") << "x=\"a b\"" << QStringList { "equation 0 7" };
+        QTest::newRow("the editor's quoted text as an earlier release copied it")
+            << run(normalText + "speed") + run("=5") + run(normalText + " km") << "\"speed\"=5 km"
+            << QStringList { "equation 0 9", "prose 9 3" };
+        QTest::newRow("pieces of text side by side touch as one")
+            << run(normalText + "total") + "<span style='color:red'>" + run(normalText + " cost") + "</span>" + run("=5")
+            << "\"total cost\"=5" << QStringList { "equation 0 6", "equation 6 6", "equation 12 2" };
+        QTest::newRow("text between braces written as signs")
+            << run("{n") + run(normalText + " is prime") + run("}") << "{n\" is prime\"}"
+            << QStringList { "equation 0 14" };
+        QTest::newRow("text before a line break")
+            << run("x") + run(normalText + " if") + "<span style='color:red'><br></span>" + run("y")
+            << "x if\ny" << QStringList { "equation 0 1", "prose 1 3", "equation 4 2" };
         QTest::newRow("in a span, as word processors write it")
             << "<span style='font-family:Times'>" + run(normalText + "sum") + "</span>" + run("x")
-            << "sumx" << QStringList { "prose 0 3", "equation 3 1" };
-        QTest::newRow("a point before barred digits")
+            << "\"sum\"x" << QStringList { "equation 0 5", "equation 5 1" };
+        QTest::newRow("a point before barred digits: a recurring decimal")
             << run("0") + run(normalText + ".")
                    + element("bar", element("barPr", valueProperty("pos", "top")) + element("e", run("3")))
-            << "0.3_" << QStringList { "equation 0 1", "prose 1 1", "equation 2 2" };
+            << "0._3" << QStringList { "equation 0 4" };
     }
 
     void normalTextInALineIsProse()

@@ -165,6 +165,20 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << element("rad", element("radPr", valueProperty("degHide", "1")) + element("deg", QString())
                               + element("e", run("x")))
         << "sr(x)" << "{\\sqrt{{x}}}";
+    // A word processor's normal text touching the mathematics is the
+    // equation's text, its words neither letters nor keywords.
+    const QString normalText = element("rPr", "<m:nor/>");
+    QTest::newRow("normal text before an equals sign")
+        << run(normalText + element("t", "total")) + run(element("t", "=5")) << "\"total\"=5" << "\\text{total}=5";
+    QTest::newRow("normal text before a fraction")
+        << run(element("rPr", "<m:nor/>" + valueProperty("sty", "p")) + element("t", "speed")) + run("=")
+               + element("f", element("num", run("d")) + element("den", run("t")))
+        << "\"speed\"=(d)/(t)" << "\\text{speed}={\\frac{{d}}{{t}}}";
+    QTest::newRow("normal text between braces written as signs")
+        << runs(QString::fromUtf8("{n\u2208")) + run(element("rPr", valueProperty("scr", "double-struck")) + "N")
+               + runs(QString::fromUtf8("\u2223n")) + run(normalText + " is prime") + run("}")
+        << QString::fromUtf8("{n\u2208NN\u2223n\" is prime\"}")
+        << "{\\left \\{ {n}\\in\\mathbb{N}\\mid{n}\\text{ is prime} \\right \\}}";
 }
 
 void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt()
