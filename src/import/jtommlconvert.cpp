@@ -17,7 +17,6 @@ namespace {
 const QChar combiningOverline(0x0305);
 const QChar combiningDotAbove(0x0307);
 const QChar combiningDiaeresis(0x0308);
-const QChar combiningTildeBelow(0x0330);
 const QChar combiningCircumflex(0x0302);
 const QChar combiningRightArrowAbove(0x20D7);
 const QChar combiningLeftArrowAbove(0x20D6);
@@ -48,14 +47,14 @@ bool isCharacter(const QString& text, QChar c)
     return text.size() == 1 && text.at(0) == c;
 }
 
-// The bracket character as the linear text writes it: the divides sign
-// and the double bar that converters write for the bars of a determinant
-// or a norm are the editor's bars.
+// The bracket character as the linear text writes it: the divides sign,
+// and the double bar or parallel sign, that converters and office suites
+// write for the bars of a determinant or a norm are the editor's bars.
 QString barBracket(const QString& bracket)
 {
     if (isCharacter(bracket, QChar(0x2223)))
         return QStringLiteral("|");
-    if (isCharacter(bracket, QChar(0x2016)))
+    if (isCharacter(bracket, QChar(0x2016)) || isCharacter(bracket, QChar(0x2225)))
         return QStringLiteral("||");
     return bracket;
 }
@@ -116,6 +115,47 @@ bool standsInLine(const JTOMMLElement* element)
     return above && above->name == QLatin1String("oMath");
 }
 
+// The first child element, looking into the HTML wrappers; null when there
+// is none.
+JTOMMLElement* firstElement(const JTOMMLElement* parent)
+{
+    for (JTOMMLElement* child : parent->children) {
+        if (child->name == JTOMMLElement::TextName)
+            continue;
+        if (!isHtmlWrapper(child->name))
+            return child;
+        if (JTOMMLElement* found = firstElement(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Whether the text is a name of two letters or more that the notation has
+// no keyword for that draws it upright, as its function names and units
+// are drawn: read as it stands, its letters would be italic letters and
+// keywords (det as δt).
+bool isNameWithoutKeyword(const QString& text)
+{
+    static const QStringList keywords = [] {
+        const JTEOptions options;
+        return QStringList { options.FunctionsList, options.InverseFunctionsList, options.UnitsList,
+                             QStringLiteral("lim") }
+            .join(QLatin1Char(','))
+            .split(QLatin1Char(','));
+    }();
+    return text.size() >= 2 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); })
+           && !keywords.contains(text);
+}
+
+// Whether the text is one of the named operators of mathematics, which
+// office suites write as a run of plain letters and draw upright.
+bool isNamedOperator(const QString& text)
+{
+    static const QStringList names = { "deg", "det", "dim",    "exp",    "gcd", "hom", "inf", "ker",
+                                       "lcm", "lg",  "liminf", "limsup", "max", "min", "Pr",  "sup" };
+    return names.contains(text);
+}
+
 bool isOn(const QString& value)
 {
     return value == QLatin1String("on") || value == QLatin1String("1") || value == QLatin1String("true");
@@ -170,6 +210,15 @@ QString overlined(const QString& base)
     return QLatin1Char('(') + group + QLatin1String(")_");
 }
 
+// The base of scripts that stand on nothing (a pre-script, an isotope's
+// numbers): empty quoted text, which is as tall as a letter, so that a power
+// is raised and a subscript lowered against it at the start of a line too,
+// as beside a letter, and which parts the scripts from the text before.
+QString emptyBase()
+{
+    return QStringLiteral("\"\"");
+}
+
 // The text without the zero-width spaces that writers put for an empty
 // base.
 QString withoutZeroWidthSpaces(QString text)
@@ -197,12 +246,13 @@ bool beginsLogicKeyword(const QString& text, int at)
 // Whether the character of Office Math text at `at` is one that the linear
 // text reads as notation instead of as itself: the list separator (a column
 // of cells), the subscript markers "\" and "§", the bar "_", the power
-// "^", the closing mark "#", the cell separator "&", and a colon after
-// anything but a blank (the dot over a letter; " :" is the notation's own
-// colon).
+// "^", the closing mark "#", the cell separator "&", the dollar sign that
+// begins keywords ("$and" is ∩; the reader holds it as DollarSign), and a
+// colon after anything but a blank (the dot over a letter; " :" is the
+// notation's own colon).
 bool isNotationCharacter(const QString& text, int at, QChar separator)
 {
-    static const QString notation = QStringLiteral("\\\u00A7_^#&");
+    static const QString notation = QStringLiteral("\\\u00A7_^#&") + JTOMMLElement::DollarSign;
     const QChar c = text.at(at);
     if (c == QLatin1Char('_') && beginsLogicKeyword(text, at))
         return false;
@@ -215,14 +265,21 @@ bool isNotationCharacter(const QString& text, int at, QChar separator)
 
 // The text with every character that the linear text would read as
 // notation quoted, outside quoted text and font markers, so that it is
-// drawn as the character it is.
+// drawn as the character it is, and each digit after a letter, which would
+// be the letter's power (m1 as m¹), parted from it.
 QString quotedNotation(const QString& text)
 {
     const QChar separator = listSeparator().at(0);
     return jtReplaceVisibleCharacters(text, [&](int at, bool quoted) {
         const QChar c = text.at(at);
-        return !quoted && isNotationCharacter(text, at, separator) ? QLatin1Char('"') + QString(c) + QLatin1Char('"')
-                                                                   : QString(c);
+        if (quoted)
+            return QString(c);
+        if (isNotationCharacter(text, at, separator))
+            return QLatin1Char('"') + QString(c) + QLatin1Char('"');
+        const int before = jtLastVisibleCharacter(text, at);
+        if (c.isDigit() && before >= 0 && jtIsAsciiLetter(text.at(before)))
+            return QLatin1String("!!") + c;
+        return QString(c);
     });
 }
 
@@ -265,7 +322,9 @@ QString JTOMMLElement::convertOnce()
 {
     using Rule = QString (JTOMMLElement::*)();
     static const QHash<QString, Rule> rules = {
+        { QStringLiteral("oMath"), &JTOMMLElement::line },
         { QStringLiteral("r"), &JTOMMLElement::run },
+        { QStringLiteral("func"), &JTOMMLElement::function },
         { TextName, &JTOMMLElement::textChild },
         { QStringLiteral("f"), &JTOMMLElement::fraction },
         { QStringLiteral("sSup"), &JTOMMLElement::superscript },
@@ -333,13 +392,19 @@ QString JTOMMLElement::sourceContent() const
     return content;
 }
 
+QString JTOMMLElement::line()
+{
+    return proseApartFromMathematics(ownText());
+}
+
 QString JTOMMLElement::run()
 {
     // Normal text is the linear text's quoted text; the reader put
     // placeholders for the escaped signs. Standing in a line by itself it is
-    // prose beside the equations (a paragraph's text, as the editor writes
-    // it), unless it is marked literal as the editor writes the quoted text
-    // of an equation.
+    // held as prose beside the equations (a paragraph's text, as the editor
+    // writes it), unless it is marked literal as the editor writes the
+    // quoted text of an equation; the line decides, once its neighbours are
+    // known, whether it stays prose.
     if (flag(QStringLiteral("rPr"), QStringLiteral("nor"))) {
         QString quoted = sourceContent();
         quoted.replace(QLatin1String("%%gt%%"), QLatin1String(">"));
@@ -349,6 +414,12 @@ QString JTOMMLElement::run()
         return QLatin1Char('"') + quoted.remove(QLatin1Char('"')) + QLatin1Char('"');
     }
     const QString runText = ownText();
+    // A name that the writer set upright (a function's name, a run of plain
+    // style, a named operator) stays the upright name it was.
+    if (isNameWithoutKeyword(runText)
+        && (namesFunction || isNamedOperator(runText)
+            || property(QStringLiteral("rPr"), QStringLiteral("sty"), QString()) == QLatin1String("p")))
+        return QLatin1Char('"') + runText + QLatin1Char('"');
     const QString script = property(QStringLiteral("rPr"), QStringLiteral("scr"), QString());
     if (script == QLatin1String("double-struck"))
         return doubledCapitals(runText);
@@ -356,6 +427,27 @@ QString JTOMMLElement::run()
     if (script == QLatin1String("script") && runText == QLatin1String("l"))
         return QStringLiteral("el");
     return runText;
+}
+
+QString JTOMMLElement::function()
+{
+    if (JTOMMLElement* name = functionNameRun())
+        name->namesFunction = true;
+    return ownText();
+}
+
+JTOMMLElement* JTOMMLElement::functionNameRun() const
+{
+    static const QStringList aroundName = { QStringLiteral("sSup"), QStringLiteral("sSub"),
+                                            QStringLiteral("sSubSup"), QStringLiteral("limLow"),
+                                            QStringLiteral("limUpp") };
+    const JTOMMLElement* name = _listElement(QStringLiteral("fName"));
+    JTOMMLElement* inside = name ? firstElement(name) : nullptr;
+    if (inside && aroundName.contains(inside->name)) {
+        const JTOMMLElement* base = inside->_listElement(QStringLiteral("e"));
+        inside = base ? firstElement(base) : nullptr;
+    }
+    return inside && inside->name == QLatin1String("r") ? inside : nullptr;
 }
 
 QString JTOMMLElement::textChild()
@@ -427,7 +519,7 @@ QString JTOMMLElement::subSuperscript()
     // A subscript with a power as the editor writes it; without a base the
     // scripts stand before what follows.
     const QString scripts = QLatin1String("\\(") + sub + QLatin1String(")^(") + sup + QLatin1Char(')');
-    return (visible.isEmpty() ? QStringLiteral("!!") : base) + scripts;
+    return (visible.isEmpty() ? emptyBase() : base) + scripts;
 }
 
 QString JTOMMLElement::delimitedParts()
@@ -572,9 +664,9 @@ QString JTOMMLElement::preScript()
         return selection(pool, visible.left(1), letterScript->_listEntry(sub, QString()));
     }
     // Any other pre-script (an isotope): the scripts stand before the base,
-    // after a mark that keeps them from the text before them. A base of a
-    // zero-width space is none: the scripts stand before what follows.
-    QString result = QStringLiteral("!!");
+    // after an empty base that keeps them from the text before them. A base
+    // of a zero-width space is none: the scripts stand before what follows.
+    QString result = emptyBase();
     if (!blank(sub))
         result += QLatin1String("\\(") + _listEntry(sub, QString()) + QLatin1Char(')');
     if (!blank(sup))
@@ -794,7 +886,11 @@ QString JTOMMLElement::matrixRow()
 QString JTOMMLElement::cellText(const QString& cell, bool bracketLetter)
 {
     const QString visible = jtRemoveFontMarkers(cell);
-    const bool bracketed = visible.size() >= 2 || (bracketLetter && visible.size() == 1 && visible.at(0).isLetter());
+    // A sign alone (the dots ⋮ ⋯ ⋱ of a matrix) would stand between the
+    // cells instead of in one.
+    const QChar only = visible.size() == 1 ? visible.at(0) : QChar();
+    const bool sign = !only.isNull() && !only.isLetterOrNumber() && !only.isSpace();
+    const bool bracketed = visible.size() >= 2 || sign || (bracketLetter && only.isLetter());
     return bracketed ? QLatin1Char('(') + cell + QLatin1Char(')') : cell;
 }
 

@@ -144,6 +144,15 @@ QString adjacentWord(const QString& text, int at, bool forward)
     return word;
 }
 
+// Whether the visible text `before` ends in a letter and `after` begins
+// with a digit, which would be the letter's power (m1 as m¹).
+bool digitAfterLetter(const QString& before, const QString& after)
+{
+    const int last = jtLastVisibleCharacter(before, before.size());
+    const int first = jtFirstVisibleCharacter(after);
+    return last >= 0 && first < after.size() && jtIsAsciiLetter(before.at(last)) && after.at(first).isDigit();
+}
+
 // The number that the visible text begins with in brackets.
 void bracketLeadingNumber(QString& text)
 {
@@ -180,11 +189,6 @@ bool readsAlike(const QString& text, int at, const QString& keyword, const QStri
     return latexOf(before + keyword + after) == latexOf(before + parted + after);
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return c.unicode() < 0x80 && c.isLetter();
-}
-
 // Whether the letters that end `before` and begin `after` read otherwise
 // joined than parted by "!!": a keyword across the two, as a C before C₂
 // would make the double-struck capital. Two capitals read as a vector
@@ -195,7 +199,7 @@ bool joinsIntoKeyword(const QString& before, const QString& after)
 {
     const int last = jtLastVisibleCharacter(before, before.size());
     const int first = jtFirstVisibleCharacter(after);
-    if (last < 0 || first >= after.size() || !isAsciiLetter(before.at(last)) || !isAsciiLetter(after.at(first)))
+    if (last < 0 || first >= after.size() || !jtIsAsciiLetter(before.at(last)) || !jtIsAsciiLetter(after.at(first)))
         return false;
     const QString left = adjacentWord(before, before.size(), false);
     const QString right = adjacentWord(after, first - 1, true);
@@ -235,6 +239,20 @@ bool takesBracketAfter(const QString& keyword, QChar opening)
     return takes;
 }
 
+// Whether the text is white space alone that lays out markup: it holds a
+// line break. The blanks and tabs of a run (a no-break space is read as a
+// blank) hold none.
+bool isLayoutWhiteSpace(const QString& text)
+{
+    bool lineBreak = false;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+        lineBreak = lineBreak || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    }
+    return lineBreak;
+}
+
 bool isOpeningBracket(QChar c)
 {
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('|');
@@ -265,6 +283,12 @@ void JTOMMLElement::setAttributes(const QXmlStreamAttributes& attributes)
 
 void JTOMMLElement::addCharacters(const QString& characters)
 {
+    // Word processors wrap their clipboard HTML into short lines and other
+    // writers indent their XML: white space that holds a line break stands
+    // between elements and is no content. The text element keeps whatever
+    // it holds.
+    if (name != QLatin1String("t") && isLayoutWhiteSpace(characters))
+        return;
     JTOMMLElement* into = this;
     // Text between children keeps its place: the editor's own copy writes
     // the sign between two numbers there.
@@ -393,6 +417,9 @@ QString JTOMMLElement::_listConvert()
     };
     QVector<End> ends;
     bool visibleBefore = false;
+    // Whether the child before asks something of the text after it, which
+    // is settled below.
+    bool askedBefore = false;
     for (JTOMMLElement* child : qAsConst(children)) {
         QString converted = symbolsToCommands(child->convert());
         // A number after a closing bracket would be its power; a number
@@ -402,7 +429,7 @@ QString JTOMMLElement::_listConvert()
             result += QLatin1Char(' ');
         else if (child->leadingNumber && endsInWord(result))
             bracketLeadingNumber(converted);
-        else if (joinsIntoKeyword(result, converted))
+        else if (joinsIntoKeyword(result, converted) || (!askedBefore && digitAfterLetter(result, converted)))
             result += QLatin1String("!!");
         // What the first visible child asks of the text before it, the
         // element asks of the text before the element.
@@ -411,7 +438,8 @@ QString JTOMMLElement::_listConvert()
             visibleBefore = jtFirstVisibleCharacter(converted) < converted.size();
         }
         result += converted;
-        if (child->followingText != FollowingText::AsWritten)
+        askedBefore = child->followingText != FollowingText::AsWritten;
+        if (askedBefore)
             ends.append({ int(result.size()), child });
     }
     // What the last child asks of the text after it, when no text of this
@@ -507,6 +535,11 @@ int jtLastVisibleCharacter(const QString& text, int before)
 bool jtBeginsNumber(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == JTLocaleInfo().decimalPoint;
+}
+
+bool jtIsAsciiLetter(QChar c)
+{
+    return c.unicode() < 0x80 && c.isLetter();
 }
 
 bool jtIsClosingBracket(QChar c)

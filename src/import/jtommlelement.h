@@ -84,6 +84,13 @@ public:
     // text, which every pass over the converted text leaves as it is, and
     // the closing marker.
     static QString proseText(const QString& prose);
+    // The converted text of a line with each stretch of its prose that a
+    // blank or the line's edge parts from the mathematics on both sides kept
+    // as prose (punctuation that begins it, with a blank after it, parts it
+    // from the word before, as prose writes it: "A, B"); a stretch that
+    // touches the mathematics ("total" in "total=5") is the equation's
+    // quoted text.
+    static QString proseApartFromMathematics(const QString& line);
 
     // Diagnostics: this element and its subtree, one line each.
     QString report(const QString& indent) const;
@@ -92,7 +99,8 @@ public:
     // DollarSign): before its first child it
     // goes to `text`, after a child it stands in a text element of its own
     // (named TextName) at its place among the children. White space only
-    // goes to `text` wherever it stands.
+    // goes to `text` wherever it stands; white space that holds a line
+    // break is no content but in a text element (m:t).
     void addCharacters(const QString& characters);
 
     // The name of the element that holds character data read after a
@@ -134,7 +142,17 @@ private:
     QString column(const QStringList& cells);
     // The character data of this element and of its text children, as read.
     QString sourceContent() const;
+    // A line of the paragraph: its normal text standing in it is prose
+    // where it stands apart from the mathematics.
+    QString line();
     QString run();
+    // A function's name and argument; the name's run is told that it names
+    // a function.
+    QString function();
+    // The run that holds the name of this function (m:func): the name's own
+    // run, or the base of the scripts or limits around the name; null when
+    // the name is no run.
+    JTOMMLElement* functionNameRun() const;
     QString textChild();
     QString fraction();
     QString superscript();
@@ -219,6 +237,9 @@ private:
     bool leadingNumber = false;
     // The last cell of a column, or the size of a combination, as written.
     QString lastCell;
+    // A run that holds a function's name: a name that the notation has no
+    // keyword for stays the upright name it was, as quoted text.
+    bool namesFunction = false;
 };
 
 // The text with every font marker ("$%$" up to and including the next "$#$")
@@ -256,6 +277,8 @@ int jtLastVisibleCharacter(const QString& text, int before);
 // Whether the character begins a number of the linear text: a digit or the
 // decimal point.
 bool jtBeginsNumber(QChar c);
+// Whether the character is a letter of ASCII.
+bool jtIsAsciiLetter(QChar c);
 // Whether the character closes a bracket group: ")", "]" or "}".
 bool jtIsClosingBracket(QChar c);
 // Whether the text, font markers aside, begins with a number.

@@ -21,15 +21,17 @@ const QString markerClosing = QStringLiteral("$#$");
 const QString standardFontString = QStringLiteral("Cambria,12.0,black");
 
 // Prose is held as quoted text, so that the passes over the converted text
-// leave it alone; its quotation marks and dollar signs are held meanwhile by
-// control characters, which no Office Math carries (the XML reader refuses
-// them), so that they neither end the quoted text nor make markers. The
-// quoted text opens with one too, so that no rule reading quoted text (the
-// point of a recurring decimal) takes it for its own.
+// leave it alone; its quotation marks are held meanwhile by a control
+// character, which no Office Math carries (the XML reader refuses them), so
+// that they do not end the quoted text (its dollar signs are the reader's
+// DollarSign until the end). The quoted text opens with one too, so that no
+// rule reading quoted text (the point of a recurring decimal) takes it for
+// its own.
 const QString proseMarkerContent = QString(QChar(0x0001));
 const QString proseOpening = QStringLiteral("\"") + QChar(0x0001);
 const QChar heldQuote(0x0002);
-const QChar heldDollar(0x0003);
+const QString proseStart = markerOpening + proseMarkerContent + markerClosing + proseOpening;
+const QString proseEnd = QStringLiteral("\"") + markerOpening + markerClosing;
 
 // The prose that stands between its marker and the closing marker.
 QString proseRead(QStringRef written)
@@ -40,8 +42,57 @@ QString proseRead(QStringRef written)
         written.chop(1);
     QString prose = written.toString();
     prose.replace(heldQuote, QLatin1Char('"'));
-    prose.replace(heldDollar, QLatin1Char('$'));
     return prose;
+}
+
+// One piece of prose held in a line: where its marker begins, where its
+// text begins and where its closing marker ends.
+struct HeldProse
+{
+    int begin = -1;
+    int text = -1;
+    int end = -1;
+
+    QStringRef heldText(const QString& line) const { return line.midRef(text, end - proseEnd.size() - text); }
+};
+
+// The next piece of prose at or after `from`; begin is -1 when there is
+// none. Held text holds no quotation mark, so the first one ends it.
+HeldProse nextProse(const QString& line, int from)
+{
+    HeldProse prose;
+    const int begin = line.indexOf(proseStart, from);
+    const int close = begin < 0 ? -1 : line.indexOf(proseEnd, begin + proseStart.size());
+    if (close < 0)
+        return prose;
+    prose.begin = begin;
+    prose.text = begin + proseStart.size();
+    prose.end = close + proseEnd.size();
+    return prose;
+}
+
+// Whether the line's edge (its start or end, or a line break) stands
+// next to a piece of text: before it, where `last` is the last visible
+// character before the text (-1 for none), or after it, where `first` is
+// the first visible character after it. The edge parts normal text from
+// the mathematics.
+bool lineEdgeBefore(const QString& line, int last)
+{
+    return last < 0 || line.at(last) == QLatin1Char('\n') || line.midRef(0, last + 1).endsWith(QLatin1String("%%br%%"));
+}
+
+bool lineEdgeAt(const QString& line, int first)
+{
+    return first >= line.size() || line.at(first) == QLatin1Char('\n')
+           || line.midRef(first).startsWith(QLatin1String("%%br%%"));
+}
+
+// The punctuation that prose writes after a mathematical word, with the
+// blank after it: text that begins so stands apart from the word.
+bool beginsWithClosingPunctuation(const QStringRef& text)
+{
+    static const QString punctuation = QStringLiteral(",:;.");
+    return !text.isEmpty() && punctuation.contains(text.at(0)) && (text.size() == 1 || text.at(1).isSpace());
 }
 
 // One "$%$" … "$#$" of a text. A font marker holds the three fields that
@@ -191,11 +242,44 @@ QString JTOMMLElement::_fontstring(const QString& style)
 
 QString JTOMMLElement::proseText(const QString& prose)
 {
-    QString held = prose;
-    held.replace(QLatin1Char('"'), heldQuote);
-    held.replace(QLatin1Char('$'), heldDollar);
-    return markerOpening + proseMarkerContent + markerClosing + proseOpening + held + QLatin1Char('"')
-           + markerOpening + markerClosing;
+    return proseStart + QString(prose).replace(QLatin1Char('"'), heldQuote) + proseEnd;
+}
+
+QString JTOMMLElement::proseApartFromMathematics(const QString& line)
+{
+    QString result;
+    int position = 0;
+    for (HeldProse first = nextProse(line, 0); first.begin >= 0;) {
+        // Pieces with nothing visible between them are one stretch of text.
+        HeldProse last = first;
+        HeldProse next = nextProse(line, last.end);
+        while (next.begin >= 0 && jtFirstVisibleCharacter(line, last.end) == next.text - proseOpening.size()) {
+            last = next;
+            next = nextProse(line, last.end);
+        }
+        const QStringRef firstText = first.heldText(line);
+        const QStringRef lastText = last.heldText(line);
+        const int before = jtLastVisibleCharacter(line, first.begin);
+        const int after = jtFirstVisibleCharacter(line, last.end);
+        const bool apartBefore = lineEdgeBefore(line, before) || line.at(before).isSpace()
+                                 || (!firstText.isEmpty() && firstText.at(0).isSpace())
+                                 || beginsWithClosingPunctuation(firstText);
+        const bool apartAfter = lineEdgeAt(line, after) || line.at(after).isSpace()
+                                || (!lastText.isEmpty() && lastText.back().isSpace());
+        result += line.midRef(position, first.begin - position);
+        if (apartBefore && apartAfter) {
+            result += line.midRef(first.begin, last.end - first.begin);
+        } else {
+            // Text that touches the mathematics is the equation's quoted
+            // text, its font markers inside it.
+            QString quoted = line.mid(first.begin, last.end - first.begin);
+            quoted.remove(proseStart).remove(proseEnd).remove(heldQuote);
+            result += QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+        position = last.end;
+        first = next;
+    }
+    return result + line.midRef(position);
 }
 
 QString JTOMMLToJTEquation::_getStandardFontString(const QString& text)

@@ -169,6 +169,18 @@ private slots:
         QTest::newRow("capital R element follows the default rule") << element("R", doubleStruck + "R") << "R";
         QTest::newRow("text keeps its place among the children") << element("e", "a" + run("b") + "c") << "abc";
         QTest::newRow("white space goes before the children") << element("e", "a" + run("b") + " ") << "a b";
+        // Word processors wrap their clipboard HTML into lines, other writers
+        // indent their XML: only a text element keeps a line break.
+        QTest::newRow("line breaks between elements are no content")
+            << "\n" + element("r", "\n  " + element("t", "x=1") + "\n") + "\n"
+                   + element("f", "\n\t" + element("num", run("a")) + "\r\n" + element("den", run("b")) + "\n") + "\n"
+            << "x=1(a)/(b)";
+        QTest::newRow("spans on lines of their own")
+            << "<span style='font-size:11.0pt'>" + run("y=") + "</span>\n<span style='font-size:11.0pt'>" + run("2")
+                   + "</span>\n"
+            << "y=2";
+        QTest::newRow("a text element keeps its blank") << run(element("t", " ")) + run("x") << " x";
+        QTest::newRow("a tab in a run stays") << run("a") + run("\t") + run("b") << "a\tb";
         QTest::newRow("a sign between runs parted by a no-break space")
             << element("e", run("2") + "*" + run("3")) << "2!!3";
         QTest::newRow("fraction without denominator") << element("f", element("num", run("1"))) << "(1)/()";
@@ -184,7 +196,7 @@ private slots:
             << element("sSubSup", element("e", run(QString(QChar(0x200B)))) + element("sub", run("6"))
                                       + element("sup", run("14")))
                    + run("C")
-            << "!!\\(6)^(14)C";
+            << "\"\"\\(6)^(14)C";
         QTest::newRow("brackets naming neither character")
             << delimiters(element("dPr", element("ctrlPr", "")), element("e", x)) << "(x)";
         QTest::newRow("brackets of two parts: the default separator between")
@@ -271,15 +283,42 @@ private slots:
         QTest::newRow("box") << element("borderBox", element("e", x)) << "box(x)";
         QTest::newRow("function application") << element("func", element("fName", run("sin")) + element("e", x))
                                               << "sinx";
+        // A function's name without keyword stays the upright name, whether
+        // it names a function, is set in plain style or is one of the named
+        // operators that office suites write as plain letters.
+        QTest::newRow("function name without keyword")
+            << element("func", element("fName", run("det")) + element("e", delimiters("", element("e", run("A")))))
+            << "\"det\"(A)";
+        QTest::newRow("function name under its limit")
+            << element("func", element("fName", element("limLow", element("e", run("max")) + element("lim", x)))
+                                   + element("e", run("f")))
+            << "\"max\"\\(x)f";
+        const QString plainStyle = element("rPr", valueProperty("sty", "p"));
+        QTest::newRow("a name in plain style") << run(plainStyle + "gcd") + run("n") << "\"gcd\"n";
+        QTest::newRow("a named operator in plain letters") << run("dim") + run("V") << "\"dim\"V";
+        QTest::newRow("a function keyword in plain style stays") << run(plainStyle + "sin") + x << "sinx";
+        QTest::newRow("a unit in plain style stays") << run("5") + run(plainStyle + "km") << "5km";
+        QTest::newRow("one letter in plain style stays") << run(plainStyle + "d") + x << "dx";
+        QTest::newRow("plain letters that name no operator stay") << run("ad") << "ad";
         QTest::newRow("combination below") << preScript("5", " ", subscriptC2) << "5C2";
         QTest::newRow("combination above") << preScript(" ", "5", subscriptC2) << "5C2";
-        QTest::newRow("isotope: the scripts before their base") << preScript("6", "14", run("C")) << "!!\\(6)^(14)C";
-        QTest::newRow("pre-script: a blank script is left out") << preScript("5", " ", run("C")) << "!!\\(5)C";
+        QTest::newRow("isotope: the scripts before their base") << preScript("6", "14", run("C")) << "\"\"\\(6)^(14)C";
+        QTest::newRow("pre-script: a blank script is left out") << preScript("5", " ", run("C")) << "\"\"\\(5)C";
         QTest::newRow("2 by 2 matrix: letters in brackets") << matrix({ { "a", "b" }, { "c", "d" } })
                                                             << "(a),(c)  (b),(d)  ";
         QTest::newRow("2 by 2 matrix of numbers") << matrix({ { "1", "2" }, { "3", "4" } }) << "1,3  2,4  ";
         QTest::newRow("empty cell") << matrix({ { "a", "" }, { "c", "d" } }) << "(a),(c)  ,(d)  ";
         QTest::newRow("column") << matrix({ { "a" }, { "b" } }) << "a,b";
+        // A sign alone in a cell is bracketed, as it would stand between the
+        // cells.
+        const QString vertical(QChar(0x22EE));
+        const QString horizontal(QChar(0x22EF));
+        const QString diagonal(QChar(0x22F1));
+        QTest::newRow("matrix with dots")
+            << matrix({ { "a", horizontal, "b" }, { vertical, diagonal, vertical }, { "c", horizontal, "d" } })
+            << "(a),(" + vertical + "),(c)  (" + horizontal + "),(" + diagonal + "),(" + horizontal + ")  (b),(" + vertical
+                   + "),(d)  ";
+        QTest::newRow("column with dots") << matrix({ { "1" }, { vertical }, { "n" } }) << "1,(" + vertical + "),n";
         // A column, as the editor copies its own: what would join its last
         // cell is parted from it, a sign or group stays outside as it is.
         QTest::newRow("column before a number") << matrix({ { "1" }, { "2" } }) + run("3") << "1,2 3";
@@ -372,8 +411,8 @@ private slots:
         QTest::newRow("text over a base") << element("limUpp", element("e", run("=")) + element("lim", run("def")))
                                           << "=def";
         QTest::newRow("bar under a base") << element("limLow", element("e", x) + element("lim", run("_"))) << "x";
-        QTest::newRow("limit under another word") << element("limLow", element("e", run("max")) + element("lim", x))
-                                                  << "max\\(x)";
+        QTest::newRow("limit under another word") << element("limLow", element("e", run("arg")) + element("lim", x))
+                                                  << "arg\\(x)";
         QTest::newRow("limit as a subscript of lim")
             << element("sSub", element("e", run("lim")) + element("sub", run("n" + QString(QChar(0x2192)) + "0")))
             << "lim(n->0)";
@@ -454,6 +493,13 @@ private slots:
         QTest::newRow("notation characters")
             << run("a_b x^y x#y x&amp;y a:b") << "a\"_\"b x\"^\"y x\"#\"y x\"&\"y a\":\"b";
         QTest::newRow("the notation's own colon") << run("a :b") << "a :b";
+        QTest::newRow("dollar signs, which begin keywords") << run("x$and y=$5") << "x\"$\"and y=\"$\"5";
+        // A digit after a letter would be the letter's power.
+        QTest::newRow("a letter and a digit in a subscript")
+            << element("sSub", element("e", run("a")) + element("sub", run("m1"))) << "a\\(m!!1)";
+        QTest::newRow("a letter and a digit in runs of their own")
+            << element("sSub", element("e", run("a")) + element("sub", run("m") + run("1"))) << "a\\(m!!1)";
+        QTest::newRow("a digit after the letter of another run") << run("2x") + run("3") + run("y") << "2x!!3y";
         QTest::newRow("a logic keyword") << run("p _and q") << "p _and q";
         QTest::newRow("notation characters in quoted text") << run("\"a_b\"") << "\"a_b\"";
         // Every part of delimiters, the separator between.
@@ -475,6 +521,9 @@ private slots:
             << "|x|";
         QTest::newRow("double bars")
             << parts(valueProperty("begChr", QChar(0x2016)) + valueProperty("endChr", QChar(0x2016)), { "x" })
+            << "||x||";
+        QTest::newRow("parallel signs as bars")
+            << parts(valueProperty("begChr", QChar(0x2225)) + valueProperty("endChr", QChar(0x2225)), { "x" })
             << "||x||";
         // A sign without keyword keeps itself and its limits, as scripts.
         const QString doubleIntegral = QString(QChar(0x222C));
@@ -519,7 +568,7 @@ private slots:
         QTest::newRow("pool over a zero-width space")
             << preScript(QString(QChar(0x200B)), "5", subscriptC2) << "5C2";
         QTest::newRow("pre-script on a zero-width space")
-            << preScript(" ", "5", run(QString(QChar(0x200B)))) + subscriptC2 << "!!^(5)C\\(2)";
+            << preScript(" ", "5", run(QString(QChar(0x200B)))) + subscriptC2 << "\"\"^(5)C\\(2)";
         // A letter C or P in a run with a subscript and a power is one; the
         // editor's own combination has its bold letter in no run.
         QTest::newRow("C with a subscript and a power")
@@ -692,10 +741,13 @@ private slots:
         QVERIFY(!importer._fontFromString(previous, "Arial,10").color.isValid());
     }
 
-    // Normal text that stands in a line by itself is prose beside the
+    // Normal text that stands in a line by itself, parted from the
+    // mathematics by a blank or the line's edge, is prose beside the
     // equations, as the editor writes a paragraph's text runs: it comes back
     // as it stands, the notation's characters, quotation marks and signs
-    // included, in runs of its own.
+    // included, in runs of its own. Touching the mathematics, as word
+    // processors and converters write an equation's text, it is the
+    // equation's quoted text.
     void normalTextInALineIsProse_data()
     {
         QTest::addColumn<QString>("officeMath");
@@ -709,13 +761,37 @@ private slots:
             << run(normalText + QString::fromUtf8("\"x^2\" costs $5 &amp; &lt;3, \u03C0\u00D7\u221E; $%$a,b,c$#$"))
             << QString::fromUtf8("\"x^2\" costs $5 & <3, \u03C0\u00D7\u221E; $%$a,b,c$#$")
             << QStringList { "prose 0 37" };
+        QTest::newRow("punctuation after a word, and a blank")
+            << run("A") + run(normalText + element("t", ", ")) + run("B") + run(normalText + element("t", " and C"))
+            << "A, B and C" << QStringList { "equation 0 1", "prose 1 2", "equation 3 1", "prose 4 6" };
+        QTest::newRow("parted by the blank of the mathematics")
+            << run("x") + run("&nbsp;") + run(normalText + "is") + run("&nbsp;") + run("y")
+            << "x is y" << QStringList { "equation 0 2", "prose 2 2", "equation 4 2" };
+        QTest::newRow("text after a blank, at the line's end")
+            << run("5") + run(normalText + " km") << "5 km" << QStringList { "equation 0 1", "prose 1 3" };
+        QTest::newRow("text touching the mathematics")
+            << run(normalText + "total") + run("=5") << "\"total\"=5" << QStringList { "equation 0 9" };
+        QTest::newRow("the quotation marks of text touching the mathematics")
+            << run("x=") + run(normalText + "a \"b\"") << "x=\"a b\"" << QStringList { "equation 0 7" };
+        QTest::newRow("the editor's quoted text as an earlier release copied it")
+            << run(normalText + "speed") + run("=5") + run(normalText + " km") << "\"speed\"=5 km"
+            << QStringList { "equation 0 9", "prose 9 3" };
+        QTest::newRow("pieces of text side by side touch as one")
+            << run(normalText + "total") + "<span style='color:red'>" + run(normalText + " cost") + "</span>" + run("=5")
+            << "\"total cost\"=5" << QStringList { "equation 0 6", "equation 6 6", "equation 12 2" };
+        QTest::newRow("text between braces written as signs")
+            << run("{n") + run(normalText + " is prime") + run("}") << "{n\" is prime\"}"
+            << QStringList { "equation 0 14" };
+        QTest::newRow("text before a line break")
+            << run("x") + run(normalText + " if") + "<span style='color:red'><br></span>" + run("y")
+            << "x if\ny" << QStringList { "equation 0 1", "prose 1 3", "equation 4 2" };
         QTest::newRow("in a span, as word processors write it")
             << "<span style='font-family:Times'>" + run(normalText + "sum") + "</span>" + run("x")
-            << "sumx" << QStringList { "prose 0 3", "equation 3 1" };
-        QTest::newRow("a point before barred digits")
+            << "\"sum\"x" << QStringList { "equation 0 5", "equation 5 1" };
+        QTest::newRow("a point before barred digits: a recurring decimal")
             << run("0") + run(normalText + ".")
                    + element("bar", element("barPr", valueProperty("pos", "top")) + element("e", run("3")))
-            << "0.3_" << QStringList { "equation 0 1", "prose 1 1", "equation 2 2" };
+            << "0._3" << QStringList { "equation 0 4" };
     }
 
     void normalTextInALineIsProse()
@@ -740,8 +816,8 @@ private slots:
         const auto styled = [](const char* colour, const QString& content) {
             return QStringLiteral("<span style='color:%1'>%2</span>").arg(QLatin1String(colour), content);
         };
-        QTest::newRow("before the closing marker") << run("$%") << "$%" << QStringList { "#000000" };
-        QTest::newRow("before a span") << styled("red", run("a$%")) + styled("blue", run("b$")) << "a$%b$"
+        QTest::newRow("before the closing marker") << run("$%") << "\"$\"%" << QStringList { "#000000" };
+        QTest::newRow("before a span") << styled("red", run("a$%")) + styled("blue", run("b$")) << "a\"$\"%b\"$\""
                                        << QStringList { "#ff0000", "#0000ff" };
     }
 

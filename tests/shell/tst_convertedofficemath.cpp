@@ -109,6 +109,25 @@ const QVector<Formula>& formulas()
         { "\\begin{vmatrix} a & b \\\\ c & d \\end{vmatrix}", "left lline matrix{a # b ## c # d} right rline",
           { "\\left | \\begin{matrix}{{a}}&{{b}}\\\\{{c}}&{{d}}\\end{matrix} \\right |" } },
         { "C_1^2", "C_1^2", { "{C}_{1}{}^{2}" } },
+        // A word processor's normal text touching the mathematics, named
+        // operators the notation has no keyword for, a matrix with dots, a
+        // letter and a digit in a subscript, and norm bars.
+        { "\\text{speed}=\\frac{d}{t}", "\"speed\" = d over t", { "\\text{speed}={\\frac{{d}}{{t}}}" } },
+        { "\\text{Area}=\\pi r^2", "\"Area\" = %pi r^2", { "\\text{Area}=\\pi{r}^{2}" } },
+        { "\\{n\\in\\mathbb{N}\\mid n\\text{ is prime}\\}",
+          "left lbrace n in setN mline n \" is prime\" right rbrace",
+          { "{\\left \\{ {n}\\in\\mathbb{N}\\mid{n}\\text{ is prime} \\right \\}}" },
+          { "{\\left \\{ {n}\\in\\mathbb{N}\\text{$|$}{n}\\text{ is prime} \\right \\}}" } },
+        { "\\det(A)=ad-bc", "func det(A) = ad - bc", { "\\text{det}{\\left({A} \\right)}" } },
+        { "\\gcd(a,b)+\\dim V+\\ker f", "func gcd(a,b) + func dim V + func ker f",
+          { "\\text{gcd}{\\left(", "\\text{dim}{V}", "\\text{ker}{f}" } },
+        { "\\begin{pmatrix} a_{11} & \\cdots & a_{1n} \\\\ \\vdots & \\ddots & \\vdots \\\\ a_{m1} & \\cdots & a_{mn} "
+          "\\end{pmatrix}",
+          "left( matrix{a_11 # dotsaxis # a_{1n} ## dotsvert # dotsdown # dotsvert ## a_{m1} # dotsaxis # a_{mn}} "
+          "right)",
+          { "\\begin{matrix}{a}_{11}&{\\cdots}&{a}_{1{n}}\\\\{\\text{[U+22EE]}}&{\\text{[U+22F1]}}&{\\text{[U+22EE]}}"
+            "\\\\{{a}_{{m}1}}&{\\cdots}&{{a}_{{m}{n}}}\\end{matrix}" } },
+        { "\\left\\|x\\right\\|", "ldline x rdline", { "{\\left | {\\left | {x} \\right |} \\right |}" } },
     };
     return list;
 }
@@ -173,8 +192,18 @@ QString formulaDocument(const QStringList& starMath)
         .arg(paragraphs);
 }
 
-// Each written formula pasted and drawn in both states of the switch; a
-// line for each that is not drawn as one equation with its structure.
+// The Office Math with each element on a line of its own, indented, as
+// word processors wrap their clipboard HTML and other writers indent their
+// XML; the text of a text element (m:t) stays as it is.
+QString withLineBreaks(const QString& officeMath)
+{
+    static const QRegularExpression betweenElements(QStringLiteral(">(?=<(?!/m:t>))"));
+    return QString(officeMath).replace(betweenElements, QStringLiteral(">\n  "));
+}
+
+// Each written formula pasted and drawn in both states of the switch, as
+// written and with line breaks between its elements; a line for each that
+// is not drawn as one equation with its structure.
 QStringList faultsOf(const QStringList& written, const QVector<const Formula*>& formulas, bool libreOffice)
 {
     QStringList faults;
@@ -182,17 +211,21 @@ QStringList faultsOf(const QStringList& written, const QVector<const Formula*>& 
         const Formula& formula = *formulas.at(i);
         const QStringList& parts =
             libreOffice && !formula.drawnFromLibreOffice.isEmpty() ? formula.drawnFromLibreOffice : formula.drawn;
-        for (const bool varuzodivo : { true, false }) {
-            QString imported;
-            const QStringList drawn = drawnPaste(written.at(i), varuzodivo, &imported);
-            const QString drawing = drawn.join(QLatin1String(" | "));
-            const auto holds = [&](const QString& part) { return drawing.contains(part); };
-            if (drawn.size() != 1 || drawing.startsWith(QLatin1String("text:"))
-                || !std::all_of(parts.cbegin(), parts.cend(), holds))
-                faults << QStringLiteral("%1 (varuzodivo %2): read as %3, drawn as %4")
-                              .arg(QLatin1String(formula.latex))
-                              .arg(varuzodivo ? "on" : "off")
-                              .arg(imported, drawing);
+        for (const bool lineBreaks : { false, true }) {
+            for (const bool varuzodivo : { true, false }) {
+                QString imported;
+                const QString page = lineBreaks ? withLineBreaks(written.at(i)) : written.at(i);
+                const QStringList drawn = drawnPaste(page, varuzodivo, &imported);
+                const QString drawing = drawn.join(QLatin1String(" | "));
+                const auto holds = [&](const QString& part) { return drawing.contains(part); };
+                if (drawn.size() != 1 || drawing.startsWith(QLatin1String("text:"))
+                    || !std::all_of(parts.cbegin(), parts.cend(), holds))
+                    faults << QStringLiteral("%1 (varuzodivo %2%3): read as %4, drawn as %5")
+                                  .arg(QLatin1String(formula.latex))
+                                  .arg(varuzodivo ? "on" : "off")
+                                  .arg(lineBreaks ? ", line breaks between elements" : "")
+                                  .arg(imported, drawing);
+            }
         }
     }
     for (const QString& fault : qAsConst(faults))

@@ -46,6 +46,8 @@ class TestOfficeMathPaste : public QObject
 private slots:
     void pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data();
     void pastedFormulaIsDrawnAsTheWordProcessorShowedIt();
+    void preScriptsAreDrawnAtTheirHeight_data();
+    void preScriptsAreDrawnAtTheirHeight();
 };
 
 void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
@@ -110,7 +112,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << "\\overleftarrow{{{u}}}";
     QTest::newRow("isotope")
         << element("sPre", element("sub", run("6")) + element("sup", run("14")) + element("e", run("C")))
-        << "!!\\(6)^(14)C" << "{}_{6}{}^{14}{C}";
+        << "\"\"\\(6)^(14)C" << "\\text{}_{6}{}^{14}{C}";
     // Delimiters around parts, each given as its Office Math.
     const auto bracketed = [](const QString& opening, const QString& closing, const QStringList& parts,
                               const QString& separator = QStringLiteral("|")) {
@@ -167,7 +169,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << element("sPre", element("sub", run(QString(QChar(0x200B)))) + element("sup", run("5"))
                                + element("e", run(QString(QChar(0x200B)))))
                + subscriptC2
-        << "!!^(5)C\\(2)" << "{}^{5}{C}_{2}";
+        << "\"\"^(5)C\\(2)" << "\\text{}^{5}{C}_{2}";
     QTest::newRow("two Greek letters") << run(QString::fromUtf8("\u03B1\u03B2")) << "al!!be" << "\\alpha\\beta";
     QTest::newRow("a number after a run ending in a bracket")
         << run("f(x)") + run("2") << "f(x) 2" << "{f}{\\left({x} \\right)}~2";
@@ -175,6 +177,60 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << element("rad", element("radPr", valueProperty("degHide", "1")) + element("deg", QString())
                               + element("e", run("x")))
         << "sr(x)" << "{\\sqrt{{x}}}";
+    // Word processors wrap their clipboard HTML into lines, other writers
+    // indent their XML.
+    QTest::newRow("elements on lines of their own")
+        << "\n" + element("r", "\n" + element("t", "x=1") + "\n") + "\n"
+               + element("f", "\n  " + element("num", "\n    " + run("a") + "\n  ") + "\n  "
+                                  + element("den", "\n    " + run("b") + "\n  ") + "\n")
+               + "\n"
+        << "x=1(a)/(b)" << "{x}=1{\\frac{{a}}{{b}}}";
+    // A word processor's normal text touching the mathematics is the
+    // equation's text, its words neither letters nor keywords.
+    const QString normalText = element("rPr", "<m:nor/>");
+    QTest::newRow("normal text before an equals sign")
+        << run(normalText + element("t", "total")) + run(element("t", "=5")) << "\"total\"=5" << "\\text{total}=5";
+    QTest::newRow("normal text before a fraction")
+        << run(element("rPr", "<m:nor/>" + valueProperty("sty", "p")) + element("t", "speed")) + run("=")
+               + element("f", element("num", run("d")) + element("den", run("t")))
+        << "\"speed\"=(d)/(t)" << "\\text{speed}={\\frac{{d}}{{t}}}";
+    QTest::newRow("normal text between braces written as signs")
+        << runs(QString::fromUtf8("{n\u2208")) + run(element("rPr", valueProperty("scr", "double-struck")) + "N")
+               + runs(QString::fromUtf8("\u2223n")) + run(normalText + " is prime") + run("}")
+        << QString::fromUtf8("{n\u2208NN\u2223n\" is prime\"}")
+        << "{\\left \\{ {n}\\in\\mathbb{N}\\mid{n}\\text{ is prime} \\right \\}}";
+    QTest::newRow("dollar signs") << run("x$and y") << "x\"$\"and y" << "{x}\\text{\\$}{a}{n}{d}~{y}";
+    const QString vertical(QChar(0x22EE));
+    const QString horizontal(QChar(0x22EF));
+    const QString diagonal(QChar(0x22F1));
+    const auto row = [](const QStringList& cells) {
+        QString out;
+        for (const QString& cell : cells)
+            out += element("e", run(cell));
+        return element("mr", out);
+    };
+    QTest::newRow("matrix with dots")
+        << brackets(element("m", row({ "a", horizontal, "b" }) + row({ vertical, diagonal, vertical })
+                                     + row({ "c", horizontal, "d" })))
+        << "((a),(" + vertical + "),(c)  (" + horizontal + "),(" + diagonal + "),(" + horizontal + ")  (b),(" + vertical
+               + "),(d)  )"
+        << "{\\left(\\begin{matrix}{{a}}&{\\cdots}&{{b}}\\\\{\\text{[U+22EE]}}&{\\text{[U+22F1]}}&{\\text{[U+22EE]}}"
+           "\\\\{{c}}&{\\cdots}&{{d}}\\end{matrix} \\right)}";
+    const QString argument = brackets(run("A"));
+    QTest::newRow("function name without keyword")
+        << element("func", element("fName", run("det")) + element("e", argument)) << "\"det\"(A)"
+        << "\\text{det}{\\left({A} \\right)}";
+    QTest::newRow("function name in plain style")
+        << run(element("rPr", valueProperty("sty", "p")) + "gcd") + argument << "\"gcd\"(A)"
+        << "\\text{gcd}{\\left({A} \\right)}";
+    QTest::newRow("named operator in plain letters") << run("ker") + run("f") << "\"ker\"f" << "\\text{ker}{f}";
+    QTest::newRow("a letter and a digit in a subscript")
+        << element("sSub", element("e", run("a")) + element("sub", run("m") + run("1"))) << "a\\(m!!1)"
+        << "{a}_{{m}1}";
+    QTest::newRow("parallel signs as bars")
+        << element("d", element("dPr", valueProperty("begChr", QChar(0x2225)) + valueProperty("endChr", QChar(0x2225)))
+                            + element("e", run("x")))
+        << "||x||" << "{\\left | {\\left | {x} \\right |} \\right |}";
 }
 
 void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt()
@@ -189,6 +245,57 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt()
         QCOMPARE(imported, text);
         QVERIFY2(drawn == QStringList { latex },
                  qPrintable(QStringLiteral("varuzodivo %1: %2").arg(varuzodivo).arg(drawn.join(QLatin1String(" | ")))));
+    }
+}
+
+// The scripts that stand before a base are drawn raised (a power) and
+// lowered (a subscript) at the start of a line as after a letter. Their
+// LaTeX says nothing of it: {}^{5} is written whatever height the display
+// draws the script at, and the display hangs a power whose base draws
+// nothing and has no height, as "!!" is, below the line.
+void TestOfficeMathPaste::preScriptsAreDrawnAtTheirHeight_data()
+{
+    QTest::addColumn<QString>("officeMath");
+    // The kind of each script of the drawn equation, in order.
+    QTest::addColumn<QStringList>("scripts");
+    const QString zeroWidth(QChar(0x200B));
+    const QString fiveOverC2 =
+        element("sPre", element("sub", run(zeroWidth)) + element("sup", run("5")) + element("e", run(zeroWidth)))
+        + script("sSub", "C", "2");
+    QTest::newRow("a combination's pool at the start of a line") << fiveOverC2 << QStringList { "power", "subscript" };
+    QTest::newRow("a combination's pool after a letter") << run("n") + fiveOverC2
+                                                         << QStringList { "power", "subscript" };
+    QTest::newRow("isotope")
+        << element("sPre", element("sub", run("6")) + element("sup", run("14")) + element("e", run("C")))
+        << QStringList { "subscript", "power" };
+    QTest::newRow("scripts without a base") << script("sSubSup", zeroWidth, "6", "14") + run("C")
+                                            << QStringList { "subscript", "power" };
+}
+
+void TestOfficeMathPaste::preScriptsAreDrawnAtTheirHeight()
+{
+    QFETCH(QString, officeMath);
+    QFETCH(QStringList, scripts);
+    for (const bool varuzodivo : { true, false }) {
+        QString imported;
+        QStringList drawn;
+        visitDrawnRuns(pastedHtml(officeMath, varuzodivo, &imported), JTEOptions(EP_JTEQUATION5), varuzodivo,
+                       [&](const JTAEBase& part) {
+                           const auto* equation = dynamic_cast<const JTAEEquationString*>(&part);
+                           if (!equation)
+                               return;
+                           const JTETokenList& row = equation->equation().root;
+                           for (int i = 0; i < row.Count(); ++i) {
+                               const JTEToken* token = row.GetAt(i);
+                               if (token->type == TK_POWER)
+                                   drawn << (token->size.raise > 0 ? "power" : "power drawn lowered");
+                               else if (token->type == TK_SUBSCRIPT)
+                                   drawn << (token->size.raise < 0 ? "subscript" : "subscript drawn level");
+                           }
+                       });
+        QVERIFY2(drawn == scripts, qPrintable(QStringLiteral("varuzodivo %1: %2 drawn %3")
+                                                  .arg(varuzodivo)
+                                                  .arg(imported, drawn.join(QLatin1String(", ")))));
     }
 }
 
