@@ -125,7 +125,7 @@ const QVector<Formula>& formulas()
           "\\end{pmatrix}",
           "left( matrix{a_11 # dotsaxis # a_{1n} ## dotsvert # dotsdown # dotsvert ## a_{m1} # dotsaxis # a_{mn}} "
           "right)",
-          { "\\begin{matrix}{a}_{11}&{\\cdots}&{a}_{1{n}}\\\\{\\text{[U+22EE]}}&{\\text{[U+22F1]}}&{\\text{[U+22EE]}}"
+          { "\\begin{matrix}{a}_{11}&{\\cdots}&{a}_{1{n}}\\\\{\\vdots}&{\\ddots}&{\\vdots}"
             "\\\\{{a}_{{m}1}}&{\\cdots}&{{a}_{{m}{n}}}\\end{matrix}" } },
         { "\\left\\|x\\right\\|", "ldline x rdline", { "{\\left | {\\left | {x} \\right |} \\right |}" } },
     };

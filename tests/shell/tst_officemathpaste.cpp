@@ -214,7 +214,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
                                      + row({ "c", horizontal, "d" })))
         << "((a),(" + vertical + "),(c)  (" + horizontal + "),(" + diagonal + "),(" + horizontal + ")  (b),(" + vertical
                + "),(d)  )"
-        << "{\\left(\\begin{matrix}{{a}}&{\\cdots}&{{b}}\\\\{\\text{[U+22EE]}}&{\\text{[U+22F1]}}&{\\text{[U+22EE]}}"
+        << "{\\left(\\begin{matrix}{{a}}&{\\cdots}&{{b}}\\\\{\\vdots}&{\\ddots}&{\\vdots}"
            "\\\\{{c}}&{\\cdots}&{{d}}\\end{matrix} \\right)}";
     const QString argument = brackets(run("A"));
     QTest::newRow("function name without keyword")
