@@ -159,7 +159,7 @@ QString make(const QStringList& parents, const QString& prefix, QString* problem
     return QString();
 }
 
-int clearLeftovers(const QStringList& parents, const QString& prefix, const std::atomic<bool>* stop)
+int clearLeftovers(const QStringList& parents, const QString& prefix, const std::function<bool()>& stop)
 {
     const QByteArray start = QFile::encodeName(prefix);
     int cleared = 0;
@@ -175,7 +175,7 @@ int clearLeftovers(const QStringList& parents, const QString& prefix, const std:
         }
         const int folder = ::dirfd(entries);
         const dirent* entry = nullptr;
-        while ((!stop || !*stop) && (entry = ::readdir(entries))) {
+        while ((!stop || !stop()) && (entry = ::readdir(entries))) {
             const char* name = entry->d_name;
             if (std::strncmp(name, start.constData(), size_t(start.size())) != 0 || !isRandomPart(name + start.size()))
                 continue;

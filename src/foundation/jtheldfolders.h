@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
+#include <functional>
 
 // Private folders that the process holds while it runs: each is locked
 // through an open descriptor, a lock the system lets go of when the process
@@ -20,9 +20,9 @@ QString make(const QStringList& parents, const QString& prefix, QString* problem
 
 // Removes, with everything in them, the folders named as make() names them
 // in `parents` that are the user's own and that no process holds. Links in
-// them are removed, never followed. Once `stop` (where given) is set, it
-// ends after the folder being removed. Answers how many were removed. It
+// them are removed, never followed. Once `stop` (where given) answers true,
+// it ends after the folder being removed. Answers how many were removed. It
 // may run on any thread.
-int clearLeftovers(const QStringList& parents, const QString& prefix, const std::atomic<bool>* stop = nullptr);
+int clearLeftovers(const QStringList& parents, const QString& prefix, const std::function<bool()>& stop = {});
 
 } // namespace JTHeldFolders

@@ -5,6 +5,7 @@
 #include "foundation/jtsettingslock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,14 +292,16 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
     return refused;
 }
 
-int clearLeftovers(QSettings::Format format)
+int clearLeftovers(QSettings::Format format, int milliseconds)
 {
-    return JTHeldFolders::clearLeftovers(privateFolderParents(format), QLatin1String(privatePrefix));
+    const QDeadlineTimer deadline(milliseconds);
+    return JTHeldFolders::clearLeftovers(privateFolderParents(format), QLatin1String(privatePrefix),
+                                         [&deadline] { return deadline.hasExpired(); });
 }
 
 LeftoverClearing::LeftoverClearing(QSettings::Format format)
     : clearing([this, parents = privateFolderParents(format)] {
-        JTHeldFolders::clearLeftovers(parents, QLatin1String(privatePrefix), &stopping);
+        JTHeldFolders::clearLeftovers(parents, QLatin1String(privatePrefix), [this] { return stopping.load(); });
     })
 {
 }

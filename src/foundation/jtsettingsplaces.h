@@ -54,8 +54,10 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
 
 // Removes the private folders for the settings that starts killed by a
 // signal left behind: those of the user that no running copy of the program
-// holds. Answers how many were removed.
-int clearLeftovers(QSettings::Format format);
+// holds, for `milliseconds` at most (the folder being removed then is
+// finished; what is left, a later start clears). Answers how many were
+// removed.
+int clearLeftovers(QSettings::Format format, int milliseconds);
 
 // Does what clearLeftovers() does on a thread of its own, so that the disk's
 // removing many folders holds up nothing the user waits for: a start makes

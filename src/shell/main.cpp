@@ -7,6 +7,14 @@
 
 #include <QApplication>
 
+namespace {
+
+// How long a run without a window may clear leftovers before it ends: a few
+// dozen folders, which is all that a few killed starts leave.
+constexpr int LeftoverMillisecondsWithoutWindow = 200;
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -19,11 +27,12 @@ int main(int argc, char* argv[])
         JTEquationWindow window;
         window.create();
         // "WORD" installs the Word templates and "OLEUPDATE" writes the
-        // object's picture; both end here, once their work is done, with the
-        // private folders for the settings that killed starts left behind
-        // cleared. A window clears them once it is shown.
+        // object's picture; both end here, once their work is done. The host
+        // waits for that end, so the private folders for the settings that
+        // killed starts left behind are cleared for a moment only; a window
+        // clears them all once it is shown.
         if (window.finishedAtStart) {
-            JTSettingsPlaces::clearLeftovers(JTSettingsFormat::format());
+            JTSettingsPlaces::clearLeftovers(JTSettingsFormat::format(), LeftoverMillisecondsWithoutWindow);
             return window.exitStatusAtStart;
         }
         window.showAtStart();

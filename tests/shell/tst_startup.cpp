@@ -1037,8 +1037,8 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
     }
 
     // The program clears leftovers of killed starts, many of them, after
-    // the window comes up, and at its end where it shows none (an object's
-    // update).
+    // the window comes up; where it shows none (an object's update), whose
+    // end a host waits for, it clears some of them at its end.
     void leftoversAreClearedByTheNextStart_data()
     {
         QTest::addColumn<bool>("window");
@@ -1066,7 +1066,7 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         } else {
             QVERIFY(endsWithin(process, JTTest::HangMilliseconds));
             QCOMPARE(process.exitCode(), 0);
-            QCOMPARE(privateFoldersIn(exchange.path()), QStringList());
+            QVERIFY(privateFoldersIn(exchange.path()).size() < 300);
         }
     }
 
