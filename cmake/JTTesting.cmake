@@ -1,3 +1,21 @@
+# The limits of every test, which only a test that hangs reaches: the
+# slowest program (the deep trees under the sanitizers) costs some four
+# minutes of processor time, and a machine loaded seven times over its cores
+# gives it an eighth of one. ctest ends a program after JT_TEST_HANG_SECONDS;
+# Qt Test ends one test function (one row of a table) five minutes earlier,
+# so that its message names what hung.
+set(JT_TEST_HANG_SECONDS 3600)
+math(EXPR JT_TEST_FUNCTION_HANG_MILLISECONDS "(${JT_TEST_HANG_SECONDS} - 300) * 1000")
+
+# jt_set_test_limits(<test> [ENVIRONMENT <VAR=value...>])
+# Runs the test offscreen, with the limits above and the extra environment.
+function(jt_set_test_limits test)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  set(environment QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=${JT_TEST_FUNCTION_HANG_MILLISECONDS}
+                  ${ARG_ENVIRONMENT})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${JT_TEST_HANG_SECONDS})
+endfunction()
+
 # jt_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One Qt Test program, run by ctest offscreen with its own settings folder
 # (the support library's JT_TEST_MAIN isolates the settings).
@@ -6,9 +24,7 @@ function(jt_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE jttestsupport ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 300)
+  jt_set_test_limits(${name})
 endfunction()
 
 # jt_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
@@ -60,7 +76,6 @@ function(jt_add_sanitized_test name)
   target_link_options(${name} PRIVATE -fsanitize=address,undefined)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} jttestsupport)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    TIMEOUT 600)
+  jt_set_test_limits(${name} ENVIRONMENT
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 endfunction()

@@ -3,6 +3,32 @@
 # Idempotent: packages already present are left alone. Works as root or through sudo.
 set -euo pipefail
 
+# How long a run waits for another that installs (the package manager, the
+# libraries below): long enough for a whole first install, short of a hang.
+LOCK_WAIT_SECONDS=3600
+
+# Runs of this script take turns: two README commands started together on a
+# machine that lacks something would otherwise meet in the package manager,
+# the npm folder and the library install. The second waits for the first and
+# then finds what it installed. flock holds the lock while the script runs
+# again under it, and closes it in the script, so that no program the script
+# starts (a service a package starts) keeps it after the run.
+if [ -z "${JT_INSTALL_LOCKED:-}" ]; then
+  lock_folder=/run/lock
+  [ -d "$lock_folder" ] && [ -w "$lock_folder" ] || lock_folder=/tmp
+  lock="$lock_folder/jtequation5-install-deps.lock"
+  locked() { JT_INSTALL_LOCKED=1 flock --close --conflict-exit-code 75 "$@"; }
+  status=0
+  locked --nonblock "$lock" "$BASH" "$0" "$@" || status=$?
+  if [ "$status" -eq 75 ]; then
+    echo "Waiting for another run of $0 to finish" >&2
+    status=0
+    locked --wait "$LOCK_WAIT_SECONDS" "$lock" "$BASH" "$0" "$@" || status=$?
+    [ "$status" -ne 75 ] || echo "Another run of $0 kept $lock for $LOCK_WAIT_SECONDS s" >&2
+  fi
+  exit "$status"
+fi
+
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   # The code layout of .clang-format.
@@ -53,10 +79,31 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# apt-get, waiting for a package manager that runs outside this script (an
+# automatic update, an install by hand): apt waits for dpkg's lock itself, at
+# most LOCK_WAIT_SECONDS; "update" fails at once on the lock of the package
+# lists, so it is tried again until the same limit.
+apt_get() {
+  local deadline=$((SECONDS + LOCK_WAIT_SECONDS)) errors
+  errors="$(mktemp)"
+  while ! DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get -o "DPkg::Lock::Timeout=$LOCK_WAIT_SECONDS" "$@" \
+            2>"$errors"; do
+    if ! grep -q '^E: Could not get lock' "$errors" || [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 1
+    fi
+    echo "Waiting for the package manager's lock held by another program" >&2
+    sleep 5
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+}
+
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  "${SUDO[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # The tests run number tables in a comma-decimal locale as well as in C.
@@ -80,7 +127,7 @@ if [ ! -f /usr/local/lib/libmathomatic.a ] || [ ! -f /usr/local/include/mathomat
   if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
       | "${SUDO[@]}" tee "$sources" >/dev/null
-    "${SUDO[@]}" apt-get update
+    apt_get update
   fi
   work="$(mktemp -d)"
   (
@@ -88,8 +135,13 @@ if [ ! -f /usr/local/lib/libmathomatic.a ] || [ ! -f /usr/local/include/mathomat
     apt-get source --download-only "mathomatic=$MATHOMATIC_VERSION" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true
     dpkg-source -x "mathomatic_$MATHOMATIC_VERSION.dsc" mathomatic >/dev/null
     make -C mathomatic/lib libmathomatic.a >make.log 2>&1 || { cat make.log; exit 1; }
-    "${SUDO[@]}" install -D -m 0644 mathomatic/lib/libmathomatic.a /usr/local/lib/libmathomatic.a
-    "${SUDO[@]}" install -D -m 0644 mathomatic/lib/mathomatic.h /usr/local/include/mathomatic.h
+    # Each file under a new name beside its place, then renamed there: a
+    # build never links half a library, and a run stopped in between leaves
+    # the library missing, which the next run builds again.
+    for file in include/mathomatic.h lib/libmathomatic.a; do
+      "${SUDO[@]}" install -D -m 0644 "mathomatic/lib/${file#*/}" "/usr/local/$file.new"
+      "${SUDO[@]}" mv -f "/usr/local/$file.new" "/usr/local/$file"
+    done
   )
   rm -rf "$work"
 fi

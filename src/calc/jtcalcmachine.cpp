@@ -29,7 +29,8 @@ bool isOdd(double whole)
 // double. A power of e (the constant, or a number equal to the double nearest
 // it) goes through std::exp: std::pow would carry the difference between e
 // and that double into the power, off from the 13th digit for e^709. 0 to
-// the power 0 or more is 0, to a negative power undefined. A negative base
+// a negative power is undefined, to the power 0 it is 1 and to a positive
+// power 0, as std::pow gives. A negative base
 // takes a whole exponent, or a fractional one with an odd denominator up to
 // 31 (the cube root of -8 is -2) while the power's logarithm stays at most
 // 20; any other power of it is undefined. A power beyond the largest double
@@ -38,7 +39,7 @@ double power(double base, double exponent)
 {
     const double magnitude = std::fabs(exponent);
     if (base == 0)
-        return exponent < 0 ? Undefined : 0;
+        return exponent < 0 ? Undefined : std::pow(base, exponent);
     if (base == E)
         return std::exp(exponent);
     const double c = std::pow(std::fabs(base), exponent);

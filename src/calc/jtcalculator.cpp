@@ -1,7 +1,9 @@
 #include "calc/jtcalculator.h"
 
 #include "calc/jtcalclog.h"
+#include "calc/jtnumberreader.h"
 #include "foundation/jtc.h"
+#include "foundation/jtlocaleinfo.h"
 #include "model/jtequation6.h"
 #include "options/jteoptions.h"
 
@@ -31,7 +33,9 @@ double JTCalculator::evaluate(const QString& text, bool* ok)
 {
     JTEOptions options;
     JTEquation6 equation;
-    equation.Set(text, options);
+    // A number in E notation is the one decimal number it stands for, also
+    // where the display reads its E as a letter ("7.5E+2").
+    equation.Set(WithENotationWrittenOut(text, JTLocaleInfo().decimalPoint), options);
     executeText = equation.GetExecuteString(true);
     // The degree mark makes the whole evaluation use degrees.
     if (executeText.contains(QLatin1Char('`'))) {

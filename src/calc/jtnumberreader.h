@@ -16,3 +16,12 @@ double String2Decimal(const QString& text, const JTConstantSet* constants = null
 
 // String2Decimal of the text lower-cased, with "," read as ".".
 long double EvaluateEx(const QString& text, const JTConstantSet* constants = nullptr);
+
+// The text with every number in E notation, digits with one decimal point at
+// most, a capital E, a sign at most and digits ("7.5E+2", "1.2E-3",
+// "6.022E23"), written out in decimal digits ("750", "0.0012",
+// "602200000000000000000000"), so that the calculator reads the one decimal
+// number it stands for. A decimal point is "." or decimalPoint; the number
+// written out keeps the one it had. A number beyond the range of a double
+// stays beyond it (a number of 400 digits) or becomes 0.
+QString WithENotationWrittenOut(const QString& text, QChar decimalPoint);

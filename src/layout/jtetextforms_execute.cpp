@@ -84,14 +84,16 @@ bool impliesMultiplication(JTETokenTypes previous, JTETokenTypes current)
     return false;
 }
 
-// Whether the tokens from i on are a mixed numeral as the parser marks it: a
+// Whether the tokens from i on are a mixed numeral: as the parser marks it, a
 // whole number, the emptied blank after it (the only kind of token that a
-// tree holds as TK_ERROR) and its fraction.
+// tree holds as TK_ERROR) and its fraction; or of that shape where the parser
+// leaves it unmarked, inside the last two tokens of a row ("5*(2 1/2)").
 bool startsMixedNumeral(const JTETokenList& row, int i)
 {
     const JTETokenTypes whole = row.TokenAt(i);
-    return (whole == TK_NUMBER || whole == TK_WHOLENUMBER) && row.TokenAt(i + 1) == TK_ERROR
-           && i + 2 < row.Count();
+    return ((whole == TK_NUMBER || whole == TK_WHOLENUMBER) && row.TokenAt(i + 1) == TK_ERROR
+            && i + 2 < row.Count())
+           || row.MixedNumeralFraction(i);
 }
 
 class FlatWriter

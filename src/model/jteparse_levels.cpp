@@ -11,39 +11,19 @@ using namespace JTEParse;
 
 namespace {
 
-// The fraction of a mixed numeral's third token: the token itself, or the
-// fraction that opens the bracket group around it; null for anything else.
-JTEToken* mixedFraction(JTEToken* token)
-{
-    if (token->type == TK_FRACTION)
-        return token;
-    if (token->type == TK_BRACKETS && token->contents().TokenAt(0) == TK_FRACTION)
-        return token->contents().GetAt(0);
-    return nullptr;
-}
-
-bool isWholeNumber(const QString& text)
-{
-    const double value = JTC(text, true);
-    return std::isfinite(value) && value - std::floor(value) <= 1e-8;
-}
-
 void findMixedNumerals(JTETokenList& row, bool alternate, int depth)
 {
     if (row.Count() < 3)
         return;
     for (int v = row.Count() - 3; v >= 0; --v) {
         JTEToken* whole = row.tokens.at(v);
-        JTEToken* gap = row.tokens.at(v + 1);
-        JTEToken* fraction = mixedFraction(row.tokens.at(v + 2));
-        if (whole->type == TK_NUMBER && isSpaceToken(gap->type) && fraction && isWholeNumber(whole->text)
-            && fraction->numerator().Numeric() && fraction->denominator().Numeric()) {
+        if (JTEToken* fraction = row.MixedNumeralFraction(v)) {
             if (alternate)
                 whole->Retype(TK_WHOLENUMBER, whole->text);
             else
                 fraction->ChangeToken(TK_FRACTION, TK_SMALLFRACTION);
             // Nothing is drawn between the whole number and the fraction.
-            gap->Retype(TK_ERROR, QString());
+            row.tokens.at(v + 1)->Retype(TK_ERROR, QString());
         }
         if (canDescend(depth))
             forEachChildList(whole, [&](JTETokenList& list) { findMixedNumerals(list, alternate, depth + 1); });
@@ -165,6 +145,23 @@ void setLevels(JTEToken* token, int fractionLevel, double powerLevel, int depth)
 }
 
 } // namespace
+
+JTEToken* JTETokenList::MixedNumeralFraction(int v) const
+{
+    if (v < 0 || v + 2 >= Count())
+        return nullptr;
+    const JTEToken* whole = tokens.at(v);
+    // The third token is the fraction itself, or the bracket group that the
+    // fraction passes leave around it.
+    JTEToken* fraction = tokens.at(v + 2);
+    if (fraction->type == TK_BRACKETS && fraction->contents().TokenAt(0) == TK_FRACTION)
+        fraction = fraction->contents().GetAt(0);
+    if (whole->type != TK_NUMBER || !isSpaceToken(TokenAt(v + 1)) || fraction->type != TK_FRACTION)
+        return nullptr;
+    const double value = JTC(whole->text, true);
+    const bool isWhole = std::isfinite(value) && value - std::floor(value) <= 1e-8;
+    return isWhole && fraction->numerator().Numeric() && fraction->denominator().Numeric() ? fraction : nullptr;
+}
 
 void JTETokenList::FindMixedNumerals(JTEOptions& options)
 {

@@ -94,6 +94,11 @@ public:
     void FindLogicalBracketsAroundIndexedVariables();
     void MakeMatricies(int minExtra, JTETokenFactory* factory);
     void FindMixedNumerals(JTEOptions& options);
+    // The fraction of the mixed numeral ("2 3/4") that the tokens from v on
+    // make before FindMixedNumerals marks it: a whole number, a blank and a
+    // fraction of numeric parts, or a bracket group that opens with one;
+    // null where they make none.
+    JTEToken* MixedNumeralFraction(int v) const;
     // Gives every token of the row and below it its fraction and script
     // level, both 0 in this row, in one walk.
     void SetLevels();

@@ -171,7 +171,7 @@ inline constexpr bool JTEOptionFields::*LetterFlags[26] = {
 // The options record of one equation: a plain value, copied into every
 // equation and renderer, kept in the settings group "Default Equation
 // Options" and in every document.
-class JTEOptions : public JTEOptionFields
+class JTEOptions final : public JTEOptionFields
 {
 public:
     // Both build the product-0 defaults (any other product is refused).

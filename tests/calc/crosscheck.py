@@ -104,6 +104,7 @@ TABLE = [
     ("rad", "10^(-3)", 10 ** -3, "0.001"),
     ("rad", "10^(-20)", 1e-20, "0"),
     ("rad", "1E-20", 1e-20, "0"),  # 8 decimals round it to 0
+    ("rad", "0^0", math.pow(0, 0), "1"),
     ("rad", "10^(-400)", 0.0, "0"),
     # Large whole results show no digit beyond the 17th significant one,
     # others none beyond the 15th, or beyond their units.
@@ -118,6 +119,13 @@ TABLE = [
     ("rad", "10000000000/3", 1e10 / 3, "3333333333.33333"),
     ("rad", "1.15*10^8", 1.15 * 10 ** 8, "115000000"),
     ("rad", "(0.1+0.2)*10^9", (0.1 + 0.2) * 10 ** 9, "300000000"),
+    # A number in E notation is the one decimal number that Python reads.
+    ("rad", "6.022E23*2", 6.022e23 * 2, "1204400000000000000000000"),
+    ("rad", "7.5E+2", 7.5e2, "750"),
+    ("rad", "1.2E-3", 1.2e-3, "0.0012"),
+    ("rad", "6E2/2", 6e2 / 2, "300"),
+    ("rad", "1.7976931348623157E308", 1.7976931348623157e308),
+    ("rad", "1.8E308", None),
     # Powers of e are the exponential function's values.
     ("rad", "e^20", math.exp(20), "485165195.40979"),
     ("rad", "e^35", math.exp(35), "1586013452313431"),
@@ -132,6 +140,7 @@ TABLE = [
     ("rad", "10^308*10", None),
     ("rad", "e^710", None),
     ("rad", "1" * 310, None),
+    ("rad", "1E400", None),
     ("rad", "1" * 310 + "+5", None),
     ("rad", "-" + "1" * 310 + "+5", None),
     # The default function list has no "exp" and no "normal": the parser

@@ -86,7 +86,9 @@ void TestCalcMachine::run_data()
     row("-8 to the power 2/3", "-8 2 3 / ^", false, 4);
     row("-2 cubed", "-2 3 ^", false, -8);
     row("-2 to the power -2", "-2 -2 ^", false, 0.25);
-    row("0 to the power 0", "0 0 ^", false, 0);
+    // As std::pow gives it.
+    row("0 to the power 0", "0 0 ^", false, 1);
+    row("0 to the power 2", "0 2 ^", false, 0);
     row("-2 to the power 1.5", "-2 1.5 ^", false, Failed);
     row("-4 to the power 0.5", "-4 0.5 ^", false, Failed);
     row("0 to the power -1", "0 -1 ^", false, Failed);

@@ -81,6 +81,23 @@ void TestCalculator::evaluate_data()
     QTest::newRow("the largest double") << largestDouble << false << largestDouble;
     // The error value's text is a number like any other.
     row("1000000000001.2*10", false, "10000000000012");
+    // A number in E notation is the one decimal number it stands for, with
+    // or without a sign in its exponent, also where the display reads its E
+    // as a letter; a small e is Euler's number.
+    row("7.5E+2", false, "750");
+    row("1.2E-3", false, "0.0012");
+    row("-1.5E-2", false, "-0.015");
+    row("6E2/2", false, "300");
+    row("3.E2", false, "300");
+    row(".5E1", false, "5");
+    row("6.022E23*2", false, "1204400000000000000000000");
+    row("1E-400", false, "0");
+    row("2e+1", false, "6.43656366");
+    // A mixed numeral in brackets, in a root and at the end of a line.
+    row("5*(2 1/2)", false, "12.5");
+    row("sr(2 1/4)", false, "1.5");
+    row("2(1 1/2)", false, "3");
+    row("0^0", false, "1");
 }
 
 void TestCalculator::evaluate()
@@ -125,6 +142,8 @@ void TestCalculator::failures_data()
     QTest::newRow("plus-or-minus") << "3+-2";
     QTest::newRow("200 numbers separated by commas") << QString("1,").repeated(199) + "1";
     QTest::newRow("200 numbers separated by semicolons") << QString("1;").repeated(199) + "1";
+    QTest::newRow("E number beyond a double") << "1E400";
+    QTest::newRow("E number with a 12-digit exponent") << "1E999999999999";
     QTest::newRow("200 nested brackets") << QString("(").repeated(200) + "2" + QString(")").repeated(200);
 }
 
@@ -154,6 +173,9 @@ void TestCalculator::commaDecimalPoint()
     QCOMPARE(JTC(calculator.evaluate("1/2"), 8), QString("0,5"));
     QCOMPARE(JTC(calculator.evaluate("2,5*2"), 8), QString("5"));
     QCOMPARE(JTC(calculator.evaluate("12345,5*2"), 8), QString("24691"));
+    QCOMPARE(JTC(calculator.evaluate("7,5E+2"), 8), QString("750"));
+    QCOMPARE(JTC(calculator.evaluate("1,2E-3"), 8), QString("0,0012"));
+    QCOMPARE(JTC(calculator.evaluate("5*(2 1/2)"), 8), QString("12,5"));
 }
 
 JT_TEST_MAIN(TestCalculator)

@@ -99,7 +99,7 @@ void TestOmmlLibreOffice::libreOfficeKeepsEveryDigitAndLetter()
                  {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
                   QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--convert-to"),
                   QStringLiteral("fodt"), QStringLiteral("--outdir"), dir.path(), path});
-    QVERIFY2(office.waitForFinished(600000), "LibreOffice did not finish");
+    QVERIFY2(office.waitForFinished(JTTest::OutsideProgramHangMilliseconds), "LibreOffice did not finish");
     QVERIFY2(office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0,
              office.readAllStandardError().constData());
 

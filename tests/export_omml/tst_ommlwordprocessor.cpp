@@ -64,7 +64,7 @@ void TestOmmlWordProcessor::pandocKeepsEveryDigitAndLetter()
     QProcess pandoc;
     pandoc.start(QStringLiteral("pandoc"), {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"),
                                             QStringLiteral("json"), path});
-    QVERIFY(pandoc.waitForFinished(120000));
+    QVERIFY(pandoc.waitForFinished(JTTest::OutsideProgramHangMilliseconds));
     QVERIFY2(pandoc.exitCode() == 0, pandoc.readAllStandardError().constData());
     QMap<QString, QString> read = formulasRead(pandoc.readAllStandardOutput());
 

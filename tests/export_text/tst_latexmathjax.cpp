@@ -121,7 +121,7 @@ void TestLatexMathJax::corpusDraws()
 
     QProcess node;
     node.start("node", {JT_MATHJAX_RENDER_SCRIPT, MathJaxFolder, input.fileName()});
-    QVERIFY(node.waitForFinished(120000));
+    QVERIFY(node.waitForFinished(JTTest::OutsideProgramHangMilliseconds));
     const QString errors = QString::fromUtf8(node.readAllStandardError());
     QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0, qPrintable(errors));
     QStringList report = QString::fromUtf8(node.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

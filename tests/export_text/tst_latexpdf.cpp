@@ -40,7 +40,7 @@ bool compiled(const QString& folder, const QString& document)
     QProcess pdflatex;
     pdflatex.setWorkingDirectory(folder);
     pdflatex.start("pdflatex", {"-halt-on-error", "-interaction=nonstopmode", "-no-shell-escape", "corpus.tex"});
-    return pdflatex.waitForFinished(120000) && pdflatex.exitStatus() == QProcess::NormalExit
+    return pdflatex.waitForFinished(JTTest::OutsideProgramHangMilliseconds) && pdflatex.exitStatus() == QProcess::NormalExit
            && pdflatex.exitCode() == 0;
 }
 
@@ -156,7 +156,7 @@ void TestLatexPdf::charactersAreSet()
     QVERIFY(compiled(folder.path(), document));
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-enc", "UTF-8", folder.filePath("corpus.pdf"), "-"});
-    QVERIFY(pdftotext.waitForFinished(120000) && pdftotext.exitCode() == 0);
+    QVERIFY(pdftotext.waitForFinished(JTTest::OutsideProgramHangMilliseconds) && pdftotext.exitCode() == 0);
     const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
     for (int i = 0; i < 2 * lines.size(); ++i) {
         const QString page =

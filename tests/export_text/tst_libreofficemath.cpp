@@ -2,12 +2,14 @@
 // range, and of sentences of prose, read back by LibreOffice. The distinct
 // texts go, a batch at a time, one line each, into MathML files as their
 // "StarMath 5.0" annotation, which LibreOffice parses in place of the
-// MathML. Two headless LibreOffice runs convert all files at once, one back
-// to MathML and one to PDF. The MathML
+// MathML. The MathML
 // of each batch must keep every digit and variable letter of its equations,
 // and its PDF must show no parse-error mark. The marks, bounds and signs of
 // the display must reach LibreOffice's MathML as the elements that draw them,
-// and the words of prose between equations as its text.
+// and the words of prose between equations as its text. A start of
+// LibreOffice costs many times what a file costs it, so the files of all
+// checks are written first and two headless LibreOffice runs convert them
+// at once, one back to MathML and one (the corpus) to PDF.
 
 #include "copiedlines.h"
 #include "exportcorpus.h"
@@ -152,18 +154,50 @@ void startConversion(QProcess& process, const QString& profile, const QString& f
                                  + files);
 }
 
-// Converts every file into folder as LibreOffice's MathML: an empty text
-// where LibreOffice finished, else what went wrong.
-QString convertToMathML(const QString& profile, const QString& folder, const QStringList& files)
+// Lines whose formula text, read back, must hold the element that draws a
+// mark, a bound or a sign of the display.
+const QList<QPair<QString, QString>> Marks{
+    {"so(x+1)", "<menclose notation=\"horizontalstrike\">"},
+    {"<--v", "<mo stretchy=\"false\">\u2190</mo>"},
+    {"<->v", "<mi>\u2194</mi>"},
+    {"d/dx x^2 @(x=3)", "<mo fence=\"true\" form=\"postfix\" stretchy=\"true\">|</mo>"},
+    {"[x^2]0,1", "</mrow><mn>0</mn><mn>1</mn></msubsup>"},
+    {"a~b", "<mtext>~</mtext>"},
+    {"lim(x->0+) 1/x", "<msup><mn>0</mn><mtext>+</mtext></msup>"},
+    {"\"a\\\"+x", "<mtext>a\\ </mtext><mo stretchy=\"false\">+</mo>"},
+    {"x+1)", "<mn>1</mn></mrow><mo stretchy=\"false\">)</mo>"},
+    {"3}", "<mn>3</mn><mo stretchy=\"false\">}</mo>"},
+    {"x\u0302+a\u20D7", "<mover accent=\"true\"><mi>x</mi><mo stretchy=\"false\">^</mo></mover>"
+                        "<mo stretchy=\"false\">+</mo>"
+                        "<mover accent=\"true\"><mi>a</mi><mo stretchy=\"false\">\u20D7</mo></mover>"},
+};
+
+// Paragraphs of prose and equations, and whether they are typed with the
+// varuzodivo switch on.
+QList<QPair<QString, bool>> proseParagraphs()
 {
-    QProcess process;
-    startConversion(process, profile, "mml:MathML XML (Math)", folder, files);
-    if (!process.waitForFinished(600000))
-        return QStringLiteral("LibreOffice did not finish");
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromLocal8Bit(process.readAllStandardError());
-    return QString();
+    using ParagraphTest::TextBox;
+    return {
+        {TextBox().prose("Let x=3, then x^2=9.").html(), true},
+        {TextBox().prose(QString::fromUtf8("for x\u2208A, y\u2208B and z\u2208C")).html(), true},
+        {TextBox().text("say \"hi\"\tto C:\\temp\\ now ").equation("x+1").text(" {~#%}\\").html(), false},
+    };
 }
+
+// A copy of prose: its formula text, its text runs as LibreOffice draws
+// them, and the digits and letters of its equations and texts.
+struct ProseCopy {
+    QString formula;
+    QStringList texts;
+    Counts characters;
+};
+
+// The formulas of the corpus that share one file.
+struct Batch {
+    QStringList lines;
+    QString origins;
+    Counts characters;
+};
 
 } // namespace
 
@@ -172,24 +206,48 @@ class TestLibreOfficeMath : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void corpusIsReadBack();
     void marksAreReadBack();
     void proseIsReadBack();
+
+private:
+    void writeCorpusBatches();
+    void writeMarks();
+    void writeProse();
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    QTemporaryDir folder;
+    // The files in "in", which LibreOffice converts into "mathml" and "pdf".
+    QStringList files;
+    QStringList corpusFiles;
+    QVector<Batch> batches;
+    QVector<ProseCopy> copies;
 };
 
-void TestLibreOfficeMath::corpusIsReadBack()
+void TestLibreOfficeMath::initTestCase()
 {
-    QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QDir dir(folder.path());
     QVERIFY(dir.mkpath("in") && dir.mkpath("mathml") && dir.mkpath("pdf"));
+    writeCorpusBatches();
+    writeMarks();
+    writeProse();
+    QVERIFY(!QTest::currentTestFailed());
 
-    struct Batch {
-        QStringList lines;
-        QString origins;
-        Counts characters;
-    };
-    QVector<Batch> batches;
+    QProcess toMathML;
+    QProcess toPdf;
+    startConversion(toMathML, path("profile1"), "mml:MathML XML (Math)", path("mathml"), files);
+    startConversion(toPdf, path("profile2"), "pdf", path("pdf"), corpusFiles);
+    for (QProcess* process : {&toMathML, &toPdf}) {
+        QVERIFY2(process->waitForFinished(JTTest::OutsideProgramHangMilliseconds), "LibreOffice did not finish");
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
+                 process->readAllStandardError().constData());
+    }
+}
+
+void TestLibreOfficeMath::writeCorpusBatches()
+{
     QSet<QString> written;
     const auto add = [&](const QString& command, const QString& origin, const Counts& characters) {
         if (written.contains(command))
@@ -228,27 +286,20 @@ void TestLibreOfficeMath::corpusIsReadBack()
         });
         add(command, "the prose " + sentence, characters);
     }
-    QStringList files;
     for (int i = 0; i < batches.size(); ++i) {
-        const QString path = dir.filePath(QStringLiteral("in/f%1.mml").arg(i));
-        QVERIFY(writeFormulaFile(path, batches.at(i).lines.join(" newline ")));
-        files << path;
+        const QString file = path(QStringLiteral("in/f%1.mml").arg(i));
+        QVERIFY(writeFormulaFile(file, batches.at(i).lines.join(" newline ")));
+        corpusFiles << file;
     }
+    files << corpusFiles;
+}
 
-    QProcess toMathML;
-    QProcess toPdf;
-    startConversion(toMathML, dir.filePath("profile1"), "mml:MathML XML (Math)", dir.filePath("mathml"), files);
-    startConversion(toPdf, dir.filePath("profile2"), "pdf", dir.filePath("pdf"), files);
-    for (QProcess* process : {&toMathML, &toPdf}) {
-        QVERIFY2(process->waitForFinished(600000), "LibreOffice did not finish");
-        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
-                 process->readAllStandardError().constData());
-    }
-
+void TestLibreOfficeMath::corpusIsReadBack()
+{
     QString problems;
     for (int i = 0; i < batches.size(); ++i) {
         QString error;
-        const Counts shown = shownCharacters(dir.filePath(QStringLiteral("mathml/f%1.mml").arg(i)), error);
+        const Counts shown = shownCharacters(path(QStringLiteral("mathml/f%1.mml").arg(i)), error);
         const QString missing = missingCharacters(batches.at(i).characters, shown);
         if (!error.isEmpty() || !missing.isEmpty())
             problems += "MathML " + error + " lacks " + missing + "of\n" + batches.at(i).origins;
@@ -257,13 +308,13 @@ void TestLibreOfficeMath::corpusIsReadBack()
     // one page each.
     QStringList pdfs;
     for (int i = 0; i < batches.size(); ++i)
-        pdfs << dir.filePath(QStringLiteral("pdf/f%1.pdf").arg(i));
+        pdfs << path(QStringLiteral("pdf/f%1.pdf").arg(i));
     QProcess unite;
-    unite.start("pdfunite", pdfs + QStringList{dir.filePath("all.pdf")});
-    QVERIFY(unite.waitForFinished(120000) && unite.exitCode() == 0);
+    unite.start("pdfunite", pdfs + QStringList{path("all.pdf")});
+    QVERIFY(unite.waitForFinished(JTTest::OutsideProgramHangMilliseconds) && unite.exitCode() == 0);
     QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-enc", "UTF-8", dir.filePath("all.pdf"), "-"});
-    QVERIFY(pdftotext.waitForFinished(120000) && pdftotext.exitCode() == 0);
+    pdftotext.start("pdftotext", {"-enc", "UTF-8", path("all.pdf"), "-"});
+    QVERIFY(pdftotext.waitForFinished(JTTest::OutsideProgramHangMilliseconds) && pdftotext.exitCode() == 0);
     const QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
     QVERIFY2(pages.size() >= batches.size(), qPrintable(QString::number(pages.size()) + " pages"));
     for (int i = 0; i < batches.size(); ++i)
@@ -274,74 +325,36 @@ void TestLibreOfficeMath::corpusIsReadBack()
     QVERIFY2(problems.isEmpty(), "LibreOffice did not read every formula whole (above)");
 }
 
+void TestLibreOfficeMath::writeMarks()
+{
+    for (int i = 0; i < Marks.size(); ++i) {
+        JTEOptions options;
+        JTEquation6 equation;
+        equation.Set(Marks.at(i).first, options);
+        const QString file = path(QStringLiteral("in/m%1.mml").arg(i));
+        QVERIFY(writeFormulaFile(file, equation.GetLibreOffice()));
+        files << file;
+    }
+}
+
 // The marks, bounds and signs of the display reach LibreOffice's own MathML:
 // each line's formula text, read back, holds the element that draws it.
 void TestLibreOfficeMath::marksAreReadBack()
 {
-    const QList<QPair<QString, QString>> marks{
-        {"so(x+1)", "<menclose notation=\"horizontalstrike\">"},
-        {"<--v", "<mo stretchy=\"false\">\u2190</mo>"},
-        {"<->v", "<mi>\u2194</mi>"},
-        {"d/dx x^2 @(x=3)", "<mo fence=\"true\" form=\"postfix\" stretchy=\"true\">|</mo>"},
-        {"[x^2]0,1", "</mrow><mn>0</mn><mn>1</mn></msubsup>"},
-        {"a~b", "<mtext>~</mtext>"},
-        {"lim(x->0+) 1/x", "<msup><mn>0</mn><mtext>+</mtext></msup>"},
-        {"\"a\\\"+x", "<mtext>a\\ </mtext><mo stretchy=\"false\">+</mo>"},
-        {"x+1)", "<mn>1</mn></mrow><mo stretchy=\"false\">)</mo>"},
-        {"3}", "<mn>3</mn><mo stretchy=\"false\">}</mo>"},
-        {"x\u0302+a\u20D7", "<mover accent=\"true\"><mi>x</mi><mo stretchy=\"false\">^</mo></mover>"
-                            "<mo stretchy=\"false\">+</mo>"
-                            "<mover accent=\"true\"><mi>a</mi><mo stretchy=\"false\">\u20D7</mo></mover>"},
-    };
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QDir dir(folder.path());
-    QVERIFY(dir.mkpath("in") && dir.mkpath("out"));
-    QStringList files;
-    for (int i = 0; i < marks.size(); ++i) {
-        JTEOptions options;
-        JTEquation6 equation;
-        equation.Set(marks.at(i).first, options);
-        const QString path = dir.filePath(QStringLiteral("in/m%1.mml").arg(i));
-        QVERIFY(writeFormulaFile(path, equation.GetLibreOffice()));
-        files << path;
-    }
-    const QString failure = convertToMathML(dir.filePath("profile"), dir.filePath("out"), files);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    for (int i = 0; i < marks.size(); ++i) {
-        QFile file(dir.filePath(QStringLiteral("out/m%1.mml").arg(i)));
+    for (int i = 0; i < Marks.size(); ++i) {
+        QFile file(path(QStringLiteral("mathml/m%1.mml").arg(i)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString mathML = QString::fromUtf8(file.readAll()).remove(QRegularExpression("\\s*\n\\s*"));
-        QVERIFY2(mathML.contains(marks.at(i).second), qPrintable(marks.at(i).first + "\n" + mathML));
+        QVERIFY2(mathML.contains(Marks.at(i).second), qPrintable(Marks.at(i).first + "\n" + mathML));
     }
 }
 
-// Prose copied with its equations: LibreOffice draws each text run as text
-// of its own, blanks, quotes and backslashes as they are, in the order of the
-// display, and the equations between them keep their digits and letters.
-void TestLibreOfficeMath::proseIsReadBack()
+void TestLibreOfficeMath::writeProse()
 {
-    using ParagraphTest::TextBox;
-    const QList<QPair<QString, bool>> paragraphs{
-        {TextBox().prose("Let x=3, then x^2=9.").html(), true},
-        {TextBox().prose(QString::fromUtf8("for x\u2208A, y\u2208B and z\u2208C")).html(), true},
-        {TextBox().text("say \"hi\"\tto C:\\temp\\ now ").equation("x+1").text(" {~#%}\\").html(), false},
-    };
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QDir dir(folder.path());
-    QVERIFY(dir.mkpath("in") && dir.mkpath("out"));
-    struct Copy {
-        QString formula;
-        QStringList texts;
-        Counts characters;
-    };
-    QVector<Copy> copies;
-    QStringList files;
-    for (const auto& paragraph : paragraphs) {
-        const Copy copy = CopiedLines::measured(paragraph.first, JTEOptions(EP_JTEQUATION5), paragraph.second,
-                                                [](const JTVaruZodivoRenderer& renderer) {
-            Copy out{renderer.getLibreOffice(), {}, {}};
+    for (const auto& paragraph : proseParagraphs()) {
+        const ProseCopy copy = CopiedLines::measured(paragraph.first, JTEOptions(EP_JTEQUATION5), paragraph.second,
+                                                     [](const JTVaruZodivoRenderer& renderer) {
+            ProseCopy out{renderer.getLibreOffice(), {}, {}};
             for (const auto& run : renderer.lines().front().runs()) {
                 if (const auto* equation = dynamic_cast<const JTAEEquationString*>(run.get())) {
                     countOwnCharacters(equation->equation().root, out.characters);
@@ -353,16 +366,21 @@ void TestLibreOfficeMath::proseIsReadBack()
             }
             return out;
         });
-        const QString path = dir.filePath(QStringLiteral("in/p%1.mml").arg(copies.size()));
-        QVERIFY(writeFormulaFile(path, copy.formula));
-        files << path;
+        const QString file = path(QStringLiteral("in/p%1.mml").arg(copies.size()));
+        QVERIFY(writeFormulaFile(file, copy.formula));
+        files << file;
         copies << copy;
     }
-    const QString failure = convertToMathML(dir.filePath("profile"), dir.filePath("out"), files);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Prose copied with its equations: LibreOffice draws each text run as text
+// of its own, blanks, quotes and backslashes as they are, in the order of the
+// display, and the equations between them keep their digits and letters.
+void TestLibreOfficeMath::proseIsReadBack()
+{
     for (int i = 0; i < copies.size(); ++i) {
-        const QString path = dir.filePath(QStringLiteral("out/p%1.mml").arg(i));
-        const QStringList drawn = drawnTexts(path);
+        const QString file = path(QStringLiteral("mathml/p%1.mml").arg(i));
+        const QStringList drawn = drawnTexts(file);
         // A backslash that ends a text is parted from the closing quote by a
         // blank.
         QStringList expected = copies.at(i).texts;
@@ -370,7 +388,7 @@ void TestLibreOfficeMath::proseIsReadBack()
             text += text.endsWith('\\') ? " " : "";
         QVERIFY2(drawn == expected, qPrintable(copies.at(i).formula + "\n" + drawn.join(" | ")));
         QString error;
-        const QString missing = missingCharacters(copies.at(i).characters, shownCharacters(path, error));
+        const QString missing = missingCharacters(copies.at(i).characters, shownCharacters(file, error));
         QVERIFY2(error.isEmpty() && missing.isEmpty(), qPrintable(copies.at(i).formula + ": " + error + missing));
     }
 }

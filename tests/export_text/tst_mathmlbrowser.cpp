@@ -207,7 +207,7 @@ private:
                                               "--disable-component-update", "--disable-sync", "--no-first-run",
                                               "--user-data-dir=" + folder.filePath("profile")}
                                       + task + QStringList{QUrl::fromLocalFile(path()).toString()});
-        if (!chromium.waitForFinished(120000) || chromium.exitCode() != 0) {
+        if (!chromium.waitForFinished(JTTest::OutsideProgramHangMilliseconds) || chromium.exitCode() != 0) {
             qWarning("chromium failed: %s", chromium.readAllStandardError().constData());
             return std::nullopt;
         }

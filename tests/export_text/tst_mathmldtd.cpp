@@ -86,7 +86,7 @@ void TestMathMLDtd::corpusValidates()
 
     QProcess xmllint;
     xmllint.start("xmllint", QStringList{"--noout", "--nonet", "--dtdvalid", Dtd} + files);
-    QVERIFY(xmllint.waitForFinished(120000));
+    QVERIFY(xmllint.waitForFinished(JTTest::OutsideProgramHangMilliseconds));
     const QString errors = QString::fromUtf8(xmllint.readAllStandardError());
     if (xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0)
         return;

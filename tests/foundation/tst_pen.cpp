@@ -228,7 +228,7 @@ void TestPen::truncatedStreamLeavesPen()
     QPen qpen(Qt::green);
     const QByteArray bytes = rawPenRecord(qpen, 1.5, QStringLiteral("1.5pt"));
     QDataStream in(bytes.left(bytes.size() - 3));
-    JTPen pen(QColor(Qt::blue));
+    JTPen pen{QColor(Qt::blue)};
     in >> pen;
     QVERIFY(in.status() != QDataStream::Ok);
     QCOMPARE(pen.color(), QColor(Qt::blue));

@@ -380,6 +380,10 @@ void TestTextForms::parsedTexts_data()
     // The execute text writes a mixed numeral as one number, the sum of its
     // parts; the other forms keep the whole number and the fraction apart.
     QTest::newRow("mixed numeral") << "2 3/4" << "2(((3)/(4)))" << "(2+(((3)/(4))))" << "2(3)/(4)";
+    // Inside the last two tokens of a row the parser leaves a mixed numeral
+    // unmarked (the display keeps its blank); the execute text still adds.
+    QTest::newRow("mixed numeral in brackets") << "5*(2 1/2)" << "5*(2*(((1)/(2))))" << "5*((2+(((1)/(2)))))"
+                                               << "5*(2 (1)/(2))";
     QTest::newRow("negative mixed numeral") << "y = -2 3/4" << "y=-2(((3)/(4)))" << "y=(-1*2-1*(((3)/(4))))"
                                             << "y = -2(3)/(4)";
     QTest::newRow("integral with limits and body") << "int(0,1)x^2 dx" << "int((0),(1))d*x" << "int((0),(1))d*x"

@@ -151,14 +151,14 @@ QString documentXml(const QString& program, const QStringList& arguments, const 
 {
     QProcess converter;
     converter.start(program, arguments);
-    if (!converter.waitForFinished(600000) || converter.exitStatus() != QProcess::NormalExit
+    if (!converter.waitForFinished(JTTest::OutsideProgramHangMilliseconds) || converter.exitStatus() != QProcess::NormalExit
         || converter.exitCode() != 0) {
         error = program + QStringLiteral(" failed: ") + QString::fromUtf8(converter.readAllStandardError());
         return QString();
     }
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), { QStringLiteral("-p"), document, QStringLiteral("word/document.xml") });
-    if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0) {
+    if (!unzip.waitForFinished(JTTest::OutsideProgramHangMilliseconds) || unzip.exitCode() != 0) {
         error = QStringLiteral("unzip failed: ") + QString::fromUtf8(unzip.readAllStandardError());
         return QString();
     }

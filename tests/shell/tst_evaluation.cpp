@@ -8,6 +8,7 @@
 #include "shell/jtequationwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
 #include <QSettings>
@@ -97,6 +98,38 @@ private slots:
         window.create();
         if (radians)
             window.commands.degreesRadians->trigger();
+        selectText(window.equationDocument()->textEdit(), text);
+        window.commands.evaluate->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), value);
+    }
+
+    // Numbers are read as they are written, with the varuzodivo switch as a
+    // new equation has it and switched over.
+    void numbersAreReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("varuzodivo");
+        QTest::addColumn<QString>("value");
+        for (const bool varuzodivo : {true, false}) {
+            const char* state = varuzodivo ? "on" : "off";
+            QTest::addRow("E notation, the switch %s", state) << "7.5E+2" << varuzodivo << "750";
+            QTest::addRow("one decimal number, the switch %s", state)
+                << "6.022E23*2" << varuzodivo << "1204400000000000000000000";
+            QTest::addRow("mixed numeral in brackets, the switch %s", state) << "5*(2 1/2)" << varuzodivo << "12.5";
+        }
+    }
+
+    void numbersAreReadAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, varuzodivo);
+        QFETCH(QString, value);
+        Window window;
+        window.create();
+        QCheckBox* toggle = window.equationDocument()->buttonBar.ui.varuzodivo;
+        if (toggle->isChecked() != varuzodivo)
+            toggle->click();
+        QCOMPARE(toggle->isChecked(), varuzodivo);
         selectText(window.equationDocument()->textEdit(), text);
         window.commands.evaluate->trigger();
         QCOMPARE(QApplication::clipboard()->text(), value);

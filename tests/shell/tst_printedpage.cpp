@@ -34,7 +34,7 @@ QImage rasterised(const QString& pdf, int dpi, const QRect& area)
                        QStringLiteral("-x"), QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
                        QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
                        QString::number(area.height()), pdf, stem });
-    if (!pdftocairo.waitForFinished(60000) || pdftocairo.exitCode() != 0)
+    if (!pdftocairo.waitForFinished(JTTest::OutsideProgramHangMilliseconds) || pdftocairo.exitCode() != 0)
         return QImage();
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }

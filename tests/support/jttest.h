@@ -18,6 +18,12 @@ namespace JTTest {
 // and only a test that hangs reaches the limit.
 constexpr int HangMilliseconds = 30000;
 
+// The limit of a wait for an outside program that a check runs over many
+// formulas at once (LibreOffice, Chromium, pdflatex, pandoc, node): such a
+// run costs minutes of processor time on a loaded machine, and only one that
+// hangs reaches the limit, which stays below that of a test function.
+constexpr int OutsideProgramHangMilliseconds = 20 * 60 * 1000;
+
 // Points XDG_CONFIG_HOME and HOME at a fresh temporary folder (removed at
 // exit), selects the offscreen platform unless one is set, and makes INI the
 // settings format with the application's identity. Call before the

@@ -93,12 +93,20 @@ void TestDeepTrees::parsedLines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("fraction chain, 100k characters") << QStringLiteral("a/").repeated(Levels) + QLatin1Char('a');
-    QTest::newRow("fraction chain, 20k characters") << QStringLiteral("a/").repeated(Levels / 5) + QLatin1Char('a');
     QTest::newRow("nested 1/(") << nested(QStringLiteral("1/("), Levels);
     QTest::newRow("nested roots") << nested(QStringLiteral("sr("), Levels);
-    QTest::newRow("nested integrals") << nested(QStringLiteral("int("), Levels);
     QTest::newRow("nested groups") << nested(QStringLiteral("("), Levels);
+    // Under the sanitizers a row costs tens of times its plain run (every
+    // writer copies the strings of its deep rows), so the rows that show
+    // them nothing new run in the ordinary build only: the shorter texts of
+    // constructs that the rows above nest as deep, and the nested integrals,
+    // whose parse the parser's robustness test and whose walks the built
+    // integrals and limits below take under the sanitizers.
+#ifndef __SANITIZE_ADDRESS__
+    QTest::newRow("fraction chain, 20k characters") << QStringLiteral("a/").repeated(Levels / 5) + QLatin1Char('a');
+    QTest::newRow("nested integrals") << nested(QStringLiteral("int("), Levels);
     QTest::newRow("nested groups, 20k characters") << nested(QStringLiteral("("), Levels / 5);
+#endif
 }
 
 void TestDeepTrees::parsedLines()
