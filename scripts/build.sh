@@ -3,5 +3,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${JT_BUILD_DIR:-$root/build}"
+mkdir -p "$build"
+# Two builds into one folder take turns: Ninja keeps no lock of its own, and
+# two at once would write the same files.
+exec 9>"$build/.build.lock"
+flock 9
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${JT_BUILD_TYPE:-RelWithDebInfo}" "$@"
 cmake --build "$build" --parallel "${JT_JOBS:-$(nproc)}"
