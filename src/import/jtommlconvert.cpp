@@ -835,7 +835,7 @@ QString JTOMMLElement::matrix()
             oneColumn = oneColumn && cells <= 1;
         }
     }
-    const QString text = _matrixDefnToString(rows);
+    const QString text = _matrixDefnToString(rows, standsAloneInBrackets());
     if (!oneColumn || jtRemoveFontMarkers(text).endsWith(QLatin1Char(' ')))
         return text;
     // Several columns end in blanks; a single one is a bare column of cells
@@ -849,6 +849,31 @@ QString JTOMMLElement::matrix()
         lastCell = cellText(lastRowFirstCell, false);
     }
     return text;
+}
+
+bool JTOMMLElement::standsAloneInBrackets()
+{
+    // Up through the HTML wrappers to the part, nothing visible beside.
+    const JTOMMLElement* inner = this;
+    JTOMMLElement* above = parent;
+    for (; above; inner = above, above = above->parent) {
+        for (JTOMMLElement* sibling : qAsConst(above->children)) {
+            if (sibling != inner && !jtRemoveFontMarkers(sibling->convert()).trimmed().isEmpty())
+                return false;
+        }
+        if (!isHtmlWrapper(above->name))
+            break;
+    }
+    JTOMMLElement* group = above && above->name == QLatin1String("e") ? above->parent : nullptr;
+    if (!group || group->name != QLatin1String("d"))
+        return false;
+    const auto isPart = [](const JTOMMLElement* child) { return child->name == QLatin1String("e"); };
+    if (std::count_if(group->children.cbegin(), group->children.cend(), isPart) != 1)
+        return false;
+    // Without properties the delimiters are parentheses.
+    return !group->_listElement(QStringLiteral("dPr"))
+           || !barBracket(group->property(QStringLiteral("dPr"), QStringLiteral("begChr"), QStringLiteral("(")))
+                   .isEmpty();
 }
 
 QString JTOMMLElement::column(const QStringList& cells)
@@ -894,7 +919,7 @@ QString JTOMMLElement::cellText(const QString& cell, bool bracketLetter)
     return bracketed ? QLatin1Char('(') + cell + QLatin1Char(')') : cell;
 }
 
-QString JTOMMLElement::_matrixDefnToString(const QString& rows)
+QString JTOMMLElement::_matrixDefnToString(const QString& rows, bool inBrackets)
 {
     const QStringList parts = rows.split(QStringLiteral("$mr$"));
     const int rowCount = parts.size() - 1;
@@ -911,24 +936,35 @@ QString JTOMMLElement::_matrixDefnToString(const QString& rows)
         return column < cells[row].size() ? cells[row][column] : QString();
     };
     const auto visible = [](const QString& cell) { return jtRemoveFontMarkers(cell); };
+    // Several columns are a matrix, whose parser fills a short column with
+    // empty cells again: a column leaves out its empty cells at the end.
+    QVector<int> rowsWritten(columnCount, rowCount);
+    for (int column = 0; column < columnCount; ++column) {
+        while (columnCount > 1 && rowsWritten[column] > 0
+               && visible(cellAt(rowsWritten[column] - 1, column)).isEmpty())
+            --rowsWritten[column];
+    }
+    // A column of one cell is a column only as the matrix wizard writes
+    // it, every cell in parentheses and each column ending in two blanks.
+    bool wizardGrid = false;
+    for (int column = 0; inBrackets && column < columnCount; ++column)
+        wizardGrid = wizardGrid || (rowsWritten[column] == 1 && !visible(cellAt(0, column)).isEmpty());
     const QString separator = listSeparator();
     QString result;
     for (int column = 0; column < columnCount; ++column) {
-        // Several columns are a matrix, whose parser fills a short column
-        // with empty cells again.
-        int rowsWritten = rowCount;
-        while (columnCount > 1 && rowsWritten > 0 && visible(cellAt(rowsWritten - 1, column)).isEmpty())
-            --rowsWritten;
         QStringList column_;
         // A matrix's cells of one letter are bracketed as the matrix
         // wizard writes them, so that prose detection reads the matrix
         // whole.
-        for (int row = 0; row < rowsWritten; ++row)
-            column_ << cellText(cellAt(row, column), columnCount > 1);
+        for (int row = 0; row < rowsWritten[column]; ++row) {
+            const QString cell = cellAt(row, column);
+            column_ << (wizardGrid && !visible(cell).isEmpty() ? QLatin1Char('(') + cell + QLatin1Char(')')
+                                                                : cellText(cell, columnCount > 1));
+        }
         result += column_.join(separator);
         // The columns of a matrix each end in two blanks, as the matrix
         // wizard writes them; a single column is a column of cells.
-        if (columnCount > 1)
+        if (columnCount > 1 || wizardGrid)
             result += QLatin1String("  ");
     }
     return result;

@@ -71,8 +71,12 @@ public:
     QString convert();
     // The matrix text for rows of cells, each cell ended by "$me$" and each
     // row by "$mr$": column by column, the cells of a column separated by
-    // the list separator, the columns by a blank.
-    static QString _matrixDefnToString(const QString& rows);
+    // the list separator, the columns by a blank. With `inBrackets` (the
+    // matrix stands alone in a bracket group) a matrix with a column of one
+    // cell is written as the matrix wizard writes it, every cell in
+    // parentheses and every column ending in two blanks, which the parser
+    // reads as a matrix even of one row or one cell.
+    static QString _matrixDefnToString(const QString& rows, bool inBrackets = false);
     // One cell of a column or matrix as the linear text writes it: in
     // brackets when it has two or more characters (font markers aside), or,
     // where `bracketLetter` asks, when it is one letter.
@@ -203,6 +207,9 @@ private:
     // is no large operator.
     QString largeOperatorLimits(const QString& otherLimits);
     QString matrix();
+    // Whether the matrix stands alone, blanks aside, between the opening
+    // bracket of delimiters of one part and their closing bracket.
+    bool standsAloneInBrackets();
     QString matrixRow();
     QString span();
 

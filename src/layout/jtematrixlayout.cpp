@@ -152,7 +152,9 @@ void JTETokenLayout::extentMatrix(JTESize& size, QPainter* painter, const JTEOpt
     size = JTESize();
     size.width = width;
     size.height = height;
-    size.align = height / 2;
+    // The middle of the grid on the baseline; a single row stands on it as
+    // the text beside it does.
+    size.align = rows == 1 ? depths.at(0) : height / 2;
 }
 
 void JTETokenLayout::drawMatrix(const JTEOptions& options, QPainter* painter, int x, int y, JTETokenFactory* factory,

@@ -56,6 +56,26 @@ bool sameEntry(const CSREntry& a, const CSREntry& b)
 
 } // namespace
 
+bool isGridRowCell(const QString& text, int start, int end)
+{
+    const QChar blank = QLatin1Char(' ');
+    if (text.at(start) != QLatin1Char('(') || text.at(end) != QLatin1Char(')'))
+        return false;
+    int before = start;
+    while (before > 0 && text.at(before - 1) == blank)
+        --before;
+    int after = end + 1;
+    while (after < text.size() && text.at(after) == blank)
+        ++after;
+    if (before == 0 || after == text.size() || after - end - 1 < 2)
+        return false;
+    const QChar left = text.at(before - 1);
+    const int blanksBefore = start - before;
+    const bool afterOpening = blanksBefore >= 1 && QStringLiteral("([{|").contains(left);
+    const bool afterCell = blanksBefore >= 2 && left == QLatin1Char(')');
+    return (afterOpening || afterCell) && QStringLiteral("()]}#|").contains(text.at(after));
+}
+
 QString expanded(const QString& s)
 {
     QString marked;

@@ -75,8 +75,9 @@ public:
     // Finds the keywords of a raw text as the parse cuts them: left to right,
     // the longest at each position; with whiteSpace only between blanks,
     // tabs or the ends of the text (the text after a keyword found begins
-    // anew). Calls found(start, end, entry) for each, end inclusive; the
-    // entry is the table's own, and the keyword found is its search text.
+    // anew), and never as a cell of a grid row (isGridRowCell). Calls
+    // found(start, end, entry) for each, end inclusive; the entry is the
+    // table's own, and the keyword found is its search text.
     template <typename Found>
     void scan(const QString& text, bool whiteSpace, Found found) const;
     // Replaces every keyword in text, entry by entry: by its replacement, or
@@ -149,6 +150,14 @@ inline int CSearchReplaceArray::Match(const QString& text, int from) const
     return i < 0 ? -1 : entries.at(i).search.size() - 1;
 }
 
+// Whether characters start..end (inclusive) of a raw text are a cell of a
+// grid row as the wizards write one, "[(2)  (3)  ]" or "{  (2)  (3)  #": a
+// text in parentheses after the grid's opening mark and a blank, or after
+// the previous cell and its column end (two or more blanks), and before its
+// own column end and the next cell or the grid's closing mark. Such a cell
+// is never a keyword that stands between blanks (the circled number "(3)").
+bool isGridRowCell(const QString& text, int start, int end);
+
 template <typename Found>
 void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found) const
 {
@@ -176,7 +185,7 @@ void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found
         if (whiteSpace) {
             const bool before = k == segmentStart || isBoundary(k - 1);
             const bool after = end == text.size() - 1 || isBoundary(end + 1);
-            if (!before || !after)
+            if (!before || !after || isGridRowCell(text, k, end))
                 continue;
         }
         found(k, end, entry);

@@ -200,34 +200,93 @@ void makeMatriciesInCells(JTEToken* token, int minExtra, JTETokenFactory* factor
             makeMatricies(*list, minExtra, factory, depth + 1);
 }
 
-// The matrix made from the run of columns and spaces from..to: the cells
-// column by column, every column filled to the deepest one with empty
-// groups, and the spaces that separate the columns.
+// The matrix made from the columns and spaces from..to: the cells column by
+// column, every column filled to the deepest one with empty groups, and the
+// spaces that separate the columns. A column is a column token, or a single
+// cell of a grid row.
 JTEToken* buildMatrix(const JTETokenList& row, int from, int to, JTETokenFactory* factory)
 {
+    const auto depth = [](const JTEToken* column) {
+        return column->type == TK_COLUMN ? column->ColumnDepth() : 1;
+    };
     int rows = 0;
     for (int i = from; i <= to; ++i)
-        rows = qMax(rows, row.tokens.at(i)->ColumnDepth());
+        if (!isSpaceToken(row.tokens.at(i)->type))
+            rows = qMax(rows, depth(row.tokens.at(i)));
     JTEToken* matrix = newToken(factory, TK_MATRIX);
     for (int i = from; i <= to; ++i) {
         JTEToken* token = row.tokens.at(i);
-        if (token->type != TK_COLUMN) {
+        if (isSpaceToken(token->type)) {
             matrix->cells().Add(token);
             continue;
         }
-        const int cells = token->ColumnDepth();
+        const int cells = depth(token);
         for (int r = 0; r < rows; ++r) {
-            JTEToken* cell = r < cells ? token->GetColumnRow(r) : nullptr;
+            JTEToken* cell = r >= cells ? nullptr : token->type == TK_COLUMN ? token->GetColumnRow(r) : token;
             matrix->cells().Add(cell ? cell : newToken(factory, TK_BRACKETS));
         }
     }
     return matrix;
 }
 
+// Whether the token is a grid cell in parentheses that stands alone in its
+// column.
+bool isSingleCell(const JTEToken* token)
+{
+    return token->type == TK_BRACKETS && token->text == QLatin1String("(,)");
+}
+
+// The first column of a grid as the wizards write it in a bracket group, or
+// -1 for none: past the leading blanks, the row is columns that each end in
+// two or more blanks, a column being a column of cells or a single cell, and
+// at least one single cell ("[(2)  (3)  ]", a grid of one row, has no
+// column token for the runs of columns to find).
+int singleCellGridStart(const JTETokenList& contents)
+{
+    const QList<JTEToken*>& tokens = contents.tokens;
+    int first = 0;
+    while (first < tokens.size() && tokens.at(first)->type == TK_SPACE)
+        ++first;
+    if (first == tokens.size())
+        return -1;
+    bool singleCell = false;
+    for (int i = first; i < tokens.size();) {
+        const JTEToken* column = tokens.at(i);
+        if (column->type != TK_COLUMN && !isSingleCell(column))
+            return -1;
+        singleCell = singleCell || column->type != TK_COLUMN;
+        int end = i + 1;
+        while (end < tokens.size() && tokens.at(end)->type == TK_SPACE)
+            ++end;
+        if (end - i - 1 < 2)
+            return -1;
+        i = end;
+    }
+    return singleCell ? first : -1;
+}
+
+// Makes the grid of the bracket group's contents a matrix when it holds
+// single cells; their parentheses become the cells' own (blank) brackets,
+// as the column tokens' cells have.
+void makeSingleCellGrid(JTEToken* group, JTETokenFactory* factory)
+{
+    if (group->type != TK_BRACKETS || group->text.startsWith(QLatin1Char(',')))
+        return;
+    JTETokenList& contents = group->contents();
+    const int first = singleCellGridStart(contents);
+    if (first < 0)
+        return;
+    for (int i = first; i < contents.Count(); ++i)
+        if (isSingleCell(contents.tokens.at(i)))
+            contents.tokens.at(i)->text = QStringLiteral(",");
+    replaceRange(contents, first, contents.Count() - 1, buildMatrix(contents, first, contents.Count() - 1, factory));
+}
+
 void makeMatricies(JTETokenList& row, int minExtra, JTETokenFactory* factory, int depth)
 {
     for (int i = 0; i < row.Count(); ++i) {
         JTEToken* token = row.tokens.at(i);
+        makeSingleCellGrid(token, factory);
         makeMatriciesInCells(token, minExtra, factory, depth);
         if (token->type != TK_COLUMN)
             continue;

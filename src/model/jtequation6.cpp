@@ -255,7 +255,10 @@ void JTEquation6::structurePasses(JTEOptions& o)
         root.FindLogicalBracketsAroundIndexedVariables();
     if (o.ColumnAfterBrackets && columns)
         root.CheckColumnAfterBrackets();
-    if (o.DetectMatrices && columns)
+    // A grid row as the wizards write it, "[(2)  (3)  ]", has no column
+    // token; its cells end in a closing bracket and two blanks.
+    const bool cellGrids = full && text.contains(QLatin1String(")  "));
+    if (o.DetectMatrices && (columns || cellGrids))
         root.MakeMatricies(1, &factory);
     // A mixed numeral ends in a fraction.
     if (o.ShrinkNonAlgebraicFractions && divisions)

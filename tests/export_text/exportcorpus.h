@@ -86,6 +86,9 @@ inline QStringList lines()
         "f @(p)", "int(a,f(b,c))", "int(0,1) lim(x->0)(x)",
         // Matrices and columns.
         "[(1)&(3)  (2)&(4)  ]", "[(a)&(b)&(c)  (d)&(e)]", "(1)&(2)", "[(1)&(2)\u00A0(3)&(4)]",
+        // Grids of the wizards with single cells: a row, a piece, an entry,
+        // a short column.
+        "[(2)  (3)  ]", "{  (2)  (x>0)  #", "((2)  )", "[(1)&(2)  (3)  ]",
         // Vectors, marks and the rest.
         "AB", "AB+CD", "v", "-->v", "<--v", "<->v", "-->(-->yC", "a_", "x^^", "x:", "x::", "12_", "1.2_3", "5::",
         "arc AB", "6div2", "12div144=0.083", "7div350", "7div(x/2)", "5C2", "10P3", "1 1/2", "a&b", "x#",

@@ -342,6 +342,23 @@ private slots:
         QTest::newRow("matrix of one column at the end") << oneColumnMatrix << "1,2";
         QTest::newRow("matrix before a letter") << matrix({ { "a", "b" }, { "c", "d" } }) + run("e")
                                                 << "(a),(c)  (b),(d)  e";
+        // A matrix alone in brackets, as the editor reads the matrix
+        // wizard's grid: a column of one cell is that cell in parentheses
+        // and two blanks, so that a row or a cell reads back as a matrix.
+        const QString squareBrackets = element("dPr", valueProperty("begChr", "[") + valueProperty("endChr", "]"));
+        QTest::newRow("matrix of one row in brackets")
+            << delimiters(squareBrackets, element("e", matrix({ { "2", "x" } }))) << "[(2)  (x)  ]";
+        QTest::newRow("matrix of one cell in parentheses")
+            << delimiters(element("dPr", ""), element("e", matrix({ { "2" } }))) << "((2)  )";
+        QTest::newRow("short column of a matrix in brackets")
+            << delimiters(squareBrackets, element("e", matrix({ { "1", "3" }, { "2", "" } }))) << "[(1),(2)  (3)  ]";
+        QTest::newRow("matrix of one row after blanks in a piecewise brace")
+            << delimiters(element("dPr", valueProperty("begChr", "{") + valueProperty("endChr", "")),
+                          element("e", run("&nbsp;&nbsp;") + matrix({ { "2", "3" } })))
+            << "{  (2)  (3)  #";
+        QTest::newRow("matrix of one row beside a letter in brackets")
+            << delimiters(squareBrackets, element("e", run("x") + matrix({ { "2", "3" } }))) << "[x!!2  3  ]";
+        QTest::newRow("matrix of one row without brackets") << matrix({ { "2", "3" } }) << "2  3  ";
         QTest::newRow("line break in a span") << "<span style='color:red'>x<br></span>" + run("y") << "x\ny";
         // What the editor's own copy writes.
         const QString styled = QStringLiteral("<span style='font-size:12pt;font-family:\"Cambria\";'>%1</span>");

@@ -148,6 +148,7 @@ private slots:
 
     void matrixGaps();
     void twoBlanksWidenTheGap();
+    void oneRowStandsOnTheBaseline();
     void blankBeforeFirstColumn();
     void twentiethRowOneSpacingBelow();
     void cellAlignment_data();
@@ -684,6 +685,19 @@ void TestLayout2::twoBlanksWidenTheGap()
     const int w0 = m->measures().columnWidths.at(0);
     QCOMPARE(m->measures().columnLefts.at(1), int(w0 + Spacing / 2 + Spacing));
     QCOMPARE(m->size.width, int(int(w0 + Spacing / 2) + m->measures().columnWidths.at(1) + Spacing));
+}
+
+// A matrix of one row (the matrix wizard's row vector) stands on the line's
+// baseline as the text beside it does, where a taller grid is centred on it.
+void TestLayout2::oneRowStandsOnTheBaseline()
+{
+    Scene s;
+    JTEToken* m = s.root({matrix(s.b, {{"2"}, {"3"}}, 2), s.b.num("4")});
+    s.draw(20, 200);
+    QCOMPARE(m->measures().rowBaselines.size(), 1);
+    const qreal baseline = s.textsOf("4").first().position.y();
+    QCOMPARE(s.textsOf("2").first().position.y(), baseline);
+    QCOMPARE(s.textsOf("3").first().position.y(), baseline);
 }
 
 void TestLayout2::blankBeforeFirstColumn()

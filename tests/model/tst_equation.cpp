@@ -117,6 +117,8 @@ void TestEquation::formats_data()
         << QStringList{"30", "o"} << "" << int(TK_UNBOLDSYMBOL) << QString(QChar(0x2218)) << 1;
     QTest::newRow("circled number")
         << QStringList{"a ", "(3)"} << "" << int(TK_EQUATIONNUMBER) << QString(QChar(0x2462)) << 1;
+    QTest::newRow("cell of a matrix row, not a circled number")
+        << QStringList{"[(2)  ", "(3)  ]"} << "" << int(TK_NUMBER) << "3" << 1;
     QTest::newRow("quoted piece across spans")
         << QStringList{"x\"a", "+b\"y"} << "" << int(TK_QUOTED) << "\"a+b\"" << 0;
     QTest::newRow("letter after a quote across spans")

@@ -74,6 +74,28 @@ void TestLexer::lexicalStage_data()
         << "f(1)" << "" << QStringList{"VARIABLE f", "OPEN (", "NUMBER 1", "CLOSE )"};
     QTest::newRow("bracketed number before a letter")
         << "(1)x" << "" << QStringList{"OPEN (", "NUMBER 1", "CLOSE )", "VARIABLE x"};
+    // The cells of a grid row, as the wizards write a matrix or a piecewise
+    // function of one row, stand between blanks but are no circled numbers.
+    QTest::newRow("cells of a matrix row")
+        << "[(2)  (3)  ]" << ""
+        << QStringList{"OPEN [", "OPEN (", "NUMBER 2", "CLOSE )", "SPACE  ", "SPACE  ", "OPEN (", "NUMBER 3",
+                       "CLOSE )", "SPACE  ", "SPACE  ", "CLOSE ]"};
+    QTest::newRow("cells of a piecewise row")
+        << "{  (2)  (3)  #" << ""
+        << QStringList{"OPEN {", "SPACE  ", "SPACE  ", "OPEN (", "NUMBER 2", "CLOSE )", "SPACE  ", "SPACE  ",
+                       "OPEN (", "NUMBER 3", "CLOSE )", "SPACE  ", "SPACE  ", "CLOSE #"};
+    QTest::newRow("cell of one cell beside a column")
+        << "[(a)&(b)  (3)  ]" << ""
+        << QStringList{"OPEN [", "OPEN (", "VARIABLE a", "CLOSE )", "CONFUSED &", "OPEN (", "VARIABLE b",
+                       "CLOSE )", "SPACE  ", "SPACE  ", "OPEN (", "NUMBER 3", "CLOSE )", "SPACE  ", "SPACE  ",
+                       "CLOSE ]"};
+    QTest::newRow("equation number after two blanks")
+        << "x  (1)" << "" << QStringList{"VARIABLE x", "SPACE  ", "SPACE  ", "EQUATIONNUMBER ①"};
+    QTest::newRow("equation numbers side by side")
+        << "(1)  (2)  " << ""
+        << QStringList{"EQUATIONNUMBER ①", "SPACE  ", "SPACE  ", "EQUATIONNUMBER ②", "SPACE  ", "SPACE  "};
+    QTest::newRow("circled number in brackets without the column end")
+        << "[ (1) ]" << "" << QStringList{"OPEN [", "SPACE  ", "EQUATIONNUMBER ①", "SPACE  ", "CLOSE ]"};
     QTest::newRow("circled numbers off")
         << "(1)" << "noWingdings" << QStringList{"OPEN (", "NUMBER 1", "CLOSE )"};
     QTest::newRow("macro expanded once")

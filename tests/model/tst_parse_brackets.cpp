@@ -105,6 +105,43 @@ void TestParseBrackets::trees_data()
     QTest::newRow("one column stays a column")
         << "((a)&(b))" << ""
         << "BRACKETS'(,)'{1: COLUMN{1: BRACKETS','{1: VARIABLE'a'} | 2: BRACKETS','{1: VARIABLE'b'}}}";
+    // A grid as the wizards write it, each column ending in two blanks,
+    // whose columns are single cells: a matrix of one row or one cell.
+    QTest::newRow("matrix of one row")
+        << "[(2)  (3)  ]" << ""
+        << "BRACKETS'[,]'{1: MATRIX{1: BRACKETS','{1: NUMBER'2'} SPACE' ' SPACE' ' BRACKETS','{1: NUMBER'3'} "
+           "SPACE' ' SPACE' '}}";
+    QTest::newRow("piecewise function of one piece")
+        << "{  (2)  (x>0)  #" << ""
+        << "BRACKETS'{,#'{1: SPACE' ' SPACE' ' MATRIX{1: BRACKETS','{1: NUMBER'2'} SPACE' ' SPACE' ' "
+           "BRACKETS','{1: VARIABLE'x' GREATER'>' NUMBER'0'} SPACE' ' SPACE' '}}";
+    QTest::newRow("column vector of one entry")
+        << "((2)  )" << "" << "BRACKETS'(,)'{1: MATRIX{1: BRACKETS','{1: NUMBER'2'} SPACE' ' SPACE' '}}";
+    QTest::newRow("single cell beside a column filled")
+        << "[(a)&(b)  (c)  ]" << ""
+        << "BRACKETS'[,]'{1: MATRIX{1: BRACKETS','{1: VARIABLE'a'} BRACKETS','{1: VARIABLE'b'} SPACE' ' SPACE' ' "
+           "BRACKETS','{1: VARIABLE'c'} BRACKETS SPACE' ' SPACE' '}}";
+    // Groups side by side without the wizards' column ends stay groups.
+    QTest::newRow("groups parted by one blank")
+        << "[(2) (3)]" << ""
+        << "BRACKETS'[,]'{1: BRACKETS'(,)'{1: NUMBER'2'} SPACE' ' BRACKETS'(,)'{1: NUMBER'3'}}";
+    QTest::newRow("last group without the column end")
+        << "[(a)  (b)]" << ""
+        << "BRACKETS'[,]'{1: BRACKETS'(,)'{1: VARIABLE'a'} SPACE' ' SPACE' ' BRACKETS'(,)'{1: VARIABLE'b'}}";
+    QTest::newRow("grid row outside brackets")
+        << "(a)  (b)  " << ""
+        << "BRACKETS'(,)'{1: VARIABLE'a'} SPACE' ' SPACE' ' BRACKETS'(,)'{1: VARIABLE'b'} SPACE' ' SPACE' '";
+    QTest::newRow("another token in the grid row")
+        << "[(a)  x  (b)  ]" << ""
+        << "BRACKETS'[,]'{1: BRACKETS'(,)'{1: VARIABLE'a'} SPACE' ' SPACE' ' VARIABLE'x' SPACE' ' SPACE' ' "
+           "BRACKETS'(,)'{1: VARIABLE'b'} SPACE' ' SPACE' '}";
+    QTest::newRow("equation number after an equation")
+        << "x=1  (1)" << ""
+        << "VARIABLE'x' EQUAL'=' NUMBER'1' SPACE' ' SPACE' ' EQUATIONNUMBER'①'";
+    QTest::newRow("matrix of one row, matrices off")
+        << "[(a)  (b)  ]" << "noMatrices"
+        << "BRACKETS'[,]'{1: BRACKETS'(,)'{1: VARIABLE'a'} SPACE' ' SPACE' ' BRACKETS'(,)'{1: VARIABLE'b'} "
+           "SPACE' ' SPACE' '}";
     QTest::newRow("matrices off")
         << "[(a)&(b) ]" << "noMatrices"
         << "BRACKETS'[,]'{1: COLUMN{1: BRACKETS','{1: VARIABLE'a'} | 2: BRACKETS','{1: VARIABLE'b'}} SPACE' '}";

@@ -368,6 +368,17 @@ private slots:
                                      << "{^{{n}}\\textrm{P}_{{r}}}";
         QTest::newRow("matrix") << "Matrix" << QStringList{ "c00=1", "c01=2", "c10=3", "c11=4" }
                                 << "{\\left[\\begin{matrix}{1}&{2}\\\\\n{3}&{4}\n\\end{matrix} \\right]}";
+        // Grids of one row or one cell, or with a column of one cell, whose
+        // cells stand between blanks as circled numbers do.
+        QTest::newRow("matrix of one row") << "Matrix" << QStringList{ "c00=2", "c01=3" }
+                                           << "{\\left[\\begin{matrix}{2}&{3}\n\\end{matrix} \\right]}";
+        QTest::newRow("matrix with a column of one cell")
+            << "Matrix" << QStringList{ "c00=1", "c10=2", "c01=3" }
+            << "{\\left[\\begin{matrix}{1}&{3}\\\\\n{2}&\n\\end{matrix} \\right]}";
+        QTest::newRow("column vector of one entry") << "Column Vector" << QStringList{ "c00=2" }
+                                                    << "{\\left(\\begin{matrix}{2}\n\\end{matrix} \\right)}";
+        QTest::newRow("piecewise of one piece") << "Piecewise Defined Function" << QStringList{ "f1=2", "f1_2=3" }
+                                                << "{\\left \\{ ~~\\begin{matrix}{2}&{3}\n\\end{matrix}\\right.}";
         QTest::newRow("column vector") << "Column Vector" << QStringList{ "c00=1", "c10=2", "c20=3" }
                                        << "{\\left(\\begin{matrix}{1}\\\\\n{2}\\\\\n{3}\n\\end{matrix} \\right)}";
         QTest::newRow("piecewise") << "Piecewise Defined Function"
