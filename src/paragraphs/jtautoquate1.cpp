@@ -40,19 +40,10 @@ QStringRef withoutClosingPunctuation(const QString& word)
     return word.leftRef(length);
 }
 
-bool isOpeningBracket(QChar c)
-{
-    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
-}
-
-bool isClosingBracket(QChar c)
-{
-    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
-}
-
 bool containsBracket(const QStringRef& word)
 {
-    return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return isOpeningBracket(c) || isClosingBracket(c); });
+    return std::any_of(word.cbegin(), word.cend(),
+                       [](QChar c) { return JTAutoquate1::isOpeningBracket(c) || JTAutoquate1::isClosingBracket(c); });
 }
 
 // The word within the opening brackets before it and the closing brackets
@@ -61,13 +52,16 @@ bool containsBracket(const QStringRef& word)
 QStringRef withinBrackets(const QString& word)
 {
     int from = 0;
-    while (from < word.size() && isOpeningBracket(word.at(from)))
+    while (from < word.size() && JTAutoquate1::isOpeningBracket(word.at(from)))
         ++from;
     int to = word.size();
     bool closed = false;
-    while (to > from && (JTAutoquate1::isClosingPunctuation(word.at(to - 1)) || isClosingBracket(word.at(to - 1)))) {
-        closed = closed || isClosingBracket(word.at(to - 1));
-        --to;
+    for (; to > from; --to) {
+        const QChar last = word.at(to - 1);
+        const bool bracket = JTAutoquate1::isClosingBracket(last);
+        if (!bracket && !JTAutoquate1::isClosingPunctuation(last))
+            break;
+        closed = closed || bracket;
     }
     const QStringRef inside = word.midRef(from, to - from);
     return (from > 0 || closed) && !containsBracket(inside) ? inside : QStringRef();

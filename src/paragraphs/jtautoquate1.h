@@ -38,6 +38,16 @@ public:
     // A comma, colon, semicolon or full stop: punctuation that ends a word
     // of prose.
     static bool isClosingPunctuation(QChar c);
+    // "(", "[" or "{"; ")", "]" or "}". Inline: the prose ranges read every
+    // character of the words an edit touches with them.
+    static bool isOpeningBracket(QChar c)
+    {
+        return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+    }
+    static bool isClosingBracket(QChar c)
+    {
+        return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+    }
 
     // The words of `text` as `load` splits it, with "`" read as the degree
     // sign.

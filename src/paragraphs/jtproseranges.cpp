@@ -10,19 +10,9 @@ namespace JTProseRanges {
 
 namespace {
 
-bool isOpening(QChar c)
-{
-    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
-}
-
-bool isClosing(QChar c)
-{
-    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
-}
-
 bool isClosingMark(QChar c)
 {
-    return isClosing(c) || JTAutoquate1::isClosingPunctuation(c);
+    return JTAutoquate1::isClosingBracket(c) || JTAutoquate1::isClosingPunctuation(c);
 }
 
 // Where the closing brackets that end the text, before the punctuation
@@ -33,7 +23,7 @@ QPair<int, int> closingRun(const QString& text)
     while (end > 0 && JTAutoquate1::isClosingPunctuation(text.at(end - 1)))
         --end;
     int start = end;
-    while (start > 0 && isClosing(text.at(start - 1)))
+    while (start > 0 && JTAutoquate1::isClosingBracket(text.at(start - 1)))
         --start;
     return qMakePair(start, end - start);
 }
@@ -78,9 +68,9 @@ Word word(const QString& text)
             quoted = !quoted;
         } else if (quoted) {
             continue;
-        } else if (isOpening(c)) {
+        } else if (JTAutoquate1::isOpeningBracket(c)) {
             ++shape.opens;
-        } else if (isClosing(c)) {
+        } else if (JTAutoquate1::isClosingBracket(c)) {
             if (shape.opens > 0)
                 --shape.opens;
             else
