@@ -5,12 +5,6 @@
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
-        || c == QLatin1Char('\f');
-}
-
 bool isAsciiLetter(QChar c)
 {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
@@ -129,7 +123,7 @@ private:
 
 int skipBlanks(const QString& html, int at)
 {
-    while (at < html.size() && isBlank(html.at(at)))
+    while (at < html.size() && isHtmlBlank(html.at(at)))
         ++at;
     return at;
 }
@@ -151,12 +145,12 @@ QString restyled(const QString& written, const Restyle& restyle, StyleText text)
 int restyleAttributes(const QString& html, int at, Rewrite& rewrite, const Restyle& restyle, StyleText text)
 {
     for (;;) {
-        while (at < html.size() && (isBlank(html.at(at)) || html.at(at) == QLatin1Char('/')))
+        while (at < html.size() && (isHtmlBlank(html.at(at)) || html.at(at) == QLatin1Char('/')))
             ++at;
         if (at >= html.size() || html.at(at) == QLatin1Char('>'))
             return at;
         const int nameStart = at;
-        while (at < html.size() && !isBlank(html.at(at)) && html.at(at) != QLatin1Char('=')
+        while (at < html.size() && !isHtmlBlank(html.at(at)) && html.at(at) != QLatin1Char('=')
                && html.at(at) != QLatin1Char('>') && html.at(at) != QLatin1Char('/'))
             ++at;
         const bool style = html.midRef(nameStart, at - nameStart).compare(QLatin1String("style"), Qt::CaseInsensitive)
@@ -176,7 +170,7 @@ int restyleAttributes(const QString& html, int at, Rewrite& rewrite, const Resty
             at = end + 1;
         } else {
             const int start = at;
-            while (at < html.size() && !isBlank(html.at(at)) && html.at(at) != QLatin1Char('>'))
+            while (at < html.size() && !isHtmlBlank(html.at(at)) && html.at(at) != QLatin1Char('>'))
                 ++at;
             const QString value = html.mid(start, at - start);
             const QString changed = style ? restyled(value, restyle, text) : value;
@@ -213,6 +207,12 @@ QString restyledSheet(const QString& sheet, const Restyle& restyle)
 
 } // namespace
 
+bool isHtmlBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+        || c == QLatin1Char('\f');
+}
+
 QString htmlWithEachStyle(const QString& html, const Restyle& restyle, StyleText text)
 {
     Rewrite rewrite(html);
@@ -232,7 +232,7 @@ QString htmlWithEachStyle(const QString& html, const Restyle& restyle, StyleText
             continue;
         }
         int nameEnd = at + 1;
-        while (nameEnd < html.size() && !isBlank(html.at(nameEnd)) && html.at(nameEnd) != QLatin1Char('>')
+        while (nameEnd < html.size() && !isHtmlBlank(html.at(nameEnd)) && html.at(nameEnd) != QLatin1Char('>')
                && html.at(nameEnd) != QLatin1Char('/'))
             ++nameEnd;
         const bool styleElement =

@@ -9,6 +9,10 @@
 // references again where the HTML needs them.
 enum class StyleText { AsWritten, AsRead };
 
+// A blank of HTML and CSS: space, tab, line feed, carriage return or form
+// feed.
+bool isHtmlBlank(QChar c);
+
 // The HTML with each style that Qt's HTML reader reads replaced by what
 // `restyle` makes of it: the value of each style attribute (style="...",
 // in any case and quoting) and the declarations of each rule of a style

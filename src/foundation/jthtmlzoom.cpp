@@ -18,12 +18,6 @@ bool isQuote(QChar c)
     return c == QLatin1Char('"') || c == QLatin1Char('\'');
 }
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
-        || c == QLatin1Char('\f');
-}
-
 // The end of the comment that starts at `at` ("/*"), past its "*/".
 int commentEnd(const QString& text, int at)
 {
@@ -116,14 +110,14 @@ Piece sizeIn(const QString& value, bool shorthand, JTCssLength* size)
 {
     if (!shorthand) {
         int start = 0;
-        while (start < value.size() && isBlank(value.at(start)))
+        while (start < value.size() && isHtmlBlank(value.at(start)))
             ++start;
         int end = start;
-        while (end < value.size() && !isBlank(value.at(end)) && value.at(end) != QLatin1Char('!'))
+        while (end < value.size() && !isHtmlBlank(value.at(end)) && value.at(end) != QLatin1Char('!'))
             ++end;
         return readCssLength(value, size) ? Piece{ start, end } : Piece{ 0, 0 };
     }
-    for (Piece word : piecesOf(value, isBlank)) {
+    for (Piece word : piecesOf(value, isHtmlBlank)) {
         const int slash = value.indexOf(QLatin1Char('/'), word.start);
         if (slash >= 0 && slash < word.end)
             word.end = slash;
