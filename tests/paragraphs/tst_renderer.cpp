@@ -1023,6 +1023,16 @@ void TestRenderer::varuzodivo_data()
     row("Take two (i.e. a pair) now.", "Take two (i.e. a pair) now.");
     row("Note (1) and (2) hold.", "Note (1) and (2) hold.");
     row("See eq. (3), which holds.", "See eq. (3), which holds.");
+    row("For (m, n) in the grid, f(m, n)=m+n (see eq. (4)).",
+        "For |[(m, n) ]|in the grid, |[f(m, n)=m+n ]|(see eq. (4)).");
+    row("See (as in (2)) the proof.", "See (as in (2)) the proof.");
+    // Only a word of prose stays prose in brackets: a formula in them is
+    // mathematics.
+    row("The limit (as n→∞) equals 1.", "The limit (as |[n→∞]|) equals |[1]|.");
+    row("We take (a,b), (x,y,z) and [a,b] here.", "We take |[(a,b)]|, |[(x,y,z) ]|and |[[a,b] ]|here.");
+    row("so (a-b), (-b), (ab), (n!), (i≠j), (f∘g) and {p,q} hold",
+        "so |[(a-b)]|, |[(-b)]|, |[(ab)]|, |[(n!)]|, |[(i≠j)]|, |[(f∘g) ]|and |[{p,q} ]|hold");
+    row("x=2 (1)", "[x=2 (1)]");
     // A letter alone before closing brackets and punctuation belongs to
     // the bracket that a mathematical word opened.
     row("The open interval (a, b) is empty unless a<b.", "The open interval |[(a, b) ]|is empty unless |[a<b]|.");
