@@ -11,7 +11,9 @@
 // - paragraphs of 100, 1,000 and 10,000 lines, of equations (with and
 //   without the alignment of equals signs) and of prose, in which one line
 //   changes, drawn on an image of a window's size; beside them the text
-//   box's own toHtml of such a paragraph.
+//   box's own toHtml of such a paragraph;
+// - one paragraph of 100 and 1,000 prose lines parted by line breaks, in
+//   varuzodivo mode, in which one line changes.
 
 #include "benchsettings.h"
 #include "layout/jtepaintsetup.h"
@@ -169,23 +171,13 @@ QString longParagraph(int lines, bool prose, const QString& changed)
     return document.toHtml();
 }
 
-// The modes of the long paragraphs.
-enum LongParagraphMode { EquationLines, ProseLines, AlignedEquationLines };
-
-// One keystroke in a long paragraph: set with the changed HTML, size, and
-// drawText on an image of a window's size.
-void BM_LongParagraphKeystroke(benchmark::State& state)
+// As `keystrokes`, drawn on an image of a window's size.
+void windowKeystrokes(benchmark::State& state, const QString (&texts)[2], const JTEOptions& options, bool detect)
 {
-    const int lines = int(state.range(0));
-    const auto mode = LongParagraphMode(state.range(1));
-    const bool prose = mode == ProseLines;
-    const QString texts[2] = {longParagraph(lines, prose, "z=(p+q)/2"), longParagraph(lines, prose, "z=(p+q)/23")};
-    JTEOptions options;
-    options.AlignEquals = mode == AlignedEquationLines;
     JTVaruZodivoRenderer renderer;
     QImage window(1200, 800, QImage::Format_ARGB32_Premultiplied);
     const auto paintWindow = [&](const QString& html) {
-        renderer.set(html, options, prose);
+        renderer.set(html, options, detect);
         QPainter painter;
         JTEPaintSetup::begin(&painter, &window);
         renderer.size(&painter);
@@ -200,8 +192,50 @@ void BM_LongParagraphKeystroke(benchmark::State& state)
         paintWindow(texts[next]);
         next = 1 - next;
     }
+}
+
+// The modes of the long paragraphs.
+enum LongParagraphMode { EquationLines, ProseLines, AlignedEquationLines };
+
+// One keystroke in a long paragraph: set with the changed HTML, size, and
+// drawText on an image of a window's size.
+void BM_LongParagraphKeystroke(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const auto mode = LongParagraphMode(state.range(1));
+    const bool prose = mode == ProseLines;
+    const QString texts[2] = {longParagraph(lines, prose, "z=(p+q)/2"), longParagraph(lines, prose, "z=(p+q)/23")};
+    JTEOptions options;
+    options.AlignEquals = mode == AlignedEquationLines;
+    windowKeystrokes(state, texts, options, prose);
     const char* const modeNames[] = {"equations", "varuzodivo", "equations, equals aligned"};
     state.SetLabel(QStringLiteral("%1 lines, %2").arg(lines).arg(modeNames[mode]).toStdString());
+}
+
+// One paragraph of `lines` prose lines parted by line breaks (Shift+Enter),
+// in varuzodivo mode, in which line `lines` / 2 holds `changed`.
+QString softBrokenParagraph(int lines, const QString& changed)
+{
+    QStringList texts;
+    for (int line = 0; line < lines; ++line) {
+        const QString text = line == lines / 2 ? changed : QString::fromLatin1(Equations[line % 5]);
+        texts << QStringLiteral("Let %1 hold, so (x, y) lies on it in step %2.").arg(text).arg(line);
+    }
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    QTextCursor(&document).insertText(texts.join(QChar(QChar::LineSeparator)));
+    return document.toHtml();
+}
+
+// One keystroke in a paragraph of line breaks, drawn on an image of a
+// window's size: the whole paragraph is read again, and the text that
+// varuzodivo found is placed on its line.
+void BM_SoftBrokenParagraphKeystroke(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const QString texts[2] = {softBrokenParagraph(lines, "z=(p+q)/2"), softBrokenParagraph(lines, "z=(p+q)/23")};
+    windowKeystrokes(state, texts, JTEOptions(), true);
+    state.SetLabel(QStringLiteral("%1 lines in one paragraph, varuzodivo").arg(lines).toStdString());
 }
 
 // The text box's HTML of such a paragraph, which the editor hands over on
@@ -222,6 +256,7 @@ BENCHMARK(BM_ProseKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphKeystroke)
     ->ArgsProduct({{100, 1000, 10000}, {EquationLines, ProseLines, AlignedEquationLines}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftBrokenParagraphKeystroke)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphToHtml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -56,24 +56,64 @@ bool sameEntry(const CSREntry& a, const CSREntry& b)
 
 } // namespace
 
-bool isGridRowCell(const QString& text, int start, int end)
+bool JTEGridRowCells::contains(int start, int end)
 {
     const QChar blank = QLatin1Char(' ');
     if (text.at(start) != QLatin1Char('(') || text.at(end) != QLatin1Char(')'))
         return false;
-    int before = start;
-    while (before > 0 && text.at(before - 1) == blank)
-        --before;
     int after = end + 1;
     while (after < text.size() && text.at(after) == blank)
         ++after;
-    if (before == 0 || after == text.size() || after - end - 1 < 2)
+    if (after == text.size() || after - end - 1 < 2 || !QStringLiteral("()]}#|").contains(text.at(after)))
         return false;
-    const QChar left = text.at(before - 1);
-    const int blanksBefore = start - before;
-    const bool afterOpening = blanksBefore >= 1 && QStringLiteral("([{|").contains(left);
-    const bool afterCell = blanksBefore >= 2 && left == QLatin1Char(')');
-    return (afterOpening || afterCell) && QStringLiteral("()]}#|").contains(text.at(after));
+    if (inGrid.isEmpty())
+        read();
+    return inGrid.at(start);
+}
+
+// One walk from left to right: a cell stands in a grid when the mark before
+// it opens the grid, or when the cell before it in the row, found by its
+// closing parenthesis, does.
+void JTEGridRowCells::read()
+{
+    const QChar blank = QLatin1Char(' ');
+    inGrid.fill(false, text.size());
+    // The opening bracket of each closing one, and the brackets still open.
+    QVector<int> openingOf(text.size(), -1);
+    QVector<int> open;
+    const auto previousCellInGrid = [&](int close) {
+        const int opening = openingOf.at(close);
+        return opening >= 0 && text.at(opening) == QLatin1Char('(') && inGrid.at(opening);
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (!open.isEmpty())
+                openingOf[i] = open.takeLast();
+            continue;
+        }
+        if (c != QLatin1Char('(') && c != QLatin1Char('[') && c != QLatin1Char('{'))
+            continue;
+        open.append(i);
+        if (c != QLatin1Char('('))
+            continue;
+        int left = i - 1;
+        while (left >= 0 && text.at(left) == blank)
+            --left;
+        if (left < 0)
+            continue;
+        const QChar mark = text.at(left);
+        if (QStringLiteral("([{|").contains(mark)) {
+            inGrid[i] = true;
+        } else if (mark == QLatin1Char(')')) {
+            inGrid[i] = i - left - 1 >= 2 && previousCellInGrid(left);
+        } else if (mark == QLatin1Char('&') || mark == QLatin1Char(',') || mark == QLatin1Char(';')) {
+            int cell = left - 1;
+            while (cell >= 0 && text.at(cell) == blank)
+                --cell;
+            inGrid[i] = cell >= 0 && text.at(cell) == QLatin1Char(')') && previousCellInGrid(cell);
+        }
+    }
 }
 
 QString expanded(const QString& s)

@@ -150,13 +150,31 @@ inline int CSearchReplaceArray::Match(const QString& text, int from) const
     return i < 0 ? -1 : entries.at(i).search.size() - 1;
 }
 
-// Whether characters start..end (inclusive) of a raw text are a cell of a
-// grid row as the wizards write one, "[(2)  (3)  ]" or "{  (2)  (3)  #": a
-// text in parentheses after the grid's opening mark and a blank, or after
-// the previous cell and its column end (two or more blanks), and before its
-// own column end and the next cell or the grid's closing mark. Such a cell
-// is never a keyword that stands between blanks (the circled number "(3)").
-bool isGridRowCell(const QString& text, int start, int end);
+// The cells of grid rows in a raw text, as the wizards write them,
+// "[(2)  (3)  ]" or "{  (2)  (3)  #". Such a cell is never a keyword that
+// stands between blanks (the circled number "(3)"). The text is read once,
+// when a cell is first asked for.
+class JTEGridRowCells {
+public:
+    explicit JTEGridRowCells(const QString& text) : text(text) {}
+
+    // Whether characters start..end (inclusive) are a cell: a text in
+    // parentheses inside a grid's own bracket, after its opening mark or
+    // after the previous cell of the row (its column end, two or more
+    // blanks, or a mark between the cells of a column: "&" or a list
+    // separator), and before its own column
+    // end and the next cell or the grid's closing mark. Groups side by side
+    // outside a grid's bracket, "(1)  (2)  (3)", are no cells.
+    bool contains(int start, int end);
+
+private:
+    void read();
+
+    const QString& text;
+    // For each opening parenthesis, whether a cell that it opens stands in
+    // a grid's bracket; empty until read.
+    QVector<bool> inGrid;
+};
 
 template <typename Found>
 void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found) const
@@ -169,6 +187,7 @@ void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found
     };
     if (!indexValid)
         buildIndex();
+    JTEGridRowCells cells(text);
     int segmentStart = 0;
     const QChar* characters = text.constData();
     const int size = text.size();
@@ -185,7 +204,7 @@ void CSearchReplaceArray::scan(const QString& text, bool whiteSpace, Found found
         if (whiteSpace) {
             const bool before = k == segmentStart || isBoundary(k - 1);
             const bool after = end == text.size() - 1 || isBoundary(end + 1);
-            if (!before || !after || isGridRowCell(text, k, end))
+            if (!before || !after || cells.contains(k, end))
                 continue;
         }
         found(k, end, entry);

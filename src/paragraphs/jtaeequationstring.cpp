@@ -44,7 +44,7 @@ QVector<bool> punctuationEndingWords(const QString& text)
         int end = i;
         while (end < text.size() && JTAutoquate1::isClosingPunctuation(text.at(end)))
             ++end;
-        if (end < text.size() && endsWord(text.at(end))) {
+        if (end < text.size() && endsWord(text.at(end)) && JTAutoquate1::isProsePunctuation(text.midRef(i, end - i))) {
             if (marks.isEmpty())
                 marks.resize(text.size());
             std::fill(marks.begin() + i, marks.begin() + end, true);
@@ -52,6 +52,28 @@ QVector<bool> punctuationEndingWords(const QString& text)
         i = end;
     }
     return marks;
+}
+
+// Whether a keyword of the kind takes the bracket after it as its
+// arguments, parted by the list separator: the limits of an integral, sum,
+// product or limit, a root's radicand.
+bool takesArguments(JTETokenTypes type)
+{
+    return type == TK_CODEDRAW2 || type == TK_SQRT || type == TK_ROOT;
+}
+
+// The end of the bracket group that opens at `open`: after its closing
+// bracket, or the end of the text.
+int groupEnd(const QString& text, int open)
+{
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (JTAutoquate1::isOpeningBracket(text.at(i)))
+            ++depth;
+        else if (JTAutoquate1::isClosingBracket(text.at(i)) && --depth == 0)
+            return i + 1;
+    }
+    return text.size();
 }
 
 } // namespace
@@ -118,6 +140,7 @@ void JTAEEquationString::readPunctuationAsProse(const QVector<bool>& found)
     QVector<bool> marks = punctuationEndingWords(m_linearText);
     if (marks.isEmpty())
         return;
+    keepArgumentSeparators(marks);
     bool anyFound = false;
     for (int i = 0; i < marks.size(); ++i) {
         marks[i] = marks.at(i) && found.at(i);
@@ -142,6 +165,19 @@ void JTAEEquationString::readPunctuationAsProse(const QVector<bool>& found)
         span = quoted;
         m_parsedText += quoted;
     }
+}
+
+void JTAEEquationString::keepArgumentSeparators(QVector<bool>& marks)
+{
+    JTEOptions working = *m_equation.options;
+    m_equation.LoadSearchReplace(working);
+    const QString& text = m_linearText;
+    m_equation.keywordTable.scan(text, false, [&](int, int end, const CSREntry& entry) {
+        const int open = end + 1;
+        if (!takesArguments(entry.type) || open >= text.size() || !JTAutoquate1::isOpeningBracket(text.at(open)))
+            return;
+        std::fill(marks.begin() + open, marks.begin() + groupEnd(text, open), false);
+    });
 }
 
 void JTAEEquationString::shareFonts(JTFontPool& pool)

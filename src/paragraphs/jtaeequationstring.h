@@ -35,8 +35,9 @@ public:
     // dot over the letter before it. Such punctuation is handed to the
     // parser as quoted text; the run's text stays as it is. Varuzodivo keeps
     // words that a bracket joins, with their punctuation, in one run; text
-    // that came underlined is read as typed. Called once the run has all
-    // its pieces.
+    // that came underlined is read as typed, and so are the arguments in
+    // the bracket after a keyword that takes them ("int(0, 1)"). Called
+    // once the run has all its pieces.
     void readPunctuationAsProse(const QVector<bool>& found);
 
     void shareFonts(JTFontPool& pool) override;
@@ -79,6 +80,9 @@ public:
 
 private:
     void parse();
+    // Clears the marks of the punctuation in the brackets after a keyword
+    // that takes arguments: there it parts the arguments.
+    void keepArgumentSeparators(QVector<bool>& marks);
     // The linear text that the parser reads: the run's text, with prose
     // punctuation quoted.
     const QString& parsedText() const { return m_parsedText.isNull() ? m_linearText : m_parsedText; }

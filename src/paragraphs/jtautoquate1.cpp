@@ -31,13 +31,13 @@ bool isUndecided(double score)
     return std::abs(score - kUndecided) <= kUndecidedBand;
 }
 
-// The word without the punctuation that ends it.
+// The word without the prose punctuation that ends it.
 QStringRef withoutClosingPunctuation(const QString& word)
 {
     int length = word.size();
     while (length > 0 && JTAutoquate1::isClosingPunctuation(word.at(length - 1)))
         --length;
-    return word.leftRef(length);
+    return JTAutoquate1::isProsePunctuation(word.midRef(length)) ? word.leftRef(length) : QStringRef(&word);
 }
 
 bool containsBracket(const QStringRef& word)
@@ -74,6 +74,26 @@ bool isProseWord(const QStringRef& piece)
 {
     return piece.size() >= 3 && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); })
            && std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLower(); });
+}
+
+// What brackets may hold and stay prose: a word of prose, or an
+// abbreviation of small letters each ended by a full stop ("i.e.",
+// "e.g."), whose last full stop follows `inside` in its word. A sign, a
+// digit or a list of letters ("a,b") in brackets is mathematics.
+bool isProseInBrackets(const QStringRef& inside)
+{
+    if (isProseWord(inside))
+        return true;
+    const int end = inside.position() + inside.size();
+    if (inside.size() < 3 || inside.size() % 2 == 0 || end >= inside.string()->size()
+        || inside.string()->at(end) != QLatin1Char('.'))
+        return false;
+    for (int i = 0; i < inside.size(); ++i) {
+        const QChar c = inside.at(i);
+        if (i % 2 == 0 ? !c.isLower() : c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
 }
 
 bool isApostrophe(QChar c)
@@ -248,6 +268,11 @@ int JTAutoquate1::equationLength(const QString& word)
     return kept == word.size() ? kept + 1 : kept;
 }
 
+bool JTAutoquate1::isProsePunctuation(const QStringRef& punctuation)
+{
+    return punctuation != QLatin1String("::");
+}
+
 bool JTAutoquate1::isClosingPunctuation(QChar c)
 {
     switch (c.unicode()) {
@@ -298,10 +323,10 @@ double JTAutoquate1::wordProbability(QString word)
     if (fixedWords.contains(word))
         return kUndecided;
 
-    // Brackets make no word mathematics by themselves: a word that is prose
-    // without them is prose with them.
+    // Brackets make no word mathematics by themselves: a word of prose in
+    // them stays prose.
     const QStringRef bracketed = withinBrackets(word);
-    if (!bracketed.isEmpty()) {
+    if (!bracketed.isEmpty() && isProseInBrackets(bracketed)) {
         const double inside = wordProbability(bracketed.toString());
         if (inside < kUndecided - kUndecidedBand)
             return inside;

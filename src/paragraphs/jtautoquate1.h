@@ -31,13 +31,17 @@ public:
     QList<QPair<int, int>> equationList(QString text, const QVector<int>& paragraphEnds = {});
     // How much of the text a mathematical word makes an equation of, from
     // the word's start: the word and the separator after it, so that
-    // neighbouring equations meet; a comma, colon, semicolon or full stop
-    // that ends the word stays prose beside the equation, with the
-    // separator after it. 0 for a word of such punctuation alone.
+    // neighbouring equations meet; the prose punctuation that ends the word
+    // stays prose beside the equation, with the separator after it. 0 for
+    // a word of such punctuation alone.
     static int equationLength(const QString& word);
     // A comma, colon, semicolon or full stop: punctuation that ends a word
     // of prose.
     static bool isClosingPunctuation(QChar c);
+    // Whether the closing punctuation that ends a word is prose
+    // punctuation: all but a double colon, the notation's two dots over
+    // what stands before it ("x::").
+    static bool isProsePunctuation(const QStringRef& punctuation);
     // "(", "[" or "{"; ")", "]" or "}". Inline: the prose ranges read every
     // character of the words an edit touches with them.
     static bool isOpeningBracket(QChar c)

@@ -4,22 +4,6 @@
 #include <QTextDocument>
 #include <algorithm>
 
-namespace {
-
-// The stretch (start, length) of a paragraph's text as a stretch of its
-// line's text, which leaves out the line breaks.
-QPair<int, int> withoutLineBreaks(const QString& text, QPair<int, int> stretch)
-{
-    const auto breaks = [&text](int from, int to) {
-        return int(std::count(text.cbegin() + from, text.cbegin() + to, QChar(QChar::LineSeparator)));
-    };
-    const int before = breaks(0, stretch.first);
-    const int inside = breaks(stretch.first, stretch.first + stretch.second);
-    return qMakePair(stretch.first - before, stretch.second - inside);
-}
-
-} // namespace
-
 QVector<JTFoundText> JTFoundText::inDocument(const QTextDocument& document, const QVector<QPair<int, int>>& ranges)
 {
     QVector<JTFoundText> found(document.blockCount());
@@ -66,19 +50,9 @@ QVector<JTFoundText> JTFoundText::inDocument(const QTextDocument& document, cons
             from = stop;
         }
     }
-    // Line breaks are no characters of a line.
     for (int i = 0; i < found.size(); ++i) {
-        if (found.at(i).isEmpty())
-            continue;
-        const QString text = document.findBlockByNumber(i).text();
-        if (!text.contains(QChar(QChar::LineSeparator)))
-            continue;
-        QVector<QPair<int, int>>& stretches = found[i].m_stretches;
-        for (QPair<int, int>& stretch : stretches)
-            stretch = withoutLineBreaks(text, stretch);
-        stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
-                                       [](const QPair<int, int>& stretch) { return stretch.second == 0; }),
-                        stretches.end());
+        if (!found.at(i).isEmpty())
+            found[i].dropLineBreaks(document.findBlockByNumber(i).text());
     }
     return found;
 }
@@ -99,4 +73,24 @@ QVector<bool> JTFoundText::within(int start, int length) const
         std::fill(flags.begin() + from, flags.begin() + to, true);
     }
     return flags;
+}
+
+void JTFoundText::dropLineBreaks(const QString& text)
+{
+    // One walk over the text: the stretches come in order.
+    int position = 0;
+    int breaks = 0;
+    const auto breaksBefore = [&](int to) {
+        for (; position < to; ++position)
+            breaks += text.at(position) == QChar(QChar::LineSeparator);
+        return breaks;
+    };
+    QVector<QPair<int, int>> stretches;
+    for (const QPair<int, int>& stretch : qAsConst(m_stretches)) {
+        const int before = breaksBefore(stretch.first);
+        const int inside = breaksBefore(stretch.first + stretch.second) - before;
+        if (stretch.second > inside)
+            stretches.append(qMakePair(stretch.first - before, stretch.second - inside));
+    }
+    m_stretches = stretches;
 }

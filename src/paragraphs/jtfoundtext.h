@@ -29,6 +29,10 @@ public:
     bool operator!=(const JTFoundText& other) const { return !(*this == other); }
 
 private:
+    // Line breaks are no characters of a line: the stretches of the
+    // paragraph's `text` become stretches of its line.
+    void dropLineBreaks(const QString& text);
+
     // (start, length), in order and apart.
     QVector<QPair<int, int>> m_stretches;
 };

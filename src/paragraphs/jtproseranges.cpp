@@ -41,8 +41,9 @@ bool isReference(const QString& text)
     int i = 1;
     while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
         ++i;
+    // Brackets of earlier words may close after it: "(see eq. (4))."
     return i > 1 && i < text.size() && text.at(i) == partner
-           && std::all_of(text.cbegin() + i + 1, text.cend(), JTAutoquate1::isClosingPunctuation);
+           && std::all_of(text.cbegin() + i + 1, text.cend(), isClosingMark);
 }
 
 } // namespace
@@ -149,11 +150,31 @@ bool holdsProse(const QVector<Word>& words, const QVector<double>& scores, int f
     return false;
 }
 
+// Whether the words are a formula: no word of prose, a mathematical one.
+bool isFormula(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
+{
+    const bool mathematical = std::any_of(scores.cbegin() + first, scores.cbegin() + end,
+                                          [](double score) { return score > 1.0; });
+    return mathematical && !holdsProse(words, scores, first, end);
+}
+
 } // namespace
 
 QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double>& scores, int first, int end,
                                 int offset)
 {
+    // A formula keeps its punctuation: from its first word on, every word
+    // makes an equation with the blank after it, punctuation alone too, so
+    // the paragraph is one equation, read as typed.
+    if (isFormula(words, scores, first, end)) {
+        QVector<QPair<int, int>> ranges;
+        for (int i = first; i < end; ++i) {
+            if (!ranges.isEmpty() || words.at(i).length > 0)
+                ranges.append(qMakePair(offset, words.at(i).length + 1));
+            offset += words.at(i).length + 1;
+        }
+        return ranges;
+    }
     // Most paragraphs close no bracket of an earlier word.
     const bool closesAcross = std::any_of(words.cbegin() + first, words.cbegin() + end,
                                           [](const Word& word) { return word.closes > 0; });

@@ -16,7 +16,9 @@
 // ("[0, 1)"). A closing bracket that pairs with one in a word of prose is
 // prose too: "(for x≠0)" makes an equation of "x≠0" alone. A number alone
 // in brackets is a reference where the paragraph holds prose ("Note (1)
-// holds."), and makes no equation there.
+// holds.", "(see eq. (4))"), and makes no equation there. A paragraph with
+// no word of prose is a formula, which keeps its punctuation: its words
+// make one equation, as typed.
 namespace JTProseRanges {
 
 // What the ranges need of a word besides its score.

@@ -70,12 +70,42 @@ QVector<int> matchLines(const QStringList& pieces, const QVector<JTFoundText>& f
     return matches;
 }
 
-// The found text of each piece of the private document, from that of each
-// of its paragraphs. A list is one piece of several paragraphs: where the
-// document holds one, its text is read as typed.
-QVector<JTFoundText> foundPerPiece(const QVector<JTFoundText>& found, int pieces)
+// Whether Qt's HTML writes the paragraph as a "p" element: a list's items
+// are "li" elements, and the empty paragraphs that stand at a table's
+// bounds, after the mark of a frame's start or end, are left out.
+bool isWrittenAsP(const QTextBlock& block)
 {
-    return found.size() == pieces ? found : QVector<JTFoundText>(pieces);
+    if (block.textList())
+        return false;
+    if (!block.begin().atEnd())
+        return true;
+    // The marks of a frame's start and end.
+    const ushort before = block.document()->characterAt(qMax(0, block.position() - 1)).unicode();
+    return before != 0xFDD0 && before != 0xFDD1;
+}
+
+// The found text of each piece of the private document, from that of each
+// of its paragraphs. Each "p" element is the next paragraph that Qt writes
+// so; the markup between "p" elements (a list, a table's rows) makes pieces
+// of no paragraph.
+QVector<JTFoundText> foundPerPiece(const QVector<JTFoundText>& found, const QStringList& pieces,
+                                   const QTextDocument& document)
+{
+    QVector<JTFoundText> perPiece(pieces.size());
+    if (found.isEmpty())
+        return perPiece;
+    QTextBlock block = document.begin();
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (!pieces.at(i).startsWith(QLatin1String("<p ")))
+            continue;
+        while (block.isValid() && !isWrittenAsP(block))
+            block = block.next();
+        if (!block.isValid())
+            break;
+        perPiece[i] = found.value(block.blockNumber());
+        block = block.next();
+    }
+    return perPiece;
 }
 
 } // namespace
@@ -152,7 +182,7 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
     const QStringList pieces = documentPieces(base);
     keepUnchangedLines = keepUnchangedLines && base.font == m_base.font && base.color == m_base.color;
     m_base = base;
-    replaceLines(0, int(m_lines.size()), pieces, foundPerPiece(found, pieces.size()), keepUnchangedLines);
+    replaceLines(0, int(m_lines.size()), pieces, foundPerPiece(found, pieces, m_document), keepUnchangedLines);
 
     // The paragraphs of the HTML, one for each line, are what the next edit
     // is compared with.
@@ -219,7 +249,7 @@ bool JTVaruZodivoRenderer::editLines()
         pieces = documentPieces(base);
         if (pieces.size() != excerptLast - excerptFirst + 1 || base.font != m_base.font || base.color != m_base.color)
             return false;
-        found = foundPerPiece(found, pieces.size()).mid(from - excerptFirst);
+        found = foundPerPiece(found, pieces, m_document).mid(from - excerptFirst);
         pieces = pieces.mid(from - excerptFirst);
     }
     replaceLines(from, to + 1 - change->added + change->removed, pieces, found, true);

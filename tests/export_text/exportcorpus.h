@@ -187,6 +187,9 @@ inline QStringList proseSentences()
         "The pairs (c, d), (m, n) and (p, q) differ; so do {a, b, c} and f(g(x, y), z).",
         "Write (a, b) for the gcd of a and b.",
         "He said \"yes\" (or \"no\") to x=1.",
+        QString::fromUtf8("The limit (as n→∞) equals 1; we take (a,b), [a,b] and {p,q} here."),
+        "For (m, n) in the grid, f(m, n)=m+n (see eq. (4)). See (as in (2)) the proof.",
+        "The area int(0, 1) 3x^2 dx=1 holds, so sigma(n=0, inf) 1/2^n=2 and then x:: + k x = 0 hold.",
     };
 }
 

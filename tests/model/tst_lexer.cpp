@@ -94,6 +94,24 @@ void TestLexer::lexicalStage_data()
     QTest::newRow("equation numbers side by side")
         << "(1)  (2)  " << ""
         << QStringList{"EQUATIONNUMBER ①", "SPACE  ", "SPACE  ", "EQUATIONNUMBER ②", "SPACE  ", "SPACE  "};
+    // Outside a grid's own bracket, groups side by side are equation
+    // numbers, each read alike.
+    QTest::newRow("three equation numbers side by side")
+        << "(1)  (2)  (3)" << ""
+        << QStringList{"EQUATIONNUMBER ①", "SPACE  ", "SPACE  ", "EQUATIONNUMBER ②", "SPACE  ", "SPACE  ",
+                       "EQUATIONNUMBER ③"};
+    QTest::newRow("equation numbers after an equation")
+        << "a=(1)  (2)  (3)" << ""
+        << QStringList{"VARIABLE a", "EQUAL =", "OPEN (", "NUMBER 1", "CLOSE )", "SPACE  ", "SPACE  ",
+                       "EQUATIONNUMBER ②", "SPACE  ", "SPACE  ", "EQUATIONNUMBER ③"};
+    QTest::newRow("equation numbers after a group")
+        << "(x)  (1)  (2)" << ""
+        << QStringList{"OPEN (", "VARIABLE x", "CLOSE )", "SPACE  ", "SPACE  ", "EQUATIONNUMBER ①", "SPACE  ",
+                       "SPACE  ", "EQUATIONNUMBER ②"};
+    QTest::newRow("cell after a column parted by the list separator")
+        << "[(1),(2)  (3)  ]" << ""
+        << QStringList{"OPEN [", "OPEN (", "NUMBER 1", "CLOSE )", "SEPARATOR ,", "OPEN (", "NUMBER 2", "CLOSE )",
+                       "SPACE  ", "SPACE  ", "OPEN (", "NUMBER 3", "CLOSE )", "SPACE  ", "SPACE  ", "CLOSE ]"};
     QTest::newRow("circled number in brackets without the column end")
         << "[ (1) ]" << "" << QStringList{"OPEN [", "SPACE  ", "EQUATIONNUMBER ①", "SPACE  ", "CLOSE ]"};
     QTest::newRow("circled numbers off")

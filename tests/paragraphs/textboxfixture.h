@@ -9,6 +9,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
+#include <QTextTable>
 
 namespace ParagraphTest {
 
@@ -49,6 +51,27 @@ public:
         QTextBlockFormat format;
         format.setAlignment(alignment);
         m_cursor.setBlockFormat(format);
+        return *this;
+    }
+    // Makes the paragraph being written an item of a bulleted list holding
+    // `text`, and goes on in a new paragraph outside the list.
+    TextBox& listItem(const QString& text)
+    {
+        m_cursor.createList(QTextListFormat::ListDisc);
+        m_cursor.insertText(text);
+        m_cursor.insertBlock();
+        m_cursor.setBlockFormat(QTextBlockFormat());
+        return *this;
+    }
+    // A table of one row of `cells`, then the paragraph after it.
+    TextBox& table(const QStringList& cells)
+    {
+        m_cursor.insertTable(1, cells.size());
+        for (const QString& cell : cells) {
+            m_cursor.insertText(cell);
+            m_cursor.movePosition(QTextCursor::NextCell);
+        }
+        m_cursor.movePosition(QTextCursor::End);
         return *this;
     }
     // Replaces the whole text by unformatted prose.

@@ -33,6 +33,8 @@ void TestFoundText::foundText_data()
     QTest::newRow("across the end of a paragraph") << "a x\ny b" << Ranges{{2, 2}, {4, 2}} << QStringList{"--f", "ff-"};
     QTest::newRow("line breaks") << "a|b|(x, y)" << Ranges{{4, 3}, {7, 3}} << QStringList{"--ffffff"};
     QTest::newRow("line break found") << "x|y z" << Ranges{{0, 4}} << QStringList{"fff-"};
+    QTest::newRow("stretches on several lines") << "so x|and y|z, w" << Ranges{{3, 1}, {9, 1}, {11, 1}, {14, 1}}
+                                                << QStringList{"---f----ff--f"};
     QTest::newRow("past the end") << "so x" << Ranges{{3, 5}} << QStringList{"---f"};
     QTest::newRow("none") << "a\nb" << Ranges{} << QStringList{"-", "-"};
 }

@@ -7,6 +7,7 @@
 #include "../layout/layouttestsupport.h"
 #include "../model/modeldump.h"
 #include "../model/tst_parse_support.h"
+#include "../shell/drawnruns.h"
 #include "textboxfixture.h"
 
 #include "paragraphs/jtaeequationstring.h"
@@ -240,6 +241,8 @@ private slots:
     void alignedEquals();
     void varuzodivo_data();
     void varuzodivo();
+    void foundTextFollowsEachParagraph_data();
+    void foundTextFollowsEachParagraph();
     void editsDrawAsAFreshBuild_data();
     void editsDrawAsAFreshBuild();
     void drawnLinesDrawAnewWhenTheyChange_data();
@@ -1020,6 +1023,15 @@ void TestRenderer::varuzodivo_data()
     row("Take two (i.e. a pair) now.", "Take two (i.e. a pair) now.");
     row("Note (1) and (2) hold.", "Note (1) and (2) hold.");
     row("See eq. (3), which holds.", "See eq. (3), which holds.");
+    row("For (m, n) in the grid, f(m, n)=m+n (see eq. (4)).",
+        "For |[(m, n) ]|in the grid, |[f(m, n)=m+n ]|(see eq. (4)).");
+    row("See (as in (2)) the proof.", "See (as in (2)) the proof.");
+    // Only a word of prose stays prose in brackets: a formula in them is
+    // mathematics.
+    row("The limit (as n→∞) equals 1.", "The limit (as |[n→∞]|) equals |[1]|.");
+    row("We take (a,b), (x,y,z) and [a,b] here.", "We take |[(a,b)]|, |[(x,y,z) ]|and |[[a,b] ]|here.");
+    row("so (a-b), (-b), (ab), (n!), (i≠j), (f∘g) and {p,q} hold",
+        "so |[(a-b)]|, |[(-b)]|, |[(ab)]|, |[(n!)]|, |[(i≠j)]|, |[(f∘g) ]|and |[{p,q} ]|hold");
     row("x=2 (1)", "[x=2 (1)]");
     // A letter alone before closing brackets and punctuation belongs to
     // the bracket that a mathematical word opened.
@@ -1054,6 +1066,32 @@ void TestRenderer::varuzodivo()
     // The same text as an equation-mode widget holds it: prose only.
     renderer.set(html, JTEOptions(), false);
     QCOMPARE(runsOf(renderer), QStringList{prose});
+}
+
+// The punctuation that varuzodivo found is read as prose in each paragraph,
+// whatever lists and tables the text box holds besides.
+namespace {
+const QString kPair = QStringLiteral("The pair (x, y) lies on the circle.");
+const QString kSet = QStringLiteral("Let S={x\u2208R: x>0} be the positive reals.");
+} // namespace
+
+void TestRenderer::foundTextFollowsEachParagraph_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::newRow("list before") << TextBox().listItem("one item").text(kPair).paragraph().text(kSet).html();
+    QTest::newRow("list between") << TextBox().text(kPair).paragraph().listItem("one item").text(kSet).html();
+    QTest::newRow("table before") << TextBox().table({"one", "b=2"}).text(kPair).paragraph().text(kSet).html();
+    QTest::newRow("table between") << TextBox().text(kPair).paragraph().table({"one", "b=2"}).text(kSet).html();
+}
+
+void TestRenderer::foundTextFollowsEachParagraph()
+{
+    QFETCH(QString, html);
+    const QStringList drawn = drawnRuns(html, JTEOptions(), true);
+    for (const QString& sentence : {kPair, kSet}) {
+        for (const QString& run : drawnRuns(TextBox().prose(sentence).html(), JTEOptions(), true))
+            QVERIFY2(drawn.contains(run), qPrintable(run + QStringLiteral(" in ") + drawn.join(QLatin1String(" | "))));
+    }
 }
 
 // An edit is read as a change of the paragraphs it touched; whatever it

@@ -231,8 +231,18 @@ void TestVaruZodivo::equationList_data()
     // out of its range, and so does a word of such punctuation alone.
     QTest::newRow("full stop") << "Let x = 5." << Ranges{{4, 2}, {6, 2}, {8, 1}};
     QTest::newRow("ellipsis") << QStringLiteral("x\u2208A... holds") << Ranges{{0, 3}};
-    QTest::newRow("comma and colon") << QStringLiteral("A, B: C; D") << Ranges{{0, 1}, {3, 1}, {6, 1}, {9, 2}};
-    QTest::newRow("lone full stop") << "x = 5 ." << Ranges{{0, 2}, {2, 2}, {4, 2}};
+    QTest::newRow("comma and colon") << QStringLiteral("so A, B: C; D") << Ranges{{3, 1}, {6, 1}, {9, 1}, {12, 2}};
+    QTest::newRow("lone full stop") << "so x = 5 ." << Ranges{{3, 2}, {5, 2}, {7, 2}};
+    // A double colon is the notation's two dots, never prose punctuation.
+    QTest::newRow("double colon") << "so x:: here" << Ranges{{3, 4}};
+    // A paragraph with no word of prose is a formula: its punctuation is
+    // the notation's, and the paragraph one equation.
+    QTest::newRow("formula with punctuation") << QStringLiteral("A, B: C; D") << Ranges{{0, 3}, {3, 3}, {6, 3}, {9, 2}};
+    QTest::newRow("formula ending in a colon") << "x:" << Ranges{{0, 3}};
+    QTest::newRow("formula with a lone full stop") << "x = 5 ." << Ranges{{0, 2}, {2, 2}, {4, 2}, {6, 2}};
+    QTest::newRow("formula with limits") << "int(0, 1) x dx" << Ranges{{0, 7}, {7, 3}, {10, 2}, {12, 3}};
+    QTest::newRow("formula with an ellipsis") << "{1, 2, ..., n}" << Ranges{{0, 4}, {4, 3}, {7, 5}, {12, 3}};
+    QTest::newRow("formula after blanks") << "  x: y" << Ranges{{2, 3}, {5, 2}};
     // A sign between words of prose leaves them prose; between names of
     // mathematics, or mathematical words, it is mathematics.
     QTest::newRow("Tom\u2227Jerry,") << QStringLiteral("Tom\u2227Jerry, too") << Ranges{};
@@ -257,11 +267,11 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("set with a colon") << QStringLiteral("Let S={x\u2208R: x>0} be the positive reals.")
                                       << Ranges{{4, 8}, {12, 5}};
     QTest::newRow("half-open interval") << "on [0, 1) only" << Ranges{{3, 4}, {7, 3}};
-    QTest::newRow("ellipsis between") << "{1, 2, ..., n}" << Ranges{{0, 4}, {4, 3}, {7, 5}, {12, 3}};
+    QTest::newRow("ellipsis between") << "so {1, 2, ..., n}" << Ranges{{3, 4}, {7, 3}, {10, 5}, {15, 3}};
     QTest::newRow("prose between") << "(x, the y)" << Ranges{{0, 2}, {8, 3}};
-    QTest::newRow("never closed") << "(x, y" << Ranges{{0, 2}, {4, 2}};
+    QTest::newRow("never closed") << "so (x, y" << Ranges{{3, 2}, {7, 2}};
     QTest::newRow("closed twice") << "(x, y))" << Ranges{{0, 4}, {4, 4}};
-    QTest::newRow("quoted bracket") << "\"(\"x, y)" << Ranges{{0, 4}, {6, 3}};
+    QTest::newRow("quoted bracket") << "\"(\"x, y) so" << Ranges{{0, 4}, {6, 3}};
     // Brackets make no word mathematics: words of prose in brackets stay
     // prose, and a closing bracket that pairs with one of prose stays out
     // of the equation before it.
@@ -302,8 +312,8 @@ void TestVaruZodivo::equationList()
 void TestVaruZodivo::bracketsJoinWordsOfOneParagraph()
 {
     JTAutoquate1 scorer;
-    QCOMPARE(scorer.equationList("(x, y) (x, y)"), (Ranges{{0, 4}, {4, 3}, {7, 4}, {11, 3}}));
-    QCOMPARE(scorer.equationList("(x, y) (x, y)", {3, 6, 13}), (Ranges{{0, 2}, {4, 3}, {7, 4}, {11, 3}}));
+    QCOMPARE(scorer.equationList("so (x, y) so (x, y)"), (Ranges{{3, 4}, {7, 3}, {13, 4}, {17, 3}}));
+    QCOMPARE(scorer.equationList("so (x, y) so (x, y)", {6, 19}), (Ranges{{3, 2}, {7, 3}, {13, 4}, {17, 3}}));
 }
 
 void TestVaruZodivo::equationStr_data()
