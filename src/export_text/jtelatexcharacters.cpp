@@ -351,14 +351,14 @@ const char* accentCommand(uint c)
 const uint NoBase = 0xFFFFFFFF;
 
 // A straight double quote, which the text font of pdflatex sets as a
-// closing one: the opening ligature at the start of the text, after a blank
-// or after an opening bracket (previous is the character before it), else
-// the closing one.
-QString quotationMark(uint previous)
+// closing one and MathJax draws as one: the opening quotation mark at the
+// start of the line, after a blank or after an opening bracket (previous is
+// the character before it), else the closing one.
+uint quotationMark(uint previous)
 {
     const bool opens = previous == NoBase || QChar::isSpace(previous) || previous == '(' || previous == '['
                        || previous == '{';
-    return opens ? QStringLiteral("``") : QStringLiteral("''");
+    return opens ? 0x201C : 0x201D;
 }
 
 // A character and the combining marks after it that are written as accents
@@ -491,10 +491,9 @@ QString overPrevious(const QString& previous, const QString& text, JTELatexForm 
     return out;
 }
 
-QString text(const QString& text, JTELatexForm form)
+QString text(const QString& text, JTELatexForm form, QChar before)
 {
-    const bool straightQuotes = form == JTELatexForm::Latex && text.contains(QLatin1Char('"'));
-    if (isAscii(text) && !straightQuotes)
+    if (isAscii(text) && !text.contains(QLatin1Char('"')))
         return JTLatexText(text);
     QString out;
     QString plain;
@@ -504,16 +503,16 @@ QString text(const QString& text, JTELatexForm form)
         appendText(out, piece, form);
     };
     const auto inMath = [](const QString& formula) { return QLatin1Char('$') + formula + QLatin1Char('$'); };
-    uint before = NoBase;
+    uint last = before.isNull() ? NoBase : before.unicode();
     for (const Cluster& cluster : clusters(text)) {
         const uint c = cluster.base;
-        const uint previous = std::exchange(before, c);
+        const uint previous = std::exchange(last, c);
         if (!cluster.accents.isEmpty()) {
             write(inMath(accented(cluster, textBase(c, form))));
             continue;
         }
-        if (c == '"' && straightQuotes) {
-            write(quotationMark(previous));
+        if (c == '"') {
+            write(punctuation(quotationMark(previous), form));
             continue;
         }
         if (c < 0x80 || textFontSets(c)) {

@@ -151,9 +151,17 @@ bool isNameWithoutKeyword(const QString& text)
 // office suites write as a run of plain letters and draw upright.
 bool isNamedOperator(const QString& text)
 {
-    static const QStringList names = { "deg", "det", "dim",    "exp",    "gcd", "hom", "inf", "ker",
-                                       "lcm", "lg",  "liminf", "limsup", "max", "min", "Pr",  "sup" };
+    static const QStringList names = { "deg", "det", "dim", "exp", "gcd", "hom", "inf",  "ker", "lcm",
+                                       "lg",  "liminf", "limsup", "max", "min", "Pr", "rank", "sup", "tr" };
     return names.contains(text);
+}
+
+// Whether the text is the limit inferior or superior as LibreOffice writes
+// it, one run with a blank inside, which read as it stands would be the
+// limit keyword and more keywords ("lim inf" as lim ∞).
+bool isSpacedLimitName(const QString& text)
+{
+    return text == QLatin1String("lim inf") || text == QLatin1String("lim sup");
 }
 
 bool isOn(const QString& value)
@@ -416,9 +424,10 @@ QString JTOMMLElement::run()
     const QString runText = ownText();
     // A name that the writer set upright (a function's name, a run of plain
     // style, a named operator) stays the upright name it was.
-    if (isNameWithoutKeyword(runText)
-        && (namesFunction || isNamedOperator(runText)
-            || property(QStringLiteral("rPr"), QStringLiteral("sty"), QString()) == QLatin1String("p")))
+    if (isSpacedLimitName(runText)
+        || (isNameWithoutKeyword(runText)
+            && (namesFunction || isNamedOperator(runText)
+                || property(QStringLiteral("rPr"), QStringLiteral("sty"), QString()) == QLatin1String("p"))))
         return QLatin1Char('"') + runText + QLatin1Char('"');
     const QString script = property(QStringLiteral("rPr"), QStringLiteral("scr"), QString());
     if (script == QLatin1String("double-struck"))

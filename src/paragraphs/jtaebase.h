@@ -43,8 +43,9 @@ public:
 
     // The run in the export notations. An equation run exports its equation
     // as last measured or drawn; zoom is the view zoom that every point size
-    // is divided by.
-    virtual QString toLatex(JTVaruZodivoType type, JTELatexForm form) const = 0;
+    // is divided by. `before` is the last character of the line before the
+    // run, a null character at the line's start.
+    virtual QString toLatex(JTVaruZodivoType type, JTELatexForm form, QChar before) const = 0;
     virtual QString toLibreOffice() const = 0;
     virtual QString toMathML() const = 0;
     virtual QString toOMML(double zoom) const = 0;

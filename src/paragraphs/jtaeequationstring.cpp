@@ -207,7 +207,7 @@ void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
     x += m_extent.width;
 }
 
-QString JTAEEquationString::toLatex(JTVaruZodivoType, JTELatexForm form) const
+QString JTAEEquationString::toLatex(JTVaruZodivoType, JTELatexForm form, QChar) const
 {
     return JTELatexWriter::equation(m_equation, form);
 }

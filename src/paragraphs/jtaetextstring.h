@@ -30,8 +30,10 @@ public:
     bool isEquation() const override { return m_font.underline(); }
     QString text() const override { return m_text; }
 
-    // The text in LaTeX's text construct, its special characters escaped.
-    QString toLatex(JTVaruZodivoType type, JTELatexForm form) const override;
+    // The text in LaTeX's text construct, its special characters escaped; a
+    // straight double quote opens or closes by what stands before it in the
+    // line.
+    QString toLatex(JTVaruZodivoType type, JTELatexForm form, QChar before) const override;
     // The text as LibreOffice's quoted text, so that the formula reads the
     // words between its equations as the display shows them.
     QString toLibreOffice() const override;

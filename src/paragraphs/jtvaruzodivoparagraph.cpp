@@ -18,6 +18,22 @@ QString joinRuns(const std::vector<std::unique_ptr<JTAEBase>>& runs, Form form)
     return out;
 }
 
+// The runs' LaTeX, concatenated in order; each run is written knowing the
+// last character of the line before it.
+template <typename Form>
+QString joinLatexRuns(const std::vector<std::unique_ptr<JTAEBase>>& runs, Form form)
+{
+    QString out;
+    QChar before;
+    for (const auto& run : runs) {
+        out += form(*run, before);
+        const QString text = run->text();
+        if (!text.isEmpty())
+            before = text.back();
+    }
+    return out;
+}
+
 } // namespace
 
 JTVaruZodivoParagraph::JTVaruZodivoParagraph() = default;
@@ -180,13 +196,14 @@ std::optional<QPair<QString, QString>> JTVaruZodivoParagraph::toAlignedMathML() 
 
 QString JTVaruZodivoParagraph::toLatex(JTVaruZodivoType type, JTELatexForm form) const
 {
-    return joinRuns(m_runs, [type, form](const JTAEBase& run) { return run.toLatex(type, form); });
+    return joinLatexRuns(m_runs,
+                         [type, form](const JTAEBase& run, QChar before) { return run.toLatex(type, form, before); });
 }
 
 QString JTVaruZodivoParagraph::toAlignedLatex(JTVaruZodivoType type, JTELatexForm form) const
 {
-    return joinRuns(m_runs, [this, type, form](const JTAEBase& run) {
-        return &run == m_alignedRun ? m_alignedRun->toAlignedLatex(form) : run.toLatex(type, form);
+    return joinLatexRuns(m_runs, [this, type, form](const JTAEBase& run, QChar before) {
+        return &run == m_alignedRun ? m_alignedRun->toAlignedLatex(form) : run.toLatex(type, form, before);
     });
 }
 

@@ -152,8 +152,9 @@ inline QList<LineGroup> lineGroups()
     };
 }
 
-// Lines copied together, each line an equation or a text and an equation
-// parted by "|", and whether the display lines their equals signs up.
+// Lines copied together, each line an equation, a text and an equation
+// parted by "|", or a text, an equation and a text so parted, and whether
+// the display lines their equals signs up.
 inline QList<QPair<QStringList, bool>> copiedParagraphs()
 {
     const QStringList solving{"2x+3=7", "2x=4", "x=2"};
@@ -163,6 +164,7 @@ inline QList<QPair<QStringList, bool>> copiedParagraphs()
         {{"(a+b)^2=a^2+2ab+b^2", "=c", QString::fromUtf8("so é→☃ |x<2"), "sin x"}, true},
         {{QString::fromUtf8("see C:\\temp\\ & R&D, a<b>c, 50% ~^_#${} ① |so(2x)=0"), "\\operatorname |sinh x"}, false},
         {{QString::fromUtf8("Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0")}, false},
+        {{"He wrote \"|x=2|\" on the board."}, false},
     };
 }
 
@@ -190,6 +192,7 @@ inline QStringList proseSentences()
         QString::fromUtf8("The limit (as n→∞) equals 1; we take (a,b), [a,b] and {p,q} here."),
         "For (m, n) in the grid, f(m, n)=m+n (see eq. (4)). See (as in (2)) the proof.",
         "The area int(0, 1) 3x^2 dx=1 holds, so sigma(n=0, inf) 1/2^n=2 and then x:: + k x = 0 hold.",
+        "He wrote \"x=2\" on the board.",
     };
 }
 

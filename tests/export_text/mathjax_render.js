@@ -17,8 +17,10 @@
 // A formula fails where MathJax marks an error (merror), where a drawn
 // text holds a backslash command: a command that MathJax showed as text
 // ("\&", "\textbackslash") or, with noundefined, left undefined in red,
-// or where a text holds one of pdflatex's ligatures of the text font
-// ("--", "``", "''"), which MathJax shows as the characters typed.
+// where a text holds one of pdflatex's ligatures of the text font
+// ("--", "``", "''"), which MathJax shows as the characters typed, or
+// where a text holds a straight double quote, which MathJax's fonts draw as
+// a closing quotation mark wherever it stands.
 //
 // Output: one line "index<TAB>setup<TAB>problem" for each failure, then a
 // last line "drawn N" with the number of formulas converted.
@@ -45,6 +47,8 @@ require(path.join(root, 'es5', 'startup.js'));
 const StrayCommand = /\\([A-Za-z]+|[&%#_{}$~^])/;
 // Characters that pdflatex's text font joins into a dash or a quotation mark.
 const TextLigature = /--|``|''/;
+// A quotation mark that MathJax draws as the closing one on both sides.
+const StraightQuote = /"/;
 
 function problems(node) {
   const found = [];
@@ -59,6 +63,8 @@ function problems(node) {
       const ligature = n.isKind('mtext') && text.match(TextLigature);
       if (ligature)
         found.push('ligature ' + ligature[0] + ' drawn as text in ' + JSON.stringify(text));
+      if (n.isKind('mtext') && StraightQuote.test(text))
+        found.push('straight quote drawn as a closing one in ' + JSON.stringify(text));
     }
   });
   return found;

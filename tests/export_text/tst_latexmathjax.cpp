@@ -2,9 +2,10 @@
 // and the copies of several lines at once and of sentences of prose, drawn
 // by MathJax 3 as a web page draws TeX, in one node run for all
 // (tests/export_text/mathjax_render.js):
-// MathJax must report no error and draw no backslash command and no
-// ligature of pdflatex's text font as text, but for the few commands and
-// the ligatures that the LaTeX form keeps from pdflatex.
+// MathJax must report no error and draw no backslash command, no ligature
+// of pdflatex's text font and no straight double quote (which it draws as a
+// closing one) as text, but for the few commands and the ligatures that
+// the LaTeX form keeps from pdflatex.
 
 #include "copiedlines.h"
 #include "exportcorpus.h"

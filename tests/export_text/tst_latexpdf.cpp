@@ -123,8 +123,7 @@ void TestLatexPdf::corpusCompiles()
 // layout's, a double prime reads back as two primes, a long arrow as an
 // equals sign and an arrow, and the large operators and dots of the math
 // extension font as no text at all. A straight double quote is the opening
-// or closing one of the LaTeX form; the Moodle form keeps it for MathJax,
-// and only its words are looked for.
+// or closing one by its place in the line, after an equation too.
 void TestLatexPdf::charactersAreSet()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -132,18 +131,18 @@ void TestLatexPdf::charactersAreSet()
     struct Line {
         QString typed;
         QString shown;
-        QString moodleShown;
     };
     const QList<Line> lines{
-        {"y″+y′+y‴=0", "y′′+y′+y′′′=0", {}},
-        {"a⌢b⌣c+ı+ȷ+∮", "a⌢b⌣c+ı+ȷ+", {}},
-        {"x\u0303+z\u0308", "x\u0303+z\u0308", {}},
-        {"a\u200Bb\u2062c\u2009d\u2003e", "abcde", {}},
-        {"1990–2000", "1990–2000", {}},
-        {"\"Mon–Fri — “a” ‘b’ a-–b Hi!“c”\"", "Mon–Fri—“a”‘b’a-–bHi!“c”", {}},
-        {"Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0", "Mon–Fri,“allday”—‘x\u0303’y′′+y′=0", {}},
-        {"⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱", "a∤b∥c∥v∥⌊x⌋+⌈y⌉A†p=⇒q", {}},
-        {"He said \"yes\" (or \"no\") to |x=1", "Hesaid“yes”(or“no”)tox=1", "yes"},
+        {"y″+y′+y‴=0", "y′′+y′+y′′′=0"},
+        {"a⌢b⌣c+ı+ȷ+∮", "a⌢b⌣c+ı+ȷ+"},
+        {"x\u0303+z\u0308", "x\u0303+z\u0308"},
+        {"a\u200Bb\u2062c\u2009d\u2003e", "abcde"},
+        {"1990–2000", "1990–2000"},
+        {"\"Mon–Fri — “a” ‘b’ a-–b Hi!“c”\"", "Mon–Fri—“a”‘b’a-–bHi!“c”"},
+        {"Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0", "Mon–Fri,“allday”—‘x\u0303’y′′+y′=0"},
+        {"⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱", "a∤b∥c∥v∥⌊x⌋+⌈y⌉A†p=⇒q"},
+        {"He said \"yes\" (or \"no\") to |x=1", "Hesaid“yes”(or“no”)tox=1"},
+        {"He wrote \"|x=2|\" on the board.", "Hewrote“x=2”ontheboard."},
     };
     // Without page numbers, which pdftotext would read into the formulas.
     QString document = Preamble + "\\pagestyle{empty}\n";
@@ -163,8 +162,7 @@ void TestLatexPdf::charactersAreSet()
             QString(pages.value(i)).remove(QRegularExpression("\\s")).normalized(QString::NormalizationForm_C);
         const Line& line = lines.at(i / 2);
         const bool moodle = i % 2 == 1;
-        const QString shown =
-            (moodle && !line.moodleShown.isEmpty() ? line.moodleShown : line.shown).normalized(QString::NormalizationForm_C);
+        const QString shown = line.shown.normalized(QString::NormalizationForm_C);
         QVERIFY2(page.contains(shown) && !page.contains("[U+"),
                  qPrintable(line.typed + (moodle ? " (Moodle): " : " (LaTeX): ") + page));
     }

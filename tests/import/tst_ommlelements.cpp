@@ -300,6 +300,17 @@ private slots:
         QTest::newRow("a unit in plain style stays") << run("5") + run(plainStyle + "km") << "5km";
         QTest::newRow("one letter in plain style stays") << run(plainStyle + "d") + x << "dx";
         QTest::newRow("plain letters that name no operator stay") << run("ad") << "ad";
+        QTest::newRow("rank and trace in plain letters") << run("rank") + run("A") + run("+") + run("tr") + run("B")
+                                                         << "\"rank\"A+\"tr\"B";
+        // An office suite writes the limits inferior and superior as one run
+        // with a blank inside, under their limit and as a function's name.
+        QTest::newRow("limit inferior under its limit")
+            << element("limLow", element("e", run("lim inf")) + element("lim", run("n"))) << "\"lim inf\"\\(n)";
+        QTest::newRow("limit superior as a function's name")
+            << element("func", element("fName", element("limLow", element("e", run("lim sup")) + element("lim", x)))
+                                   + element("e", run("f")))
+            << "\"lim sup\"\\(x)f";
+        QTest::newRow("limit inferior without a limit") << run("lim inf") + run("a") << "\"lim inf\"a";
         QTest::newRow("combination below") << preScript("5", " ", subscriptC2) << "5C2";
         QTest::newRow("combination above") << preScript(" ", "5", subscriptC2) << "5C2";
         QTest::newRow("isotope: the scripts before their base") << preScript("6", "14", run("C")) << "\"\"\\(6)^(14)C";

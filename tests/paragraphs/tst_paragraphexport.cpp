@@ -409,14 +409,31 @@ void TestParagraphExport::textRunCharacters_data()
     QTest::newRow("zero-width space and a decomposed accent")
         << TextBox().text(QString::fromUtf8("cafe\u0301\u200B au lait")).html() << false
         << QString::fromUtf8("\\text{caf\u00E9 au lait}") << QString::fromUtf8("\\text{caf\u00E9 au lait}");
-    // pdflatex's text font sets a straight double quote as a closing one.
+    // pdflatex's text font sets a straight double quote as a closing one,
+    // and MathJax draws it so: each is the opening or the closing quotation
+    // mark by its place in the line, after the equation before it too.
     QTest::newRow("straight double quotes in prose")
         << prose("He said \"yes\" (or \"no\") to x=1.") << true
         << "\\text{He said ``yes'' (or ``no'') to }{x}=1\\text{.}"
-        << "\\text{He said \"yes\" (or \"no\") to }{x}=1\\text{.}";
+        << QString::fromUtf8("\\text{He said \u201Cyes\u201D (or \u201Cno\u201D) to }{x}=1\\text{.}");
     QTest::newRow("straight double quotes in text")
         << TextBox().text("\"a\" and \"b\"").html() << false << "\\text{``a'' and ``b''}"
-        << "\\text{\"a\" and \"b\"}";
+        << QString::fromUtf8("\\text{\u201Ca\u201D and \u201Cb\u201D}");
+    QTest::newRow("a quote after an equation that begins the line")
+        << TextBox().equation("x=2").text("\" on the board.").html() << false << "{x}=2\\text{'' on the board.}"
+        << QString::fromUtf8("{x}=2\\text{\u201D on the board.}");
+    const QString quotedEquation = QStringLiteral("\\text{He wrote ``}{x}=2\\text{'' on the board.}");
+    const QString quotedEquationMoodle = QString::fromUtf8("\\text{He wrote \u201C}{x}=2\\text{\u201D on the board.}");
+    for (const bool varuzodivo : {true, false}) {
+        const char* state = varuzodivo ? "on" : "off";
+        QTest::addRow("quotes around a marked equation, varuzodivo %s", state)
+            << TextBox().text("He wrote \"").equation("x=2").text("\" on the board.").html() << varuzodivo
+            << quotedEquation << quotedEquationMoodle;
+        // Typed, the quoted words are prose.
+        QTest::addRow("quotes around a formula typed in prose, varuzodivo %s", state)
+            << prose("He wrote \"x=2\" on the board.") << varuzodivo << "\\text{He wrote ``x=2'' on the board.}"
+            << QString::fromUtf8("\\text{He wrote \u201Cx=2\u201D on the board.}");
+    }
     QTest::newRow("combining tilde over a letter") << TextBox().text(QString::fromUtf8("x\u0303 is near")).html()
                                                    << false << "\\text{$\\tilde{\\text{x}}$ is near}"
                                                    << "\\text{$\\tilde{\\text{x}}$ is near}";

@@ -119,6 +119,12 @@ const QVector<Formula>& formulas()
           { "{\\left \\{ {n}\\in\\mathbb{N}\\mid{n}\\text{ is prime} \\right \\}}" },
           { "{\\left \\{ {n}\\in\\mathbb{N}\\text{$|$}{n}\\text{ is prime} \\right \\}}" } },
         { "\\det(A)=ad-bc", "func det(A) = ad - bc", { "\\text{det}{\\left({A} \\right)}" } },
+        { "\\operatorname{rank} A+\\operatorname{tr} B", "func rank A + func tr B",
+          { "\\text{rank}{A}+\\text{tr}{B}" } },
+        { "\\liminf_{n\\to\\infty} a_n\\le\\limsup_{n\\to\\infty} a_n",
+          "liminf from{n toward infinity} a_n <= limsup from{n toward infinity} a_n",
+          { "\\text{liminf}_{{n}\\to\\infty}", "\\text{limsup}_{{n}\\to\\infty}" },
+          { "\\text{lim inf}_{{n}\\to\\infty}", "\\text{lim sup}_{{n}\\to\\infty}" } },
         { "\\gcd(a,b)+\\dim V+\\ker f", "func gcd(a,b) + func dim V + func ker f",
           { "\\text{gcd}{\\left(", "\\text{dim}{V}", "\\text{ker}{f}" } },
         { "\\begin{pmatrix} a_{11} & \\cdots & a_{1n} \\\\ \\vdots & \\ddots & \\vdots \\\\ a_{m1} & \\cdots & a_{mn} "

@@ -224,6 +224,16 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << run(element("rPr", valueProperty("sty", "p")) + "gcd") + argument << "\"gcd\"(A)"
         << "\\text{gcd}{\\left({A} \\right)}";
     QTest::newRow("named operator in plain letters") << run("ker") + run("f") << "\"ker\"f" << "\\text{ker}{f}";
+    QTest::newRow("rank and trace in plain letters") << run("rank") + run("A") + run("+") + run("tr") + run("B")
+                                                     << "\"rank\"A+\"tr\"B" << "\\text{rank}{A}+\\text{tr}{B}";
+    QTest::newRow("limit inferior as one run with a blank, under its limit")
+        << element("limLow", element("e", run("lim inf")) + element("lim", runs(QString::fromUtf8("n\u2192\u221E"))))
+               + script("sSub", "a", "n")
+        << "\"lim inf\"\\(n->inf)a\\(n)" << "\\text{lim inf}_{{n}\\to\\infty}{a}_{{n}}";
+    QTest::newRow("limit superior as one run with a blank, a function's name")
+        << element("func", element("fName", element("limLow", element("e", run("lim sup")) + element("lim", run("n"))))
+                               + element("e", run("c")))
+        << "\"lim sup\"\\(n)c" << "\\text{lim sup}_{{n}}{c}";
     QTest::newRow("a letter and a digit in a subscript")
         << element("sSub", element("e", run("a")) + element("sub", run("m") + run("1"))) << "a\\(m!!1)"
         << "{a}_{{m}1}";
