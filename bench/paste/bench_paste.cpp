@@ -4,13 +4,24 @@
 // replaces the box's content. Each on one long formula of 12.5 to 400 kB of
 // HTML in which every run stands in a styled span, as word processors write
 // them: both must grow with the length, never with its square.
+//
+// Then the paste of a page of one long style, pasted into the text box as
+// HTML and drawn as the display draws the box's text: a span whose style is
+// one character reference repeated, or whose "font" value is a list of short
+// words, of 75 to 600 kB: the reading of the style grows with its length too,
+// and so does the reading of a document whose equation holds such a page.
 
 #include "benchsettings.h"
 #include "entry/jteentrybuttonbar.h"
 #include "entry/jteentrytextedit.h"
 #include "import/jtommltojtequation.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
+#include "shell/document/jtedocumentfile.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QMimeData>
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +88,48 @@ void BM_LoadPastedFormula(benchmark::State& state)
     state.counters["runs"] = importer.formats().size();
 }
 
+// A page whose one span has a style of about `bytes` bytes: "&#1" repeated,
+// or, with `fontWords`, a "font" value of words of two letters.
+QString longStylePage(int bytes, bool fontWords)
+{
+    const QString style = fontWords ? QStringLiteral("font:") + QStringLiteral(" ab").repeated(bytes / 3)
+                                    : QStringLiteral("&#1").repeated(bytes / 3);
+    return QStringLiteral("<p><span style=\"%1\">x+1</span></p>").arg(style);
+}
+
+void BM_PasteLongStyle(benchmark::State& state)
+{
+    const QString page = longStylePage(int(state.range(0)), state.range(1) != 0);
+    EntryBox entry;
+    JTVaruZodivoRenderer display;
+    for (auto _ : state) {
+        entry.bar.setToBlank();
+        auto data = new QMimeData;
+        data->setHtml(page);
+        QApplication::clipboard()->setMimeData(data);
+        entry.box.paste();
+        display.set(entry.box.toHtml(), JTEOptions(), true);
+    }
+    labelSize(state, page);
+}
+
+void BM_ReadDocumentWithLongStyle(benchmark::State& state)
+{
+    const QString page = longStylePage(int(state.range(0)), state.range(1) != 0);
+    JTEDocumentContents contents;
+    contents.equations.resize(1);
+    contents.equations.front().html = page;
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    JTEDocumentFile::write(file, contents);
+    for (auto _ : state) {
+        JTEDocumentContents read;
+        JTEDocumentFile::read(file, JTEOptions(), 2.0, read);
+        benchmark::DoNotOptimize(read.equations.size());
+    }
+    labelSize(state, page);
+}
+
 } // namespace
 
 // 12.5, 25, 50, 100, 200 and 400 kB.
@@ -89,6 +142,16 @@ void formulaSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_ImportLongFormula)->Apply(formulaSizes);
 BENCHMARK(BM_LoadPastedFormula)->Apply(formulaSizes);
+// 75 to 600 kB of "&#1" (0) and of words in "font" (1).
+void styleSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgsProduct({ { 75000, 150000, 300000, 600000 }, { 0, 1 } });
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PasteLongStyle)->Apply(styleSizes);
+// Read at another zoom than the one saved, so that the sizes are moved.
+BENCHMARK(BM_ReadDocumentWithLongStyle)->Apply(styleSizes);
 
 int main(int argc, char** argv)
 {

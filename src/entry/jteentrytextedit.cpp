@@ -1,7 +1,7 @@
 #include "entry/jteentrytextedit.h"
 
 #include "foundation/jtfontsubstitutes.h"
-#include "foundation/jthtmlzoom.h"
+#include "foundation/jtoutsidehtml.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -82,29 +82,13 @@ bool insertsText(const QString& text)
     return !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t'));
 }
 
-const QString qtRichText = QStringLiteral("application/x-qrichtext");
-
-// Whether the box reads the data as HTML rather than as plain text.
-bool readsAsHtml(const QMimeData* source, bool acceptRichText)
-{
-    return acceptRichText && (source->hasHtml() || source->hasFormat(qtRichText));
-}
-
-// The HTML that the box reads of the data, Qt's own rich text ahead of
-// HTML, with every font size that the size box would refuse taken out
-// (htmlWithUsableFontSizes), so that such text takes the box's size.
-std::unique_ptr<QMimeData> withUsableFontSizes(const QMimeData* source)
-{
-    auto checked = std::make_unique<QMimeData>();
-    if (source->hasFormat(qtRichText))
-        checked->setData(qtRichText,
-                         htmlWithUsableFontSizes(QString::fromUtf8(source->data(qtRichText)), 1.0, 1.0).toUtf8());
-    else
-        checked->setHtml(htmlWithUsableFontSizes(source->html(), 1.0, 1.0));
-    return checked;
-}
-
 } // namespace
+
+void JTEEntryTextEdit::loadHtml(const QString& html)
+{
+    setHtml(html);
+    takeOutRefusedFontSizes(document(), viewZoom_);
+}
 
 bool JTEEntryTextEdit::event(QEvent* event)
 {
@@ -197,8 +181,7 @@ void JTEEntryTextEdit::insertFromMimeData(const QMimeData* source)
     edit.beginEditBlock();
     const int start = textCursor().selectionStart();
     const QString typingFamily = currentFont().family();
-    const bool html = readsAsHtml(source, acceptRichText());
-    QTextEdit::insertFromMimeData(html ? withUsableFontSizes(source).get() : source);
-    fitFormats(document(), start, textCursor().position(), html ? viewZoom_ : 1.0, typingFamily);
+    JTEHtmlTextEdit::insertFromMimeData(source);
+    fitFormats(document(), start, textCursor().position(), readsAsHtml(source) ? viewZoom_ : 1.0, typingFamily);
     edit.endEditBlock();
 }

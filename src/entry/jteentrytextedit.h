@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QTextEdit>
+#include "entry/jtehtmltextedit.h"
+
 #include <functional>
 
 // The entry text box. It holds every point size at the view zoom times the
 // size that the equation takes, so text that comes in as HTML has its point
 // sizes zoomed, and a copy or drag out of the box carries the equation's
-// sizes. A size in pasted or dropped HTML that the size box would refuse,
-// in any spelling, is taken out, so that its text takes the box's size.
+// sizes. A size in pasted or dropped HTML that the size box would refuse
+// is taken out (JTEHtmlTextEdit), so that its text takes the box's size.
 // Each piece of pasted or dropped HTML also takes one font family,
 // where Qt's reading of the HTML gives it the whole list of a style's
 // font-family ('Times New Roman','Cambria'), which Qt writes back as one name
@@ -23,12 +24,17 @@
 // whole of an equation, or reaches its edge, is not underlined either.
 // Without prose detection, text typed at an equation's end goes on with it,
 // as Qt's typing format has it.
-class JTEEntryTextEdit : public QTextEdit
+class JTEEntryTextEdit : public JTEHtmlTextEdit
 {
     Q_OBJECT
 
 public:
-    using QTextEdit::QTextEdit;
+    using JTEHtmlTextEdit::JTEHtmlTextEdit;
+
+    // Replaces the box's text by the HTML, an equation's text whose point
+    // sizes are held at the view zoom, without the font sizes that the size
+    // box would refuse (takeOutRefusedFontSizes).
+    void loadHtml(const QString& html);
 
     // The zoom that the box's point sizes are held at.
     void setViewZoom(double zoom) { viewZoom_ = zoom; }

@@ -46,7 +46,10 @@ QString decodedReferences(const QString& text)
         if (text.midRef(at, 2) == QLatin1String("&#")) {
             const bool hex = text.midRef(at + 2, 1).compare(QLatin1String("x"), Qt::CaseInsensitive) == 0;
             const int digits = at + (hex ? 3 : 2);
-            const int end = text.indexOf(QLatin1Char(';'), digits);
+            // Qt's reader reads a reference of at most nine characters
+            // after its "&", its ";" included.
+            const int semicolon = text.midRef(at + 1, 9).indexOf(QLatin1Char(';'));
+            const int end = semicolon < 0 ? -1 : at + 1 + semicolon;
             bool ok = false;
             const uint code = end < 0 ? 0 : text.midRef(digits, end - digits).toUInt(&ok, hex ? 16 : 10);
             if (ok && code > 0 && code <= 0x10FFFF) {

@@ -118,9 +118,9 @@ Piece sizeIn(const QString& value, bool shorthand, JTCssLength* size)
         return readCssLength(value, size) ? Piece{ start, end } : Piece{ 0, 0 };
     }
     for (Piece word : piecesOf(value, isHtmlBlank)) {
-        const int slash = value.indexOf(QLatin1Char('/'), word.start);
-        if (slash >= 0 && slash < word.end)
-            word.end = slash;
+        const int slash = value.midRef(word.start, word.end - word.start).indexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            word.end = word.start + slash;
         if (readCssLength(value.mid(word.start, word.end - word.start), size) && !size->unit.isEmpty())
             return word;
     }

@@ -27,11 +27,13 @@ QString styleWithEachFontSize(const QString& style,
 // are written with a decimal point, six decimals at most.
 QString htmlAtViewZoom(const QString& html, double from, double to);
 
-// HTML that comes into the text box, a document's equation or a paste,
-// whose point sizes are held at the view zoom `from`, with every point size
+// The HTML of a document's equation, whose point sizes are held at the view
+// zoom `from`, with every point size
 // held at `to` and every font size that the size box would refuse taken out
 // (isUsableFontSize: points once the zoom is taken out, pixels as they
 // are), so that its text takes the text box's size. Each size kept is
 // written as Qt's reader reads it alike ("12pt", "16px"); a size written so
-// at an unchanged zoom is kept as it is.
+// at an unchanged zoom is kept as it is. This reads the style's text, which
+// the stored text needs; what Qt's reader makes of markup that hides a size
+// from it is checked on Qt's reading (takeOutRefusedFontSizes).
 QString htmlWithUsableFontSizes(const QString& html, double from, double to);

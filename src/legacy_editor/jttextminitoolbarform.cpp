@@ -1,5 +1,6 @@
 #include "jttextminitoolbarform.h"
 
+#include "entry/jtehtmltextedit.h"
 #include "foundation/widgets/jtcolorbutton.h"
 #include "foundation/widgets/jtfontsizecombo.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,7 +50,7 @@ void Ui_JTTextMiniToolbar::setupUi(QWidget* editor)
     horizontalLayout_2->setSpacing(2);
     horizontalLayout_2->setContentsMargins(2, 2, 2, 2);
 
-    textEdit = new QTextEdit(editor);
+    textEdit = new JTEHtmlTextEdit(editor);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setMinimumSize(0, 95);
     textEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -131,6 +131,7 @@ bool JTVaruZodivoRenderer::set(QString html, const JTEOptions& options, bool det
 
     if (unzoomed)
         html = deZoom(html);
+    m_htmlZoom = unzoomed ? 1.0 : m_viewZoom;
     JTEOptions zoomed;
     assignOptions(zoomed, options);
     const double pointSize = zoomed.Font.pointSizeF();
@@ -169,7 +170,7 @@ const QString& JTVaruZodivoRenderer::plainText() const
 void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
 {
     // An empty html empties the document, so that the drawing is cleared too.
-    m_document.setHtml(m_html);
+    m_document.setOutsideHtml(m_html, m_htmlZoom);
     m_plainTextStale = false;
     QVector<JTFoundText> found;
     if (m_detect)
@@ -221,7 +222,7 @@ bool JTVaruZodivoRenderer::editLines()
             return;
         excerptFirst = qMax(0, from - 1);
         excerptLast = to;
-        m_document.setHtml(m_blocks.excerpt(excerptFirst, excerptLast));
+        m_document.setOutsideHtml(m_blocks.excerpt(excerptFirst, excerptLast), m_htmlZoom);
     };
     loadExcerpt();
 

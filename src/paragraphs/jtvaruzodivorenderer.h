@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/jtoutsidehtml.h"
 #include "layout/jtequationaligner.h"
 #include "model/jtemeasurekey.h"
 #include "model/jtesize.h"
@@ -14,7 +15,6 @@
 #include "paragraphs/jtvaruzodivoparagraph.h"
 
 #include <QString>
-#include <QTextDocument>
 #include <QVector>
 #include <vector>
 
@@ -152,10 +152,14 @@ private:
     mutable bool m_plainTextStale = false;
     JTFontColor m_base;
     double m_viewZoom = DefaultViewZoom;
+    // The zoom that the point sizes of m_html are held at: the view zoom,
+    // or 1 for a picture at a zoom of 1.
+    double m_htmlZoom = DefaultViewZoom;
     std::vector<JTVaruZodivoParagraph> m_lines;
-    // Qt normalises the HTML through it, and the varuzodivo underlines are
-    // applied to it.
-    QTextDocument m_document;
+    // Qt normalises the HTML through it, without the sizes that the size
+    // box would refuse and without loading what the HTML names, and the
+    // varuzodivo underlines are applied to it.
+    JTOutsideHtmlDocument m_document;
     JTAutoquate1 m_scorer;
     // The HTML's paragraphs, and the scores of their words in varuzodivo
     // mode, for reading the next HTML as an edit.

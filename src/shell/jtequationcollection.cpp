@@ -100,7 +100,7 @@ void JTEquationCollection::loadTextEditor(JTEquationWidget* equation)
     if (equation->html.isEmpty())
         buttonBar.setToBlank();
     else
-        textEdit()->setHtml(equation->html);
+        textBar.ui.textEdit->loadHtml(equation->html);
     // Undo in the box reaches back to this load and no further: never into
     // the text of the equation or document that the box held before.
     textEdit()->document()->clearUndoRedoStacks();

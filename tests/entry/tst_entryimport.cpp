@@ -1,9 +1,15 @@
 #include "entryfixture.h"
 #include "fontsizespellings.h"
 #include "jttest.h"
+#include "outsidenames.h"
+#include "watchedfifo.h"
+
+#include "paragraphs/jtvaruzodivorenderer.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QSettings>
 #include <QTextCursor>
 
@@ -391,6 +397,42 @@ private slots:
         QCOMPARE(f.box()->toPlainText(), QStringLiteral("y"));
         QCOMPARE(formatAt(f.box(), 1).fontFamily(), family);
         QVERIFY2(!f.lastHtml().contains("','"), qPrintable(f.lastHtml()));
+    }
+
+    // HTML pasted into the box that names a picture, a background or a
+    // style sheet, as a FIFO that nothing writes, /dev/zero or a missing
+    // file: the paste ends with the text in the box, and the box drawn, a
+    // copy of its text and the display drawing it open nothing.
+    void pastedHtmlOpensNothingThatItNames_data()
+    {
+        JTTest::addOutsideNameRows();
+    }
+
+    void pastedHtmlOpensNothingThatItNames()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, target);
+        JTTest::WatchedFifo fifo;
+        QVERIFY(fifo.made);
+        const QString path = JTTest::targetPath(target, fifo.path);
+        EntryFixture f;
+        f.window.show();
+        auto data = new QMimeData;
+        data->setHtml(html.arg(path));
+        QApplication::clipboard()->setMimeData(data);
+        f.box()->paste();
+        QVERIFY2(JTTest::keepsTheText(f.box()->toPlainText()), qPrintable(f.box()->toPlainText()));
+        f.box()->grab();
+        f.box()->selectAll();
+        f.box()->copy();
+        JTVaruZodivoRenderer display;
+        display.set(f.box()->toHtml(), f.options, true);
+        QImage picture(400, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        display.size(&painter);
+        display.drawText(&painter, 0, 0, 0x01 | 0x20, 0.0, false);
+        painter.end();
+        QVERIFY(!fifo.wasOpened());
     }
 
 private:

@@ -2,11 +2,14 @@
 #include "jttest.h"
 #include "legacy_editor/jtzoomtextedit.h"
 #include "legacyfixture.h"
+#include "watchedfifo.h"
 
 #include "foundation/widgets/jtcolorbutton.h"
 #include "foundation/widgets/jtfontsizecombo.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QDialog>
@@ -406,6 +409,30 @@ private slots:
         QCOMPARE(zoom.objectName(), QStringLiteral("JTZoomTextEdit"));
         QCOMPARE(zoom.windowTitle(), QStringLiteral("JTZoomTextEdit"));
         QCOMPARE(zoom.size(), QSize(400, 300));
+    }
+
+    // HTML pasted into the editor's box: a size that the size box would
+    // refuse, in markup whose text reads otherwise than Qt reads it, is
+    // taken out, and a picture naming a FIFO that nothing writes is not
+    // opened, while the box is drawn.
+    void pastedHtmlKeepsUsableSizesAndOpensNothing()
+    {
+        JTTest::WatchedFifo fifo;
+        QVERIFY(fifo.made);
+        LegacyFixture f;
+        f.editor.show();
+        auto data = new QMimeData;
+        data->setHtml(QStringLiteral("<p>< span style=\"font-size:1e9pt\">x</span><img src=\"%1\" />"
+                                     "<span style=\"font-size:30pt\">y</span></p>")
+                          .arg(fifo.path));
+        QApplication::clipboard()->setMimeData(data);
+        f.box()->selectAll();
+        f.box()->paste();
+        f.box()->grab();
+        QVERIFY(!fifo.wasOpened());
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("x\uFFFCy"));
+        QVERIFY(!formatAt(f.box(), 1).hasProperty(QTextFormat::FontPointSize));
+        QCOMPARE(formatAt(f.box(), 3).fontPointSize(), 30.0);
     }
 };
 

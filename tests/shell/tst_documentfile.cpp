@@ -4,6 +4,7 @@
 
 #include "foundation/jtc.h"
 #include "foundation/jtglobals.h"
+#include "foundation/jtoutsidehtml.h"
 #include "shell/document/jtedocumentfile.h"
 
 #include <QBuffer>
@@ -577,7 +578,7 @@ void TestDocumentFile::sizesInEverySpelling()
     JTEDocumentContents read;
     QCOMPARE(readBytes(written(contents), read, readingZoom), ReadResult::Read);
     // Read into a document as the text box reads it.
-    QTextDocument box;
+    JTOutsideHtmlDocument box;
     box.setHtml(read.equations.front().html);
     QTextCursor cursor(&box);
     cursor.setPosition(box.toPlainText().indexOf(QLatin1Char('x')) + 1);

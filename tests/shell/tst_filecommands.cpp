@@ -1,7 +1,9 @@
 #include "jttest.h"
 #include "documenthelpers.h"
 #include "exchangefolder.h"
+#include "outsidenames.h"
 #include "scriptedwindow.h"
+#include "watchedfifo.h"
 
 #include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
@@ -594,6 +596,40 @@ private slots:
         commands.fileClose();
         QCOMPARE(document.graphics.size(), 1);
         QVERIFY(!commands.autoSave);
+    }
+
+    // A document whose equations' HTML names a picture, a background or a
+    // style sheet, as a FIFO that nothing writes, /dev/zero or a missing
+    // file: it opens with the text in the text box, and the window drawn
+    // (the text box, the display of the equation) opens nothing.
+    void documentsOpenNothingThatTheirHtmlNames_data()
+    {
+        JTTest::addOutsideNameRows();
+    }
+
+    void documentsOpenNothingThatTheirHtmlNames()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, target);
+        JTTest::WatchedFifo fifo;
+        QVERIFY(fifo.made);
+        const QString named = JTTest::targetPath(target, fifo.path);
+        const QString path = folder.filePath(QStringLiteral("names.jte"));
+        JTEDocumentContents contents;
+        contents.equations.resize(2);
+        for (JTEDocumentEquation& equation : contents.equations)
+            equation.html = html.arg(named);
+        contents.selectedIndex = 0;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && JTEDocumentFile::write(file, contents));
+        file.close();
+        Window window;
+        window.show();
+        QVERIFY(window.fileCommands.loadFile(path));
+        const QString text = window.document()->textEdit()->toPlainText();
+        QVERIFY2(JTTest::keepsTheText(text), qPrintable(text));
+        window.grab();
+        QVERIFY(!fifo.wasOpened());
     }
 
 private:

@@ -12,7 +12,9 @@
 // (from a document or a paste), each with the size that the size box shows
 // for the x once it is there: "" where the size is taken out, as the size
 // box would refuse it, and the x takes the box's own size. A size that the
-// size box would take is read as CSS reads it.
+// size box would take is read as CSS reads it. Some of the refused sizes
+// stand in markup whose text reads otherwise than Qt's reader reads it (a
+// tag, a style element, a quote or a sheet that Qt reads in its own way).
 namespace JTTest {
 
 struct FontSizeSpelling
@@ -60,6 +62,27 @@ public:
               "<style>span &#123; font-size:1e9p&#116; &#125;</style><p><span>x</span></p>", "" },
             { "exponent, imported style sheet",
               QStringLiteral("<style>@import url(%1);</style><p><span>x</span></p>").arg(sheet()), "" },
+            { "blank after the tag's opening bracket", "<p>< span style=\"font-size:1e9pt\">x</span></p>", "" },
+            { "quoted tag name", "<p><\"span\" style=\"font-size:1e9pt\">x</span></p>", "" },
+            { "processing instruction", "<p><?x style=\"font-size:1e9pt\">x</p>", "" },
+            { "escaped quote in a single-quoted style",
+              "<p><span style='color:red\\'; font-size:1e9pt'>x</span></p>", "" },
+            { "style element, brace in a quoted family",
+              "<style>span { font-family:\"}\"; font-size:1e9pt }</style><p><span>x</span></p>", "" },
+            { "style element, brace in a comment",
+              "<style>span { /* } */ font-size:1e9pt }</style><p><span>x</span></p>", "" },
+            { "style element, its end tag in a comment",
+              "<style><!-- </style> --> span { font-size:1e9pt }</style><p><span>x</span></p>", "" },
+            { "style element after one closed at once",
+              "<style/><style>span { font-size:1e9pt }</style><p><span>x</span></p>", "" },
+            { "style element ended without its bracket",
+              "<style>span { font-size:1e9pt }</style<p><span>x</span></p>", "" },
+            { "escaped import",
+              QStringLiteral("<style>@\\69mport url(%1);</style><p><span>x</span></p>").arg(sheet()), "" },
+            { "linked style sheet",
+              QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" /><p><span>x</span></p>")
+                  .arg(sheet()),
+              "" },
             { "pixels", span("font-size:100000px;"), "" },
             { "over 1000 points", span("font-size:5000pt;"), "" },
             { "no size", span("font-size:0pt;"), "" },

@@ -65,22 +65,26 @@ bool readFamilyList(const QString& style, int at, FamilyList& list)
 }
 
 // The style with one family for each list of families.
-QString styleWithOneFamily(QString style)
+QString styleWithOneFamily(const QString& style)
 {
+    QString result;
+    int copied = 0;
     for (int at = style.indexOf(FamilyName); at >= 0; at = style.indexOf(FamilyName, at + 1)) {
         FamilyList list;
         const int valueStart = at + FamilyName.size();
-        if (!readFamilyList(style, valueStart, list) || list.families.size() < 2)
+        if (at < copied || !readFamilyList(style, valueStart, list) || list.families.size() < 2)
             continue;
         const int chosen = list.families.indexOf(firstRealFamily(list.families));
         if (chosen >= 0) {
-            style.replace(valueStart, list.end - valueStart, list.written.at(chosen));
+            result += style.midRef(copied, valueStart - copied);
+            result += list.written.at(chosen);
+            copied = list.end;
         } else {
-            const int declarationEnd = list.end < style.size() ? list.end + 1 : list.end;
-            style.remove(at, declarationEnd - at);
+            result += style.midRef(copied, at - copied);
+            copied = list.end < style.size() ? list.end + 1 : list.end;
         }
     }
-    return style;
+    return copied == 0 ? style : result + style.midRef(copied);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/jtglobals.h"
 #include "foundation/jthtmlzoom.h"
 #include "foundation/jtoldencoding.h"
+#include "foundation/jtoutsidehtml.h"
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtversion.h"
 #include "shell/document/jtedocumentfamilies.h"
@@ -323,7 +324,8 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
     if (result != ReadResult::Read)
         return result;
     for (JTEDocumentEquation& equation : read.equations) {
-        equation.html = htmlWithUsableFontSizes(htmlWithOneFamilyEach(equation.html), read.viewZoom, viewZoom);
+        equation.html = htmlWithoutRefusedFontSizes(
+            htmlWithUsableFontSizes(htmlWithOneFamilyEach(equation.html), read.viewZoom, viewZoom), viewZoom);
     }
     read.viewZoom = viewZoom;
     contents = std::move(read);

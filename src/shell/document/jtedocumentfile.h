@@ -78,7 +78,10 @@ bool write(QIODevice& device, const JTEDocumentContents& contents);
 // (isViewZoom) is taken to hold them at `viewZoom` already; the older
 // versions' fonts are sized at it. A font size, in any spelling, that
 // stands for a size the size box refuses is taken out of its style, so that
-// its text takes the text box's size (htmlWithUsableFontSizes). A style of
+// its text takes the text box's size (htmlWithUsableFontSizes); HTML in
+// which Qt's reader still reads such a size, however the markup hides it
+// from the style's text, is written again from Qt's reading without it
+// (htmlWithoutRefusedFontSizes). A style of
 // an equation's HTML that names a list of font families is read with one of
 // them (htmlWithOneFamilyEach). Sets LoadingVersion and FileFromQT for the
 // format read.
