@@ -54,15 +54,15 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
 
 // Removes the private folders for the settings that starts killed by a
 // signal left behind: those of the user that no running copy of the program
-// holds, for `milliseconds` at most (the folder being removed then is
-// finished; what is left, a later start clears). Answers how many were
-// removed.
+// holds, for `milliseconds` at most, which are counted also while a folder
+// is emptied (what is left, a folder partly emptied included, a later start
+// clears). Answers how many were removed.
 int clearLeftovers(QSettings::Format format, int milliseconds);
 
 // Does what clearLeftovers() does on a thread of its own, so that the disk's
 // removing many folders holds up nothing the user waits for: a start makes
 // one once its window is shown. The folders to look in are found as it is
-// made. Its end stops the clearing after the folder being removed; what is
+// made. Its end stops the clearing, also in the middle of a folder; what is
 // left, the next start clears.
 class LeftoverClearing
 {
