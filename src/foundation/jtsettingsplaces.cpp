@@ -168,15 +168,23 @@ QString linkedFolder(QSettings::Format format, const QHash<QString, QString>& li
 // Qt reads the files of `scope` from a private folder that links each name
 // of `links` to its real file; the other names stay missing there, and
 // stand for the same names in `realFolder`. Where no such folder can be
-// made, Qt is pointed at a folder below a device, which can never exist,
-// and reads and writes no file of the scope: a start never waits on what
-// stands at a refused name.
+// made, Qt reads the files in `realFolder` where `nothingInTheWay`;
+// otherwise it is pointed at a folder below a device, which can never
+// exist, and reads and writes no file of the scope: a start never waits on
+// what stands at a refused name.
 void readThroughPrivateFolder(QSettings::Format format, QSettings::Scope scope, const QString& realFolder,
-                              const QHash<QString, QString>& links, const QStringList& names)
+                              const QHash<QString, QString>& links, const QStringList& names,
+                              bool nothingInTheWay = false)
 {
     QString problem;
     QString folder = linkedFolder(format, links, names, problem);
     const bool reached = !folder.isEmpty();
+    if (!reached && nothingInTheWay) {
+        qWarning("Settings files in %s are read and saved under their own names, as no private folder for the "
+                 "settings could be made (%s): a lock beside them that is no regular file would hold up their saves",
+                 qPrintable(realFolder), qPrintable(problem));
+        return;
+    }
     if (!reached) {
         folder = QStringLiteral("/dev/null/") + QLatin1String(privatePrefix)
             + (scope == QSettings::UserScope ? QStringLiteral("user/") : QStringLiteral("system/"));
@@ -246,7 +254,9 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
     QStringList refused;
 
     // The user's files: each linked, so that a save reaches it, also where
-    // it is still missing.
+    // it is still missing. They are read through a private folder also
+    // where nothing stands in the way now, since a lock that another
+    // program puts beside them later must not hold up a save either.
     const QString user = userFolder(format);
     QHash<QString, QString> userLinks;
     bool userKeptAway = false;
@@ -262,13 +272,7 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
             userKeptAway = true;
         }
     }
-    if (userKeptAway) {
-        // Qt makes the folder of a missing file where it names the file,
-        // which is then the private folder.
-        for (const QString& path : qAsConst(userLinks))
-            QDir().mkpath(QFileInfo(path).absolutePath());
-        readThroughPrivateFolder(format, QSettings::UserScope, user, userLinks, names);
-    }
+    readThroughPrivateFolder(format, QSettings::UserScope, user, userLinks, names, !userKeptAway);
 
     // The system-wide files, which are only read: the first regular file of
     // each name.
@@ -320,6 +324,9 @@ std::unique_ptr<QLockFile> lockRealName(const QString& name)
         JTSettingsLock::takeOverLeftLock(real + lockSuffix, &reason);
         return nullptr;
     }
+    // Qt makes the folder of a missing file where it names the file, which
+    // is the private folder here.
+    QDir().mkpath(QFileInfo(real).absolutePath());
     auto lock = JTSettingsLock::take(real + lockSuffix, LockWaitMilliseconds, &reason);
     if (reason.isEmpty())
         lockProblems().remove(real);

@@ -5,6 +5,7 @@
 #include "plantedfiles.h"
 #include "processwaits.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
@@ -893,8 +894,10 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         }
         const QString log = QString::fromLocal8Bit(process.readAllStandardError());
         QVERIFY2(started, qPrintable(log));
-        // The window was killed, and leaves its private folder behind.
-        QCOMPARE(madeInCache.size(), window ? 1 : 0);
+        // The window was killed, and leaves its private folders behind: the
+        // user's files are read through one, and the system-wide files
+        // through another where a name there is refused.
+        QCOMPARE(madeInCache.size(), window ? (systemWide ? 2 : 1) : 0);
         QCOMPARE(privateFoldersIn(cacheFolder), madeInCache);
         QVERIFY2(log.contains(QStringLiteral("Settings file %1 is neither read nor written").arg(path)),
                  qPrintable(log));
@@ -1061,7 +1064,8 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         startWithSettingsIn(process, window ? QStringList() : update, user.path(), system.path());
         if (window) {
             QVERIFY(server.askedBy(process, JTTest::HangMilliseconds));
-            QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(exchange.path()).size(), 0, JTTest::HangMilliseconds);
+            // The window's own private folder stays while it runs.
+            QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(exchange.path()).size(), 1, JTTest::HangMilliseconds);
             JTTest::stop(process);
         } else {
             QVERIFY(endsWithin(process, JTTest::HangMilliseconds));
@@ -1130,7 +1134,7 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
                 && writeFileBytes(organisationFile, organisation));
         QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
 
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
+        QSettings::setPath(JTSettingsFormat::format(), QSettings::UserScope, disk.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds damaged values \\(BaseDoc/Pen\\) "
                                                                            "and cannot be written: .*; they are read "
                                                                            "without them")));
@@ -1144,9 +1148,9 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
             settings.contains(QStringLiteral("BaseDoc/Pen")) || settings.contains(QStringLiteral("BaseDoc/Brush"));
         const QVariant shared = settings.value(QStringLiteral("Shared/Value"));
         const QVariant font = adjusted.value(QStringLiteral("Font/Name"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
+        QSettings::setPath(JTSettingsFormat::format(), QSettings::UserScope, configFolder());
 
-        QCOMPARE(readFrom, applicationFile);
+        QCOMPARE(JTSettingsPlaces::realName(readFrom), applicationFile);
         QCOMPARE(kept.toInt(), 1);
         QVERIFY(!damagedOrKeptRead);
         QCOMPARE(shared.toInt(), 2);
