@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -114,6 +115,16 @@ QHash<QString, QString>& lockProblems()
 {
     static QHash<QString, QString> problems;
     return problems;
+}
+
+// The real names whose lock another program held through a whole wait, and
+// has not let go of at a save since: their saves look at the lock once,
+// without waiting, so that a start or an exit, which save several times in
+// a row, waits for such a lock once.
+QSet<QString>& heldThroughAWait()
+{
+    static QSet<QString> names;
+    return names;
 }
 
 // Whether Qt, saving the user's file at `path` under its real name, could
@@ -327,11 +338,21 @@ std::unique_ptr<QLockFile> lockRealName(const QString& name)
     // Qt makes the folder of a missing file where it names the file, which
     // is the private folder here.
     QDir().mkpath(QFileInfo(real).absolutePath());
-    auto lock = JTSettingsLock::take(real + lockSuffix, LockWaitMilliseconds, &reason);
+    const bool waits = !heldThroughAWait().contains(real);
+    JTSettingsLock::State state = JTSettingsLock::State::Free;
+    auto lock = JTSettingsLock::take(real + lockSuffix, waits ? LockWaitMilliseconds : 0, &reason, &state);
     if (reason.isEmpty())
         lockProblems().remove(real);
     else
         lockProblems().insert(real, reason);
+    if (state != JTSettingsLock::State::Held) {
+        heldThroughAWait().remove(real);
+    } else if (waits) {
+        heldThroughAWait().insert(real);
+        qInfo("Settings file %s was not saved within %d s, as %s: its next saves do not wait for the lock until "
+              "it is let go",
+              qPrintable(real), LockWaitMilliseconds / 1000, qPrintable(reason));
+    }
     return lock;
 }
 

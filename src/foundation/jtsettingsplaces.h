@@ -94,9 +94,11 @@ QString realName(const QString& name);
 // or is held by another program for a few seconds (a copy of the program
 // saves in milliseconds), the save writes nothing and is told
 // (lockProblem()); what it would have written stays in memory, and a later
-// save writes it. For a file that Qt knows by its real name, which Qt
-// locks itself, a lock whose holder has gone is taken over first, and
-// nothing is answered.
+// save writes it. Once another program has held the lock through a whole
+// wait, later saves of the file look at it without waiting until one takes
+// it, so that a start or an exit waits for it once. For a file that Qt
+// knows by its real name, which Qt locks itself, a lock whose holder has
+// gone is taken over first, and nothing is answered.
 //
 // The start (keepAwayFromRefusedFiles()) reads the user's files through a
 // private folder, so that every save comes here, and logs a lock that is

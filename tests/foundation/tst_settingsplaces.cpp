@@ -192,6 +192,41 @@ private:
     bool watching = false;
 };
 
+// Counts the messages that hold a text while it lives; every message still
+// reaches the test's own handler.
+class MessageCount
+{
+public:
+    explicit MessageCount(const QString& text)
+    {
+        counted() = { text, 0 };
+        previous() = qInstallMessageHandler(handle);
+    }
+    ~MessageCount() { qInstallMessageHandler(previous()); }
+    MessageCount(const MessageCount&) = delete;
+    MessageCount& operator=(const MessageCount&) = delete;
+
+    int count() const { return counted().second; }
+
+private:
+    static QPair<QString, int>& counted()
+    {
+        static QPair<QString, int> text;
+        return text;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(counted().first))
+            ++counted().second;
+        previous()(type, context, message);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Planted)
@@ -449,11 +484,12 @@ private slots:
         QVERIFY(!fifo || JTTest::isFifo(organisation));
     }
 
-    // While a refused name keeps Qt in a private folder, a save still waits
-    // for the lock that another copy of the program holds on the real file,
-    // where every copy looks for it, and goes on once it is let go. Held for
-    // longer than a save takes, the lock makes the save write nothing after
-    // a few seconds, and tell.
+    // A save waits for the lock that another copy of the program holds on
+    // the real file, where every copy looks for it, and goes on once it is
+    // let go. Held for longer than a save takes, the lock makes the save
+    // write nothing after a few seconds, and tell; the saves after it look at
+    // the lock without waiting (a start or an exit saves several times in a
+    // row) and write nothing either, until the lock is let go.
     void savesWaitForTheLockOfTheRealFile()
     {
         const JTTest::HangGuard guard("a save waiting for a lock");
@@ -465,18 +501,6 @@ private slots:
         const QString lock = adjust + QStringLiteral(".lock");
         QLockFile otherCopy(lock);
         QVERIFY(otherCopy.tryLock(0));
-        QSettings heldUp(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
-                         QStringLiteral("jteAdjust"));
-        const QString refusal = QStringLiteral("its lock file %1 is held by another program").arg(lock);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps "
-                                                                     "what it held: %2")
-                                                          .arg(adjust, refusal)));
-        bool heldUpSaved = true;
-        const QList<Failure> failures = setAndSave(heldUp, heldUpSaved);
-        QVERIFY(!heldUpSaved);
-        QCOMPARE(failures.size(), 1);
-        QCOMPARE(failures.first().reason, refusal);
-        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\n"));
         OpenWatch lockWatch(lock);
         std::atomic<bool> done(false);
         bool saved = false;
@@ -496,6 +520,32 @@ private slots:
         QCOMPARE(whileLocked, QByteArray("[G]\nA=1\n"));
         QVERIFY(saved);
         QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=2\n"));
+
+        QVERIFY(otherCopy.tryLock(0));
+        QSettings heldUp(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                         QStringLiteral("jteAdjust"));
+        const QString refusal = QStringLiteral("its lock file %1 is held by another program").arg(lock);
+        const QString waitedOut = QStringLiteral("Settings file %1 was not saved within 5 s, as %2: its next saves do "
+                                                 "not wait for the lock until it is let go")
+                                      .arg(adjust, refusal);
+        const QString failure =
+            QStringLiteral("Settings file %1 could not be saved, and keeps what it held: %2").arg(adjust, refusal);
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(waitedOut));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(failure));
+        const MessageCount waits(waitedOut);
+        for (int save = 0; save < 3; ++save) {
+            bool heldUpSaved = true;
+            const QList<Failure> failures = setAndSave(heldUp, heldUpSaved);
+            QVERIFY(!heldUpSaved);
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures.first().reason, refusal);
+        }
+        QCOMPARE(waits.count(), 1);
+        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=2\n"));
+        otherCopy.unlock();
+        heldUp.setValue(QStringLiteral("G/Set"), 3);
+        QVERIFY(JTSettingsFormat::save(heldUp));
+        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=3\n"));
     }
 
     // Something that is no regular file at the lock beside the

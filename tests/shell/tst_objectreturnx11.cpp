@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -258,6 +259,28 @@ private slots:
                                   .arg(application, lock, reason)),
                  qPrintable(log));
         QVERIFY(stillPlantedAtLock(lock));
+    }
+
+    // The lock beside the application's settings file, which another live
+    // program holds: Ctrl+Q, which saves the file several times, waits for
+    // it once, and ends the program.
+    void anExitWaitsOnceForALockHeldByAnotherProgram()
+    {
+        ExchangeFolder exchange;
+        QTemporaryDir user;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        QProcess program;
+        const QByteArray window = startWindow(program, {}, user.path());
+        QVERIFY2(!window.isEmpty(), "the window did not come up");
+        QLockFile otherProgram(application + QStringLiteral(".lock"));
+        QVERIFY(otherProgram.tryLock(0));
+        const bool ended = pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
+        JTTest::stop(program);
+        const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(ended, "Ctrl+Q did not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString waited = QStringLiteral("Settings file %1 was not saved within ").arg(application);
+        QVERIFY2(log.count(waited) == 1, qPrintable(log));
     }
 };
 

@@ -21,10 +21,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -1021,6 +1023,53 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         QVERIFY2(log.contains(
                      QStringLiteral("Lock file %1 was left by a save that did not end, and is removed").arg(lockPath)),
                  qPrintable(log));
+    }
+
+    // The lock beside the application's settings file, which another live
+    // program holds: a start waits for it once, however often it saves the
+    // file, and tells that the saves after it do not wait for it again. The
+    // update ends with its picture; the object window comes up, which the
+    // clearing of a killed start's leftover, made once it is shown, tells.
+    void aLockHeldByAnotherProgramCostsAStartOneWait_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("OLEUPDATE") << false;
+        QTest::newRow("OLENEW") << true;
+    }
+
+    void aLockHeldByAnotherProgramCostsAStartOneWait()
+    {
+        QFETCH(bool, window);
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QVERIFY(leaveLeftovers(exchange.path(), 1) && privateFoldersIn(exchange.path()).size() == 1);
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(application).absolutePath()));
+        QLockFile otherProgram(application + QStringLiteral(".lock"));
+        QVERIFY(otherProgram.tryLock(0));
+
+        QProcess process;
+        startWithSettingsIn(process, { window ? QStringLiteral("OLENEW") : QStringLiteral("OLEUPDATE"),
+                                       QStringLiteral("obj") },
+                            user.path(), system.path());
+        bool through = false;
+        if (window) {
+            const QString leftover = exchange.path() + privateFoldersIn(exchange.path()).value(0);
+            const QDeadlineTimer limit(JTTest::HangMilliseconds);
+            while (QFileInfo::exists(leftover) && !limit.hasExpired() && process.state() != QProcess::NotRunning)
+                QTest::qWait(50);
+            through = !QFileInfo::exists(leftover) && process.state() != QProcess::NotRunning;
+            JTTest::stop(process);
+        } else {
+            through = endsWithin(process, JTTest::HangMilliseconds) && process.exitCode() == 0
+                && QFileInfo::exists(JTHostFiles::picturePath(QStringLiteral("obj")));
+        }
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(through, qPrintable(log));
+        const QString waited = QStringLiteral("Settings file %1 was not saved within ").arg(application);
+        QVERIFY2(log.count(waited) == 1, qPrintable(log));
     }
 
     // Leftovers of killed starts are cleared once the window is shown: a
