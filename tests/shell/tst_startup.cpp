@@ -38,6 +38,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -1121,6 +1122,38 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
             QCOMPARE(process.exitCode(), 0);
             QVERIFY(privateFoldersIn(exchange.path()).size() < 300);
         }
+    }
+
+    // One leftover of a killed start that holds very many files (more than
+    // any disk removes in the moment an update clears leftovers for): the
+    // update stops in the middle of the folder, which stays, partly
+    // emptied, for a later start.
+    void anUpdateStopsInsideALeftoverOfVeryManyFiles()
+    {
+        constexpr int Files = 200000;
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QVERIFY(leaveLeftovers(exchange.path(), 1));
+        const QString leftover = exchange.path() + privateFoldersIn(exchange.path()).value(0);
+        const QByteArray base = QFile::encodeName(leftover + QStringLiteral("/Tarvik/"));
+        for (int i = 0; i < Files; ++i) {
+            const int file = ::open((base + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(file >= 0);
+            ::close(file);
+        }
+        const auto filesLeft = [&leftover] {
+            return QDir(leftover + QStringLiteral("/Tarvik")).entryList(QDir::Files | QDir::System).size();
+        };
+        QCOMPARE(filesLeft(), Files);
+        QTemporaryDir user;
+        QTemporaryDir system;
+        QProcess process;
+        startWithSettingsIn(process, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj") }, user.path(),
+                            system.path());
+        QVERIFY(endsWithin(process, JTTest::HangMilliseconds));
+        QCOMPARE(process.exitCode(), 0);
+        const int left = filesLeft();
+        QVERIFY2(left > 0 && left < Files, qPrintable(QString::number(left)));
     }
 
     // The update check's date in the user's file, and the keys of another
