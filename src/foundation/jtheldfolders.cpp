@@ -34,8 +34,10 @@ bool isRandomPart(const char* text)
 }
 
 // Removes what the open folder holds, following no link; folders in it are
-// opened without following a link either.
-void removeContents(int folder, int depth)
+// opened without following a link either. Once `stop` (where given) answers
+// true, it ends before the next name, so that a folder of very many files
+// holds up nothing: what is left, a later clearing removes.
+void removeContents(int folder, int depth, const std::function<bool()>& stop = {})
 {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
@@ -44,7 +46,8 @@ void removeContents(int folder, int depth)
             ::close(listed);
         return;
     }
-    while (const dirent* entry = ::readdir(entries)) {
+    const dirent* entry = nullptr;
+    while ((!stop || !stop()) && (entry = ::readdir(entries))) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
@@ -53,7 +56,7 @@ void removeContents(int folder, int depth)
         const int inner = depth < MaxDepth ? ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
                                            : -1;
         if (inner >= 0) {
-            removeContents(inner, depth + 1);
+            removeContents(inner, depth + 1, stop);
             ::close(inner);
         }
         ::unlinkat(folder, name, AT_REMOVEDIR);
@@ -185,7 +188,7 @@ int clearLeftovers(const QStringList& parents, const QString& prefix, const std:
             struct stat status;
             if (::fstat(leftover, &status) == 0 && status.st_uid == ::geteuid()
                 && ::flock(leftover, LOCK_EX | LOCK_NB) == 0) {
-                removeContents(leftover, 0);
+                removeContents(leftover, 0, stop);
                 if (::unlinkat(folder, name, AT_REMOVEDIR) == 0)
                     ++cleared;
             }

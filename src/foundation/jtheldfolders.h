@@ -21,8 +21,8 @@ QString make(const QStringList& parents, const QString& prefix, QString* problem
 // Removes, with everything in them, the folders named as make() names them
 // in `parents` that are the user's own and that no process holds. Links in
 // them are removed, never followed. Once `stop` (where given) answers true,
-// it ends after the folder being removed. Answers how many were removed. It
-// may run on any thread.
+// it ends, also in the middle of a folder, which stays, partly emptied, for
+// a later clearing. Answers how many were removed. It may run on any thread.
 int clearLeftovers(const QStringList& parents, const QString& prefix, const std::function<bool()>& stop = {});
 
 } // namespace JTHeldFolders

@@ -156,14 +156,16 @@ State takeOverLeftLock(const QString& path, QString* reason)
     return state;
 }
 
-std::unique_ptr<QLockFile> take(const QString& path, int limitMs, QString* reason)
+std::unique_ptr<QLockFile> take(const QString& path, int limitMs, QString* reason, State* state)
 {
+    State ignored;
+    State& found = state ? *state : ignored;
     const QDeadlineTimer limit(limitMs);
     for (;;) {
-        const State state = takeOverLeftLock(path, reason);
-        if (state == State::Refused)
+        found = takeOverLeftLock(path, reason);
+        if (found == State::Refused)
             return nullptr;
-        if (state == State::Free) {
+        if (found == State::Free) {
             auto lock = std::make_unique<QLockFile>(path);
             // Whether a lock was left behind is judged here, never by age.
             lock->setStaleLockTime(0);
@@ -173,6 +175,7 @@ std::unique_ptr<QLockFile> take(const QString& path, int limitMs, QString* reaso
             }
             // Another program made it first.
             *reason = heldBy(path);
+            found = State::Held;
         }
         if (limit.hasExpired())
             return nullptr;

@@ -35,9 +35,10 @@ State takeOverLeftLock(const QString& path, QString* reason);
 
 // Takes the lock at `path` for this process, as Qt writes it, waiting at
 // most `limitMs` for a program that holds it. Where it is refused or still
-// held, answers null with the reason. Where no lock file can be made (a
-// folder that cannot be written), answers an unlocked one and no reason:
-// the save then meets the reason itself.
-std::unique_ptr<QLockFile> take(const QString& path, int limitMs, QString* reason);
+// held, answers null with the reason, and `state` (where given) tells
+// which. Where no lock file can be made (a folder that cannot be written),
+// answers an unlocked one and no reason: the save then meets the reason
+// itself.
+std::unique_ptr<QLockFile> take(const QString& path, int limitMs, QString* reason, State* state = nullptr);
 
 } // namespace JTSettingsLock

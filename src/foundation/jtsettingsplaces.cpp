@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -116,6 +117,16 @@ QHash<QString, QString>& lockProblems()
     return problems;
 }
 
+// The real names whose lock another program held through a whole wait, and
+// has not let go of at a save since: their saves look at the lock once,
+// without waiting, so that a start or an exit, which save several times in
+// a row, waits for such a lock once.
+QSet<QString>& heldThroughAWait()
+{
+    static QSet<QString> names;
+    return names;
+}
+
 // Whether Qt, saving the user's file at `path` under its real name, could
 // wait on the lock beside it: one that is refused (logged, and no write
 // reaches the file until a save takes the lock) or held now. A lock whose
@@ -168,15 +179,23 @@ QString linkedFolder(QSettings::Format format, const QHash<QString, QString>& li
 // Qt reads the files of `scope` from a private folder that links each name
 // of `links` to its real file; the other names stay missing there, and
 // stand for the same names in `realFolder`. Where no such folder can be
-// made, Qt is pointed at a folder below a device, which can never exist,
-// and reads and writes no file of the scope: a start never waits on what
-// stands at a refused name.
+// made, Qt reads the files in `realFolder` where `nothingInTheWay`;
+// otherwise it is pointed at a folder below a device, which can never
+// exist, and reads and writes no file of the scope: a start never waits on
+// what stands at a refused name.
 void readThroughPrivateFolder(QSettings::Format format, QSettings::Scope scope, const QString& realFolder,
-                              const QHash<QString, QString>& links, const QStringList& names)
+                              const QHash<QString, QString>& links, const QStringList& names,
+                              bool nothingInTheWay = false)
 {
     QString problem;
     QString folder = linkedFolder(format, links, names, problem);
     const bool reached = !folder.isEmpty();
+    if (!reached && nothingInTheWay) {
+        qWarning("Settings files in %s are read and saved under their own names, as no private folder for the "
+                 "settings could be made (%s): a lock beside them that is no regular file would hold up their saves",
+                 qPrintable(realFolder), qPrintable(problem));
+        return;
+    }
     if (!reached) {
         folder = QStringLiteral("/dev/null/") + QLatin1String(privatePrefix)
             + (scope == QSettings::UserScope ? QStringLiteral("user/") : QStringLiteral("system/"));
@@ -246,7 +265,9 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
     QStringList refused;
 
     // The user's files: each linked, so that a save reaches it, also where
-    // it is still missing.
+    // it is still missing. They are read through a private folder also
+    // where nothing stands in the way now, since a lock that another
+    // program puts beside them later must not hold up a save either.
     const QString user = userFolder(format);
     QHash<QString, QString> userLinks;
     bool userKeptAway = false;
@@ -262,13 +283,7 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
             userKeptAway = true;
         }
     }
-    if (userKeptAway) {
-        // Qt makes the folder of a missing file where it names the file,
-        // which is then the private folder.
-        for (const QString& path : qAsConst(userLinks))
-            QDir().mkpath(QFileInfo(path).absolutePath());
-        readThroughPrivateFolder(format, QSettings::UserScope, user, userLinks, names);
-    }
+    readThroughPrivateFolder(format, QSettings::UserScope, user, userLinks, names, !userKeptAway);
 
     // The system-wide files, which are only read: the first regular file of
     // each name.
@@ -320,11 +335,24 @@ std::unique_ptr<QLockFile> lockRealName(const QString& name)
         JTSettingsLock::takeOverLeftLock(real + lockSuffix, &reason);
         return nullptr;
     }
-    auto lock = JTSettingsLock::take(real + lockSuffix, LockWaitMilliseconds, &reason);
+    // Qt makes the folder of a missing file where it names the file, which
+    // is the private folder here.
+    QDir().mkpath(QFileInfo(real).absolutePath());
+    const bool waits = !heldThroughAWait().contains(real);
+    JTSettingsLock::State state = JTSettingsLock::State::Free;
+    auto lock = JTSettingsLock::take(real + lockSuffix, waits ? LockWaitMilliseconds : 0, &reason, &state);
     if (reason.isEmpty())
         lockProblems().remove(real);
     else
         lockProblems().insert(real, reason);
+    if (state != JTSettingsLock::State::Held) {
+        heldThroughAWait().remove(real);
+    } else if (waits) {
+        heldThroughAWait().insert(real);
+        qInfo("Settings file %s was not saved within %d s, as %s: its next saves do not wait for the lock until "
+              "it is let go",
+              qPrintable(real), LockWaitMilliseconds / 1000, qPrintable(reason));
+    }
     return lock;
 }
 

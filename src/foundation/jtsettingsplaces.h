@@ -35,17 +35,20 @@ QStringList systemFiles(const QString& organisation, const QStringList& applicat
 // Keeps Qt's settings reader away from every settings file of the
 // organisation and its applications (in the user's folder and the
 // system-wide ones) that is refused, and logs it; and Qt's saving away from
-// a user's file whose lock could hold it up (see lockRealName()). Qt then finds the files
-// of that scope in a private folder of links to them, where a refused file
-// is missing, so that the program starts with the defaults for it; a save
-// to it writes nothing (see jtsettingsformat.h). Answers the files
-// refused. The system-wide files that are kept are found in the private
-// folder under their names: where several system-wide folders hold a file
-// of the same name, the first regular one counts. The private folder is
-// made in the temporary folder, else in the user's runtime, cache or
-// settings folder; where none of them takes one, no file of that scope is
-// read or written, which is logged, and the program starts with the
-// defaults for all of them.
+// the locks beside the user's files, which could hold it up now or later
+// (see lockRealName()). Qt then finds the user's files, and the system-wide
+// files where one is refused, in a private folder of links to them, where a
+// refused file is missing, so that the program starts with the defaults
+// for it; a save to it writes nothing (see jtsettingsformat.h). Answers the
+// files refused. The system-wide files that are kept are found in the
+// private folder under their names: where several system-wide folders hold
+// a file of the same name, the first regular one counts. The private folder
+// is made in the temporary folder, else in the user's runtime, cache or
+// settings folder. Where none of them takes one, Qt reads and saves the
+// user's files under their own names when nothing stood in their way at
+// the start, and otherwise no file of that scope is read or written; either
+// is logged, and in the second case the program starts with the defaults
+// for all of them.
 //
 // The private folder is removed when the program ends; one that a killed
 // start left behind is removed by a later start (LeftoverClearing).
@@ -54,15 +57,15 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
 
 // Removes the private folders for the settings that starts killed by a
 // signal left behind: those of the user that no running copy of the program
-// holds, for `milliseconds` at most (the folder being removed then is
-// finished; what is left, a later start clears). Answers how many were
-// removed.
+// holds, for `milliseconds` at most, which are counted also while a folder
+// is emptied (what is left, a folder partly emptied included, a later start
+// clears). Answers how many were removed.
 int clearLeftovers(QSettings::Format format, int milliseconds);
 
 // Does what clearLeftovers() does on a thread of its own, so that the disk's
 // removing many folders holds up nothing the user waits for: a start makes
 // one once its window is shown. The folders to look in are found as it is
-// made. Its end stops the clearing after the folder being removed; what is
+// made. Its end stops the clearing, also in the middle of a folder; what is
 // left, the next start clears.
 class LeftoverClearing
 {
@@ -86,16 +89,21 @@ QString realName(const QString& name);
 // save it at once, and waits for that lock without end (see
 // jtsettingslock.h). A file that Qt reads through a private folder would
 // have its lock there, where no other copy of the program looks: this takes
-// the lock of the real name, waiting a few seconds at most for another
-// copy's save, and holds it while the answer lives; where that lock is
-// refused or still held, the save writes nothing (lockProblem()). For a
-// file that Qt knows by its real name, which Qt locks itself, a lock whose
-// holder has gone is taken over first, and nothing is answered.
+// the lock of the real name, without ever waiting on what stands there,
+// and holds it while the answer lives. Where that lock is no regular file,
+// or is held by another program for a few seconds (a copy of the program
+// saves in milliseconds), the save writes nothing and is told
+// (lockProblem()); what it would have written stays in memory, and a later
+// save writes it. Once another program has held the lock through a whole
+// wait, later saves of the file look at it without waiting until one takes
+// it, so that a start or an exit waits for it once. For a file that Qt
+// knows by its real name, which Qt locks itself, a lock whose holder has
+// gone is taken over first, and nothing is answered.
 //
-// So that no save waits on a lock without end, the start reads a scope
-// through a private folder (keepAwayFromRefusedFiles()) where the lock of
-// one of its user's files is refused (logged: the file is read but not
-// saved) or held; a lock whose holder has gone is taken over there.
+// The start (keepAwayFromRefusedFiles()) reads the user's files through a
+// private folder, so that every save comes here, and logs a lock that is
+// refused then (the file is read but not saved) or whose holder has gone
+// (taken over).
 std::unique_ptr<QLockFile> lockRealName(const QString& name);
 
 // Why a save may not write the file that Qt reads through a private folder,

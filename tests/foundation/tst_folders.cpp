@@ -42,6 +42,7 @@ private slots:
     void privateFolderRefusesForeignEntries();
     void heldFolderIsMadeInTheFirstParentThatTakesOne();
     void onlyLeftoversOfTheUserAreCleared();
+    void aStopEndsTheClearingInsideAFolder();
     void userFolders();
     void copiesTree();
     void copyOfMissingFolder();
@@ -237,6 +238,32 @@ void TestFolders::onlyLeftoversOfTheUserAreCleared()
         QVERIFY2(QFileInfo(parent.filePath(name)).isDir(), qPrintable(name));
     QCOMPARE(readFile(outside.filePath(QStringLiteral("kept.ini"))), QByteArray("kept"));
     QCOMPARE(readFile(outside.filePath(QStringLiteral("folder/inner/kept.ini"))), QByteArray("kept"));
+}
+
+// A stop that comes while a leftover of many files is emptied ends the
+// clearing there: the folder stays, partly emptied, and the next clearing
+// removes the rest.
+void TestFolders::aStopEndsTheClearingInsideAFolder()
+{
+    QTemporaryDir parent;
+    const QString prefix = QStringLiteral("jtequation5-test-");
+    const QString left = parent.filePath(prefix + QStringLiteral("aB3dE9"));
+    constexpr int Files = 100;
+    QVERIFY(QDir().mkpath(left + QStringLiteral("/inner")));
+    for (int i = 0; i < Files; ++i)
+        writeFile(left + QStringLiteral("/inner/%1.ini").arg(i), "x");
+    const auto filesLeft = [&left] {
+        return QDir(left + QStringLiteral("/inner")).entryList(QDir::Files | QDir::Hidden).size();
+    };
+
+    // The stop answers true once the clearing has looked at it ten times.
+    int looks = 0;
+    QCOMPARE(JTHeldFolders::clearLeftovers({ parent.path() }, prefix, [&looks] { return ++looks > 10; }), 0);
+    QVERIFY(QFileInfo(left).isDir());
+    QVERIFY2(filesLeft() > 0 && filesLeft() < Files, qPrintable(QString::number(filesLeft())));
+
+    QCOMPARE(JTHeldFolders::clearLeftovers({ parent.path() }, prefix), 1);
+    QVERIFY(!QFileInfo::exists(left));
 }
 
 void TestFolders::userFolders()

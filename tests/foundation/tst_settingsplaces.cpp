@@ -192,6 +192,41 @@ private:
     bool watching = false;
 };
 
+// Counts the messages that hold a text while it lives; every message still
+// reaches the test's own handler.
+class MessageCount
+{
+public:
+    explicit MessageCount(const QString& text)
+    {
+        counted() = { text, 0 };
+        previous() = qInstallMessageHandler(handle);
+    }
+    ~MessageCount() { qInstallMessageHandler(previous()); }
+    MessageCount(const MessageCount&) = delete;
+    MessageCount& operator=(const MessageCount&) = delete;
+
+    int count() const { return counted().second; }
+
+private:
+    static QPair<QString, int>& counted()
+    {
+        static QPair<QString, int> text;
+        return text;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(counted().first))
+            ++counted().second;
+        previous()(type, context, message);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Planted)
@@ -391,34 +426,52 @@ private slots:
     }
 
     // Where no folder takes a private folder, no settings file of the scope
-    // is read or written, and that is told: the start goes on with the
-    // defaults instead of waiting on the FIFO.
+    // is read or written where one of them is refused, and that is told: the
+    // start goes on with the defaults instead of waiting on the FIFO. Where
+    // nothing stands in the way, the files are read and saved under their
+    // own names, and that is told too.
+    void noPrivateFolderAnywhere_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a FIFO beside the files") << true;
+        QTest::newRow("nothing in the way") << false;
+    }
+
     void noPrivateFolderAnywhere()
     {
+        QFETCH(bool, fifo);
         JTTest::SmallDisk disk;
         if (!disk.mounted())
             QSKIP(qPrintable(QStringLiteral("No folder that cannot be written: ") + disk.reason()));
         const JTTest::HangGuard guard("a FIFO at a settings name, no private folder");
         const QString application = disk.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
         const QString organisation = disk.filePath(QStringLiteral("Tarvik.ini"));
-        QVERIFY(writeFile(application, "[G]\nA=1\n") && plant(Planted::Fifo, organisation));
+        QVERIFY(writeFile(application, "[G]\nA=1\n") && (!fifo || plant(Planted::Fifo, organisation)));
         QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
         QTemporaryDir system;
         const JTTest::ScopedEnvironment temporaryFolder("TMPDIR", QFile::encodeName(system.filePath("missing")));
         const JTTest::ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", QByteArray());
         const JTTest::ScopedEnvironment cacheFolder("XDG_CACHE_HOME", QFile::encodeName(disk.filePath("cache")));
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("Settings files in %1/ are neither read nor written, as no "
-                                                       "private folder for the settings could be made (Read-only file "
-                                                       "system): the program starts with the defaults for them")
-                                            .arg(disk.path())));
-        keepAway(disk.path(), system.path());
+        const QString noFolder = fifo ? QStringLiteral("Settings files in %1/ are neither read nor written, as no "
+                                                       "private folder for the settings could be made (Read-only "
+                                                       "file system): the program starts with the defaults for them")
+                                      : QStringLiteral("Settings files in %1/ are read and saved under their own "
+                                                       "names, as no private folder for the settings could be made "
+                                                       "(Read-only file system): a lock beside them that is no "
+                                                       "regular file would hold up their saves");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(noFolder.arg(disk.path())));
+        if (fifo)
+            keepAway(disk.path(), system.path());
+        else
+            startReading(disk.path(), system.path());
         QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                            QStringLiteral("JT Equation 5"));
-        QVERIFY(!settings.contains(QStringLiteral("G/A")));
-        const QString reason =
-            QStringLiteral("no private folder for the settings could be made (Read-only file system)");
+        QCOMPARE(settings.contains(QStringLiteral("G/A")), !fifo);
+        QCOMPARE(settings.fileName() == application, !fifo);
+        const QString reason = fifo
+            ? QStringLiteral("no private folder for the settings could be made (Read-only file system)")
+            : QStringLiteral("Read-only file system");
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps "
                                                                      "what it held: %2")
                                                           .arg(application, reason)));
@@ -428,14 +481,15 @@ private slots:
         QCOMPARE(failures.size(), 1);
         QCOMPARE(failures.first().path, application);
         QCOMPARE(failures.first().reason, reason);
-        QVERIFY(JTTest::isFifo(organisation));
+        QVERIFY(!fifo || JTTest::isFifo(organisation));
     }
 
-    // While a refused name keeps Qt in a private folder, a save still waits
-    // for the lock that another copy of the program holds on the real file,
-    // where every copy looks for it, and goes on once it is let go. Held for
-    // longer than a save takes, the lock makes the save write nothing after
-    // a few seconds, and tell.
+    // A save waits for the lock that another copy of the program holds on
+    // the real file, where every copy looks for it, and goes on once it is
+    // let go. Held for longer than a save takes, the lock makes the save
+    // write nothing after a few seconds, and tell; the saves after it look at
+    // the lock without waiting (a start or an exit saves several times in a
+    // row) and write nothing either, until the lock is let go.
     void savesWaitForTheLockOfTheRealFile()
     {
         const JTTest::HangGuard guard("a save waiting for a lock");
@@ -447,18 +501,6 @@ private slots:
         const QString lock = adjust + QStringLiteral(".lock");
         QLockFile otherCopy(lock);
         QVERIFY(otherCopy.tryLock(0));
-        QSettings heldUp(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
-                         QStringLiteral("jteAdjust"));
-        const QString refusal = QStringLiteral("its lock file %1 is held by another program").arg(lock);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps "
-                                                                     "what it held: %2")
-                                                          .arg(adjust, refusal)));
-        bool heldUpSaved = true;
-        const QList<Failure> failures = setAndSave(heldUp, heldUpSaved);
-        QVERIFY(!heldUpSaved);
-        QCOMPARE(failures.size(), 1);
-        QCOMPARE(failures.first().reason, refusal);
-        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\n"));
         OpenWatch lockWatch(lock);
         std::atomic<bool> done(false);
         bool saved = false;
@@ -478,78 +520,127 @@ private slots:
         QCOMPARE(whileLocked, QByteArray("[G]\nA=1\n"));
         QVERIFY(saved);
         QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=2\n"));
+
+        QVERIFY(otherCopy.tryLock(0));
+        QSettings heldUp(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                         QStringLiteral("jteAdjust"));
+        const QString refusal = QStringLiteral("its lock file %1 is held by another program").arg(lock);
+        const QString waitedOut = QStringLiteral("Settings file %1 was not saved within 5 s, as %2: its next saves do "
+                                                 "not wait for the lock until it is let go")
+                                      .arg(adjust, refusal);
+        const QString failure =
+            QStringLiteral("Settings file %1 could not be saved, and keeps what it held: %2").arg(adjust, refusal);
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(waitedOut));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(failure));
+        const MessageCount waits(waitedOut);
+        for (int save = 0; save < 3; ++save) {
+            bool heldUpSaved = true;
+            const QList<Failure> failures = setAndSave(heldUp, heldUpSaved);
+            QVERIFY(!heldUpSaved);
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures.first().reason, refusal);
+        }
+        QCOMPARE(waits.count(), 1);
+        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=2\n"));
+        otherCopy.unlock();
+        heldUp.setValue(QStringLiteral("G/Set"), 3);
+        QVERIFY(JTSettingsFormat::save(heldUp));
+        QCOMPARE(contentsOf(adjust), QByteArray("[G]\nA=1\nSet=3\n"));
     }
 
     // Something that is no regular file at the lock beside the
-    // application's file, where Qt would wait on it without end: the start
-    // says that the file is read but not saved, reads it, and each save is
-    // refused and told, leaving the file and what stands at the lock as
-    // they were.
+    // application's file or the "jteAdjust" file, where Qt would wait on it
+    // without end, at the start or put there after it: the start says that
+    // the file is read but not saved, reads it, and each save is refused and
+    // told, leaving the file and what stands at the lock as they were; what
+    // the save would have written stays readable, and the first save after
+    // the lock is gone writes it.
     void locksThatAreNoRegularFilesRefuseTheSaves_data()
     {
         QTest::addColumn<Planted>("planted");
         QTest::addColumn<QString>("reason"); // after "its lock file <lock> "
-        QTest::newRow("FIFO") << Planted::Fifo << "is not a regular file";
-        QTest::newRow("folder") << Planted::Folder << "is a folder";
-        QTest::newRow("link to nothing") << Planted::LinkToNothing << "is a link";
-        QTest::newRow("link to /dev/zero") << Planted::LinkToZero << "is a link";
-        QTest::newRow("link to a file") << Planted::LinkToFile << "is a link";
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("afterStart");
+        const QString application = QStringLiteral("JT Equation 5");
+        QTest::newRow("FIFO") << Planted::Fifo << "is not a regular file" << application << false;
+        QTest::newRow("folder") << Planted::Folder << "is a folder" << application << false;
+        QTest::newRow("link to nothing") << Planted::LinkToNothing << "is a link" << application << false;
+        QTest::newRow("link to /dev/zero") << Planted::LinkToZero << "is a link" << application << false;
+        QTest::newRow("link to a file") << Planted::LinkToFile << "is a link" << application << false;
+        for (const QString& name : { application, QStringLiteral("jteAdjust") }) {
+            QTest::addRow("FIFO after the start, %s", qPrintable(name))
+                << Planted::Fifo << "is not a regular file" << name << true;
+            QTest::addRow("folder after the start, %s", qPrintable(name))
+                << Planted::Folder << "is a folder" << name << true;
+            QTest::addRow("link to /dev/zero after the start, %s", qPrintable(name))
+                << Planted::LinkToZero << "is a link" << name << true;
+        }
     }
 
     void locksThatAreNoRegularFilesRefuseTheSaves()
     {
         QFETCH(Planted, planted);
+        QFETCH(QString, name);
+        QFETCH(bool, afterStart);
         const JTTest::HangGuard guard("a lock that is no regular file");
         QTemporaryDir user;
         QTemporaryDir system;
-        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
-        const QString lock = application + QStringLiteral(".lock");
-        QVERIFY(writeFile(application, "[G]\nA=1\n") && plant(planted, lock));
-        const QString lockKind = kindOf(lock);
+        const QString file = user.filePath(QStringLiteral("Tarvik/%1.ini").arg(name));
+        const QString lock = file + QStringLiteral(".lock");
+        QVERIFY(writeFile(file, "[G]\nA=1\n"));
         QFETCH(QString, reason);
         const QString refusal = QStringLiteral("its lock file %1 %2").arg(lock, reason);
 
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 is read, but not saved while %2")
-                                                          .arg(application, refusal)));
-        startReading(user.path(), system.path());
-        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
-                           QStringLiteral("JT Equation 5"));
+        if (afterStart) {
+            startReading(user.path(), system.path());
+            QVERIFY(plant(planted, lock));
+        } else {
+            QVERIFY(plant(planted, lock));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("Settings file %1 is read, but not saved while %2")
+                                                .arg(file, refusal)));
+            startReading(user.path(), system.path());
+        }
+        const QString lockKind = kindOf(lock);
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"), name);
         QCOMPARE(settings.value(QStringLiteral("G/A")).toInt(), 1);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps "
                                                                      "what it held: %2")
-                                                          .arg(application, refusal)));
+                                                          .arg(file, refusal)));
         bool saved = true;
         const QList<Failure> failures = setAndSave(settings, saved);
         QVERIFY(!saved);
         QCOMPARE(failures.size(), 1);
-        QCOMPARE(failures.first().path, application);
+        QCOMPARE(failures.first().path, file);
         QCOMPARE(failures.first().reason, refusal);
         QVERIFY(failures.first().fileKept);
-        QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\n"));
+        QCOMPARE(contentsOf(file), QByteArray("[G]\nA=1\n"));
         QCOMPARE(kindOf(lock), lockKind);
+        QCOMPARE(settings.value(QStringLiteral("G/Set")).toInt(), 2);
+
+        QVERIFY(planted == Planted::Folder ? QDir(lock).removeRecursively() : QFile::remove(lock));
+        QVERIFY(JTSettingsFormat::save(settings));
+        QCOMPARE(contentsOf(file), QByteArray("[G]\nA=1\nSet=2\n"));
     }
 
     // The lock of a save that did not end, whose holder has gone: the
-    // start takes it over, and Qt saves the file under its real name at
-    // once. An empty lock made a moment ago may still be being written: a
+    // start takes it over, and the file is saved at once. An empty lock made a moment ago may still be being written: a
     // save waits for it a moment, then takes it over.
     void leftLocksAreTakenOver_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("age");
-        QTest::addColumn<bool>("readByRealName");
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
-        QTest::newRow("empty, a minute old") << QByteArray() << 60 << true;
-        QTest::newRow("empty, just made") << QByteArray() << 0 << false;
-        QTest::newRow("of an ended process") << "2147483646\njtequation5\n" + host + "\n" << 0 << true;
-        QTest::newRow("naming no process") << QByteArray("lock\n") << 0 << true;
+        QTest::newRow("empty, a minute old") << QByteArray() << 60;
+        QTest::newRow("empty, just made") << QByteArray() << 0;
+        QTest::newRow("of an ended process") << "2147483646\njtequation5\n" + host + "\n" << 0;
+        QTest::newRow("naming no process") << QByteArray("lock\n") << 0;
     }
 
     void leftLocksAreTakenOver()
     {
         QFETCH(QByteArray, text);
         QFETCH(int, age);
-        QFETCH(bool, readByRealName);
         const JTTest::HangGuard guard("a lock left by a save that did not end");
         QTemporaryDir user;
         QTemporaryDir system;
@@ -564,7 +655,6 @@ private slots:
         startReading(user.path(), system.path());
         QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                            QStringLiteral("JT Equation 5"));
-        QCOMPARE(settings.fileName() == application, readByRealName);
         bool saved = false;
         QVERIFY(setAndSave(settings, saved).isEmpty() && saved);
         QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\nSet=2\n"));

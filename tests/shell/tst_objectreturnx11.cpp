@@ -13,10 +13,12 @@
 
 #include "shell/jthostfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -44,6 +46,78 @@ bool xdotool(const QStringList& arguments, QByteArray* output = nullptr)
     if (output)
         *output = run.readAllStandardOutput().trimmed();
     return true;
+}
+
+// Puts what another program may put at a settings file's lock: a "FIFO", a
+// "folder", a "link to nothing" or a "link to /dev/zero".
+bool plantAtLock(const QString& kind, const QString& lock)
+{
+    if (kind == QLatin1String("FIFO"))
+        return JTTest::makeFifo(lock);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(lock);
+    return QFile::link(kind == QLatin1String("link to nothing") ? lock + QStringLiteral(".missing")
+                                                                : QStringLiteral("/dev/zero"),
+                       lock);
+}
+
+bool stillPlantedAtLock(const QString& lock)
+{
+    return QFileInfo(lock).isSymLink() || QFileInfo(lock).isDir() || JTTest::isFifo(lock);
+}
+
+// Starts the program with the arguments and its user's settings in `user`,
+// whose application file says that the first-run interview, which would
+// stand in front of the window, was held; answers the first window that it
+// shows, or nothing where none shows before the hang limit.
+QByteArray startWindow(QProcess& program, const QStringList& arguments, const QString& user)
+{
+    const QString application = user + QStringLiteral("/Tarvik/JT Equation 5.ini");
+    QFile settings(application);
+    if (!QDir().mkpath(QFileInfo(application).absolutePath()) || !settings.open(QIODevice::WriteOnly)
+        || settings.write("[BaseDoc]\ninterviewed=true\n") <= 0)
+        return QByteArray();
+    settings.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), user);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(JT_EXECUTABLE), arguments);
+    QByteArray windows;
+    if (!program.waitForStarted(JTTest::HangMilliseconds)
+        || !xdotool({ "search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId()) }, &windows))
+        return QByteArray();
+    return windows.split('\n').value(0);
+}
+
+// The visible windows of the program other than `known`, once there is one,
+// or none after the hang limit.
+QList<QByteArray> otherWindows(const QProcess& program, const QList<QByteArray>& known)
+{
+    const QDeadlineTimer limit(JTTest::HangMilliseconds);
+    QList<QByteArray> others;
+    while (others.isEmpty() && !limit.hasExpired()) {
+        QByteArray windows;
+        // xdotool answers 1 while it finds none.
+        QProcess run;
+        run.start(QStringLiteral("xdotool"),
+                  { "search", "--onlyvisible", "--pid", QString::number(program.processId()) });
+        if (JTTest::hasEnded(run))
+            windows = run.readAllStandardOutput().trimmed();
+        for (const QByteArray& window : windows.split('\n')) {
+            if (!window.isEmpty() && !known.contains(window))
+                others.append(window);
+        }
+        if (others.isEmpty())
+            QTest::qWait(50);
+    }
+    return others;
+}
+
+// Focuses the window and presses the keys (xdotool's names) there.
+bool pressKeysIn(const QByteArray& window, const QStringList& keys)
+{
+    return xdotool({ "windowfocus", "--sync", window })
+        && xdotool(QStringList{ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50") } + keys);
 }
 
 } // namespace
@@ -124,40 +198,89 @@ private slots:
         QFETCH(bool, object);
         ExchangeFolder exchange;
         QTemporaryDir user;
-        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
-        const QString lock = application + QStringLiteral(".lock");
-        QVERIFY(QDir(user.path()).mkpath(QStringLiteral("Tarvik")));
-        // The first-run interview would stand in front of the window.
-        QFile settings(application);
-        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write("[BaseDoc]\ninterviewed=true\n") > 0);
-        settings.close();
-        if (kind == QLatin1String("FIFO"))
-            QVERIFY(JTTest::makeFifo(lock));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(lock));
-        else
-            QVERIFY(QFile::link(kind == QLatin1String("link to nothing") ? lock + QStringLiteral(".missing")
-                                                                         : QStringLiteral("/dev/zero"),
-                                lock));
+        const QString lock = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini.lock"));
+        QVERIFY(QDir(user.path()).mkpath(QStringLiteral("Tarvik")) && plantAtLock(kind, lock));
 
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), user.path());
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(JT_EXECUTABLE),
-                      object ? QStringList{ QStringLiteral("OLENEW"), QStringLiteral("obj1") } : QStringList());
-        QVERIFY2(program.waitForStarted(JTTest::HangMilliseconds), qPrintable(program.errorString()));
-        QByteArray windows;
-        const bool shown =
-            xdotool({ "search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId()) }, &windows);
-        const QByteArray window = windows.split('\n').value(0);
-        const bool ended = shown && xdotool({ "windowfocus", "--sync", window }) && xdotool({ "key", "ctrl+q" })
-            && JTTest::hasEnded(program);
+        const QByteArray window = startWindow(
+            program, object ? QStringList{ QStringLiteral("OLENEW"), QStringLiteral("obj1") } : QStringList(),
+            user.path());
+        const bool ended = !window.isEmpty() && pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
         JTTest::stop(program);
-        QVERIFY2(shown, "the window did not come up");
+        QVERIFY2(!window.isEmpty(), "the window did not come up");
         QVERIFY2(ended, "Ctrl+Q did not end the program");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY(QFileInfo(lock).isSymLink() || QFileInfo(lock).isDir() || JTTest::isFifo(lock));
+        QVERIFY(stillPlantedAtLock(lock));
+    }
+
+    // Something that is no regular file put at the lock beside the
+    // application's settings file once the window is up, where a save
+    // waited on it without end: Preferences > OK saves, is refused and told
+    // in a message, and Ctrl+Q, whose save is refused too, ends the
+    // program. What stands at the lock is left as it is. A window that does
+    // not end is killed after 30 s.
+    void savesAreRefusedWhereALockIsPutAfterTheStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // after "its lock file <lock> "
+        QTest::newRow("FIFO") << "FIFO" << "is not a regular file";
+        QTest::newRow("folder") << "folder" << "is a folder";
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "is a link";
+    }
+
+    void savesAreRefusedWhereALockIsPutAfterTheStart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        ExchangeFolder exchange;
+        QTemporaryDir user;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        const QString lock = application + QStringLiteral(".lock");
+
+        QProcess program;
+        const QByteArray window = startWindow(program, {}, user.path());
+        QVERIFY2(!window.isEmpty(), "the window did not come up");
+        QVERIFY(plantAtLock(kind, lock));
+        // Tools > Preferences..., the menu's first command, and its OK.
+        QVERIFY(pressKeysIn(window, { "alt+t", "Return" }));
+        const QList<QByteArray> preferences = otherWindows(program, { window });
+        QVERIFY2(preferences.size() == 1, "no single Preferences window");
+        QVERIFY(pressKeysIn(preferences.first(), { "Return" }));
+        const QList<QByteArray> message = otherWindows(program, { window, preferences.first() });
+        QVERIFY2(message.size() == 1, "no single message");
+        QVERIFY(pressKeysIn(message.first(), { "Return" }));
+        const bool ended = pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
+        JTTest::stop(program);
+        const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(ended, "Ctrl+Q did not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(log.contains(QStringLiteral("Settings file %1 could not be saved, and keeps what it held: its lock "
+                                             "file %2 %3")
+                                  .arg(application, lock, reason)),
+                 qPrintable(log));
+        QVERIFY(stillPlantedAtLock(lock));
+    }
+
+    // The lock beside the application's settings file, which another live
+    // program holds: Ctrl+Q, which saves the file several times, waits for
+    // it once, and ends the program.
+    void anExitWaitsOnceForALockHeldByAnotherProgram()
+    {
+        ExchangeFolder exchange;
+        QTemporaryDir user;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        QProcess program;
+        const QByteArray window = startWindow(program, {}, user.path());
+        QVERIFY2(!window.isEmpty(), "the window did not come up");
+        QLockFile otherProgram(application + QStringLiteral(".lock"));
+        QVERIFY(otherProgram.tryLock(0));
+        const bool ended = pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
+        JTTest::stop(program);
+        const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(ended, "Ctrl+Q did not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString waited = QStringLiteral("Settings file %1 was not saved within ").arg(application);
+        QVERIFY2(log.count(waited) == 1, qPrintable(log));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "plantedfiles.h"
 #include "processwaits.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtequationwindow.h"
@@ -20,10 +21,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -35,6 +38,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -893,8 +897,10 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         }
         const QString log = QString::fromLocal8Bit(process.readAllStandardError());
         QVERIFY2(started, qPrintable(log));
-        // The window was killed, and leaves its private folder behind.
-        QCOMPARE(madeInCache.size(), window ? 1 : 0);
+        // The window was killed, and leaves its private folders behind: the
+        // user's files are read through one, and the system-wide files
+        // through another where a name there is refused.
+        QCOMPARE(madeInCache.size(), window ? (systemWide ? 2 : 1) : 0);
         QCOMPARE(privateFoldersIn(cacheFolder), madeInCache);
         QVERIFY2(log.contains(QStringLiteral("Settings file %1 is neither read nor written").arg(path)),
                  qPrintable(log));
@@ -1020,6 +1026,53 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
                  qPrintable(log));
     }
 
+    // The lock beside the application's settings file, which another live
+    // program holds: a start waits for it once, however often it saves the
+    // file, and tells that the saves after it do not wait for it again. The
+    // update ends with its picture; the object window comes up, which the
+    // clearing of a killed start's leftover, made once it is shown, tells.
+    void aLockHeldByAnotherProgramCostsAStartOneWait_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("OLEUPDATE") << false;
+        QTest::newRow("OLENEW") << true;
+    }
+
+    void aLockHeldByAnotherProgramCostsAStartOneWait()
+    {
+        QFETCH(bool, window);
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QVERIFY(leaveLeftovers(exchange.path(), 1) && privateFoldersIn(exchange.path()).size() == 1);
+        QTemporaryDir user;
+        QTemporaryDir system;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(application).absolutePath()));
+        QLockFile otherProgram(application + QStringLiteral(".lock"));
+        QVERIFY(otherProgram.tryLock(0));
+
+        QProcess process;
+        startWithSettingsIn(process, { window ? QStringLiteral("OLENEW") : QStringLiteral("OLEUPDATE"),
+                                       QStringLiteral("obj") },
+                            user.path(), system.path());
+        bool through = false;
+        if (window) {
+            const QString leftover = exchange.path() + privateFoldersIn(exchange.path()).value(0);
+            const QDeadlineTimer limit(JTTest::HangMilliseconds);
+            while (QFileInfo::exists(leftover) && !limit.hasExpired() && process.state() != QProcess::NotRunning)
+                QTest::qWait(50);
+            through = !QFileInfo::exists(leftover) && process.state() != QProcess::NotRunning;
+            JTTest::stop(process);
+        } else {
+            through = endsWithin(process, JTTest::HangMilliseconds) && process.exitCode() == 0
+                && QFileInfo::exists(JTHostFiles::picturePath(QStringLiteral("obj")));
+        }
+        const QString log = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(through, qPrintable(log));
+        const QString waited = QStringLiteral("Settings file %1 was not saved within ").arg(application);
+        QVERIFY2(log.count(waited) == 1, qPrintable(log));
+    }
+
     // Leftovers of killed starts are cleared once the window is shown: a
     // window that comes up holds them all still, and they go after it.
     void theWindowIsShownBeforeLeftoversGo()
@@ -1061,13 +1114,46 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
         startWithSettingsIn(process, window ? QStringList() : update, user.path(), system.path());
         if (window) {
             QVERIFY(server.askedBy(process, JTTest::HangMilliseconds));
-            QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(exchange.path()).size(), 0, JTTest::HangMilliseconds);
+            // The window's own private folder stays while it runs.
+            QTRY_COMPARE_WITH_TIMEOUT(privateFoldersIn(exchange.path()).size(), 1, JTTest::HangMilliseconds);
             JTTest::stop(process);
         } else {
             QVERIFY(endsWithin(process, JTTest::HangMilliseconds));
             QCOMPARE(process.exitCode(), 0);
             QVERIFY(privateFoldersIn(exchange.path()).size() < 300);
         }
+    }
+
+    // One leftover of a killed start that holds very many files (more than
+    // any disk removes in the moment an update clears leftovers for): the
+    // update stops in the middle of the folder, which stays, partly
+    // emptied, for a later start.
+    void anUpdateStopsInsideALeftoverOfVeryManyFiles()
+    {
+        constexpr int Files = 200000;
+        const ExchangeFolder exchange;
+        QVERIFY(writeDocument(exchange.path() + QStringLiteral("obj.temp"), { QStringLiteral("x^2") }));
+        QVERIFY(leaveLeftovers(exchange.path(), 1));
+        const QString leftover = exchange.path() + privateFoldersIn(exchange.path()).value(0);
+        const QByteArray base = QFile::encodeName(leftover + QStringLiteral("/Tarvik/"));
+        for (int i = 0; i < Files; ++i) {
+            const int file = ::open((base + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(file >= 0);
+            ::close(file);
+        }
+        const auto filesLeft = [&leftover] {
+            return QDir(leftover + QStringLiteral("/Tarvik")).entryList(QDir::Files | QDir::System).size();
+        };
+        QCOMPARE(filesLeft(), Files);
+        QTemporaryDir user;
+        QTemporaryDir system;
+        QProcess process;
+        startWithSettingsIn(process, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj") }, user.path(),
+                            system.path());
+        QVERIFY(endsWithin(process, JTTest::HangMilliseconds));
+        QCOMPARE(process.exitCode(), 0);
+        const int left = filesLeft();
+        QVERIFY2(left > 0 && left < Files, qPrintable(QString::number(left)));
     }
 
     // The update check's date in the user's file, and the keys of another
@@ -1130,7 +1216,7 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
                 && writeFileBytes(organisationFile, organisation));
         QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
 
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
+        QSettings::setPath(JTSettingsFormat::format(), QSettings::UserScope, disk.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds damaged values \\(BaseDoc/Pen\\) "
                                                                            "and cannot be written: .*; they are read "
                                                                            "without them")));
@@ -1144,9 +1230,9 @@ Foo="@Var" "iant(\0\0\0\v\x7f\xff\xff\xff)"
             settings.contains(QStringLiteral("BaseDoc/Pen")) || settings.contains(QStringLiteral("BaseDoc/Brush"));
         const QVariant shared = settings.value(QStringLiteral("Shared/Value"));
         const QVariant font = adjusted.value(QStringLiteral("Font/Name"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
+        QSettings::setPath(JTSettingsFormat::format(), QSettings::UserScope, configFolder());
 
-        QCOMPARE(readFrom, applicationFile);
+        QCOMPARE(JTSettingsPlaces::realName(readFrom), applicationFile);
         QCOMPARE(kept.toInt(), 1);
         QVERIFY(!damagedOrKeptRead);
         QCOMPARE(shared.toInt(), 2);
