@@ -2,10 +2,11 @@
 // first button of the entry toolbar, of the main toolbar and of the text
 // panel and back, the arrows move along a bar's buttons, Tab also reaches
 // its boxes, Space and Enter press, Down opens a button's menu and Escape
-// returns to the text box. A box keeps its keys but Tab, Escape and F6. A
-// click on any button of the window, and a command chosen from the menu bar
-// with the mouse, also one that opens a dialog, still leave the keys in the
-// text box (ctest runs these clicks at scale 2 too).
+// returns to the text box; Equation Options, closed, gives the keys back
+// to the text box. A box keeps its keys but Tab, Escape and F6. A click on
+// any button of the window, and a command chosen from the menu bar with the
+// mouse, also one that opens a dialog, still leave the keys in the text box
+// (ctest runs these clicks at scale 2 too).
 
 #include "exchangefolder.h"
 #include "jttest.h"
@@ -315,6 +316,24 @@ private slots:
         pressKeys(&window, { "Return" });
         QCOMPARE(window.bar().options()->AlignEquals, !before);
         QCOMPARE(QApplication::focusWidget(), window.bar().ui.alignEquals);
+    }
+
+    // Equation Options opened from the keyboard and closed with Escape hands
+    // the keys back to the text box, as the formatting buttons do.
+    void equationOptionsGiveTheKeysBack()
+    {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        pressKeys(&window, { "F6", "End" });
+        QCOMPARE(QApplication::focusWidget(), window.bar().ui.options);
+        bool shown = false;
+        JTTest::onNextModal([&shown](QWidget* dialog) {
+            shown = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        pressKeys(&window, { "Space" });
+        QVERIFY(shown);
+        expectTypingGoesOn(window);
     }
 
     // The insert buttons open their menus with Down and also with Space;

@@ -3,8 +3,9 @@
 // The first-run interview stands in front of the window and has the
 // keyboard, also when the window opened with a document; the toolbars are
 // reached from the keyboard, and a click on their buttons or a command chosen
-// from the menu bar with the mouse leaves the keys in the text box; the
-// object window closes on Ctrl+Q.
+// from the menu bar with the mouse leaves the keys in the text box, as
+// Equation Options closed with Escape does; the object window closes on
+// Ctrl+Q.
 
 #include "documenthelpers.h"
 #include "exchangefolder.h"
@@ -270,6 +271,28 @@ private slots:
         QVERIFY(JTTest::succeeded(closer));
         QVERIFY(pressKeys({ "Escape" }));
         JT_TRY_COMPARE(QApplication::focusWidget(), textBox);
+    }
+
+    // Equation Options opened from the keys and closed with Escape gives the
+    // keys back to the text box.
+    void equationOptionsFromTheKeysGiveTheKeysBack()
+    {
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        QTextEdit* textBox = window.document()->textEdit();
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
+        QVERIFY(pressKeys({ "a", "F6", "End" }));
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.document()->buttonBar.ui.options));
+
+        DialogEscape closeOptions;
+        QVERIFY(pressKeys({ "space" }));
+        JT_TRY_VERIFY(closeOptions.closedADialog());
+        JT_TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
+        QVERIFY(pressKeys({ "b" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
     }
 
     // A click on a button of the main toolbar or an arrow of the film strip
