@@ -391,7 +391,9 @@ void JTEEntryButtonBar::editOptions()
     if (!options_)
         return;
     JTEquationPreferencesTree::editOptions(*options_);
-    updateToolbar();
+    // The keys go back to the text box, also where the button was pressed
+    // from the keyboard, as after a formatting button.
+    focusTextEdit();
     announce(true);
 }
 

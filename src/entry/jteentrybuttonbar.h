@@ -118,8 +118,9 @@ private slots:
     void decreaseFont();
     void textChanged();
     // The options button: the "Equation Options" dialog on a copy of the
-    // attached record; OK assigns it. The toolbar is refreshed and a forced
-    // change announced whatever the result.
+    // attached record; OK assigns it. Whatever the result, the keys go back
+    // to the text box, the toolbar is refreshed and a forced change
+    // announced.
     void editOptions();
     void detectColumnVectors(bool on);
     void clearTextEdit();

@@ -4,6 +4,7 @@
 #include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
 #include "prefs/jtewidgetpreferencestree.h"
+#include "shell/jtclickfocushandover.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 #include "shell/jtfilmstrip.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -157,6 +159,10 @@ void JTEquationWindow::keepClicksInTextBox()
         bar->setFocusProxy(textBox);
         bar->setFocusPolicy(Qt::ClickFocus);
     }
+    // So does a click on the menu bar, whose menus give the keys back to
+    // where they were when they close, and so do the dialogs their commands
+    // open.
+    new JTClickFocusHandover(menuBar(), textBox);
 }
 
 void JTEquationWindow::updateMainToolbar()

@@ -106,7 +106,8 @@ protected:
 
 private:
     void connectFeatures();
-    // A click on a bar or one of its buttons leaves the keys in the text box.
+    // A click on a bar or one of its buttons, or on the menu bar, leaves the
+    // keys in the text box.
     void keepClicksInTextBox();
     // Shows the file's name in the title, unchanged.
     void showCurrentFile(const QString& path, const QString& title);

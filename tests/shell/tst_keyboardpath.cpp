@@ -2,13 +2,15 @@
 // first button of the entry toolbar, of the main toolbar and of the text
 // panel and back, the arrows move along a bar's buttons, Tab also reaches
 // its boxes, Space and Enter press, Down opens a button's menu and Escape
-// returns to the text box. A box keeps its keys but Tab, Escape and F6. A
-// click on any button of the window, also one whose command opens a dialog,
-// still leaves the keys in the text box (ctest runs these clicks at scale 2
-// too).
+// returns to the text box; Equation Options, closed, gives the keys back
+// to the text box. A box keeps its keys but Tab, Escape and F6. A click on
+// any button of the window, and a command chosen from the menu bar with the
+// mouse, also one that opens a dialog, still leave the keys in the text box
+// (ctest runs these clicks at scale 2 too).
 
 #include "exchangefolder.h"
 #include "jttest.h"
+#include "menubarpath.h"
 #include "scriptedwindow.h"
 
 #include "shell/jtfilmstrip.h"
@@ -65,6 +67,26 @@ QWidget* popupOpenedBy(const std::function<void()>& action)
     poll.start();
     action();
     return opened;
+}
+
+// Waits until the menu is open and has the keys, as the user sees it before
+// choosing: closed before its own activation has arrived, a popup would take
+// the activation with it (see popupOpenedBy).
+bool waitForOpenMenu(QMenu* menu)
+{
+    return QTest::qWaitFor(
+        [menu] { return menu->isVisible() && QGuiApplication::focusWindow() == menu->windowHandle(); },
+        JTTest::HangMilliseconds);
+}
+
+// Chooses with simulated clicks what `path` names on the window's menu bar.
+bool chooseFromTheMenuBar(QMainWindow& window, const QStringList& path)
+{
+    const auto click = [](QWidget* widget, const QRect& area) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, area.center());
+        return true;
+    };
+    return MenuBarPath::choose(window, path, click, waitForOpenMenu);
 }
 
 // Closes every dialog that shows while it lives, as a user who cancels
@@ -139,6 +161,20 @@ struct ShownWindow : Window {
         return bar().findChild<QWidget*>(name);
     }
 };
+
+// Once the window is active again, as the window manager makes it after a
+// dialog, a key reaches the text box at its cursor.
+void expectTypingGoesOn(ShownWindow& window)
+{
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+    QTextEdit* box = window.document()->textEdit();
+    QString expected = box->toPlainText();
+    expected.insert(box->textCursor().position(), QLatin1Char('z'));
+    pressKeys(&window, { "Z" });
+    QCOMPARE(QApplication::focusWidget(), window.textBox());
+    QCOMPARE(box->toPlainText(), expected);
+}
 
 } // namespace
 
@@ -282,6 +318,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.bar().ui.alignEquals);
     }
 
+    // Equation Options opened from the keyboard and closed with Escape hands
+    // the keys back to the text box, as the formatting buttons do.
+    void equationOptionsGiveTheKeysBack()
+    {
+        ShownWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        pressKeys(&window, { "F6", "End" });
+        QCOMPARE(QApplication::focusWidget(), window.bar().ui.options);
+        bool shown = false;
+        JTTest::onNextModal([&shown](QWidget* dialog) {
+            shown = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        pressKeys(&window, { "Space" });
+        QVERIFY(shown);
+        expectTypingGoesOn(window);
+    }
+
     // The insert buttons open their menus with Down and also with Space;
     // the connect button on the main toolbar opens its menu with Down.
     void downOpensAButtonsMenu()
@@ -374,14 +428,56 @@ private slots:
             const DialogCloser closer;
             QTest::mouseClick(clicked, Qt::LeftButton);
         }
-        QApplication::setActiveWindow(&window);
+        expectTypingGoesOn(window);
+    }
+
+    void typingGoesOnAfterAMenuCommand_data()
+    {
+        QTest::addColumn<bool>("objectWindow");
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("File > Close, cancelled") << false << QStringList{ "File", "Close" };
+        QTest::newRow("Edit > Copy") << false << QStringList{ "Edit", "Copy" };
+        QTest::newRow("Edit > Copy As > MathML") << false
+                                                << QStringList{ "Edit", "Copy As LaTeX", "Copy As MathML" };
+        QTest::newRow("Tools > Preferences") << false << QStringList{ "Tools", "Preferences..." };
+        QTest::newRow("Tools > Target Word") << false << QStringList{ "Tools", "Target Word" };
+        QTest::newRow("Resources > Kowhai Site") << false << QStringList{ "Resources", "Go to Kowhai Site" };
+        QTest::newRow("Help > About") << false << QStringList{ "Help", "About JT Equation..." };
+        QTest::newRow("Help opened and closed") << false << QStringList{ "Help" };
+        QTest::newRow("object window: File > Save As") << true
+                                                       << QStringList{ "File", "Save As", "JT Equation File" };
+        QTest::newRow("object window: Tools > Preferences") << true << QStringList{ "Tools", "Preferences..." };
+    }
+
+    // Type, choose a command from the menu bar with the mouse (its dialog
+    // closed, a question cancelled), type again: the keys reach the text
+    // box, as after a click on a toolbar.
+    void typingGoesOnAfterAMenuCommand()
+    {
+        QFETCH(bool, objectWindow);
+        QFETCH(QStringList, path);
+        ExchangeFolder exchange;
+        QStringList arguments{ QStringLiteral("jtequation5") };
+        if (objectWindow)
+            arguments << QStringLiteral("OLENEW") << QStringLiteral("obj");
+        ShownWindow window(arguments);
         QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
-        QTextEdit* box = window.document()->textEdit();
-        QString expected = box->toPlainText();
-        expected.insert(box->textCursor().position(), QLatin1Char('z'));
-        pressKeys(&window, { "Z" });
-        QCOMPARE(QApplication::focusWidget(), window.textBox());
-        QCOMPARE(box->toPlainText(), expected);
+        QList<QUrl> opened;
+        window.help.setUrlOpener([&opened](const QUrl& url) { opened << url; });
+        pressKeys(&window, { "A" });
+        QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("a"));
+        QSignalSpy chosen(window.menuBar(), &QMenuBar::triggered);
+        {
+            const DialogCloser closer;
+            QVERIFY(chooseFromTheMenuBar(window, path));
+        }
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(chosen.count(), path.size() > 1 ? 1 : 0);
+        if (path.size() > 1)
+            QCOMPARE(chosen.first().first().value<QAction*>()->text().remove(QLatin1Char('&')), path.last());
+        // A question about the typed text was cancelled.
+        QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("a"));
+        expectTypingGoesOn(window);
     }
 
     void objectWindowReturnsWithoutUpdateFromTheKeyboard()

@@ -2,12 +2,15 @@
 // driven as a user does: real keys and clicks from an X11 client (xdotool).
 // The first-run interview stands in front of the window and has the
 // keyboard, also when the window opened with a document; the toolbars are
-// reached from the keyboard, and a click on their buttons leaves the keys in
-// the text box; the object window closes on Ctrl+Q.
+// reached from the keyboard, and a click on their buttons or a command chosen
+// from the menu bar with the mouse leaves the keys in the text box, as
+// Equation Options closed with Escape does; the object window closes on
+// Ctrl+Q.
 
 #include "documenthelpers.h"
 #include "exchangefolder.h"
 #include "jttest.h"
+#include "menubarpath.h"
 #include "processwaits.h"
 #include "scriptedwindow.h"
 #include "startedwindow.h"
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -104,14 +108,60 @@ bool windowManagerHasCaughtUp(QWidget* window)
     return shown.contains(probe);
 }
 
-// Clicks the middle of the widget at the X server, which counts in the
-// screen's pixels (as many as the scale makes of each of Qt's).
-bool click(const QWidget* widget)
+// Clicks the middle of the widget, or of an area of it, at the X server,
+// which counts in the screen's pixels (as many as the scale makes of each of
+// Qt's).
+bool click(const QWidget* widget, const QRect& area = {})
 {
-    const QPoint middle = widget->mapToGlobal(widget->rect().center()) * widget->devicePixelRatioF();
+    const QPoint middle =
+        widget->mapToGlobal((area.isNull() ? widget->rect() : area).center()) * widget->devicePixelRatioF();
     return xdotool({ QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y()),
                      QStringLiteral("click"), QStringLiteral("1") });
 }
+
+// Chooses with real clicks what `path` names on the window's menu bar, each
+// entry once its menu is on the screen.
+bool chooseFromTheMenuBar(QMainWindow& window, const QStringList& path)
+{
+    const auto opened = [](QMenu* menu) {
+        return QTest::qWaitFor([menu] { return menu->isVisible(); }, JTTest::HangMilliseconds)
+            && QTest::qWaitForWindowExposed(menu, JTTest::HangMilliseconds);
+    };
+    return MenuBarPath::choose(window, path, click, opened);
+}
+
+// Presses Escape at the X server once a dialog has the keyboard, as a user
+// who closes it (a question's Escape is Cancel). The dialog runs its own
+// event loop, so it is looked for from a timer.
+class DialogEscape
+{
+public:
+    DialogEscape()
+    {
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || QApplication::activeWindow() != modal)
+                return;
+            shown = true;
+            poll.stop();
+            escape.start(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
+        });
+        poll.start();
+    }
+
+    // Whether a dialog showed, was given Escape and has closed.
+    bool closedADialog()
+    {
+        return shown && JTTest::succeeded(escape)
+            && QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, JTTest::HangMilliseconds);
+    }
+
+private:
+    QTimer poll;
+    QProcess escape;
+    bool shown = false;
+};
 
 QString startXServerWithWindowManager()
 {
@@ -223,6 +273,28 @@ private slots:
         JT_TRY_COMPARE(QApplication::focusWidget(), textBox);
     }
 
+    // Equation Options opened from the keys and closed with Escape gives the
+    // keys back to the text box.
+    void equationOptionsFromTheKeysGiveTheKeysBack()
+    {
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        QTextEdit* textBox = window.document()->textEdit();
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
+        QVERIFY(pressKeys({ "a", "F6", "End" }));
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.document()->buttonBar.ui.options));
+
+        DialogEscape closeOptions;
+        QVERIFY(pressKeys({ "space" }));
+        JT_TRY_VERIFY(closeOptions.closedADialog());
+        JT_TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
+        QVERIFY(pressKeys({ "b" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
+    }
+
     // A click on a button of the main toolbar or an arrow of the film strip
     // leaves the keys in the text box; after About, closed with Escape, the
     // keys are back there too.
@@ -242,24 +314,9 @@ private slots:
         QVERIFY(pressKeys({ "b" }));
         JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("ab"));
 
-        // The dialog runs its own event loop: Escape is pressed from a timer
-        // once the dialog has the keyboard.
-        bool aboutShown = false;
-        QTimer closeAbout;
-        QProcess closer;
-        closeAbout.setInterval(50);
-        QObject::connect(&closeAbout, &QTimer::timeout, [&aboutShown, &closeAbout, &closer] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || QApplication::activeWindow() != modal)
-                return;
-            aboutShown = true;
-            closeAbout.stop();
-            closer.start(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
-        });
-        closeAbout.start();
+        DialogEscape closeAbout;
         QVERIFY(click(window.mainToolbar->widgetForAction(window.actions.about)));
-        JT_TRY_VERIFY(aboutShown && !QApplication::activeModalWidget());
-        QVERIFY(JTTest::succeeded(closer));
+        JT_TRY_VERIFY(closeAbout.closedADialog());
         JT_TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
         QVERIFY(pressKeys({ "c" }));
         JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("abc"));
@@ -269,6 +326,58 @@ private slots:
         JT_TRY_COMPARE(window.filmStrip->thumbs->selected, 0);
         QVERIFY(pressKeys({ "d" }));
         JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("abcd"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
+    }
+
+    void aMenuCommandChosenWithTheMouseLeavesTheKeysInTheTextBox_data()
+    {
+        QTest::addColumn<bool>("objectWindow");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("File > Close, cancelled") << false << QStringList{ "File", "Close" } << true;
+        QTest::newRow("Edit > Copy") << false << QStringList{ "Edit", "Copy" } << false;
+        QTest::newRow("Edit > Copy As > MathML")
+            << false << QStringList{ "Edit", "Copy As LaTeX", "Copy As MathML" } << false;
+        QTest::newRow("Tools > Preferences") << false << QStringList{ "Tools", "Preferences..." } << true;
+        QTest::newRow("Resources > Kowhai Site") << false << QStringList{ "Resources", "Go to Kowhai Site" } << false;
+        QTest::newRow("Help > About") << false << QStringList{ "Help", "About JT Equation..." } << true;
+        QTest::newRow("Help opened and closed") << false << QStringList{ "Help" } << false;
+        QTest::newRow("object window: Edit > Copy") << true << QStringList{ "Edit", "Copy" } << false;
+        QTest::newRow("object window: Help > About") << true << QStringList{ "Help", "About JT Equation..." }
+                                                     << true;
+    }
+
+    // Type, choose a command from the menu bar with the mouse (its dialog or
+    // question closed with Escape), type again: the keys are in the text box.
+    void aMenuCommandChosenWithTheMouseLeavesTheKeysInTheTextBox()
+    {
+        QFETCH(bool, objectWindow);
+        QFETCH(QStringList, path);
+        QFETCH(bool, dialog);
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        ExchangeFolder exchange;
+        QStringList arguments{ QStringLiteral("jtequation5") };
+        if (objectWindow)
+            arguments << QStringLiteral("OLENEW") << QStringLiteral("obj");
+        Window window(arguments);
+        window.help.setUrlOpener([](const QUrl&) {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window, JTTest::HangMilliseconds));
+        QTextEdit* textBox = window.document()->textEdit();
+        JT_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
+        QVERIFY(pressKeys({ "a" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("a"));
+
+        QSignalSpy chosen(window.menuBar(), &QMenuBar::triggered);
+        DialogEscape closeDialog;
+        QVERIFY(chooseFromTheMenuBar(window, path));
+        JT_TRY_COMPARE(chosen.count(), path.size() > 1 ? 1 : 0);
+        if (dialog)
+            JT_TRY_VERIFY(closeDialog.closedADialog());
+        JT_TRY_VERIFY(!QApplication::activePopupWidget());
+        JT_TRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
+        QVERIFY(pressKeys({ "b" }));
+        JT_TRY_COMPARE(textBox->toPlainText(), QStringLiteral("ab"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(textBox));
     }
 
