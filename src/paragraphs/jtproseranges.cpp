@@ -4,7 +4,6 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
-#include <optional>
 
 namespace JTProseRanges {
 
@@ -150,23 +149,20 @@ bool holdsProse(const QVector<Word>& words, const QVector<double>& scores, int f
     return false;
 }
 
-// Whether the words are a formula: no word of prose, a mathematical one.
-bool isFormula(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
-{
-    const bool mathematical = std::any_of(scores.cbegin() + first, scores.cbegin() + end,
-                                          [](double score) { return score > 1.0; });
-    return mathematical && !holdsProse(words, scores, first, end);
-}
-
 } // namespace
 
 QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double>& scores, int first, int end,
                                 int offset)
 {
+    const bool holdsMathematics = std::any_of(scores.cbegin() + first, scores.cbegin() + end,
+                                              [](double score) { return score > 1.0; });
+    // Whether the paragraph is running text; one with mathematics and no
+    // word of prose is a formula.
+    const bool prose = holdsMathematics && holdsProse(words, scores, first, end);
     // A formula keeps its punctuation: from its first word on, every word
     // makes an equation with the blank after it, punctuation alone too, so
     // the paragraph is one equation, read as typed.
-    if (isFormula(words, scores, first, end)) {
+    if (holdsMathematics && !prose) {
         QVector<QPair<int, int>> ranges;
         for (int i = first; i < end; ++i) {
             if (!ranges.isEmpty() || words.at(i).length > 0)
@@ -179,15 +175,6 @@ QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double
     const bool closesAcross = std::any_of(words.cbegin() + first, words.cbegin() + end,
                                           [](const Word& word) { return word.closes > 0; });
     const QVector<Link> joined = closesAcross ? links(words, scores, first, end) : QVector<Link>();
-    // Whether the paragraph is running text, asked at its first reference.
-    std::optional<bool> prose;
-    const auto isReferenceInProse = [&](const Word& word) {
-        if (!word.reference)
-            return false;
-        if (!prose)
-            prose = holdsProse(words, scores, first, end);
-        return *prose;
-    };
     QVector<QPair<int, int>> ranges;
     int joins = 0;
     for (int i = first; i < end; ++i) {
@@ -196,7 +183,7 @@ QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double
         // The closing word of a join belongs to it, whatever its score.
         const bool closesJoin = joins > 0;
         joins += link.step;
-        const bool mathematical = closesJoin || (scores.at(i) > 1.0 && !isReferenceInProse(word));
+        const bool mathematical = closesJoin || (scores.at(i) > 1.0 && !(word.reference && prose));
         if (joins > 0) {
             ranges.append(qMakePair(offset, word.length + 1));
         } else if (mathematical && link.proseCloses > 0) {

@@ -120,14 +120,15 @@ void TestTypedFormulas::typedWithTheSwitchOnDrawsAsAnEquation()
     const QString typedOn = TextBox().prose(text).html();
     const QString typedOff = TextBox().equation(text).html();
     const bool alike = drawn(typedOn, true) == drawn(typedOff, false);
-    const QString runs = drawnRuns(typedOn, JTEOptions(EP_JTEQUATION5), true).join(QLatin1String(" | "))
-                         + QLatin1String(" for ")
-                         + drawnRuns(typedOff, JTEOptions(EP_JTEQUATION5), false).join(QLatin1String(" | "));
     const char* reason = proseLines().value(text);
-    if (reason)
+    if (reason) {
         QVERIFY2(!alike, qPrintable(QStringLiteral("listed as prose (%1) but draws alike").arg(reason)));
-    else
-        QVERIFY2(alike, qPrintable(runs));
+    } else if (!alike) {
+        // The runs drawn each way say what differs.
+        const JTEOptions options(EP_JTEQUATION5);
+        QFAIL(qPrintable(drawnRuns(typedOn, options, true).join(QLatin1String(" | ")) + QLatin1String(" for ")
+                         + drawnRuns(typedOff, options, false).join(QLatin1String(" | "))));
+    }
 }
 
 // A formula inside a sentence, found by varuzodivo, is the equation that
