@@ -4,6 +4,8 @@
 #include "paragraphs/jtautoquate1.h"
 #include "paragraphs/jtvaruzodivowordtable.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 using Ranges = QList<QPair<int, int>>;
@@ -42,6 +44,7 @@ private slots:
     void equationList_data();
     void equationList();
     void bracketsJoinWordsOfOneParagraph();
+    void bracketsOfWordsInTheReadmeStayProse();
     void equationStr_data();
     void equationStr();
 };
@@ -280,6 +283,18 @@ void TestVaruZodivo::equationList_data()
                                     << Ranges{{13, 9}, {27, 3}};
     QTest::newRow("which is 0") << "(which is 0, see above)" << Ranges{{10, 1}};
     QTest::newRow("i.e.") << "(i.e. a pair)" << Ranges{};
+    // Short words, abbreviations, possessives and hyphenated words in
+    // brackets of words stay prose; two letters alone in brackets, and
+    // letters with a sign, are mathematics.
+    QTest::newRow("as is") << "We keep it (as is)." << Ranges{};
+    QTest::newRow("or so") << "Take two of them (or so)." << Ranges{};
+    QTest::newRow("up to sign") << "We see (up to sign) the same." << Ranges{};
+    QTest::newRow("cf.") << "This holds (cf. Smith) in general." << Ranges{};
+    QTest::newRow("less-than") << "The sign (less-than) is here." << Ranges{};
+    QTest::newRow("possessive") << "(TeX's, for example)" << Ranges{};
+    QTest::newRow("two letters alone") << "so (ab) here" << Ranges{{3, 5}};
+    QTest::newRow("difference of products") << "so (ab-cd) here" << Ranges{{3, 8}};
+    QTest::newRow("words and a sign") << "so (abc+def) here" << Ranges{{3, 10}};
     QTest::newRow("see f(x)") << "(see f(x))" << Ranges{{5, 4}};
     QTest::newRow("see (x, y)") << "(see (x, y))" << Ranges{{5, 4}, {9, 2}};
     QTest::newRow("bracket alone") << "(see x )" << Ranges{{5, 2}};
@@ -314,6 +329,37 @@ void TestVaruZodivo::bracketsJoinWordsOfOneParagraph()
     JTAutoquate1 scorer;
     QCOMPARE(scorer.equationList("so (x, y) so (x, y)"), (Ranges{{3, 4}, {7, 3}, {13, 4}, {17, 3}}));
     QCOMPARE(scorer.equationList("so (x, y) so (x, y)", {6, 19}), (Ranges{{3, 2}, {7, 3}, {13, 4}, {17, 3}}));
+}
+
+// Every bracket of words in the README, each word of two letters or more
+// (or the article "a" after the first), is prose: no equation reaches into
+// it.
+void TestVaruZodivo::bracketsOfWordsInTheReadmeStayProse()
+{
+    QFile readme(QStringLiteral(JT_README_FILE));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    static const QRegularExpression bracket(QStringLiteral("\\(([^()]*)\\)"));
+    static const QRegularExpression word(QStringLiteral("^(\\p{L}\\p{L}+(['\u2019.-]\\p{L}+)*\\.?|a)[,;:]?$"));
+    int brackets = 0;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'))) {
+        JTAutoquate1 scorer;
+        const Ranges ranges = scorer.equationList(line);
+        for (auto match = bracket.globalMatch(line); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QStringList words = found.captured(1).split(QLatin1Char(' '));
+            const bool ofWords = words.first() != QLatin1String("a")
+                                 && std::all_of(words.cbegin(), words.cend(),
+                                                [](const QString& each) { return word.match(each).hasMatch(); });
+            if (!ofWords)
+                continue;
+            ++brackets;
+            for (const auto& range : ranges) {
+                QVERIFY2(range.first + range.second <= found.capturedStart() || range.first >= found.capturedEnd(),
+                         qPrintable(found.captured() + QStringLiteral(" in: ") + line));
+            }
+        }
+    }
+    QVERIFY(brackets > 0);
 }
 
 void TestVaruZodivo::equationStr_data()
