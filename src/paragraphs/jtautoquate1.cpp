@@ -31,15 +31,6 @@ bool isUndecided(double score)
     return std::abs(score - kUndecided) <= kUndecidedBand;
 }
 
-// The word without the prose punctuation that ends it.
-QStringRef withoutClosingPunctuation(const QString& word)
-{
-    int length = word.size();
-    while (length > 0 && JTAutoquate1::isClosingPunctuation(word.at(length - 1)))
-        --length;
-    return JTAutoquate1::isProsePunctuation(word.midRef(length)) ? word.leftRef(length) : QStringRef(&word);
-}
-
 bool containsBracket(const QStringRef& word)
 {
     return std::any_of(word.cbegin(), word.cend(),
@@ -310,15 +301,23 @@ QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<in
     return ranges;
 }
 
-int JTAutoquate1::equationLength(const QString& word)
+bool JTAutoquate1::isProsePunctuation(const QStringRef& marks, bool beforeSign, bool inArguments)
 {
-    const int kept = withoutClosingPunctuation(word).size();
-    return kept == word.size() ? kept + 1 : kept;
+    if (inArguments || marks == QLatin1String("::"))
+        return false;
+    return !(beforeSign && marks == QLatin1String(":"));
 }
 
-bool JTAutoquate1::isProsePunctuation(const QStringRef& punctuation)
+bool JTAutoquate1::isSignWord(const QStringRef& word)
 {
-    return punctuation != QLatin1String("::");
+    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        switch (c.unicode()) {
+        case '-': case '*': case '/': case '^':
+            return true;
+        default:
+            return c.category() == QChar::Symbol_Math;
+        }
+    });
 }
 
 bool JTAutoquate1::isClosingPunctuation(QChar c)

@@ -236,10 +236,16 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("ellipsis") << QStringLiteral("x\u2208A... holds") << Ranges{{0, 3}};
     QTest::newRow("comma and colon") << QStringLiteral("so A, B: C; D") << Ranges{{3, 1}, {6, 1}, {9, 1}, {12, 2}};
     QTest::newRow("lone full stop") << "so x = 5 ." << Ranges{{3, 2}, {5, 2}, {7, 2}};
-    // A double colon is the notation's two dots, never prose punctuation.
+    // A double colon is the notation's two dots, never prose punctuation,
+    // and so is a colon before a sign, over a letter that is prose with it
+    // too; a colon that ends a sentence is punctuation.
     QTest::newRow("double colon") << "so x:: here" << Ranges{{3, 4}};
-    // A paragraph with no word of prose is a formula: its punctuation is
-    // the notation's, and the paragraph one equation.
+    QTest::newRow("colon before a sign") << "then x: + y here" << Ranges{{5, 3}, {8, 2}, {10, 2}};
+    QTest::newRow("dotted letter") << "so z: + 1 here" << Ranges{{3, 3}, {6, 2}, {8, 2}};
+    QTest::newRow("colon before a word") << QStringLiteral("for x\u2208A: -x\u2208A") << Ranges{{4, 3}, {9, 5}};
+    QTest::newRow("colon ending a sentence") << "Consider the matrix A:" << Ranges{{20, 1}};
+    // A paragraph with no word of prose is a formula: one equation, its
+    // punctuation alone too.
     QTest::newRow("formula with punctuation") << QStringLiteral("A, B: C; D") << Ranges{{0, 3}, {3, 3}, {6, 3}, {9, 2}};
     QTest::newRow("formula ending in a colon") << "x:" << Ranges{{0, 3}};
     QTest::newRow("formula with a lone full stop") << "x = 5 ." << Ranges{{0, 2}, {2, 2}, {4, 2}, {6, 2}};
