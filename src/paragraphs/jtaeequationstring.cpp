@@ -28,7 +28,9 @@ bool endsWord(QChar c)
 }
 
 // A stretch of closing punctuation that ends a word before a blank,
-// outside quoted text, and whether the word after the blank is a sign.
+// outside quoted text, and whether the word after the blank is a sign or
+// none follows: varuzodivo ends a run with punctuation and a blank only
+// where a formula ends.
 struct EndingPunctuation {
     int start = 0;
     int end = 0;
@@ -57,7 +59,8 @@ QVector<EndingPunctuation> punctuationEndingWords(const QString& text)
             int nextEnd = next;
             while (nextEnd < text.size() && !endsWord(text.at(nextEnd)))
                 ++nextEnd;
-            stretches.append({i, end, JTAutoquate1::isSignWord(text.midRef(next, nextEnd - next))});
+            const bool beforeSign = next == text.size() || JTAutoquate1::isSignWord(text.midRef(next, nextEnd - next));
+            stretches.append({i, end, beforeSign});
         }
         i = end;
     }

@@ -34,14 +34,14 @@ public:
     static bool isClosingPunctuation(QChar c);
     // Whether `marks`, the closing punctuation that ends a word, is prose
     // punctuation, which stays text beside an equation and is read as text
-    // inside one ("(a, b)" is a pair, "∀x∈A: x≥0" keeps its colon). Not so where it is the notation's: a double colon, two dots
-    // over what stands before it ("x::"); a colon before a sign, one dot
-    // ("z: + 1"); and any mark in the bracket after a keyword that takes
-    // arguments, where it parts them ("int(0, 1)", "sigma(n=0, inf)").
-    // `beforeSign` tells whether the word after the blank is a sign
-    // (isSignWord), `inArguments` whether the marks stand in such a bracket.
-    // A colon that ends a formula has no blank after it: it is read as
-    // typed, the notation's dot ("x:").
+    // inside one ("(a, b)" is a pair, "∀x∈A: x≥0" keeps its colon). Not so
+    // where it is the notation's: a double colon, two dots over what stands
+    // before it ("x::"); a colon before a sign or at the end of a formula,
+    // one dot ("z: + 1", "x:"); and any mark in the bracket after a keyword
+    // that takes arguments, where it parts them ("int(0, 1)",
+    // "sigma(n=0, inf)"). `beforeSign` tells whether a sign follows
+    // (isSignWord), or nothing does at the end of a formula; `inArguments`
+    // whether the marks stand in such a bracket.
     static bool isProsePunctuation(const QStringRef& marks, bool beforeSign, bool inArguments);
     // A word of signs alone ("+", "=", "->").
     static bool isSignWord(const QStringRef& word);

@@ -116,8 +116,8 @@ QVector<Reading> readings(const QVector<Word>& words, const QVector<double>& sco
     bool beforeSign = false;
     for (int i = end - 1; i >= first; --i) {
         const Word& word = words.at(i);
-        const bool prosePunctuation =
-            !word.marks.isEmpty() && JTAutoquate1::isProsePunctuation(QStringRef(&word.marks), beforeSign, false);
+        const bool prosePunctuation = !word.marks.isEmpty()
+                                      && JTAutoquate1::isProsePunctuation(QStringRef(&word.marks), beforeSign, false);
         Reading& reading = readings[i - first];
         reading.equationLength = prosePunctuation ? word.kept : word.length + 1;
         // A letter under the notation's dots is mathematics, whatever the

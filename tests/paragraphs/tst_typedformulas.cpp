@@ -110,8 +110,8 @@ void TestTypedFormulas::typedLineReadsAsExpected_data()
     // A corpus line is typed as the corpus holds it, blanks at its ends too.
     const QHash<QString, QString> corpus = corpusLines();
     for (const Reading& reading : expectedReadings())
-        QTest::newRow(qPrintable(reading.line)) << corpus.value(reading.line, reading.line) << reading.runs
-                                                << reading.asTyped;
+        QTest::newRow(qPrintable(reading.line))
+            << corpus.value(reading.line, reading.line) << reading.runs << reading.asTyped;
 }
 
 void TestTypedFormulas::typedLineReadsAsExpected()
@@ -147,10 +147,11 @@ void TestTypedFormulas::everyCorpusLineHasAReading()
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no reading for: ") + missing.join(QLatin1String(" | "))));
 }
 
-// A formula inside a sentence, found by varuzodivo, is the equation that
-// the same formula typed with the switch off makes: the arguments of a
-// keyword keep their separator, a double colon its dots, and a bracket
-// holding a formula stays mathematics.
+// A formula that varuzodivo finds in a sentence, or alone, is the equation
+// that the same formula typed with the switch off makes: the arguments of a
+// keyword keep their separator, a colon before a sign or at a formula's end
+// its dot, a double colon its dots, and a bracket holding a formula stays
+// mathematics.
 void TestTypedFormulas::formulaInProseReadsAsTyped_data()
 {
     QTest::addColumn<QString>("sentence");
@@ -163,6 +164,7 @@ void TestTypedFormulas::formulaInProseReadsAsTyped_data()
     QTest::newRow("integral in brackets") << "so (int(0, 1) x dx) here" << "(int(0, 1) x dx)";
     QTest::newRow("two dots") << "then x:: + k x = 0 holds" << "x:: + k x = 0";
     QTest::newRow("dot before a sign") << "then x: + y holds" << "x: + y";
+    QTest::newRow("dot before a blank at the end") << "x: " << "x:";
     QTest::newRow("pair without blank") << "We take (a,b) here." << "(a,b)";
     QTest::newRow("interval without blank") << "We take [a,b] here." << "[a,b]";
 }
