@@ -27,11 +27,19 @@ bool endsWord(QChar c)
     return c.isSpace() || c.unicode() == 0x00BB;
 }
 
-// For each character of the text, whether it is punctuation that ends a
-// word before a blank, outside quoted text; none where there is none.
-QVector<bool> punctuationEndingWords(const QString& text)
+// A stretch of closing punctuation that ends a word before a blank,
+// outside quoted text, and whether the word after the blank is a sign or
+// none follows: varuzodivo ends a run with punctuation and a blank only
+// where a formula ends.
+struct EndingPunctuation {
+    int start = 0;
+    int end = 0;
+    bool beforeSign = false;
+};
+
+QVector<EndingPunctuation> punctuationEndingWords(const QString& text)
 {
-    QVector<bool> marks;
+    QVector<EndingPunctuation> stretches;
     bool quoted = false;
     for (int i = 0; i < text.size();) {
         const QChar c = text.at(i);
@@ -44,14 +52,19 @@ QVector<bool> punctuationEndingWords(const QString& text)
         int end = i;
         while (end < text.size() && JTAutoquate1::isClosingPunctuation(text.at(end)))
             ++end;
-        if (end < text.size() && endsWord(text.at(end)) && JTAutoquate1::isProsePunctuation(text.midRef(i, end - i))) {
-            if (marks.isEmpty())
-                marks.resize(text.size());
-            std::fill(marks.begin() + i, marks.begin() + end, true);
+        if (end < text.size() && endsWord(text.at(end))) {
+            int next = end;
+            while (next < text.size() && endsWord(text.at(next)))
+                ++next;
+            int nextEnd = next;
+            while (nextEnd < text.size() && !endsWord(text.at(nextEnd)))
+                ++nextEnd;
+            const bool beforeSign = next == text.size() || JTAutoquate1::isSignWord(text.midRef(next, nextEnd - next));
+            stretches.append({i, end, beforeSign});
         }
         i = end;
     }
-    return marks;
+    return stretches;
 }
 
 // Whether a keyword of the kind takes the bracket after it as its
@@ -137,14 +150,20 @@ void JTAEEquationString::readPunctuationAsProse(const QVector<bool>& found)
     const JTEOptions& options = *m_equation.options;
     if (found.isEmpty() || !options.DetectQuotedText || options.MinimalParsing)
         return;
-    QVector<bool> marks = punctuationEndingWords(m_linearText);
-    if (marks.isEmpty())
+    const QVector<EndingPunctuation> stretches = punctuationEndingWords(m_linearText);
+    if (stretches.isEmpty())
         return;
-    keepArgumentSeparators(marks);
+    const QVector<bool> arguments = argumentBrackets();
+    QVector<bool> marks(m_linearText.size());
     bool anyFound = false;
-    for (int i = 0; i < marks.size(); ++i) {
-        marks[i] = marks.at(i) && found.at(i);
-        anyFound = anyFound || marks.at(i);
+    for (const EndingPunctuation& stretch : stretches) {
+        const QStringRef punctuation = m_linearText.midRef(stretch.start, stretch.end - stretch.start);
+        if (!JTAutoquate1::isProsePunctuation(punctuation, stretch.beforeSign, arguments.at(stretch.start)))
+            continue;
+        for (int i = stretch.start; i < stretch.end; ++i) {
+            marks[i] = found.at(i);
+            anyFound = anyFound || marks.at(i);
+        }
     }
     if (!anyFound)
         return;
@@ -167,17 +186,19 @@ void JTAEEquationString::readPunctuationAsProse(const QVector<bool>& found)
     }
 }
 
-void JTAEEquationString::keepArgumentSeparators(QVector<bool>& marks)
+QVector<bool> JTAEEquationString::argumentBrackets()
 {
     JTEOptions working = *m_equation.options;
     m_equation.LoadSearchReplace(working);
     const QString& text = m_linearText;
+    QVector<bool> arguments(text.size());
     m_equation.keywordTable.scan(text, false, [&](int, int end, const CSREntry& entry) {
         const int open = end + 1;
         if (!takesArguments(entry.type) || open >= text.size() || !JTAutoquate1::isOpeningBracket(text.at(open)))
             return;
-        std::fill(marks.begin() + open, marks.begin() + groupEnd(text, open), false);
+        std::fill(arguments.begin() + open, arguments.begin() + groupEnd(text, open), true);
     });
+    return arguments;
 }
 
 void JTAEEquationString::shareFonts(JTFontPool& pool)

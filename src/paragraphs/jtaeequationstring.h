@@ -28,16 +28,16 @@ public:
     void set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options) override;
     // Adds the next underlined piece of the line.
     void append(const QString& piece, const JTFontColor& base, const JTESharedOptions& options);
-    // Reads the punctuation that ends a word inside the run, before a blank,
-    // as prose does, where `found` (one flag for each character of the
-    // run's text, or none) says that varuzodivo found it: a comma stays a
-    // comma instead of parting a column, a colon stays a colon instead of a
-    // dot over the letter before it. Such punctuation is handed to the
-    // parser as quoted text; the run's text stays as it is. Varuzodivo keeps
-    // words that a bracket joins, with their punctuation, in one run; text
-    // that came underlined is read as typed, and so are the arguments in
-    // the bracket after a keyword that takes them ("int(0, 1)"). Called
-    // once the run has all its pieces.
+    // Reads the prose punctuation that ends a word inside the run, before a
+    // blank (JTAutoquate1::isProsePunctuation), as prose does, where `found`
+    // (one flag for each character of the run's text, or none) says that
+    // varuzodivo found it: a comma stays a comma instead of parting a
+    // column, a colon stays a colon instead of a dot over the letter before
+    // it. Such punctuation is handed to the parser as quoted text; the
+    // run's text stays as it is. Varuzodivo keeps words that a bracket
+    // joins, with their punctuation, in one run, and a formula's words; text
+    // that came underlined is read as typed. Called once the run has all its
+    // pieces.
     void readPunctuationAsProse(const QVector<bool>& found);
 
     void shareFonts(JTFontPool& pool) override;
@@ -80,9 +80,11 @@ public:
 
 private:
     void parse();
-    // Clears the marks of the punctuation in the brackets after a keyword
-    // that takes arguments: there it parts the arguments.
-    void keepArgumentSeparators(QVector<bool>& marks);
+    // For each character of the run's text, whether it stands in the
+    // bracket after a keyword that takes arguments, parted by the list
+    // separator: the limits of an integral, sum, product or limit, a
+    // root's radicand.
+    QVector<bool> argumentBrackets();
     // The linear text that the parser reads: the run's text, with prose
     // punctuation quoted.
     const QString& parsedText() const { return m_parsedText.isNull() ? m_linearText : m_parsedText; }

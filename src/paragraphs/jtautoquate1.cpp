@@ -31,25 +31,25 @@ bool isUndecided(double score)
     return std::abs(score - kUndecided) <= kUndecidedBand;
 }
 
-// The word without the prose punctuation that ends it.
-QStringRef withoutClosingPunctuation(const QString& word)
-{
-    int length = word.size();
-    while (length > 0 && JTAutoquate1::isClosingPunctuation(word.at(length - 1)))
-        --length;
-    return JTAutoquate1::isProsePunctuation(word.midRef(length)) ? word.leftRef(length) : QStringRef(&word);
-}
-
 bool containsBracket(const QStringRef& word)
 {
     return std::any_of(word.cbegin(), word.cend(),
                        [](QChar c) { return JTAutoquate1::isOpeningBracket(c) || JTAutoquate1::isClosingBracket(c); });
 }
 
-// The word within the opening brackets before it and the closing brackets
-// and punctuation after it ("(see" and "below)." give "see" and "below");
-// null where no bracket stands around it, or one stands within it ("f(x)").
-QStringRef withinBrackets(const QString& word)
+// A word between brackets at its edges.
+struct Bracketed {
+    // The word within the opening brackets before it and the closing
+    // brackets and punctuation after it ("(see" and "below)." give "see"
+    // and "below"); null where no bracket stands around it, or one stands
+    // within it ("f(x)").
+    QStringRef inside;
+    // Whether brackets stand on both sides, so that the word is all that
+    // they hold ("(ab)").
+    bool alone = false;
+};
+
+Bracketed withinBrackets(const QString& word)
 {
     int from = 0;
     while (from < word.size() && JTAutoquate1::isOpeningBracket(word.at(from)))
@@ -64,7 +64,19 @@ QStringRef withinBrackets(const QString& word)
         closed = closed || bracket;
     }
     const QStringRef inside = word.midRef(from, to - from);
-    return (from > 0 || closed) && !containsBracket(inside) ? inside : QStringRef();
+    if ((from == 0 && !closed) || containsBracket(inside))
+        return {};
+    return {inside, from > 0 && closed};
+}
+
+bool isLetters(const QStringRef& piece)
+{
+    return !piece.isEmpty() && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+bool holdsSmallLetter(const QStringRef& piece)
+{
+    return std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLower(); });
 }
 
 // A word of prose: three letters or more, letters alone, a lower-case one
@@ -72,28 +84,55 @@ QStringRef withinBrackets(const QString& word)
 // capitals ("AB") are names of mathematics.
 bool isProseWord(const QStringRef& piece)
 {
-    return piece.size() >= 3 && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); })
-           && std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLower(); });
+    return piece.size() >= 3 && isLetters(piece) && holdsSmallLetter(piece);
 }
 
-// What brackets may hold and stay prose: a word of prose, or an
-// abbreviation of small letters each ended by a full stop ("i.e.",
-// "e.g."), whose last full stop follows `inside` in its word. A sign, a
-// digit or a list of letters ("a,b") in brackets is mathematics.
-bool isProseInBrackets(const QStringRef& inside)
+// A word of two letters, a lower-case one among them: a short word of the
+// language beside other words ("as", "so", "up"), a product of names alone.
+bool isShortWord(const QStringRef& piece)
 {
-    if (isProseWord(inside))
-        return true;
+    return piece.size() == 2 && isLetters(piece) && holdsSmallLetter(piece);
+}
+
+// An abbreviation: letters in groups parted by full stops, a lower-case
+// one among them, whose last full stop follows `inside` in its word
+// ("cf.", "i.e.", "e.g.").
+bool isAbbreviation(const QStringRef& inside)
+{
     const int end = inside.position() + inside.size();
-    if (inside.size() < 3 || inside.size() % 2 == 0 || end >= inside.string()->size()
-        || inside.string()->at(end) != QLatin1Char('.'))
+    if (end >= inside.string()->size() || inside.string()->at(end) != QLatin1Char('.'))
         return false;
-    for (int i = 0; i < inside.size(); ++i) {
-        const QChar c = inside.at(i);
-        if (i % 2 == 0 ? !c.isLower() : c != QLatin1Char('.'))
-            return false;
+    const QVector<QStringRef> groups = inside.split(QLatin1Char('.'));
+    return std::all_of(groups.cbegin(), groups.cend(), isLetters) && holdsSmallLetter(inside);
+}
+
+// Whether the piece holds a word of prose: three letters or more in a
+// row, a lower-case one among them ("see", "npm's", "less-than").
+bool holdsProseWord(const QStringRef& piece)
+{
+    int from = 0;
+    for (int i = 0; i <= piece.size(); ++i) {
+        if (i < piece.size() && piece.at(i).isLetter())
+            continue;
+        if (isProseWord(piece.mid(from, i - from)))
+            return true;
+        from = i + 1;
     }
-    return true;
+    return false;
+}
+
+// What brackets may hold and stay prose, words of the language: a word of
+// prose ("(see below)", "(npm's"), an abbreviation ("(cf."), and a short
+// word in a bracket that holds more words ("(as is)", "(or so)"), with no
+// sign of mathematics (a relation, an arrow, an operator). A digit with a
+// letter ("2x"), a list of letters ("a,b") and two letters alone ("(ab)")
+// in brackets are mathematics.
+bool isProseInBrackets(const Bracketed& bracketed)
+{
+    const QStringRef& inside = bracketed.inside;
+    if (std::any_of(inside.cbegin(), inside.cend(), [](QChar c) { return c.category() == QChar::Symbol_Math; }))
+        return false;
+    return holdsProseWord(inside) || isAbbreviation(inside) || (!bracketed.alone && isShortWord(inside));
 }
 
 bool isApostrophe(QChar c)
@@ -262,15 +301,23 @@ QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<in
     return ranges;
 }
 
-int JTAutoquate1::equationLength(const QString& word)
+bool JTAutoquate1::isProsePunctuation(const QStringRef& marks, bool beforeSign, bool inArguments)
 {
-    const int kept = withoutClosingPunctuation(word).size();
-    return kept == word.size() ? kept + 1 : kept;
+    if (inArguments || marks == QLatin1String("::"))
+        return false;
+    return !(beforeSign && marks == QLatin1String(":"));
 }
 
-bool JTAutoquate1::isProsePunctuation(const QStringRef& punctuation)
+bool JTAutoquate1::isSignWord(const QStringRef& word)
 {
-    return punctuation != QLatin1String("::");
+    return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        switch (c.unicode()) {
+        case '-': case '*': case '/': case '^':
+            return true;
+        default:
+            return c.category() == QChar::Symbol_Math;
+        }
+    });
 }
 
 bool JTAutoquate1::isClosingPunctuation(QChar c)
@@ -325,9 +372,9 @@ double JTAutoquate1::wordProbability(QString word)
 
     // Brackets make no word mathematics by themselves: a word of prose in
     // them stays prose.
-    const QStringRef bracketed = withinBrackets(word);
-    if (!bracketed.isEmpty() && isProseInBrackets(bracketed)) {
-        const double inside = wordProbability(bracketed.toString());
+    const Bracketed bracketed = withinBrackets(word);
+    if (!bracketed.inside.isEmpty() && isProseInBrackets(bracketed)) {
+        const double inside = wordProbability(bracketed.inside.toString());
         if (inside < kUndecided - kUndecidedBand)
             return inside;
     }

@@ -23,25 +23,28 @@ public:
     void load(QString text);
 
     // (start, length) of the equations that the mathematical words of
-    // `text` make (JTProseRanges): the length is equationLength's, or the
-    // word's and its separator's where a bracket joins it to the next word.
-    // paragraphEnds are the positions of the separators that end
-    // paragraphs, in order; a bracket joins no words across them. The last
-    // range may reach past the end of the text.
+    // `text` make (JTProseRanges): each word with the separator after it,
+    // its prose punctuation aside, or the words from one bracket to the
+    // word that closes it. paragraphEnds are the positions of the
+    // separators that end paragraphs, in order; a bracket joins no words
+    // across them. The last range may reach past the end of the text.
     QList<QPair<int, int>> equationList(QString text, const QVector<int>& paragraphEnds = {});
-    // How much of the text a mathematical word makes an equation of, from
-    // the word's start: the word and the separator after it, so that
-    // neighbouring equations meet; the prose punctuation that ends the word
-    // stays prose beside the equation, with the separator after it. 0 for
-    // a word of such punctuation alone.
-    static int equationLength(const QString& word);
     // A comma, colon, semicolon or full stop: punctuation that ends a word
     // of prose.
     static bool isClosingPunctuation(QChar c);
-    // Whether the closing punctuation that ends a word is prose
-    // punctuation: all but a double colon, the notation's two dots over
-    // what stands before it ("x::").
-    static bool isProsePunctuation(const QStringRef& punctuation);
+    // Whether `marks`, the closing punctuation that ends a word, is prose
+    // punctuation, which stays text beside an equation and is read as text
+    // inside one ("(a, b)" is a pair, "∀x∈A: x≥0" keeps its colon). Not so
+    // where it is the notation's: a double colon, two dots over what stands
+    // before it ("x::"); a colon before a sign or at the end of a formula,
+    // one dot ("z: + 1", "x:"); and any mark in the bracket after a keyword
+    // that takes arguments, where it parts them ("int(0, 1)",
+    // "sigma(n=0, inf)"). `beforeSign` tells whether a sign follows
+    // (isSignWord), or nothing does at the end of a formula; `inArguments`
+    // whether the marks stand in such a bracket.
+    static bool isProsePunctuation(const QStringRef& marks, bool beforeSign, bool inArguments);
+    // A word of signs alone ("+", "=", "->").
+    static bool isSignWord(const QStringRef& word);
     // "(", "[" or "{"; ")", "]" or "}". Inline: the prose ranges read every
     // character of the words an edit touches with them.
     static bool isOpeningBracket(QChar c)

@@ -51,10 +51,13 @@ Word word(const QString& text)
 {
     Word shape;
     shape.length = text.size();
-    shape.equationLength = JTAutoquate1::equationLength(text);
+    const QPair<int, int> run = closingRun(text);
+    shape.kept = run.first + run.second;
+    if (shape.kept < shape.length)
+        shape.marks = text.mid(shape.kept);
     shape.letterAlone = isLetterAlone(text);
     shape.reference = isReference(text);
-    const QPair<int, int> run = closingRun(text);
+    shape.sign = JTAutoquate1::isSignWord(QStringRef(&text));
     int openAtRun = 0;
     bool quotedAtRun = false;
     bool quoted = false;
@@ -96,7 +99,38 @@ struct Link {
     int proseCloses = 0;
 };
 
-QVector<Link> links(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
+// How a word reads where it stands.
+struct Reading {
+    // How much of the word an equation takes from its start: the word and
+    // the separator after it, or the word without its prose punctuation (0
+    // for such punctuation alone).
+    int equationLength = 0;
+    bool mathematical = false;
+};
+
+// The readings of the words [first, end) of one paragraph: a word's
+// punctuation is prose or the notation's by the word after it.
+QVector<Reading> readings(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
+{
+    QVector<Reading> readings(end - first);
+    bool beforeSign = false;
+    for (int i = end - 1; i >= first; --i) {
+        const Word& word = words.at(i);
+        const bool prosePunctuation = !word.marks.isEmpty()
+                                      && JTAutoquate1::isProsePunctuation(QStringRef(&word.marks), beforeSign, false);
+        Reading& reading = readings[i - first];
+        reading.equationLength = prosePunctuation ? word.kept : word.length + 1;
+        // A letter under the notation's dots is mathematics, whatever the
+        // scorer makes of the word with its marks.
+        const bool dottedLetter = word.letterAlone && word.kept == 1 && !word.marks.isEmpty() && !prosePunctuation;
+        reading.mathematical = scores.at(i) > 1.0 || dottedLetter;
+        if (word.length > 0)
+            beforeSign = word.sign;
+    }
+    return readings;
+}
+
+QVector<Link> links(const QVector<Word>& words, const QVector<Reading>& readings, int first, int end)
 {
     const int count = end - first;
     // How many words before each one can stand in no equation that a
@@ -105,7 +139,8 @@ QVector<Link> links(const QVector<Word>& words, const QVector<double>& scores, i
     QVector<int> apart(count + 1, 0);
     for (int i = 0; i < count; ++i) {
         const Word& word = words.at(first + i);
-        const bool joinable = scores.at(first + i) > 1.0 || word.equationLength == 0 || word.letterAlone;
+        const Reading& reading = readings.at(i);
+        const bool joinable = reading.mathematical || reading.equationLength == 0 || word.letterAlone;
         apart[i + 1] = apart.at(i) + (joinable ? 0 : 1);
     }
     QVector<Link> links(count);
@@ -128,7 +163,7 @@ QVector<Link> links(const QVector<Word>& words, const QVector<double>& scores, i
                 --links[i].step;
                 proseCloses = 0;
             } else {
-                proseCloses = scores.at(first + opening) > 1.0 ? 0 : proseCloses + 1;
+                proseCloses = readings.at(opening).mathematical ? 0 : proseCloses + 1;
             }
         }
         links[i].proseCloses = qMin(proseCloses, word.endCloses);
@@ -138,30 +173,25 @@ QVector<Link> links(const QVector<Word>& words, const QVector<double>& scores, i
     return links;
 }
 
-// Whether the words hold a word of prose.
-bool holdsProse(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
-{
-    for (int i = first; i < end; ++i) {
-        const Word& word = words.at(i);
-        if (scores.at(i) <= 1.0 && word.length > 0 && word.equationLength > 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double>& scores, int first, int end,
                                 int offset)
 {
-    const bool holdsMathematics = std::any_of(scores.cbegin() + first, scores.cbegin() + end,
-                                              [](double score) { return score > 1.0; });
+    const QVector<Reading> read = readings(words, scores, first, end);
+    bool holdsMathematics = false;
+    bool holdsProse = false;
+    for (int i = first; i < end; ++i) {
+        const Reading& reading = read.at(i - first);
+        holdsMathematics = holdsMathematics || reading.mathematical;
+        // Punctuation alone is no word of prose.
+        holdsProse = holdsProse || (!reading.mathematical && words.at(i).length > 0 && reading.equationLength > 0);
+    }
     // Whether the paragraph is running text; one with mathematics and no
     // word of prose is a formula.
-    const bool prose = holdsMathematics && holdsProse(words, scores, first, end);
-    // A formula keeps its punctuation: from its first word on, every word
-    // makes an equation with the blank after it, punctuation alone too, so
-    // the paragraph is one equation, read as typed.
+    const bool prose = holdsMathematics && holdsProse;
+    // A formula is one equation: from its first word on, every word makes
+    // an equation with the blank after it, punctuation alone too.
     if (holdsMathematics && !prose) {
         QVector<QPair<int, int>> ranges;
         for (int i = first; i < end; ++i) {
@@ -174,24 +204,25 @@ QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double
     // Most paragraphs close no bracket of an earlier word.
     const bool closesAcross = std::any_of(words.cbegin() + first, words.cbegin() + end,
                                           [](const Word& word) { return word.closes > 0; });
-    const QVector<Link> joined = closesAcross ? links(words, scores, first, end) : QVector<Link>();
+    const QVector<Link> joined = closesAcross ? links(words, read, first, end) : QVector<Link>();
     QVector<QPair<int, int>> ranges;
     int joins = 0;
     for (int i = first; i < end; ++i) {
         const Word& word = words.at(i);
+        const Reading& reading = read.at(i - first);
         const Link link = closesAcross ? joined.at(i - first) : Link();
         // The closing word of a join belongs to it, whatever its score.
         const bool closesJoin = joins > 0;
         joins += link.step;
-        const bool mathematical = closesJoin || (scores.at(i) > 1.0 && !(word.reference && prose));
+        const bool mathematical = closesJoin || (reading.mathematical && !(word.reference && prose));
         if (joins > 0) {
             ranges.append(qMakePair(offset, word.length + 1));
         } else if (mathematical && link.proseCloses > 0) {
             const int length = word.endClosesAt + word.endCloses - link.proseCloses;
             if (length > 0)
                 ranges.append(qMakePair(offset, length));
-        } else if (mathematical && word.equationLength > 0) {
-            ranges.append(qMakePair(offset, word.equationLength));
+        } else if (mathematical && reading.equationLength > 0) {
+            ranges.append(qMakePair(offset, reading.equationLength));
         }
         offset += word.length + 1;
     }

@@ -6,7 +6,7 @@
 
 // The stretches of a paragraph of prose that its mathematical words make
 // equations of. A mathematical word makes one of itself and the blank after
-// it, punctuation that ends it aside (JTAutoquate1::equationLength). A
+// it, its prose punctuation aside (JTAutoquate1::isProsePunctuation). A
 // bracket that a mathematical word opens and a later word of the same
 // paragraph closes keeps the words from the one to the other in one
 // equation, their punctuation and blanks included, when each of them is
@@ -16,15 +16,20 @@
 // ("[0, 1)"). A closing bracket that pairs with one in a word of prose is
 // prose too: "(for x≠0)" makes an equation of "x≠0" alone. A number alone
 // in brackets is a reference where the paragraph holds prose ("Note (1)
-// holds.", "(see eq. (4))"), and makes no equation there. A paragraph with
-// no word of prose is a formula, which keeps its punctuation: its words
-// make one equation, as typed.
+// holds.", "(see eq. (4))"), and makes no equation there. A letter under
+// the notation's dots is mathematics ("z: + 1", "w::"). A paragraph with
+// mathematics and no word of prose is a formula: its words make one
+// equation, punctuation alone too.
 namespace JTProseRanges {
 
 // What the ranges need of a word besides its score.
 struct Word {
     int length = 0;
-    int equationLength = 0;
+    // The length without the closing punctuation that ends the word, and
+    // that punctuation ("x," gives 1 and ","); a null text where there is
+    // none.
+    int kept = 0;
+    QString marks;
     // The closing brackets that no opening one before them in the word
     // pairs with, and the opening ones left open at its end. Brackets in
     // double quotes are text.
@@ -35,10 +40,12 @@ struct Word {
     int endCloses = 0;
     int endClosesAt = 0;
     // One letter with nothing after it but closing brackets and
-    // punctuation ("b)", "c},").
+    // punctuation ("b)", "c},", "z:").
     bool letterAlone = false;
     // A number alone in brackets, punctuation aside ("(1)", "[2],").
     bool reference = false;
+    // Signs alone (JTAutoquate1::isSignWord).
+    bool sign = false;
 };
 
 Word word(const QString& text);

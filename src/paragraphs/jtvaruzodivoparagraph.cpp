@@ -4,8 +4,6 @@
 #include "paragraphs/jtaetextstring.h"
 #include "paragraphs/jtrichtexttags.h"
 
-#include <algorithm>
-
 namespace {
 
 // The runs' forms, concatenated in order.
@@ -62,18 +60,6 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     if (attributes.contains(QLatin1String("align=\"center\"")))
         m_alignment = 4;
 
-    std::vector<std::unique_ptr<JTAETextString>> texts;
-    texts.reserve(pieces.size());
-    for (const QString& text : pieces) {
-        texts.push_back(std::make_unique<JTAETextString>());
-        texts.back()->set(text, base, options);
-    }
-    // A line of equations with nothing but blanks beside them holds no
-    // prose: its punctuation is the notation's, as typed.
-    const bool formula = std::all_of(texts.cbegin(), texts.cend(), [](const auto& text) {
-        return text->isEquation() || text->text().trimmed().isEmpty();
-    });
-
     std::unique_ptr<JTAEEquationString> open;
     bool openBeginsLine = false;
     bool firstEquationClosed = false;
@@ -81,8 +67,7 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     int openStart = 0;
     int position = 0;
     auto closeEquation = [&]() {
-        if (!formula)
-            open->readPunctuationAsProse(found.within(openStart, open->text().size()));
+        open->readPunctuationAsProse(found.within(openStart, open->text().size()));
         if (fonts)
             open->shareFonts(*fonts);
         if (pool) {
@@ -96,7 +81,8 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     };
 
     for (int i = 0; i < pieces.size(); ++i) {
-        std::unique_ptr<JTAETextString> text = std::move(texts[i]);
+        auto text = std::make_unique<JTAETextString>();
+        text->set(pieces.at(i), base, options);
         const int start = position;
         position += text->text().size();
         if (text->isEquation()) {

@@ -34,8 +34,7 @@ public:
     // made from the same spans as one in `pool` takes over the pooled run;
     // the runs take their fonts from `fonts` where it holds them alike. An
     // equation run reads its punctuation as prose where it holds text that
-    // varuzodivo found (`found`), and as typed elsewhere; a line with no
-    // text beside its equations but blanks is a formula, read as typed.
+    // varuzodivo found (`found`), and as typed elsewhere.
     bool set(const QString& piece, const JTFontColor& base, const JTESharedOptions& options,
              const JTFoundText& found = JTFoundText(), JTEquationRunPool* pool = nullptr, JTFontPool* fonts = nullptr);
     // Measures every run: the width is their sum, the height and the depth

@@ -1033,6 +1033,14 @@ void TestRenderer::varuzodivo_data()
     row("so (a-b), (-b), (ab), (n!), (i≠j), (f∘g) and {p,q} hold",
         "so |[(a-b)]|, |[(-b)]|, |[(ab)]|, |[(n!)]|, |[(i≠j)]|, |[(f∘g) ]|and |[{p,q} ]|hold");
     row("x=2 (1)", "[x=2 (1)]");
+    // Brackets of words stay text: short words beside other words,
+    // abbreviations and hyphenated words are words of prose there.
+    row("We keep it (as is).", "We keep it (as is).");
+    row("Take two of them (or so).", "Take two of them (or so).");
+    row("It weighs 5 kg (about 11 lb).", "It weighs |[5 kg ]|(about |[11 ]|lb).");
+    row("This holds (cf. Smith) in general.", "This holds (cf. Smith) in general.");
+    row("We see (up to sign) the same.", "We see (up to sign) the same.");
+    row("The sign (less-than) is here.", "The sign (less-than) is here.");
     // A letter alone before closing brackets and punctuation belongs to
     // the bracket that a mathematical word opened.
     row("The open interval (a, b) is empty unless a<b.", "The open interval |[(a, b) ]|is empty unless |[a<b]|.");

@@ -1,9 +1,9 @@
-// A formula typed into a new equation, where the varuzodivo switch is on,
-// draws as the same text typed with the switch off, which makes it one
-// equation: the rules that find mathematics in prose never turn what the
-// parser reads as mathematics into text or into another construct. Every
-// line of the project's formula corpora is typed both ways; the lines that
-// the word scorer itself rates partly as prose are listed with the reason.
+// Lines typed into a new equation, where the varuzodivo switch is on, are
+// drawn as a careful reader expects: a formula as the notation reads it, a
+// list with blanks after its commas as a list, words in brackets as text.
+// The reading of every line of the project's formula corpora, of its prose
+// sentences and of the lines that earlier rules of prose read otherwise is
+// written down in tests/data/varuzodivo/typedlines.txt.
 
 #include "jttest.h"
 #include "formulacorpora.h"
@@ -18,65 +18,59 @@ using namespace ParagraphTest;
 
 namespace {
 
-// Lines that the switch on draws otherwise, each with the words that the
-// scorer rates prose in it: they stay text.
-const QHash<QString, const char*>& proseLines()
+// How a line is expected to be drawn.
+struct Reading {
+    QString line;
+    // "text " and the text of each run drawn as text, "math " and the LaTeX
+    // of each run drawn as an equation.
+    QStringList runs;
+    // Whether the picture is the one the line makes typed as an equation
+    // with the switch off.
+    bool asTyped = false;
+};
+
+QVector<Reading> expectedReadings()
 {
-    static const QHash<QString, const char*> lines = {
-        {"a-b*c", "a-b*c"},
-        {"a*b*c", "a*b*c"},
-        {"a.b", "a.b"},
-        {"a&b", "a&b"},
-        {"a)", "a)"},
-        {"y = -f", "-f"},
-        {"box", "box"},
-        {"so", "so"},
-        {"sigma x/(y/(z/w))", "sigma"},
-        {"el -+ 7", "el"},
-        {"z: + 1", "z:"},
-        {"y_ + b_ + x: + v:: + a^^", "v::"},
-        {"1 cm 2 km 3 mm 4 L 5 mL 6 cL 7 kL 8 ML 9 mg 10 kg", "mL, cL and kL"},
-        {"tri ang inf perp $and $or element notelement notsubset propersubset subset tf pd nabla te fa dp es",
-         "es"},
-        {"CC ZZ RR QQ NN el -+ 30` o (0)(1)(2)(3)(4)(5)(6)(7)(8)(9) ck tk cr", "el"},
-        {"pi th al be ch de ph ga la mu rh SI om OM si ep ze et io ka nu xi ta up ps GA DE TH LA XI PI UP PH PS",
-         "up"},
-        {QString::fromUtf8("y″+y′+y‴=0 ∮ ∬ a⌢b ı ȷ x\u0303+y\u0308 a\u200Bb\u2062c a\u2009b\u2003c 1990–2000"),
-         "a⌢b, a\u200Bb\u2062c and a\u2009b\u2003c"},
-        {QString::fromUtf8("⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱"),
-         "a∤b∥c, ‖v‖ and p⟹q"},
-    };
+    QVector<Reading> readings;
+    const QString file = JTTest::dataFile(QStringLiteral("varuzodivo/typedlines.txt"));
+    for (const QString& line : file.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("> ")))
+            readings.append({line.mid(2), {}, false});
+        else if (readings.isEmpty() || line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        else if (line == QLatin1String("as typed"))
+            readings.last().asTyped = true;
+        else
+            readings.last().runs << line.trimmed();
+    }
+    return readings;
+}
+
+// The lines of the corpora by their text without blanks at either end, the
+// form of the data file.
+QHash<QString, QString> corpusLines()
+{
+    QHash<QString, QString> lines;
+    for (const QString& line : FormulaCorpora::all() + ExportCorpus::proseSentences())
+        lines.insert(line.trimmed(), line);
     return lines;
 }
 
-// The corpora, and formulas whose limits, brackets and equation numbers
-// the rules of prose once read otherwise.
-QStringList typedLines()
+// The runs drawn of the line typed with the switch on, in the data file's
+// form.
+QStringList drawnReading(const QString& line)
 {
-    return FormulaCorpora::all()
-           << "int(0, 1) 3x^2 dx=1"
-           << "sigma(n=0, inf) 1/2^n=2"
-           << "product(k=1, n) k=n!"
-           << "sr(a, b)"
-           << "(1)  (2)  (3)"
-           << "a=(1)  (2)  (3)"
-           << "(x)  (1)  (2)"
-           << "(x,y,z)"
-           << "(a-b)"
-           << "(-b)"
-           << QString::fromUtf8("(n→∞)")
-           << QString::fromUtf8("(i≠j)")
-           << "(ab)"
-           << "(n!)"
-           << QString::fromUtf8("(f∘g)")
-           << "[a,b]"
-           << "{p,q}"
-           << "x:"
-           << "x = 5 ."
-           << QString::fromUtf8("S={x∈R: x>0}");
+    QStringList runs;
+    for (const QString& run : drawnRuns(TextBox().prose(line).html(), JTEOptions(EP_JTEQUATION5), true)) {
+        if (run.startsWith(QLatin1String("text:")))
+            runs << QStringLiteral("text ") + run.mid(5).trimmed();
+        else
+            runs << QStringLiteral("math ") + run.trimmed();
+    }
+    return runs;
 }
 
-QImage drawn(const QString& html, bool varuzodivo)
+QImage picture(const QString& html, bool varuzodivo)
 {
     JTVaruZodivoRenderer renderer;
     renderer.set(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
@@ -101,40 +95,63 @@ class TestTypedFormulas : public QObject
     Q_OBJECT
 
 private slots:
-    void typedWithTheSwitchOnDrawsAsAnEquation_data();
-    void typedWithTheSwitchOnDrawsAsAnEquation();
+    void typedLineReadsAsExpected_data();
+    void typedLineReadsAsExpected();
+    void everyCorpusLineHasAReading();
     void formulaInProseReadsAsTyped_data();
     void formulaInProseReadsAsTyped();
 };
 
-void TestTypedFormulas::typedWithTheSwitchOnDrawsAsAnEquation_data()
+void TestTypedFormulas::typedLineReadsAsExpected_data()
 {
-    QTest::addColumn<QString>("text");
-    for (const QString& line : typedLines())
-        QTest::newRow(qPrintable(line)) << line;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("runs");
+    QTest::addColumn<bool>("asTyped");
+    // A corpus line is typed as the corpus holds it, blanks at its ends too.
+    const QHash<QString, QString> corpus = corpusLines();
+    for (const Reading& reading : expectedReadings())
+        QTest::newRow(qPrintable(reading.line))
+            << corpus.value(reading.line, reading.line) << reading.runs << reading.asTyped;
 }
 
-void TestTypedFormulas::typedWithTheSwitchOnDrawsAsAnEquation()
+void TestTypedFormulas::typedLineReadsAsExpected()
 {
-    QFETCH(QString, text);
-    const QString typedOn = TextBox().prose(text).html();
-    const QString typedOff = TextBox().equation(text).html();
-    const bool alike = drawn(typedOn, true) == drawn(typedOff, false);
-    const char* reason = proseLines().value(text);
-    if (reason) {
-        QVERIFY2(!alike, qPrintable(QStringLiteral("listed as prose (%1) but draws alike").arg(reason)));
-    } else if (!alike) {
-        // The runs drawn each way say what differs.
-        const JTEOptions options(EP_JTEQUATION5);
-        QFAIL(qPrintable(drawnRuns(typedOn, options, true).join(QLatin1String(" | ")) + QLatin1String(" for ")
-                         + drawnRuns(typedOff, options, false).join(QLatin1String(" | "))));
+    QFETCH(QString, line);
+    QFETCH(QStringList, runs);
+    QFETCH(bool, asTyped);
+    const QStringList drawn = drawnReading(line);
+    const QString separator = QStringLiteral("\n        ");
+    QVERIFY2(drawn == runs, qPrintable(QStringLiteral("\n   expected: ") + runs.join(separator)
+                                       + QStringLiteral("\n   drawn:    ") + drawn.join(separator)));
+    if (asTyped) {
+        const QString typedOff = TextBox().equation(line).html();
+        QVERIFY2(picture(TextBox().prose(line).html(), true) == picture(typedOff, false),
+                 qPrintable(QStringLiteral("draws otherwise than typed as an equation with the switch off: ")
+                            + drawnRuns(typedOff, JTEOptions(EP_JTEQUATION5), false).join(QLatin1String(" | "))));
     }
 }
 
-// A formula inside a sentence, found by varuzodivo, is the equation that
-// the same formula typed with the switch off makes: the arguments of a
-// keyword keep their separator, a double colon its dots, and a bracket
-// holding a formula stays mathematics.
+// A line added to a corpus needs its reading.
+void TestTypedFormulas::everyCorpusLineHasAReading()
+{
+    QSet<QString> written;
+    for (const Reading& reading : expectedReadings()) {
+        QVERIFY2(!written.contains(reading.line), qPrintable(QStringLiteral("read twice: ") + reading.line));
+        written.insert(reading.line);
+    }
+    QStringList missing;
+    for (const QString& line : corpusLines().keys()) {
+        if (!written.contains(line))
+            missing << line;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no reading for: ") + missing.join(QLatin1String(" | "))));
+}
+
+// A formula that varuzodivo finds in a sentence, or alone, is the equation
+// that the same formula typed with the switch off makes: the arguments of a
+// keyword keep their separator, a colon before a sign or at a formula's end
+// its dot, a double colon its dots, and a bracket holding a formula stays
+// mathematics.
 void TestTypedFormulas::formulaInProseReadsAsTyped_data()
 {
     QTest::addColumn<QString>("sentence");
@@ -146,6 +163,8 @@ void TestTypedFormulas::formulaInProseReadsAsTyped_data()
     QTest::newRow("root") << "then sr(a, b) here" << "sr(a, b)";
     QTest::newRow("integral in brackets") << "so (int(0, 1) x dx) here" << "(int(0, 1) x dx)";
     QTest::newRow("two dots") << "then x:: + k x = 0 holds" << "x:: + k x = 0";
+    QTest::newRow("dot before a sign") << "then x: + y holds" << "x: + y";
+    QTest::newRow("dot before a blank at the end") << "x: " << "x:";
     QTest::newRow("pair without blank") << "We take (a,b) here." << "(a,b)";
     QTest::newRow("interval without blank") << "We take [a,b] here." << "[a,b]";
 }

@@ -4,6 +4,8 @@
 #include "paragraphs/jtautoquate1.h"
 #include "paragraphs/jtvaruzodivowordtable.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 using Ranges = QList<QPair<int, int>>;
@@ -42,6 +44,7 @@ private slots:
     void equationList_data();
     void equationList();
     void bracketsJoinWordsOfOneParagraph();
+    void bracketsOfWordsInTheReadmeStayProse();
     void equationStr_data();
     void equationStr();
 };
@@ -233,10 +236,16 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("ellipsis") << QStringLiteral("x\u2208A... holds") << Ranges{{0, 3}};
     QTest::newRow("comma and colon") << QStringLiteral("so A, B: C; D") << Ranges{{3, 1}, {6, 1}, {9, 1}, {12, 2}};
     QTest::newRow("lone full stop") << "so x = 5 ." << Ranges{{3, 2}, {5, 2}, {7, 2}};
-    // A double colon is the notation's two dots, never prose punctuation.
+    // A double colon is the notation's two dots, never prose punctuation,
+    // and so is a colon before a sign, over a letter that is prose with it
+    // too; a colon that ends a sentence is punctuation.
     QTest::newRow("double colon") << "so x:: here" << Ranges{{3, 4}};
-    // A paragraph with no word of prose is a formula: its punctuation is
-    // the notation's, and the paragraph one equation.
+    QTest::newRow("colon before a sign") << "then x: + y here" << Ranges{{5, 3}, {8, 2}, {10, 2}};
+    QTest::newRow("dotted letter") << "so z: + 1 here" << Ranges{{3, 3}, {6, 2}, {8, 2}};
+    QTest::newRow("colon before a word") << QStringLiteral("for x\u2208A: -x\u2208A") << Ranges{{4, 3}, {9, 5}};
+    QTest::newRow("colon ending a sentence") << "Consider the matrix A:" << Ranges{{20, 1}};
+    // A paragraph with no word of prose is a formula: one equation, its
+    // punctuation alone too.
     QTest::newRow("formula with punctuation") << QStringLiteral("A, B: C; D") << Ranges{{0, 3}, {3, 3}, {6, 3}, {9, 2}};
     QTest::newRow("formula ending in a colon") << "x:" << Ranges{{0, 3}};
     QTest::newRow("formula with a lone full stop") << "x = 5 ." << Ranges{{0, 2}, {2, 2}, {4, 2}, {6, 2}};
@@ -280,6 +289,18 @@ void TestVaruZodivo::equationList_data()
                                     << Ranges{{13, 9}, {27, 3}};
     QTest::newRow("which is 0") << "(which is 0, see above)" << Ranges{{10, 1}};
     QTest::newRow("i.e.") << "(i.e. a pair)" << Ranges{};
+    // Short words, abbreviations, possessives and hyphenated words in
+    // brackets of words stay prose; two letters alone in brackets, and
+    // letters with a sign, are mathematics.
+    QTest::newRow("as is") << "We keep it (as is)." << Ranges{};
+    QTest::newRow("or so") << "Take two of them (or so)." << Ranges{};
+    QTest::newRow("up to sign") << "We see (up to sign) the same." << Ranges{};
+    QTest::newRow("cf.") << "This holds (cf. Smith) in general." << Ranges{};
+    QTest::newRow("less-than") << "The sign (less-than) is here." << Ranges{};
+    QTest::newRow("possessive") << "(TeX's, for example)" << Ranges{};
+    QTest::newRow("two letters alone") << "so (ab) here" << Ranges{{3, 5}};
+    QTest::newRow("difference of products") << "so (ab-cd) here" << Ranges{{3, 8}};
+    QTest::newRow("words and a sign") << "so (abc+def) here" << Ranges{{3, 10}};
     QTest::newRow("see f(x)") << "(see f(x))" << Ranges{{5, 4}};
     QTest::newRow("see (x, y)") << "(see (x, y))" << Ranges{{5, 4}, {9, 2}};
     QTest::newRow("bracket alone") << "(see x )" << Ranges{{5, 2}};
@@ -314,6 +335,37 @@ void TestVaruZodivo::bracketsJoinWordsOfOneParagraph()
     JTAutoquate1 scorer;
     QCOMPARE(scorer.equationList("so (x, y) so (x, y)"), (Ranges{{3, 4}, {7, 3}, {13, 4}, {17, 3}}));
     QCOMPARE(scorer.equationList("so (x, y) so (x, y)", {6, 19}), (Ranges{{3, 2}, {7, 3}, {13, 4}, {17, 3}}));
+}
+
+// Every bracket of words in the README, each word of two letters or more
+// (or the article "a" after the first), is prose: no equation reaches into
+// it.
+void TestVaruZodivo::bracketsOfWordsInTheReadmeStayProse()
+{
+    QFile readme(QStringLiteral(JT_README_FILE));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    static const QRegularExpression bracket(QStringLiteral("\\(([^()]*)\\)"));
+    static const QRegularExpression word(QStringLiteral("^(\\p{L}\\p{L}+(['\u2019.-]\\p{L}+)*\\.?|a)[,;:]?$"));
+    int brackets = 0;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'))) {
+        JTAutoquate1 scorer;
+        const Ranges ranges = scorer.equationList(line);
+        for (auto match = bracket.globalMatch(line); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QStringList words = found.captured(1).split(QLatin1Char(' '));
+            const bool ofWords = words.first() != QLatin1String("a")
+                                 && std::all_of(words.cbegin(), words.cend(),
+                                                [](const QString& each) { return word.match(each).hasMatch(); });
+            if (!ofWords)
+                continue;
+            ++brackets;
+            for (const auto& range : ranges) {
+                QVERIFY2(range.first + range.second <= found.capturedStart() || range.first >= found.capturedEnd(),
+                         qPrintable(found.captured() + QStringLiteral(" in: ") + line));
+            }
+        }
+    }
+    QVERIFY(brackets > 0);
 }
 
 void TestVaruZodivo::equationStr_data()
