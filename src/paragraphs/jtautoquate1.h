@@ -25,6 +25,8 @@ public:
     // (start, length) of the equations that the mathematical words of
     // `text` make (JTProseRanges): the length is equationLength's, or the
     // word's and its separator's where a bracket joins it to the next word.
+    // An equation ends before a quote that closes a quotation the text does
+    // not hold ("x=2" on the board."): the mark stays text.
     // paragraphEnds are the positions of the separators that end
     // paragraphs, in order; a bracket joins no words across them. The last
     // range may reach past the end of the text.
@@ -54,8 +56,9 @@ public:
     }
 
     // The words of `text` as `load` splits it, with "`" read as the degree
-    // sign.
-    static QStringList splitWords(QString text);
+    // sign. A quote that closes a quotation the text does not hold stays in
+    // its word as a mark of its own; its position goes to `strayQuotes`.
+    static QStringList splitWords(QString text, QVector<int>* strayQuotes = nullptr);
     // The score of each word before the neighbour rule; an empty word after
     // the first carries on the score before it.
     QVector<double> wordScores(const QStringList& words);
@@ -89,5 +92,8 @@ private:
 
     QStringList m_words;
     QVector<double> m_scores;
+    // The positions of the quotes that close a quotation the text does not
+    // hold.
+    QVector<int> m_strayQuotes;
     std::optional<JTVaruZodivoWordTable> m_wordTable;
 };
