@@ -195,6 +195,7 @@ inline QStringList proseSentences()
         "The area int(0, 1) 3x^2 dx=1 holds, so sigma(n=0, inf) 1/2^n=2 and then x:: + k x = 0 hold.",
         "He wrote \"x=2\" on the board.",
         "x=2\" on \"the\" board.",
+        QString::fromUtf8("The limit (as x→0) of sin x/x is 1."),
     };
 }
 
