@@ -3,6 +3,7 @@
 #include "export_text/jtecombiningaccents.h"
 #include "export_text/jtelatexsymbols.h"
 #include "foundation/jtlatexescape.h"
+#include "foundation/jtstrings.h"
 
 #include <QVector>
 
@@ -351,14 +352,11 @@ const char* accentCommand(uint c)
 const uint NoBase = 0xFFFFFFFF;
 
 // A straight double quote, which the text font of pdflatex sets as a
-// closing one and MathJax draws as one: the opening quotation mark at the
-// start of the line, after a blank or after an opening bracket (previous is
-// the character before it), else the closing one.
+// closing one and MathJax draws as one: the opening or the closing
+// quotation mark by its place (previous is the character before it).
 uint quotationMark(uint previous)
 {
-    const bool opens = previous == NoBase || QChar::isSpace(previous) || previous == '(' || previous == '['
-                       || previous == '{';
-    return opens ? 0x201C : 0x201D;
+    return previous == NoBase || quoteOpensAfter(previous) ? 0x201C : 0x201D;
 }
 
 // A character and the combining marks after it that are written as accents

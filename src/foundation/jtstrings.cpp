@@ -133,6 +133,11 @@ int hexToInt(const QString& digits)
     return int(sum);
 }
 
+bool quoteOpensAfter(uint before)
+{
+    return QChar::isSpace(before) || before == '(' || before == '[' || before == '{';
+}
+
 QString JTLoadStringFromFile(const QString& path)
 {
     QFile file(path);

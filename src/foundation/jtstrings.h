@@ -37,6 +37,12 @@ int hexToInt(QChar digit);
 // The digits read from the right; only the last eight count (32 bits).
 int hexToInt(const QString& digits);
 
+// Whether a straight double quote after the character `before` opens a
+// quotation by its place: after a blank or an opening bracket it opens,
+// after anything else (a letter, a digit, a sign, a closing mark) it
+// closes one. At a line's start, where nothing stands before it, it opens.
+bool quoteOpensAfter(uint before);
+
 // The whole file as text, or an empty string when it cannot be opened.
 QString JTLoadStringFromFile(const QString& path);
 

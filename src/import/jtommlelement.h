@@ -90,10 +90,12 @@ public:
     static QString proseText(const QString& prose);
     // The converted text of a line with each stretch of its prose that a
     // blank or the line's edge parts from the mathematics on both sides kept
-    // as prose (punctuation that begins it, with a blank after it, parts it
-    // from the word before, as prose writes it: "A, B"); a stretch that
-    // touches the mathematics ("total" in "total=5") is the equation's
-    // quoted text.
+    // as prose (closing brackets, quotation marks and punctuation that begin
+    // it, with a blank after them, part it from the word before, and a
+    // blank with opening brackets and quotation marks that end it from the
+    // word after, as prose writes them: "A, B", "(as x→0) of", "He wrote
+    // "x=2" on"); a stretch that touches the mathematics ("total" in
+    // "total=5") is the equation's quoted text.
     static QString proseApartFromMathematics(const QString& line);
 
     // Diagnostics: this element and its subtree, one line each.

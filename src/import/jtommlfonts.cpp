@@ -87,12 +87,41 @@ bool lineEdgeAt(const QString& line, int first)
            || line.midRef(first).startsWith(QLatin1String("%%br%%"));
 }
 
-// The punctuation that prose writes after a mathematical word, with the
-// blank after it: text that begins so stands apart from the word.
-bool beginsWithClosingPunctuation(const QStringRef& text)
+// Brackets, and the quotation mark as held prose holds it.
+bool isClosingMark(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}') || c == heldQuote;
+}
+
+bool isOpeningMark(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == heldQuote;
+}
+
+// What prose writes after a mathematical word: closing brackets and
+// quotation marks, then a punctuation mark, and a blank after them. Held
+// prose that begins so stands apart from the word ("A, B", "(as x→0) of",
+// "x=2" on").
+bool beginsWithClosingMarks(const QStringRef& text)
 {
     static const QString punctuation = QStringLiteral(",:;.");
-    return !text.isEmpty() && punctuation.contains(text.at(0)) && (text.size() == 1 || text.at(1).isSpace());
+    int end = 0;
+    while (end < text.size() && isClosingMark(text.at(end)))
+        ++end;
+    if (end < text.size() && punctuation.contains(text.at(end)))
+        ++end;
+    return end > 0 && (end == text.size() || text.at(end).isSpace());
+}
+
+// What prose writes before a mathematical word: a blank, then opening
+// brackets and quotation marks. Held prose that ends so stands apart from
+// the word after it ("He wrote "x=2"").
+bool endsWithOpeningMarks(const QStringRef& text)
+{
+    int start = text.size();
+    while (start > 0 && isOpeningMark(text.at(start - 1)))
+        --start;
+    return start > 0 && start < text.size() && text.at(start - 1).isSpace();
 }
 
 // One "$%$" … "$#$" of a text. A font marker holds the three fields that
@@ -263,9 +292,9 @@ QString JTOMMLElement::proseApartFromMathematics(const QString& line)
         const int after = jtFirstVisibleCharacter(line, last.end);
         const bool apartBefore = lineEdgeBefore(line, before) || line.at(before).isSpace()
                                  || (!firstText.isEmpty() && firstText.at(0).isSpace())
-                                 || beginsWithClosingPunctuation(firstText);
+                                 || beginsWithClosingMarks(firstText);
         const bool apartAfter = lineEdgeAt(line, after) || line.at(after).isSpace()
-                                || (!lastText.isEmpty() && lastText.back().isSpace());
+                                || (!lastText.isEmpty() && lastText.back().isSpace()) || endsWithOpeningMarks(lastText);
         result += line.midRef(position, first.begin - position);
         if (apartBefore && apartAfter) {
             result += line.midRef(first.begin, last.end - first.begin);

@@ -1,6 +1,7 @@
 #include "paragraphs/jtautoquate1.h"
 
 #include "foundation/jtsetlogicsigns.h"
+#include "foundation/jtstrings.h"
 #include "paragraphs/jtproseranges.h"
 
 #include <QLoggingCategory>
@@ -180,9 +181,14 @@ QStringRef proseJoinedBySigns(const QString& word)
 }
 
 // Outside double quotes the text stays as it is; a quoted stretch keeps its
-// quotes and its blanks become placeholders, so that it stays one word. An
-// odd quote leaves the rest of the text quoted, with a closing quote added.
-QString protectQuotedBlanks(const QString& text)
+// quotes and its blanks become placeholders, so that it stays one word. A
+// quote opens a stretch and the next one closes it, except a quote that
+// closes by its place while no stretch is open and the quotes after it pair
+// among themselves: it closes a quotation that began before the text or in
+// an equation ("x=2" on "the" board."), opens none and stays a mark of its
+// own, whose position goes to `strayQuotes`. An odd quote otherwise leaves
+// the rest of the text quoted, with a closing quote added.
+QString protectQuotedBlanks(const QString& text, QVector<int>* strayQuotes)
 {
     QString joined;
     joined.reserve(text.size() + 1);
@@ -198,7 +204,14 @@ QString protectQuotedBlanks(const QString& text)
             joined += text.midRef(position, length);
         }
     };
-    for (int quote = text.indexOf(kQuote); quote >= 0; quote = text.indexOf(kQuote, position)) {
+    int quotesAfter = text.count(kQuote);
+    for (int quote = text.indexOf(kQuote); quote >= 0; quote = text.indexOf(kQuote, quote + 1)) {
+        --quotesAfter;
+        if (!inside && quotesAfter % 2 == 0 && quote > 0 && !quoteOpensAfter(text.at(quote - 1).unicode())) {
+            if (strayQuotes)
+                strayQuotes->append(quote);
+            continue;
+        }
         addPiece(quote - position);
         inside = !inside;
         position = quote + 1;
@@ -207,22 +220,38 @@ QString protectQuotedBlanks(const QString& text)
     return joined;
 }
 
+// The ranges without the stray quotes (in order) and what follows them in
+// their range: such a quote is a mark of the text, never the notation's.
+QList<QPair<int, int>> withoutStrayQuotes(QList<QPair<int, int>> ranges, const QVector<int>& strayQuotes)
+{
+    auto quote = strayQuotes.cbegin();
+    for (auto range = ranges.begin(); range != ranges.end();) {
+        while (quote != strayQuotes.cend() && *quote < range->first)
+            ++quote;
+        if (quote != strayQuotes.cend() && *quote < range->first + range->second)
+            range->second = *quote - range->first;
+        range = range->second > 0 ? range + 1 : ranges.erase(range);
+    }
+    return ranges;
+}
+
 } // namespace
 
 void JTAutoquate1::load(QString text)
 {
     // The macro names are read again for each text, once for all its words.
     m_wordTable.reset();
-    m_words = splitWords(std::move(text));
+    m_strayQuotes.clear();
+    m_words = splitWords(std::move(text), &m_strayQuotes);
     m_scores = wordScores(m_words);
     applyNeighbourRule(m_scores);
 }
 
-QStringList JTAutoquate1::splitWords(QString text)
+QStringList JTAutoquate1::splitWords(QString text, QVector<int>* strayQuotes)
 {
     text.replace(QChar(0x60), QChar(0xB0));
     static const QRegularExpression whitespace(QStringLiteral("\\s|\\t|\\r|\\n"));
-    QStringList words = protectQuotedBlanks(text).split(whitespace);
+    QStringList words = protectQuotedBlanks(text, strayQuotes).split(whitespace);
     for (QString& word : words)
         word.replace(kBlankPlaceholder, QLatin1Char(' '));
     return words;
@@ -298,7 +327,7 @@ QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<in
     // A whole document's words and scores are not needed again.
     m_words = QStringList();
     m_scores = QVector<double>();
-    return ranges;
+    return withoutStrayQuotes(ranges, m_strayQuotes);
 }
 
 bool JTAutoquate1::isProsePunctuation(const QStringRef& marks, bool beforeSign, bool inArguments)

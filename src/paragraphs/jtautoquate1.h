@@ -25,9 +25,11 @@ public:
     // (start, length) of the equations that the mathematical words of
     // `text` make (JTProseRanges): each word with the separator after it,
     // its prose punctuation aside, or the words from one bracket to the
-    // word that closes it. paragraphEnds are the positions of the
-    // separators that end paragraphs, in order; a bracket joins no words
-    // across them. The last range may reach past the end of the text.
+    // word that closes it. An equation ends before a quote that closes a
+    // quotation the text does not hold ("x=2" on the board."): the mark
+    // stays text. paragraphEnds are the positions of the separators that
+    // end paragraphs, in order; a bracket joins no words across them. The
+    // last range may reach past the end of the text.
     QList<QPair<int, int>> equationList(QString text, const QVector<int>& paragraphEnds = {});
     // A comma, colon, semicolon or full stop: punctuation that ends a word
     // of prose.
@@ -57,8 +59,9 @@ public:
     }
 
     // The words of `text` as `load` splits it, with "`" read as the degree
-    // sign.
-    static QStringList splitWords(QString text);
+    // sign. A quote that closes a quotation the text does not hold stays in
+    // its word as a mark of its own; its position goes to `strayQuotes`.
+    static QStringList splitWords(QString text, QVector<int>* strayQuotes = nullptr);
     // The score of each word before the neighbour rule; an empty word after
     // the first carries on the score before it.
     QVector<double> wordScores(const QStringList& words);
@@ -92,5 +95,8 @@ private:
 
     QStringList m_words;
     QVector<double> m_scores;
+    // The positions of the quotes that close a quotation the text does not
+    // hold.
+    QVector<int> m_strayQuotes;
     std::optional<JTVaruZodivoWordTable> m_wordTable;
 };

@@ -70,41 +70,63 @@ QVector<int> matchLines(const QStringList& pieces, const QVector<JTFoundText>& f
     return matches;
 }
 
-// Whether Qt's HTML writes the paragraph as a "p" element: a list's items
-// are "li" elements, and the empty paragraphs that stand at a table's
-// bounds, after the mark of a frame's start or end, are left out.
-bool isWrittenAsP(const QTextBlock& block)
+// Qt writes a block's user state into the style of the element it writes
+// for the block; the renderer sets it to the block's number.
+const QString kUserState = QStringLiteral(" -qt-user-state:");
+
+// Gives every paragraph of the document its number as its user state.
+void numberParagraphs(QTextDocument& document)
 {
-    if (block.textList())
-        return false;
-    if (!block.begin().atEnd())
-        return true;
-    // The marks of a frame's start and end.
-    const ushort before = block.document()->characterAt(qMax(0, block.position() - 1)).unicode();
-    return before != 0xFDD0 && before != 0xFDD1;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.setUserState(block.blockNumber());
 }
 
-// The found text of each piece of the private document, from that of each
-// of its paragraphs. Each "p" element is the next paragraph that Qt writes
-// so; the markup between "p" elements (a list, a table's rows) makes pieces
-// of no paragraph.
-QVector<JTFoundText> foundPerPiece(const QVector<JTFoundText>& found, const QStringList& pieces,
-                                   const QTextDocument& document)
+// Takes the user states out of the tags of `markup`, which is then as Qt
+// writes it without them; returns the first one's number, -1 where it
+// holds none. The text's own "<" and ">" are written as entities, so a "<"
+// opens a tag and a ">" closes it.
+int takeUserStates(QString& markup)
 {
-    QVector<JTFoundText> perPiece(pieces.size());
+    int first = -1;
+    QString kept;
+    int keptUpTo = 0;
+    bool inTag = false;
+    int scanned = 0;
+    for (int at = markup.indexOf(kUserState); at >= 0; at = markup.indexOf(kUserState, at + 1)) {
+        for (; scanned < at; ++scanned) {
+            const QChar c = markup.at(scanned);
+            if (c == QLatin1Char('<'))
+                inTag = true;
+            else if (c == QLatin1Char('>'))
+                inTag = false;
+        }
+        if (!inTag)
+            continue;
+        const int digits = at + kUserState.size();
+        const int end = markup.indexOf(QLatin1Char(';'), digits);
+        bool ok = false;
+        const int number = end < 0 ? -1 : markup.midRef(digits, end - digits).toInt(&ok);
+        if (!ok || number < 0)
+            continue;
+        if (first < 0)
+            first = number;
+        kept += markup.midRef(keptUpTo, at - keptUpTo);
+        keptUpTo = end + 1;
+    }
+    if (keptUpTo > 0)
+        markup = kept + markup.midRef(keptUpTo);
+    return first;
+}
+
+// The found text of each piece: that of the paragraph its "p" element
+// names, none for the markup between "p" elements.
+QVector<JTFoundText> foundPerPiece(const QVector<JTFoundText>& found, const QVector<int>& paragraphs)
+{
+    QVector<JTFoundText> perPiece(paragraphs.size());
     if (found.isEmpty())
         return perPiece;
-    QTextBlock block = document.begin();
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (!pieces.at(i).startsWith(QLatin1String("<p ")))
-            continue;
-        while (block.isValid() && !isWrittenAsP(block))
-            block = block.next();
-        if (!block.isValid())
-            break;
-        perPiece[i] = found.value(block.blockNumber());
-        block = block.next();
-    }
+    for (int i = 0; i < paragraphs.size(); ++i)
+        perPiece[i] = found.value(paragraphs.at(i));
     return perPiece;
 }
 
@@ -180,10 +202,11 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
 
     // Always Qt's own HTML: a body element and one "p" element per paragraph.
     JTFontColor base;
-    const QStringList pieces = documentPieces(base);
+    QVector<int> paragraphs;
+    const QStringList pieces = documentPieces(base, paragraphs);
     keepUnchangedLines = keepUnchangedLines && base.font == m_base.font && base.color == m_base.color;
     m_base = base;
-    replaceLines(0, int(m_lines.size()), pieces, foundPerPiece(found, pieces, m_document), keepUnchangedLines);
+    replaceLines(0, int(m_lines.size()), pieces, foundPerPiece(found, paragraphs), keepUnchangedLines);
 
     // The paragraphs of the HTML, one for each line, are what the next edit
     // is compared with.
@@ -247,10 +270,11 @@ bool JTVaruZodivoRenderer::editLines()
     QStringList pieces;
     if (from <= to) {
         JTFontColor base;
-        pieces = documentPieces(base);
+        QVector<int> paragraphs;
+        pieces = documentPieces(base, paragraphs);
         if (pieces.size() != excerptLast - excerptFirst + 1 || base.font != m_base.font || base.color != m_base.color)
             return false;
-        found = foundPerPiece(found, pieces, m_document).mid(from - excerptFirst);
+        found = foundPerPiece(found, paragraphs).mid(from - excerptFirst);
         pieces = pieces.mid(from - excerptFirst);
     }
     replaceLines(from, to + 1 - change->added + change->removed, pieces, found, true);
@@ -330,16 +354,24 @@ QStringList JTVaruZodivoRenderer::paragraphTexts(int first, int count) const
     return texts;
 }
 
-QStringList JTVaruZodivoRenderer::documentPieces(JTFontColor& base)
+QStringList JTVaruZodivoRenderer::documentPieces(JTFontColor& base, QVector<int>& paragraphs)
 {
+    // The pieces and the found text both come from the document's blocks:
+    // each "p" element says which block it was written for.
+    numberParagraphs(m_document);
     QString html = m_document.toHtml();
     const QStringList body = _extractTag(html, QStringLiteral("body"), 0);
     QString bodyStyle = body.at(2);
     base = _getFont(bodyStyle);
     QString content = body.at(1);
     QStringList pieces = _splitTag(content, QStringLiteral("p"));
-    for (QString& piece : pieces)
+    paragraphs.clear();
+    paragraphs.reserve(pieces.size());
+    for (QString& piece : pieces) {
+        const int paragraph = takeUserStates(piece);
+        paragraphs.append(piece.startsWith(QLatin1String("<p ")) ? paragraph : -1);
         piece.remove(QLatin1String("<br />"));
+    }
     return pieces;
 }
 

@@ -165,12 +165,13 @@ inline QList<QPair<QStringList, bool>> copiedParagraphs()
         {{QString::fromUtf8("see C:\\temp\\ & R&D, a<b>c, 50% ~^_#${} ① |so(2x)=0"), "\\operatorname |sinh x"}, false},
         {{QString::fromUtf8("Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0")}, false},
         {{"He wrote \"|x=2|\" on the board."}, false},
+        {{"|x=2|\" on \"the\" board."}, false},
     };
 }
 
 // Sentences of prose copied in varuzodivo mode: punctuation after
-// mathematical words, brackets that several words share, and signs between
-// words of prose.
+// mathematical words, brackets that several words share, signs between
+// words of prose, and quotation marks after a formula.
 inline QStringList proseSentences()
 {
     return {
@@ -193,6 +194,8 @@ inline QStringList proseSentences()
         "For (m, n) in the grid, f(m, n)=m+n (see eq. (4)). See (as in (2)) the proof.",
         "The area int(0, 1) 3x^2 dx=1 holds, so sigma(n=0, inf) 1/2^n=2 and then x:: + k x = 0 hold.",
         "He wrote \"x=2\" on the board.",
+        "x=2\" on \"the\" board.",
+        QString::fromUtf8("The limit (as x→0) of sin x/x is 1."),
     };
 }
 

@@ -143,6 +143,7 @@ void TestLatexPdf::charactersAreSet()
         {"⋃\\(i=1)^(n) A\\i+⋂\\(i)B\\i+∐^(n)C+⨁⨂ a∤b∥c ‖v‖ ⌊x⌋+⌈y⌉ A† p⟹q ⋮ ⋱", "a∤b∥c∥v∥⌊x⌋+⌈y⌉A†p=⇒q"},
         {"He said \"yes\" (or \"no\") to |x=1", "Hesaid“yes”(or“no”)tox=1"},
         {"He wrote \"|x=2|\" on the board.", "Hewrote“x=2”ontheboard."},
+        {"|x=2|\" on \"the\" board.", "x=2”on“the”board."},
     };
     // Without page numbers, which pdftotext would read into the formulas.
     QString document = Preamble + "\\pagestyle{empty}\n";

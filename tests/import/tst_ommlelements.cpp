@@ -801,6 +801,22 @@ private slots:
             << run(normalText + "total") + run("=5") << "\"total\"=5" << QStringList { "equation 0 9" };
         QTest::newRow("the quotation marks of text touching the mathematics")
             << run("x=") + run(normalText + "a \"b\"") << "x=\"a b\"" << QStringList { "equation 0 7" };
+        // Closing brackets and quotation marks before a blank end the words
+        // around the mathematics; an opening one after a blank begins them.
+        QTest::newRow("a bracket of words round the mathematics")
+            << run(normalText + element("t", "The limit (as ")) + run("x") + run(QString::fromUtf8("\u2192"))
+                   + run("0") + run(normalText + element("t", ") of ")) + run("y")
+            << "The limit (as x->0) of y"
+            << QStringList { "prose 0 14", "equation 14 4", "prose 18 5", "equation 23 1" };
+        QTest::newRow("a closing bracket and a full stop at the line's end")
+            << run(normalText + element("t", "(for ")) + run("x") + run(normalText + ").") << "(for x)."
+            << QStringList { "prose 0 5", "equation 5 1", "prose 6 2" };
+        QTest::newRow("quotation marks round the mathematics")
+            << run(normalText + element("t", "He wrote \"")) + run("x=2") + run(normalText + "\" on the board.")
+            << "He wrote \"x=2\" on the board."
+            << QStringList { "prose 0 10", "equation 10 3", "prose 13 15" };
+        QTest::newRow("a closing bracket before a letter touches the mathematics")
+            << run("x") + run(normalText + ")s") << "x\")s\"" << QStringList { "equation 0 5" };
         QTest::newRow("the editor's quoted text as an earlier release copied it")
             << run(normalText + "speed") + run("=5") + run(normalText + " km") << "\"speed\"=5 km"
             << QStringList { "equation 0 9", "prose 9 3" };

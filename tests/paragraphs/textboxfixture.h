@@ -74,6 +74,12 @@ public:
         m_cursor.movePosition(QTextCursor::End);
         return *this;
     }
+    // Replaces the whole text by a page of HTML, as Qt reads it.
+    TextBox& page(const QString& html)
+    {
+        m_edit.setHtml(html);
+        return *this;
+    }
     // Replaces the whole text by unformatted prose.
     TextBox& prose(const QString& text)
     {

@@ -59,11 +59,9 @@ QString prose(const char* text)
     return TextBox().prose(QString::fromUtf8(text)).html();
 }
 
-// What the renderer of a sentence of prose gives otherwise than the
-// sentence: its flat text, the characters it draws one run after another
-// (each bracket and mark a character of the text's size), and its LaTeX in
-// both forms, which is to be latex; empty where all agree.
-QString unlikeTheSentence(JTVaruZodivoRenderer& renderer, const QString& prose, const QString& latex)
+// The characters the renderer draws, one run after another (each bracket
+// and mark a character of the text's size).
+QString drawnCharacters(JTVaruZodivoRenderer& renderer)
 {
     RecordingDevice device;
     QPainter painter(&device);
@@ -71,6 +69,15 @@ QString unlikeTheSentence(JTVaruZodivoRenderer& renderer, const QString& prose, 
     QString drawn;
     for (const DrawnText& text : qAsConst(device.engine.texts))
         drawn += text.text;
+    return drawn;
+}
+
+// What the renderer of a sentence of prose gives otherwise than the
+// sentence: its flat text, the characters it draws, and its LaTeX in both
+// forms, which is to be latex; empty where all agree.
+QString unlikeTheSentence(JTVaruZodivoRenderer& renderer, const QString& prose, const QString& latex)
+{
+    const QString drawn = drawnCharacters(renderer);
     const QString copies[] = {renderer.getFlatEquationText(), drawn, renderer.getLatex(), renderer.getMoodle()};
     const QString expected[] = {prose, prose, "\\begin{equation}" + latex + "\\end{equation}", "$$ " + latex + " $$"};
     for (int i = 0; i < 4; ++i) {
@@ -127,6 +134,8 @@ private slots:
     void textRunLatexIsEscaped();
     void textRunCharacters_data();
     void textRunCharacters();
+    void quoteAfterAnEquation_data();
+    void quoteAfterAnEquation();
     void libreOffice_data();
     void libreOffice();
     void type_data();
@@ -448,6 +457,68 @@ void TestParagraphExport::textRunCharacters()
     const Measured measured(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
     QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
     QCOMPARE(measured.renderer.getMoodle(), "$$ " + moodle + " $$");
+}
+
+// A straight quote right after an equation closes a quotation that began
+// before it: it opens no quoted text of the notation, so it is text beside
+// the equation, drawn and copied in every notation, and the quotation
+// after it is one of its own. So it reads with the switch on as with the
+// switch off; quotes that pair inside a formula stay its quoted text.
+void TestParagraphExport::quoteAfterAnEquation_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("varuzodivo");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("moodle");
+    // The text runs, as every notation with text carries them.
+    QTest::addColumn<QStringList>("texts");
+    // What the display draws, blanks aside.
+    QTest::addColumn<QString>("shown");
+
+    const QString onTheBoard = QStringLiteral("\" on \"the\" board.");
+    const QString latexOnTheBoard = QStringLiteral("{x}=2\\text{'' on ``the'' board.}");
+    const QString moodleOnTheBoard = QString::fromUtf8("{x}=2\\text{\u201D on \u201Cthe\u201D board.}");
+    for (const bool varuzodivo : {true, false}) {
+        const char* state = varuzodivo ? "on" : "off";
+        QTest::addRow("marked equation before a quote, varuzodivo %s", state)
+            << TextBox().equation("x=2").text("\" on the board.").html() << varuzodivo
+            << "{x}=2\\text{'' on the board.}" << QString::fromUtf8("{x}=2\\text{\u201D on the board.}")
+            << QStringList{"\" on the board."} << "x=2\"ontheboard.";
+        QTest::addRow("marked equation before a quote and a quoted word, varuzodivo %s", state)
+            << TextBox().equation("x=2").text(onTheBoard).html() << varuzodivo << latexOnTheBoard
+            << moodleOnTheBoard << QStringList{onTheBoard} << "x=2\"on\"the\"board.";
+        QTest::addRow("marked equation before a quote and a full stop, varuzodivo %s", state)
+            << TextBox().equation("x=2").text("\".").html() << varuzodivo << "{x}=2\\text{''.}"
+            << QString::fromUtf8("{x}=2\\text{\u201D.}") << QStringList{"\"."} << "x=2\".";
+    }
+    QTest::newRow("typed formula before a quote and a quoted word")
+        << prose("x=2\" on \"the\" board.") << true << latexOnTheBoard << moodleOnTheBoard
+        << QStringList{onTheBoard} << "x=2\"on\"the\"board.";
+    QTest::newRow("typed formula in a sentence before a quote")
+        << prose("He said x=2\" and then \"y\" here.") << true
+        << "\\text{He said }{x}=2\\text{'' and then ``y'' here.}"
+        << QString::fromUtf8("\\text{He said }{x}=2\\text{\u201D and then \u201Cy\u201D here.}")
+        << QStringList{"He said ", "\" and then \"y\" here."} << "Hesaidx=2\"andthen\"y\"here.";
+    QTest::newRow("quoted text of a formula") << prose("f(x)=x\" for \"x>0") << true
+                                              << "{f}{\\left({x} \\right)}={x}\\text{ for }{x}>0"
+                                              << "{f}{\\left({x} \\right)}={x}\\text{ for }{x}>0" << QStringList{}
+                                              << "f(x)=xforx>0";
+}
+
+void TestParagraphExport::quoteAfterAnEquation()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, varuzodivo);
+    QFETCH(QString, latex);
+    QFETCH(QString, moodle);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, shown);
+    Measured measured(html, JTEOptions(EP_JTEQUATION5), varuzodivo);
+    QCOMPARE(drawnCharacters(measured.renderer).remove(QLatin1Char(' ')), shown);
+    QCOMPARE(measured.renderer.getLatex(), "\\begin{equation}" + latex + "\\end{equation}");
+    QCOMPARE(measured.renderer.getMoodle(), "$$ " + moodle + " $$");
+    const QString missing = missingTextRun(measured.renderer, texts);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 // Text runs are LibreOffice's quoted text between the equations, blanks and

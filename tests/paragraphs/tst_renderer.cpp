@@ -268,6 +268,11 @@ void TestRenderer::runs_data()
         << QStringList{"ab"};
     QTest::newRow("entities decoded once")
         << TextBox().text("a<b & \"c\" &lt; ").equation("x&gt;y").html() << QStringList{"a<b & \"c\" &lt; |[x&gt;y]"};
+    // The renderer numbers the paragraphs in the style Qt writes for them;
+    // the same words typed stay text.
+    QTest::newRow("text that reads like a paragraph's number")
+        << TextBox().text(" -qt-user-state:5; b").equation("x -qt-user-state:6;").html()
+        << QStringList{" -qt-user-state:5; b|[x -qt-user-state:6;]"};
     QTest::newRow("tabs of every span reach the parser as U+00BB")
         << TextBox().text("t\tu ").equation("a\tb", kRed).equation("\tc", kBlue).html()
         << QStringList{QStringLiteral("t\tu |[a\u00BBb\u00BBc]")};
@@ -1077,7 +1082,9 @@ void TestRenderer::varuzodivo()
 }
 
 // The punctuation that varuzodivo found is read as prose in each paragraph,
-// whatever lists and tables the text box holds besides.
+// whatever blocks the text box holds besides: lists, tables, and the
+// headings, quotations, preformatted lines and rules of a pasted page. With
+// the switch off each paragraph is text as typed.
 namespace {
 const QString kPair = QStringLiteral("The pair (x, y) lies on the circle.");
 const QString kSet = QStringLiteral("Let S={x\u2208R: x>0} be the positive reals.");
@@ -1090,15 +1097,30 @@ void TestRenderer::foundTextFollowsEachParagraph_data()
     QTest::newRow("list between") << TextBox().text(kPair).paragraph().listItem("one item").text(kSet).html();
     QTest::newRow("table before") << TextBox().table({"one", "b=2"}).text(kPair).paragraph().text(kSet).html();
     QTest::newRow("table between") << TextBox().text(kPair).paragraph().table({"one", "b=2"}).text(kSet).html();
+    const QString pair = QStringLiteral("<p>") + kPair + QStringLiteral("</p>");
+    const QString set = QStringLiteral("<p>") + kSet.toHtmlEscaped() + QStringLiteral("</p>");
+    const char* const blocks[] = {
+        "<h1>Title</h1>", "<h2>Notes</h2>", "<h6>Small print</h6>", "<blockquote>Quoted words</blockquote>",
+        "<pre>code x=1</pre>", "<hr/>", "<div>a division</div>", "<ul><li><pre>preformatted item</pre></li></ul>",
+        "<table><tr><td><h3>head</h3></td><td><pre>x=1</pre></td></tr></table>",
+    };
+    for (const char* block : blocks) {
+        QTest::addRow("%s before", block) << TextBox().page(block + pair + set).html();
+        QTest::addRow("%s between", block) << TextBox().page(pair + block + set).html();
+    }
 }
 
 void TestRenderer::foundTextFollowsEachParagraph()
 {
     QFETCH(QString, html);
-    const QStringList drawn = drawnRuns(html, JTEOptions(), true);
-    for (const QString& sentence : {kPair, kSet}) {
-        for (const QString& run : drawnRuns(TextBox().prose(sentence).html(), JTEOptions(), true))
-            QVERIFY2(drawn.contains(run), qPrintable(run + QStringLiteral(" in ") + drawn.join(QLatin1String(" | "))));
+    for (const bool varuzodivo : {true, false}) {
+        const QStringList drawn = drawnRuns(html, JTEOptions(), varuzodivo);
+        for (const QString& sentence : {kPair, kSet}) {
+            for (const QString& run : drawnRuns(TextBox().prose(sentence).html(), JTEOptions(), varuzodivo))
+                QVERIFY2(drawn.contains(run), qPrintable(QStringLiteral("switch %1: ").arg(varuzodivo ? "on" : "off")
+                                                         + run + QStringLiteral(" in ")
+                                                         + drawn.join(QLatin1String(" | "))));
+        }
     }
 }
 

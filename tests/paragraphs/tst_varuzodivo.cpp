@@ -220,6 +220,13 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("empty") << "" << Ranges{};
     QTest::newRow("quoted stretch") << "x \"hello world\" y" << Ranges{{0, 2}, {2, 14}, {16, 2}};
     QTest::newRow("odd quote") << "x \"a b" << Ranges{{0, 2}, {2, 6}};
+    // A quote after a word closes a quotation that began before the text:
+    // it stays text, its word's equation ends before it, and the quotes
+    // after it pair among themselves.
+    QTest::newRow("quote after a formula") << "x=2\" on the board." << Ranges{{0, 3}};
+    QTest::newRow("quote after a formula, then a quoted word") << "x=2\" on \"the\" board." << Ranges{{0, 3}};
+    QTest::newRow("quote after a formula alone") << "x=2\"." << Ranges{{0, 3}};
+    QTest::newRow("quoted text after a formula") << "f(x)=x\" for \"x>0" << Ranges{{0, 17}};
     QTest::newRow("AB is OK") << "AB is OK" << Ranges{{0, 3}, {6, 3}};
     QTest::newRow("tab and line feed separate") << "x\ty\nz" << Ranges{{0, 2}, {2, 2}, {4, 2}};
     QTest::newRow("prose") << "the cat sat on the mat" << Ranges{};

@@ -395,7 +395,8 @@ private slots:
         const char* const paragraphs[] = { "Then the sum is 10.", "The points A, B and C are collinear.",
                                            "Let x=3, then x^2=9.", "The pair (x, y) lies on the circle.",
                                            "Let S={x\u2208R: x>0} be the positive reals.",
-                                           "Let g(x, y)=x+y be given." };
+                                           "Let g(x, y)=x+y be given.",
+                                           "The limit (as x\u2192" "0) of sin x/x is 1." };
         for (const char* paragraph : paragraphs) {
             for (const bool varuzodivo : { true, false })
                 QTest::addRow("%s, pasted with the switch %s", paragraph, varuzodivo ? "on" : "off")

@@ -9,13 +9,17 @@
 // same texts and strokes painted at the same places and the same display
 // text, blanks aside; and, where its linear text has one spelling only,
 // with the same token tree and measures. Lines of another spelling are
-// listed with the text they read back as and how they are drawn.
+// listed with the text they read back as and how they are drawn. A sentence
+// of prose typed with the switch on comes back as the same words of text
+// beside the same equations.
 
 #include "jttest.h"
 #include "../entry/entryfixture.h"
 #include "../export_text/exportcorpus.h"
 #include "../layout/layouttestsupport.h"
 #include "formulacorpora.h"
+
+#include "../shell/drawnruns.h"
 
 #include "import/jtommltojtequation.h"
 #include "paragraphs/jtaeequationstring.h"
@@ -109,6 +113,17 @@ const QHash<QString, Respelling>& respellings()
     return lines;
 }
 
+// Sentences whose equations read back in another spelling, with the reason;
+// their texts come back as they were.
+const QHash<QString, const char*>& respelledSentences()
+{
+    static const QHash<QString, const char*> sentences = {
+        { "The area int(0, 1) 3x^2 dx=1 holds, so sigma(n=0, inf) 1/2^n=2 and then x:: + k x = 0 hold.",
+          "the blank after the comma of limits is copied as two blanks" },
+    };
+    return sentences;
+}
+
 // The whole text of the box made one coloured equation, as the Equation
 // button underlines it; the box's HTML.
 QString equationHtml(QTextEdit* box)
@@ -189,6 +204,8 @@ class TestOfficeMathRoundTrip : public QObject
 private slots:
     void copiedEquationComesBack_data();
     void copiedEquationComesBack();
+    void copiedSentenceComesBack_data();
+    void copiedSentenceComesBack();
 };
 
 void TestOfficeMathRoundTrip::copiedEquationComesBack_data()
@@ -238,6 +255,44 @@ void TestOfficeMathRoundTrip::copiedEquationComesBack()
         QVERIFY2(imported.display() == copied.display(),
                  qPrintable(readBack + QStringLiteral(": displays ") + imported.display()));
         QVERIFY2(imported.tree() == copied.tree(), qPrintable(readBack + QStringLiteral("\n") + imported.tree()));
+    }
+}
+
+void TestOfficeMathRoundTrip::copiedSentenceComesBack_data()
+{
+    QTest::addColumn<QString>("sentence");
+    for (const QString& sentence : ExportCorpus::proseSentences())
+        QTest::newRow(qPrintable(sentence)) << sentence;
+}
+
+// The sentence's runs drawn (see drawnRuns), pasted with the switch in
+// either state, are those typed; a sentence whose equations read back in
+// another spelling keeps its texts.
+void TestOfficeMathRoundTrip::copiedSentenceComesBack()
+{
+    QFETCH(QString, sentence);
+    const JTEOptions options(EP_JTEQUATION5);
+    const auto textsOf = [](const QStringList& runs) {
+        return runs.filter(QRegularExpression(QStringLiteral("^text:")));
+    };
+    EntryFixture entry;
+    entry.bar->ui.varuzodivo->setChecked(true);
+    QTextCursor(entry.box()->document()).insertText(sentence);
+    const QString typed = entry.box()->toHtml();
+    const LaidOut copied(typed, true);
+    const QStringList expected = drawnRuns(typed, options, true);
+    const bool respelled = respelledSentences().contains(sentence);
+
+    JTOMMLToJTEquation importer;
+    const QString back = importer.convert(JTClipboardDocument::officeMathHtml(copied.renderer.getOMML()));
+    for (const bool varuzodivo : { true, false }) {
+        entry.bar->ui.varuzodivo->setChecked(varuzodivo);
+        entry.bar->setJTFormattedText(back, importer.formats());
+        const QStringList drawn = drawnRuns(entry.box()->toHtml(), options, varuzodivo);
+        QVERIFY2(respelled ? textsOf(drawn) == textsOf(expected) : drawn == expected,
+                 qPrintable(QStringLiteral("switch %1: read back as %2: draws %3 for %4")
+                                .arg(varuzodivo ? "on" : "off", back, drawn.join(QLatin1String(" | ")),
+                                     expected.join(QLatin1String(" | ")))));
     }
 }
 
