@@ -144,6 +144,20 @@ QByteArray closedValueText(QByteArray text)
     return text;
 }
 
+// A key as a line of the file writes it before its "=". Qt escapes each
+// "/" as a backslash, but a backslash at the end would take the "=" with
+// it, and the line would have no key: a "/" there is written "%2F", which
+// reads as "/" as well.
+QByteArray keyText(const QString& key)
+{
+    QByteArray text = JTIni::escapedKey(key);
+    if (text.endsWith('\\')) {
+        text.chop(1);
+        text += "%2F";
+    }
+    return text;
+}
+
 } // namespace
 
 QSettings::Format format()
@@ -177,23 +191,28 @@ QByteArray iniTextOf(const QSettings::SettingsMap& settings, const QMap<QString,
     for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting)
         values.insert(setting.key(), JTIni::escapedValue(setting.value()));
     // Each key's group is the part before its first "/"; keys without one
-    // stand in "[General]", which comes first.
+    // stand in "[General]", which comes first. So does a key that starts
+    // with "/" (one written "\\abc" in "[General]" by hand, or any below
+    // "[]"), whole: its group would be empty, and the "/" lost.
     QMap<QString, QByteArray> sections;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         const QString& key = value.key();
         const int slash = key.indexOf(QLatin1Char('/'));
-        sections[slash < 0 ? QString() : key.left(slash)] +=
-            JTIni::escapedKey(key.mid(slash + 1)) + '=' + value.value() + '\n';
+        const bool grouped = slash > 0;
+        sections[grouped ? key.left(slash) : QString()] +=
+            keyText(grouped ? key.mid(slash + 1) : key) + '=' + value.value() + '\n';
     }
     QByteArray ini;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         const QByteArray name = JTIni::escapedKey(section.key());
         if (!ini.isEmpty())
             ini += '\n';
+        // A group spelled "general" in any case is written after a "%",
+        // which keeps its spelling: "[General]" itself holds no group.
         if (name.isEmpty())
             ini += "[General]\n";
         else if (name.compare("general", Qt::CaseInsensitive) == 0)
-            ini += "[%General]\n";
+            ini += "[%" + name + "]\n";
         else
             ini += '[' + name + "]\n";
         ini += section.value();
