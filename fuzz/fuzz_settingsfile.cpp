@@ -3,8 +3,9 @@
 // more in what it left, and the format must read the input as it reads
 // what the check left. What the format writes of the values it read, Qt
 // must decode without crashing or running out of memory, and read as the
-// format reads it. The values that the format keeps without reading them
-// come back the same from a second save.
+// format reads it. A save keeps every key, however it is spelled, and the
+// values that the format keeps without reading them come back the same
+// from a second save.
 
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtsettingsformat.h"
@@ -14,6 +15,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -44,6 +46,18 @@ QMap<QString, QByteArray> everything(const QSettings& settings)
     return values;
 }
 
+// The keys of an INI text, those whose values the format reads and those
+// it keeps without reading them.
+QSet<QString> keysOf(const QByteArray& ini)
+{
+    QSet<QString> keys;
+    for (const QString& key : JTSettingsFormat::settingsOf(ini).keys())
+        keys.insert(key);
+    for (const QString& key : keptValues(ini).keys())
+        keys.insert(key);
+    return keys;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -68,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (withDamagedValuesDropped(repaired) != repaired)
         std::abort();
     const QByteArray saved = JTSettingsFormat::iniTextOf(JTSettingsFormat::settingsOf(ini), keptValues(ini));
+    if (keysOf(saved) != keysOf(ini))
+        std::abort();
     const QByteArray savedAgain
         = JTSettingsFormat::iniTextOf(JTSettingsFormat::settingsOf(saved), keptValues(saved));
     if (keptValues(savedAgain) != keptValues(saved))

@@ -1,10 +1,12 @@
 #include "foundation/jtheldfolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QList>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <dirent.h>
@@ -74,7 +76,16 @@ bool stillNames(const QByteArray& path, int folder)
         && named.st_ino == opened.st_ino;
 }
 
-// The folders this process holds, removed when it ends normally.
+// A folder this process holds: its name, and the descriptor open on it
+// that holds its lock.
+struct Folder
+{
+    QByteArray path;
+    int descriptor;
+};
+
+// The folders this process holds, removed when it ends normally; where
+// something else has come to stand at a folder's name, that is left.
 class Held
 {
 public:
@@ -82,19 +93,24 @@ public:
     {
         for (const Folder& folder : qAsConst(folders)) {
             removeContents(folder.descriptor, 0);
-            ::rmdir(folder.path.constData());
+            if (stillNames(folder.path, folder.descriptor))
+                ::rmdir(folder.path.constData());
             ::close(folder.descriptor);
         }
     }
 
     void add(const QByteArray& path, int descriptor) { folders.append({ path, descriptor }); }
 
-private:
-    struct Folder
+    Folder* find(const QByteArray& path)
     {
-        QByteArray path;
-        int descriptor;
-    };
+        for (Folder& folder : folders) {
+            if (folder.path == path)
+                return &folder;
+        }
+        return nullptr;
+    }
+
+private:
     QList<Folder> folders;
 };
 
@@ -109,40 +125,221 @@ QString errorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("JTHeldFolders", text);
+}
+
+// A start that clears leftovers may take a folder between its making and
+// its lock: it is made again then.
+constexpr int MakingAttempts = 3;
+
+enum class Taking {
+    Held,
+    Cleared,
+    Failed,
+};
+
+// Opens and locks the folder just made at `path`, into `descriptor`; where
+// that fails, `error` tells why. A folder taken by a start that clears
+// leftovers meanwhile is Cleared: that start removes it.
+Taking takeMade(const QByteArray& path, int& descriptor, int& error)
+{
+    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        error = errno;
+        return error == ENOENT ? Taking::Cleared : Taking::Failed;
+    }
+    if (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
+        ::close(folder);
+        return error == EWOULDBLOCK ? Taking::Cleared : Taking::Failed;
+    }
+    if (!stillNames(path, folder)) {
+        ::close(folder);
+        return Taking::Cleared;
+    }
+    descriptor = folder;
+    return Taking::Held;
+}
+
 // A held folder in `parent`; empty where none can be made.
 QString makeIn(const QString& parent, const QString& prefix, QString& problem)
 {
     const QByteArray base = QFile::encodeName(QDir::cleanPath(parent) + QLatin1Char('/') + prefix);
-    // A start that clears leftovers may take a folder between its making
-    // and its lock: another one is made then.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < MakingAttempts; ++attempt) {
         QByteArray path = base + QByteArray(RandomLength, 'X');
         if (!::mkdtemp(path.data())) {
             problem = errorText(errno);
             return QString();
         }
-        const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (folder < 0 && errno == ENOENT)
+        int folder = -1;
+        int error = 0;
+        switch (takeMade(path, folder, error)) {
+        case Taking::Held:
+            held().add(path, folder);
+            return QFile::decodeName(path) + QLatin1Char('/');
+        case Taking::Cleared:
             continue;
-        if (folder >= 0 && ::flock(folder, LOCK_EX | LOCK_NB) == 0) {
-            if (stillNames(path, folder)) {
-                held().add(path, folder);
-                return QFile::decodeName(path) + QLatin1Char('/');
-            }
-            ::close(folder);
-            continue;
+        case Taking::Failed:
+            // A folder that cannot be held is not used.
+            ::rmdir(path.constData());
+            problem = errorText(error);
+            return QString();
         }
-        const int error = errno;
-        if (folder >= 0)
-            ::close(folder);
-        if (error == EWOULDBLOCK)
-            continue;
-        // A folder that cannot be held is not used.
-        ::rmdir(path.constData());
-        problem = errorText(error);
-        return QString();
     }
     return QString();
+}
+
+// What stands at a place in place of what the process made there, by its
+// status not followed through a link; `folderMade` where that was a folder.
+QString replaced(const QString& place, const struct stat& status, bool folderMade)
+{
+    QString standing;
+    if (S_ISLNK(status.st_mode))
+        standing = tr("a link");
+    else if (S_ISREG(status.st_mode))
+        standing = tr("a file");
+    else if (S_ISDIR(status.st_mode) && status.st_uid != ::geteuid())
+        standing = tr("a folder of another user");
+    else if (S_ISDIR(status.st_mode))
+        standing = folderMade ? tr("another folder") : tr("a folder");
+    else
+        standing = tr("something that is no file, folder or link");
+    return tr("%1 has been replaced by %2").arg(place, standing);
+}
+
+QString removed(const QString& place)
+{
+    return tr("%1 has been removed").arg(place);
+}
+
+QString cannotBeMade(const QString& place, int error)
+{
+    return tr("%1 cannot be made (%2)").arg(place, errorText(error));
+}
+
+QString unreachable(const QString& place, int error)
+{
+    return tr("%1 cannot be reached (%2)").arg(place, errorText(error));
+}
+
+// Makes the held folder again at its name, where it was removed, and holds
+// the new one in its place.
+QString makeAgain(Folder& folder, const QString& place)
+{
+    for (int attempt = 0; attempt < MakingAttempts; ++attempt) {
+        if (::mkdir(folder.path.constData(), 0700) != 0)
+            return tr("%1 was removed and cannot be made again (%2)").arg(place, errorText(errno));
+        int descriptor = -1;
+        int error = 0;
+        switch (takeMade(folder.path, descriptor, error)) {
+        case Taking::Held:
+            ::close(folder.descriptor);
+            folder.descriptor = descriptor;
+            return QString();
+        case Taking::Cleared:
+            continue;
+        case Taking::Failed:
+            ::rmdir(folder.path.constData());
+            return tr("%1 was removed and cannot be made again (%2)").arg(place, errorText(error));
+        }
+    }
+    return tr("%1 was removed and cannot be made again (%2)").arg(place, errorText(EWOULDBLOCK));
+}
+
+// Whether the held folder still stands at its name; with `mending`, made
+// again where it is gone or where a link stands there instead.
+QString keepFolder(Folder& folder, const QString& place, Mending mending)
+{
+    struct stat named;
+    struct stat opened;
+    if (::lstat(folder.path.constData(), &named) == 0) {
+        if (::fstat(folder.descriptor, &opened) == 0 && named.st_dev == opened.st_dev
+            && named.st_ino == opened.st_ino && S_ISDIR(named.st_mode) && named.st_uid == ::geteuid())
+            return QString();
+        if (!S_ISLNK(named.st_mode) || mending == Mending::None)
+            return replaced(place, named, true);
+        if (::unlink(folder.path.constData()) != 0)
+            return tr("%1 has been replaced by a link that cannot be removed (%2)").arg(place, errorText(errno));
+    } else if (errno != ENOENT) {
+        return unreachable(place, errno);
+    } else if (mending == Mending::None) {
+        return removed(place);
+    }
+    return makeAgain(folder, place);
+}
+
+// Where `name` in the folder open at `parent` is not of the kind that the
+// process made there (`folderMade`, else a link), or is gone: with
+// `mending`, a link there is removed, and true is answered where the place
+// is to be made (again); else `problem` tells what stands there.
+bool toBeMade(int parent, const QByteArray& name, const QString& place, bool folderMade, Mending mending,
+              QString& problem)
+{
+    struct stat status;
+    if (::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            problem = unreachable(place, errno);
+        else if (mending == Mending::None)
+            problem = removed(place);
+        return problem.isEmpty();
+    }
+    if (folderMade && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid())
+        return false;
+    if (!S_ISLNK(status.st_mode) || mending == Mending::None) {
+        problem = replaced(place, status, folderMade);
+        return false;
+    }
+    if (::unlinkat(parent, name.constData(), 0) != 0)
+        problem = tr("%1 has been replaced by a link that cannot be removed (%2)").arg(place, errorText(errno));
+    return problem.isEmpty();
+}
+
+// The path that the link `name` in the folder open at `parent` leads to.
+QByteArray linkTarget(int parent, const QByteArray& name)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(parent, name.constData(), target.data(), size_t(target.size()));
+    target.truncate(length > 0 ? int(length) : 0);
+    return target;
+}
+
+// Whether the folder open at `root` holds the link `name` to `target`, in
+// folders of the user's own, as made; with `mending`, made again where it
+// is not so. `folder` names the root, ending with "/".
+QString keepLink(int root, const QString& folder, const QString& name, const QString& target, Mending mending)
+{
+    const QStringList parts = name.split(QLatin1Char('/'));
+    int parent = root;
+    QString problem;
+    for (int i = 0; i < parts.size() && problem.isEmpty(); ++i) {
+        const QByteArray part = QFile::encodeName(parts.at(i));
+        const QString place = folder + parts.mid(0, i + 1).join(QLatin1Char('/'));
+        const bool last = i + 1 == parts.size();
+        if (last) {
+            const QByteArray wanted = QFile::encodeName(target);
+            // A link to elsewhere is a link put in place of the one made.
+            const bool madeAsItWas = linkTarget(parent, part) == wanted;
+            if (!madeAsItWas && toBeMade(parent, part, place, false, mending, problem)
+                && ::symlinkat(wanted.constData(), parent, part.constData()) != 0)
+                problem = cannotBeMade(place, errno);
+            break;
+        }
+        if (toBeMade(parent, part, place, true, mending, problem) && ::mkdirat(parent, part.constData(), 0700) != 0)
+            problem = cannotBeMade(place, errno);
+        const int inner = problem.isEmpty()
+            ? ::openat(parent, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+            : -1;
+        if (problem.isEmpty() && inner < 0)
+            problem = cannotBeMade(place, errno);
+        if (parent != root)
+            ::close(parent);
+        parent = inner;
+    }
+    if (parent != root && parent >= 0)
+        ::close(parent);
+    return problem;
 }
 
 } // namespace
@@ -160,6 +357,18 @@ QString make(const QStringList& parents, const QString& prefix, QString* problem
     if (problem)
         *problem = reason;
     return QString();
+}
+
+QString keep(const QString& folder, const Links& links, Mending mending)
+{
+    const QString place = QDir::cleanPath(folder);
+    Folder* kept = held().find(QFile::encodeName(place));
+    if (!kept)
+        return tr("%1 is no folder that the program holds").arg(place);
+    QString problem = keepFolder(*kept, place, mending);
+    for (auto link = links.cbegin(); link != links.cend() && problem.isEmpty(); ++link)
+        problem = keepLink(kept->descriptor, place + QLatin1Char('/'), link.key(), link.value(), mending);
+    return problem;
 }
 
 int clearLeftovers(const QStringList& parents, const QString& prefix, const std::function<bool()>& stop)

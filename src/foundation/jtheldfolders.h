@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,28 @@ namespace JTHeldFolders {
 // removes it with everything in it. Answers its path, ending with "/", or,
 // where none could be made, nothing, and the last reason in `problem`.
 QString make(const QStringList& parents, const QString& prefix, QString* problem = nullptr);
+
+// The links in a held folder: each name below the folder (its folders
+// parted by "/") with the path it leads to.
+using Links = QMap<QString, QString>;
+
+enum class Mending {
+    // Looks only.
+    None,
+    // Makes again what is gone first, and removes a link put in its place.
+    MakeAgain,
+};
+
+// Whether `folder`, made by make(), is still the folder that the process
+// holds (a folder of the user's own at that name, no link) and holds each
+// of `links` as it was made, in folders of the user's own: answers what is
+// not so, naming the place, or nothing where all is so. With
+// Mending::MakeAgain, what is gone is made again first: the folder itself
+// (empty, and held in place of the one gone) where a cleaner of old
+// temporary files removed it, and the folders and links in it; a link put
+// in the place of any of them is removed, never followed, and the place
+// made again. Whatever else stands in such a place is left as it is.
+QString keep(const QString& folder, const Links& links, Mending mending);
 
 // Removes, with everything in them, the folders named as make() names them
 // in `parents` that are the user's own and that no process holds. Links in

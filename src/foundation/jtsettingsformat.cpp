@@ -6,6 +6,7 @@
 #include "foundation/jtsettingsplaces.h"
 #include "foundation/jtwholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -53,7 +54,11 @@ bool writeSettings(QIODevice& device, const QSettings::SettingsMap& settings)
     if (!file)
         return false;
     const QString path = JTSettingsPlaces::realName(file->fileName());
-    QString problem = JTSettingsPlaces::refusal(path);
+    // Qt may save on its own, when a settings object ends with changes not
+    // saved: what stands at the name is looked at here too.
+    QString problem = JTSettingsPlaces::privateFolderProblem(file->fileName());
+    if (problem.isEmpty())
+        problem = JTSettingsPlaces::refusal(path);
     if (problem.isEmpty())
         problem = JTSettingsPlaces::lockProblem(path);
     if (problem.isEmpty() && JTWholeFile::writeAll(*file, iniTextOf(settings, keptValuesOf(path)), &problem))
@@ -97,14 +102,25 @@ QString reasonFolderRefusesFiles(const QString& folder)
     return reason;
 }
 
-// Why Qt cannot save the settings file at `path`, found by the steps Qt
-// takes before it writes: an existing file must open for reading and
-// writing, the folder of a missing one must exist or be made, and a lock
-// file and a new file must be made in the folder of the name, and of the
-// file a link leads to. Empty when every step works.
-QString reasonNotSaved(const QString& path)
+// Why Qt cannot save the settings file that it knows by `name`, found by
+// the steps Qt takes before it writes: the name must lead to the real
+// file; an existing file must open for reading and writing, the folder of
+// a missing one must exist or be made, and a lock file and a new file must
+// be made in the folder of the file, and of the file a link leads to; Qt
+// makes its own lock beside the name, which must be made in a private
+// folder too. Empty when every step works.
+QString reasonNotSaved(const QString& name)
 {
-    QString reason = JTSettingsPlaces::refusal(path);
+    const QString path = JTSettingsPlaces::realName(name);
+    QString reason = JTSettingsPlaces::privateFolderProblem(name);
+    if (reason.isEmpty())
+        reason = JTSettingsPlaces::refusal(path);
+    if (reason.isEmpty() && name != path) {
+        reason = reasonFolderRefusesFiles(QFileInfo(name).absolutePath());
+        if (!reason.isEmpty())
+            reason = QCoreApplication::translate("JTSettingsFormat", "no lock can be made in its private folder (%1)")
+                         .arg(reason);
+    }
     if (!reason.isEmpty())
         return reason;
     const QFileInfo file(path);
@@ -144,6 +160,20 @@ QByteArray closedValueText(QByteArray text)
     return text;
 }
 
+// A key as a line of the file writes it before its "=". Qt escapes each
+// "/" as a backslash, but a backslash at the end would take the "=" with
+// it, and the line would have no key: a "/" there is written "%2F", which
+// reads as "/" as well.
+QByteArray keyText(const QString& key)
+{
+    QByteArray text = JTIni::escapedKey(key);
+    if (text.endsWith('\\')) {
+        text.chop(1);
+        text += "%2F";
+    }
+    return text;
+}
+
 } // namespace
 
 QSettings::Format format()
@@ -177,23 +207,28 @@ QByteArray iniTextOf(const QSettings::SettingsMap& settings, const QMap<QString,
     for (auto setting = settings.cbegin(); setting != settings.cend(); ++setting)
         values.insert(setting.key(), JTIni::escapedValue(setting.value()));
     // Each key's group is the part before its first "/"; keys without one
-    // stand in "[General]", which comes first.
+    // stand in "[General]", which comes first. So does a key that starts
+    // with "/" (one written "\\abc" in "[General]" by hand, or any below
+    // "[]"), whole: its group would be empty, and the "/" lost.
     QMap<QString, QByteArray> sections;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         const QString& key = value.key();
         const int slash = key.indexOf(QLatin1Char('/'));
-        sections[slash < 0 ? QString() : key.left(slash)] +=
-            JTIni::escapedKey(key.mid(slash + 1)) + '=' + value.value() + '\n';
+        const bool grouped = slash > 0;
+        sections[grouped ? key.left(slash) : QString()] +=
+            keyText(grouped ? key.mid(slash + 1) : key) + '=' + value.value() + '\n';
     }
     QByteArray ini;
     for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
         const QByteArray name = JTIni::escapedKey(section.key());
         if (!ini.isEmpty())
             ini += '\n';
+        // A group spelled "general" in any case is written after a "%",
+        // which keeps its spelling: "[General]" itself holds no group.
         if (name.isEmpty())
             ini += "[General]\n";
         else if (name.compare("general", Qt::CaseInsensitive) == 0)
-            ini += "[%General]\n";
+            ini += "[%" + name + "]\n";
         else
             ini += '[' + name + "]\n";
         ini += section.value();
@@ -205,8 +240,17 @@ bool save(QSettings& settings)
 {
     JTSettingsSaveFailures& failures = JTSettingsSaveFailures::instance();
     const int before = failures.reported();
+    const QString name = settings.fileName();
+    const QString path = JTSettingsPlaces::realName(name);
+    // A save that would not reach the real file is not handed to Qt, which
+    // keeps its changes for the next save.
+    const QString problem = JTSettingsPlaces::keepPrivateFolder(name);
+    if (!problem.isEmpty()) {
+        failures.report(path, problem);
+        return false;
+    }
     {
-        const auto lock = JTSettingsPlaces::lockRealName(settings.fileName());
+        const auto lock = JTSettingsPlaces::lockRealName(name);
         settings.sync();
     }
     if (settings.status() == QSettings::NoError)
@@ -216,8 +260,7 @@ bool save(QSettings& settings)
     // Qt gave up before writing; or one of the system-wide files that it
     // only reads could not be read, or the status is still that of an
     // earlier failure of the object, which leaves the user's file saved.
-    const QString path = JTSettingsPlaces::realName(settings.fileName());
-    const QString reason = reasonNotSaved(path);
+    const QString reason = reasonNotSaved(name);
     if (reason.isEmpty())
         return true;
     failures.report(path, reason);

@@ -18,6 +18,10 @@
 //   shared files, another version's) reads as missing too; a save writes it,
 //   as every value it does not read, back as it was, byte for byte, where
 //   the program has not set its key;
+// - every key is written so that it reads back as the same key, however the
+//   file spelled it: Qt's INI writer drops the first "/" of a key that
+//   starts with one, loses a key that ends with one, and writes a group
+//   spelled "general" in another case as "General";
 // - a file is read and written only where it is a regular file or a link
 //   to one (see jtsettingsplaces.h), and a save never waits without end on
 //   the lock beside it: one that is no regular file is refused, and told,

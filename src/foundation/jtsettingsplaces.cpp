@@ -15,7 +15,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,27 +152,47 @@ void logRefused(const QString& path, const QString& reason)
              qPrintable(path), qPrintable(reason));
 }
 
-// A private folder of links for the settings files `names`, held for the
-// life of the process (the next start clears it where the process is
-// killed): each name of `links` leads to its real file, the other names
-// stay missing there. Empty, with the reason in `problem`, where none could
-// be made.
-QString linkedFolder(QSettings::Format format, const QHash<QString, QString>& links, const QStringList& names,
-                     QString& problem)
+// The private folders that Qt reads settings files through, each with the
+// links it holds.
+QMap<QString, JTHeldFolders::Links>& privateFolders()
+{
+    static QMap<QString, JTHeldFolders::Links> folders;
+    return folders;
+}
+
+// A private folder of links for the settings files, held for the life of
+// the process (the next start clears it where the process is killed): each
+// name of `links` leads to its real file, the other names stay missing
+// there. Empty, with the reason in `problem`, where none could be made.
+QString linkedFolder(QSettings::Format format, const JTHeldFolders::Links& links, QString& problem)
 {
     const QString folder =
         JTHeldFolders::make(privateFolderParents(format), QLatin1String(privatePrefix), &problem);
     if (folder.isEmpty())
         return QString();
-    for (const QString& name : names) {
-        const QString linked = links.value(name);
-        if (!linked.isEmpty()
-            && (!QDir().mkpath(QFileInfo(folder + name).absolutePath()) || !QFile::link(linked, folder + name))) {
-            problem = QString::fromLocal8Bit(std::strerror(errno));
-            return QString();
-        }
-    }
+    problem = JTHeldFolders::keep(folder, links, JTHeldFolders::Mending::MakeAgain);
+    if (!problem.isEmpty())
+        return QString();
+    privateFolders().insert(folder, links);
     return folder;
+}
+
+// Why a save through `name` would not reach its real file, as the private
+// folder that holds `name` is found (and, with `mending`, made again).
+QString problemThrough(const QString& name, JTHeldFolders::Mending mending)
+{
+    const QMap<QString, JTHeldFolders::Links>& folders = privateFolders();
+    for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder) {
+        if (!name.startsWith(folder.key()))
+            continue;
+        const QString problem = JTHeldFolders::keep(folder.key(), folder.value(), mending);
+        if (problem.isEmpty())
+            return problem;
+        return QCoreApplication::translate("JTSettingsPlaces", "its private folder is not as the program made it: "
+                                                               "%1")
+            .arg(problem);
+    }
+    return QString();
 }
 
 // Qt reads the files of `scope` from a private folder that links each name
@@ -184,11 +203,11 @@ QString linkedFolder(QSettings::Format format, const QHash<QString, QString>& li
 // exist, and reads and writes no file of the scope: a start never waits on
 // what stands at a refused name.
 void readThroughPrivateFolder(QSettings::Format format, QSettings::Scope scope, const QString& realFolder,
-                              const QHash<QString, QString>& links, const QStringList& names,
+                              const JTHeldFolders::Links& links, const QStringList& names,
                               bool nothingInTheWay = false)
 {
     QString problem;
-    QString folder = linkedFolder(format, links, names, problem);
+    QString folder = linkedFolder(format, links, problem);
     const bool reached = !folder.isEmpty();
     if (!reached && nothingInTheWay) {
         qWarning("Settings files in %s are read and saved under their own names, as no private folder for the "
@@ -269,7 +288,7 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
     // where nothing stands in the way now, since a lock that another
     // program puts beside them later must not hold up a save either.
     const QString user = userFolder(format);
-    QHash<QString, QString> userLinks;
+    JTHeldFolders::Links userLinks;
     bool userKeptAway = false;
     for (const QString& name : names) {
         const QString reason = refusal(user + name);
@@ -287,7 +306,7 @@ QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& or
 
     // The system-wide files, which are only read: the first regular file of
     // each name.
-    QHash<QString, QString> systemLinks;
+    JTHeldFolders::Links systemLinks;
     bool systemRefused = false;
     for (const QString& folder : systemFolders()) {
         for (const QString& name : names) {
@@ -359,6 +378,20 @@ std::unique_ptr<QLockFile> lockRealName(const QString& name)
 QString lockProblem(const QString& path)
 {
     return lockProblems().value(path);
+}
+
+QString keepPrivateFolder(const QString& name)
+{
+    // A temporary folder of the program's own (where no TMPDIR or TEMP
+    // names one), removed with the private folder in it, is made again
+    // first.
+    tempDirectory();
+    return problemThrough(name, JTHeldFolders::Mending::MakeAgain);
+}
+
+QString privateFolderProblem(const QString& name)
+{
+    return problemThrough(name, JTHeldFolders::Mending::None);
 }
 
 QString realName(const QString& name)

@@ -50,8 +50,10 @@ QStringList systemFiles(const QString& organisation, const QStringList& applicat
 // is logged, and in the second case the program starts with the defaults
 // for all of them.
 //
-// The private folder is removed when the program ends; one that a killed
-// start left behind is removed by a later start (LeftoverClearing).
+// Each save looks at the private folder first, and makes it again where a
+// cleaner of old temporary files removed it (keepPrivateFolder()). It is
+// removed when the program ends; one that a killed start left behind is
+// removed by a later start (LeftoverClearing).
 QStringList keepAwayFromRefusedFiles(QSettings::Format format, const QString& organisation,
                                      const QStringList& applications);
 
@@ -110,5 +112,23 @@ std::unique_ptr<QLockFile> lockRealName(const QString& name);
 // by its real name `path`: its lock was refused or held by another program
 // at the last lockRealName(). Empty otherwise.
 QString lockProblem(const QString& path);
+
+// Before a save of the file that Qt knows by `name`: where that is a name
+// in a private folder, makes sure that the folder is still the one the
+// program made (a folder of the user's own that the process holds, no
+// link) and holds the link to the real file as made, so that the save
+// reaches the real file and nothing else. What is gone is made again (the
+// folder, where a cleaner of old temporary files removed it, or a folder or
+// link in it), and a link put in the place of one is removed, never
+// followed. Answers why a save through `name` would not reach its real file
+// otherwise (something else stands there, or it cannot be made again):
+// the save is then refused and told, and keeps its changes in memory for
+// the next save that gets through. Empty where it would, and for a real
+// name.
+QString keepPrivateFolder(const QString& name);
+
+// Why a save through `name` would not reach its real file now, found as
+// keepPrivateFolder() finds it, without making or removing anything.
+QString privateFolderProblem(const QString& name);
 
 } // namespace JTSettingsPlaces

@@ -31,6 +31,8 @@ private slots:
     void keyGivenTwiceReadsAsItsLastValue_data();
     void keyGivenTwiceReadsAsItsLastValue();
     void savesKeepWhatTheyDoNotRead();
+    void savesKeepEveryKey_data();
+    void savesKeepEveryKey();
     void filesKeepTheirNamesAndPlaces();
 
 private:
@@ -172,7 +174,7 @@ void TestSettingsFormat::writesAsQtWrites()
         { "G/invalid", QVariant() },
         { "G/a/b", 1 },
         { "\u00e4/\u00fc", 2 },
-        { "general/x", 3 },
+        { "General/x", 3 },
     };
     QSettings::SettingsMap settings;
     for (const auto& value : values)
@@ -327,6 +329,55 @@ void TestSettingsFormat::savesKeepWhatTheyDoNotRead()
     expected.insert(QStringLiteral("Updates/CheckForUpdates"), streamed(QStringLiteral("true")));
     expected.insert(QStringLiteral("OtherProduct/Replaced"), streamed(QStringLiteral("7")));
     QCOMPARE(everything(QSettings(writeFile(withDamagedValuesDropped(saved)), QSettings::IniFormat)), expected);
+}
+
+// A save writes every key so that it reads back as the same key, whatever
+// its spelling in the file, where Qt's INI writer changes some: a key that
+// starts with "/" loses it (one slash more at every save), one that ends
+// with "/" is lost, and a group spelled "general" otherwise becomes
+// "General". The values the program
+// reads read back the same, those it keeps stay byte for byte, Qt's reader
+// finds what it found before, and a second save writes the same text.
+void TestSettingsFormat::savesKeepEveryKey_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    // A time, which the program keeps without reading it.
+    const QByteArray kept = R"(@Variant(\0\0\0\xf\0\x1\x2\x3))";
+
+    QTest::newRow("leading escaped slashes") << "[General]\n\\\\\\\\abc=1\n\\\\kept=" + kept + "\n";
+    QTest::newRow("one leading backslash") << "[General]\n\\abc=1\n\\kept=" + kept + "\n";
+    QTest::newRow("groups of slashes") << "[%2F]\nx=1\n[%2F%2F]\ny=" + kept + "\n[%2Fa]\nz=1\n";
+    QTest::newRow("slashes inside a group") << "[g]\n\\\\x=1\n[a%2F]\nk=" + kept + "\n[a\\b]\n\\c=1\n";
+    QTest::newRow("empty group names") << "[]\nC=1\n[ ]\nD=" + kept + "\n";
+    QTest::newRow("percent escapes") << "[General]\n%2Fy=1\n[G]\n%41bc=1\n%2F%2Fx=" + kept + "\n%zz=1\nx%=1\n%4=1\n";
+    QTest::newRow("unicode escapes") << "[General]\n%U002Fz=1\n[%U4E2D]\n%U00E4=1\n%U002F%U002Fy=" + kept + "\n";
+    QTest::newRow("trailing slashes") << "[]\n=1\n[a%2F%2F]\n=" + kept + "\n[G]\nx%2F=1\ny%2F%2F=1\n";
+    QTest::newRow("quotes") << "[G]\n\"a=b\"=1\nE\"=\"=" + kept + "\n\"q\"=1\n";
+    QTest::newRow("general in other cases") << "[%GENERAL]\nx=1\n[%general]\ny=" + kept
+            + "\n[General]\ngeneral\\z=1\n";
+}
+
+void TestSettingsFormat::savesKeepEveryKey()
+{
+    QFETCH(QByteArray, ini);
+    const QString forQt = writeFile(ini);
+    const QString path = writeFile(ini);
+    QVERIFY(!keptValues(ini).isEmpty());
+    {
+        QSettings settings(path, JTSettingsFormat::format());
+        settings.setValue(QStringLiteral("Set/Here"), 2);
+        QVERIFY(JTSettingsFormat::save(settings));
+    }
+    const QByteArray saved = contentsOf(path);
+
+    QSettings::SettingsMap read = JTSettingsFormat::settingsOf(saved);
+    QCOMPARE(read.take(QStringLiteral("Set/Here")), QVariant(QStringLiteral("2")));
+    QCOMPARE(read, JTSettingsFormat::settingsOf(ini));
+    QCOMPARE(keptValues(saved), keptValues(ini));
+    QMap<QString, QByteArray> byQt = everything(QSettings(writeFile(saved), QSettings::IniFormat));
+    byQt.remove(QStringLiteral("Set/Here"));
+    QCOMPARE(byQt, everything(QSettings(forQt, QSettings::IniFormat)));
+    QCOMPARE(JTSettingsFormat::iniTextOf(JTSettingsFormat::settingsOf(saved), keptValues(saved)), saved);
 }
 
 void TestSettingsFormat::filesKeepTheirNamesAndPlaces()

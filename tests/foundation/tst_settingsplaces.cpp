@@ -34,6 +34,9 @@ namespace {
 
 enum class Planted { File, LinkToFile, Missing, LinkToNothing, Folder, Fifo, LinkToZero, LinkToFolder, LinkLoop };
 
+// What becomes of the private folder of links while the program runs.
+enum class FolderChange { Removed, ReplacedByLink, LinkLeadsElsewhere, ReplacedByFile, MadeUnwritable };
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -160,6 +163,35 @@ QString adjustReadThroughPrivateFolder(const QString& user, const QString& syste
                                                                                                        : QString();
 }
 
+// The user's application file, holding A=1, and another file elsewhere
+// holding Other=1; a start reads the user's files through a private folder
+// made in `temporaryFolder`, or in a temporary folder of the fixture's own.
+class ReadThroughPrivateFolder
+{
+public:
+    explicit ReadThroughPrivateFolder(const QString& temporaryFolder = QString())
+        : temporaryVariable("TMPDIR", QFile::encodeName(temporaryFolder.isEmpty() ? temporary.path() : temporaryFolder))
+    {
+    }
+
+    // Writes the files and reads them as a start does.
+    bool start()
+    {
+        if (!writeFile(application, "[G]\nA=1\n") || !writeFile(other, "[G]\nOther=1\n"))
+            return false;
+        startReading(user.path(), system.path());
+        return true;
+    }
+
+    QTemporaryDir user;
+    QTemporaryDir system;
+    QTemporaryDir elsewhere;
+    QTemporaryDir temporary;
+    const JTTest::ScopedEnvironment temporaryVariable;
+    const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+    const QString other = elsewhere.filePath(QStringLiteral("other.ini"));
+};
+
 // Sees whether something opens a file.
 class OpenWatch
 {
@@ -230,6 +262,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Planted)
+Q_DECLARE_METATYPE(FolderChange)
 
 class TestSettingsPlaces : public QObject
 {
@@ -482,6 +515,126 @@ private slots:
         QCOMPARE(failures.first().path, application);
         QCOMPARE(failures.first().reason, reason);
         QVERIFY(!fifo || JTTest::isFifo(organisation));
+    }
+
+    // The private folder of links changes while the program runs: a
+    // cleaner of old temporary files removes it, or something else is put
+    // in its place. Before each save, what is gone is made again, and a
+    // link put in the place of the folder or of its link is removed, never
+    // followed: the save reaches the user's file. Anything else refuses the
+    // save, which is told and logged, and keeps the change in memory: the
+    // first save that gets through once it is gone writes it, and a new
+    // start reads it. Nothing is ever written through a link.
+    void privateFolderChangedWhileTheProgramRuns_data()
+    {
+        QTest::addColumn<FolderChange>("change");
+        QTest::addColumn<QString>("reason"); // %1: the private folder; empty where the save gets through
+        QTest::newRow("removed") << FolderChange::Removed << "";
+        QTest::newRow("replaced by a link to another folder") << FolderChange::ReplacedByLink << "";
+        QTest::newRow("its link leading to another file") << FolderChange::LinkLeadsElsewhere << "";
+        QTest::newRow("replaced by a file")
+            << FolderChange::ReplacedByFile
+            << "its private folder is not as the program made it: %1 has been replaced by a file";
+        QTest::newRow("made unwritable") << FolderChange::MadeUnwritable
+                                         << "no lock can be made in its private folder (Read-only file system)";
+    }
+
+    void privateFolderChangedWhileTheProgramRuns()
+    {
+        QFETCH(FolderChange, change);
+        QFETCH(QString, reason);
+        std::unique_ptr<JTTest::SmallDisk> disk;
+        if (change == FolderChange::MadeUnwritable) {
+            disk = std::make_unique<JTTest::SmallDisk>();
+            if (!disk->mounted())
+                QSKIP(qPrintable(QStringLiteral("No disk to make read-only: ") + disk->reason()));
+        }
+        ReadThroughPrivateFolder files(disk ? disk->path() : QString());
+        const QString& application = files.application;
+        const QString& other = files.other;
+        QVERIFY(files.start());
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                           QStringLiteral("JT Equation 5"));
+        QCOMPARE(settings.value(QStringLiteral("G/A")).toInt(), 1);
+        const QString link = settings.fileName();
+        const QString folder = QFileInfo(QFileInfo(link).absolutePath()).absolutePath();
+        const QString temporary = disk ? disk->path() : files.temporary.path();
+        QVERIFY2(folder.startsWith(temporary + QStringLiteral("/jtequation5-links-")), qPrintable(folder));
+
+        switch (change) {
+        case FolderChange::Removed:
+            QVERIFY(QDir(folder).removeRecursively());
+            break;
+        case FolderChange::ReplacedByLink:
+            QVERIFY(QDir(folder).removeRecursively() && QFile::link(files.elsewhere.path(), folder));
+            break;
+        case FolderChange::LinkLeadsElsewhere:
+            QVERIFY(QFile::remove(link) && QFile::link(other, link));
+            break;
+        case FolderChange::ReplacedByFile:
+            QVERIFY(QDir(folder).removeRecursively() && writeFile(folder, "a file"));
+            break;
+        case FolderChange::MadeUnwritable:
+            QVERIFY2(disk->remountReadOnly(), qPrintable(disk->reason()));
+            break;
+        }
+        const QString told = QString(reason).replace(QStringLiteral("%1"), folder);
+        if (!told.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and "
+                                                                         "keeps what it held: %2")
+                                                              .arg(application, told)));
+        bool saved = false;
+        const QList<Failure> failures = setAndSave(settings, saved);
+        QCOMPARE(saved, told.isEmpty());
+        QCOMPARE(failures.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QCOMPARE(failures.first().path, application);
+            QCOMPARE(failures.first().reason, told);
+            QVERIFY(failures.first().fileKept);
+            QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\n"));
+            QCOMPARE(settings.value(QStringLiteral("G/Set")).toInt(), 2);
+            if (change == FolderChange::ReplacedByFile)
+                QVERIFY(QFile::remove(folder));
+            else
+                QVERIFY2(disk->remountWritable(), qPrintable(disk->reason()));
+            QVERIFY(JTSettingsFormat::save(settings));
+        }
+        QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\nSet=2\n"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), application);
+        QCOMPARE(QDir(files.elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ QStringLiteral("other.ini") });
+        QCOMPARE(contentsOf(other), QByteArray("[G]\nOther=1\n"));
+
+        startReading(files.user.path(), files.system.path());
+        const QSettings restarted(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                                  QStringLiteral("JT Equation 5"));
+        QVERIFY(restarted.fileName() != link);
+        QCOMPARE(restarted.value(QStringLiteral("G/Set")).toInt(), 2);
+    }
+
+    // Qt saves a settings object's changes on its own as the object ends:
+    // that save is looked at too, and writes nothing through a link that
+    // stands in place of the one the program made.
+    void savesThatQtMakesOnItsOwnAreLookedAtToo()
+    {
+        ReadThroughPrivateFolder files;
+        const QString& application = files.application;
+        const QString& other = files.other;
+        QVERIFY(files.start());
+        {
+            QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                               QStringLiteral("JT Equation 5"));
+            const QString link = settings.fileName();
+            QVERIFY(QFile::remove(link) && QFile::link(other, link));
+            settings.setValue(QStringLiteral("G/Set"), 2);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("Settings file %1 could not be saved, and keeps what it "
+                                                           "held: its private folder is not as the program made "
+                                                           "it: %2 has been replaced by a link")
+                                                .arg(application, link)));
+        }
+        QCOMPARE(contentsOf(other), QByteArray("[G]\nOther=1\n"));
+        QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\n"));
     }
 
     // A save waits for the lock that another copy of the program holds on

@@ -2,7 +2,9 @@
 // runs under a virtual X server as a host starts it, and a real X11 client
 // (xdotool) types an equation into its window and presses the return's
 // shortcut. The host then finds everything it collects. The windows end on
-// Ctrl+Q also where a settings file's lock is no regular file.
+// Ctrl+Q also where a settings file's lock is no regular file, and their
+// saves reach the user's settings file, or are told, whatever becomes of
+// the private folder they are saved through.
 
 #include "exchangefolder.h"
 #include "jttest.h"
@@ -118,6 +120,39 @@ bool pressKeysIn(const QByteArray& window, const QStringList& keys)
 {
     return xdotool({ "windowfocus", "--sync", window })
         && xdotool(QStringList{ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50") } + keys);
+}
+
+// Chooses Tools > Preferences..., the menu's first command, and its OK,
+// and closes the message that follows where `message`: what went wrong,
+// or nothing.
+QString acceptPreferences(const QProcess& program, const QByteArray& window, bool message)
+{
+    if (!pressKeysIn(window, { "alt+t", "Return" }))
+        return QStringLiteral("no Tools menu");
+    const QList<QByteArray> preferences = otherWindows(program, { window });
+    if (preferences.size() != 1 || !pressKeysIn(preferences.first(), { "Return" }))
+        return QStringLiteral("no single Preferences window");
+    if (!message)
+        return QString();
+    const QList<QByteArray> messages = otherWindows(program, { window, preferences.first() });
+    if (messages.size() != 1 || !pressKeysIn(messages.first(), { "Return" }))
+        return QStringLiteral("no single message");
+    return QString();
+}
+
+// Whether the program ended on Ctrl+Q in its window (it is stopped where
+// it did not), and what it logged.
+struct Ending
+{
+    bool ended;
+    QString log;
+};
+
+Ending endWithCtrlQ(QProcess& program, const QByteArray& window)
+{
+    const bool ended = pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
+    JTTest::stop(program);
+    return { ended, QString::fromLocal8Bit(program.readAllStandardError()) };
 }
 
 } // namespace
@@ -241,17 +276,9 @@ private slots:
         const QByteArray window = startWindow(program, {}, user.path());
         QVERIFY2(!window.isEmpty(), "the window did not come up");
         QVERIFY(plantAtLock(kind, lock));
-        // Tools > Preferences..., the menu's first command, and its OK.
-        QVERIFY(pressKeysIn(window, { "alt+t", "Return" }));
-        const QList<QByteArray> preferences = otherWindows(program, { window });
-        QVERIFY2(preferences.size() == 1, "no single Preferences window");
-        QVERIFY(pressKeysIn(preferences.first(), { "Return" }));
-        const QList<QByteArray> message = otherWindows(program, { window, preferences.first() });
-        QVERIFY2(message.size() == 1, "no single message");
-        QVERIFY(pressKeysIn(message.first(), { "Return" }));
-        const bool ended = pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
-        JTTest::stop(program);
-        const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+        const QString preferences = acceptPreferences(program, window, true);
+        QVERIFY2(preferences.isEmpty(), qPrintable(preferences));
+        const auto [ended, log] = endWithCtrlQ(program, window);
         QVERIFY2(ended, "Ctrl+Q did not end the program");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(log.contains(QStringLiteral("Settings file %1 could not be saved, and keeps what it held: its lock "
@@ -259,6 +286,65 @@ private slots:
                                   .arg(application, lock, reason)),
                  qPrintable(log));
         QVERIFY(stillPlantedAtLock(lock));
+    }
+
+    // The private folder of links that the window saves its settings
+    // through, in the temporary folder, is removed or replaced once the
+    // window is up, as a cleaner of old temporary files does: Preferences >
+    // OK and Ctrl+Q save the settings into the user's file, through the
+    // folder made again, or, where a file stands at its name, are refused,
+    // told in a message and logged, and leave the user's file as it was.
+    // Nothing is written through a link put there.
+    void savesReachTheUsersFileOrAreTold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("removed") << "removed" << false;
+        QTest::newRow("replaced by a link to another folder") << "link" << false;
+        QTest::newRow("replaced by a file") << "file" << true;
+    }
+
+    void savesReachTheUsersFileOrAreTold()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, told);
+        ExchangeFolder exchange;
+        QTemporaryDir user;
+        QTemporaryDir elsewhere;
+        const QString application = user.filePath(QStringLiteral("Tarvik/JT Equation 5.ini"));
+
+        QProcess program;
+        const QByteArray window = startWindow(program, {}, user.path());
+        QVERIFY2(!window.isEmpty(), "the window did not come up");
+        const QStringList privateFolders
+            = QDir(exchange.path()).entryList({ QStringLiteral("jtequation5-links-*") }, QDir::Dirs);
+        QCOMPARE(privateFolders.size(), 1);
+        const QString folder = exchange.path() + privateFolders.first();
+        QVERIFY(QDir(folder).removeRecursively());
+        if (change == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        QFile standing(folder);
+        if (change == QLatin1String("file"))
+            QVERIFY(standing.open(QIODevice::WriteOnly) && standing.write("a file") == 6 && standing.flush());
+
+        const QString preferences = acceptPreferences(program, window, told);
+        QVERIFY2(preferences.isEmpty(), qPrintable(preferences));
+        const auto [ended, log] = endWithCtrlQ(program, window);
+        QVERIFY2(ended, "Ctrl+Q did not end the program");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QByteArray saved = contentsOf(application);
+        const QString failure = QStringLiteral("Settings file %1 could not be saved, and keeps what it held: its "
+                                               "private folder is not as the program made it: %2 has been replaced "
+                                               "by a file")
+                                    .arg(application, folder);
+        QVERIFY2(log.contains(failure) == told, qPrintable(log));
+        QVERIFY2(told || !log.contains(QStringLiteral("could not be saved")), qPrintable(log));
+        QVERIFY2(saved.contains("viewZoom=") != told && saved.contains("mainWindowGeometry=") != told, saved);
+        QVERIFY(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        // The folder made again is removed at the end; a file put there is
+        // left.
+        QCOMPARE(QFileInfo(folder).isFile(), told);
+        QCOMPARE(QFileInfo::exists(folder), told);
     }
 
     // The lock beside the application's settings file, which another live
@@ -274,9 +360,7 @@ private slots:
         QVERIFY2(!window.isEmpty(), "the window did not come up");
         QLockFile otherProgram(application + QStringLiteral(".lock"));
         QVERIFY(otherProgram.tryLock(0));
-        const bool ended = pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
-        JTTest::stop(program);
-        const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+        const auto [ended, log] = endWithCtrlQ(program, window);
         QVERIFY2(ended, "Ctrl+Q did not end the program");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         const QString waited = QStringLiteral("Settings file %1 was not saved within ").arg(application);

@@ -32,8 +32,10 @@ public:
     }
     ~SmallDisk()
     {
+        // Detached at once, also where the test process still holds a
+        // folder open in it (a private folder it holds until it ends).
         if (isMounted)
-            QProcess::execute(QStringLiteral("umount"), { folder.path() });
+            QProcess::execute(QStringLiteral("umount"), { QStringLiteral("--lazy"), folder.path() });
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -63,6 +65,7 @@ public:
     }
 
     bool remountReadOnly() { return mount({ "-o", "remount,ro", folder.path() }); }
+    bool remountWritable() { return mount({ "-o", "remount,rw", folder.path() }); }
 
 private:
     bool mount(const QStringList& arguments)
