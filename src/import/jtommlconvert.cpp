@@ -9,6 +9,7 @@
 #include "options/jteoptions.h"
 
 #include <QHash>
+#include <QVector>
 
 #include <algorithm>
 
@@ -315,12 +316,91 @@ QString doubledCapitals(const QString& text)
     return result;
 }
 
+bool isOpeningGroupBracket(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+}
+
+// Whether the character at `at` stands between other items of its group:
+// something visible, not a blank, before it and after it, and neither the
+// group's own bracket.
+bool standsBetweenItems(const QString& text, int at)
+{
+    const int before = jtLastVisibleNonBlank(text, at);
+    const int after = jtFirstVisibleNonBlank(text, at + 1);
+    return before >= 0 && after < text.size() && !isOpeningGroupBracket(text.at(before))
+           && !jtIsClosingBracket(text.at(after));
+}
+
+// The converted text of a slot (a part of a structure, or a line) with the
+// bars of its character data (held as WrittenBar) written out. The parser
+// pairs bars as an absolute value's; a bar with a partner at its bracket
+// depth stays a bar. A lone bar between other items (a conditional
+// probability's, a divisibility's) would open an absolute value that takes
+// the rest of the slot and its closing bracket: it is quoted, as the
+// separator of delimiters is. Bars in quoted text, and a lone one at the
+// edge of its group, stay as they are.
+QString withBarsWritten(const QString& text)
+{
+    const QChar written = JTOMMLElement::WrittenBar;
+    if (!text.contains(written))
+        return text;
+    // The bar waiting for its partner at each open bracket depth; -1 for
+    // none.
+    QVector<int> waiting { -1 };
+    QVector<bool> lone(text.size(), false);
+    bool quoted = false;
+    for (int at = jtFirstVisibleCharacter(text); at < text.size(); at = jtFirstVisibleCharacter(text, at + 1)) {
+        const QChar c = text.at(at);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (c == written) {
+            waiting.last() = waiting.last() < 0 ? at : -1;
+        } else if (isOpeningGroupBracket(c)) {
+            waiting.append(-1);
+        } else if (jtIsClosingBracket(c)) {
+            if (waiting.last() >= 0)
+                lone[waiting.last()] = true;
+            if (waiting.size() > 1)
+                waiting.removeLast();
+            else
+                waiting.last() = -1;
+        }
+    }
+    for (const int at : qAsConst(waiting)) {
+        if (at >= 0)
+            lone[at] = true;
+    }
+    QString result;
+    result.reserve(text.size());
+    for (int at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c != written)
+            result += c;
+        else if (lone.at(at) && standsBetweenItems(text, at))
+            result += QLatin1String("\"|\"");
+        else
+            result += QLatin1Char('|');
+    }
+    return result;
+}
+
+// Whether the element's conversion is a whole slot: a part of a structure
+// or a line of the paragraph.
+bool isSlot(const QString& name)
+{
+    static const QStringList slotNames = { "oMath", "e", "num", "den", "sub", "sup", "lim", "deg", "fName" };
+    return slotNames.contains(name);
+}
+
 } // namespace
 
 QString JTOMMLElement::convert()
 {
     if (!converted) {
-        conversion = convertOnce();
+        conversion = isSlot(name) ? withBarsWritten(convertOnce()) : convertOnce();
         converted = true;
     }
     return conversion;

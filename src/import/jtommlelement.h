@@ -100,7 +100,7 @@ public:
     QString report(const QString& indent) const;
 
     // Character data read into the element (its dollar signs as
-    // DollarSign): before its first child it
+    // DollarSign, its bars as WrittenBar): before its first child it
     // goes to `text`, after a child it stands in a text element of its own
     // (named TextName) at its place among the children. White space only
     // goes to `text` wherever it stands; white space that holds a line
@@ -114,6 +114,10 @@ public:
     // markers are read, so that no text reads as a marker ("$%" before a
     // closing marker) or joins one; the importer puts the signs back.
     static const QChar DollarSign;
+    // Stands for each bar of the character data until the part of the
+    // structure that holds it (a slot: a numerator, a limit, a line) is
+    // converted and knows whether the bar has a partner.
+    static const QChar WrittenBar;
 
     QList<JTOMMLElement*> children;
     JTOMMLElement* parent = nullptr;
@@ -281,6 +285,11 @@ QString jtReplaceVisibleCharacters(const QString& text, Replace replace)
 // The position of the last character of the text before `before` that is
 // not part of a font marker; -1 when there is none.
 int jtLastVisibleCharacter(const QString& text, int before);
+// The first visible character from `from` on, and the last one before
+// `before`, that is no blank either; the text's length, and -1, when there
+// is none.
+int jtFirstVisibleNonBlank(const QString& text, int from = 0);
+int jtLastVisibleNonBlank(const QString& text, int before);
 // Whether the character begins a number of the linear text: a digit or the
 // decimal point.
 bool jtBeginsNumber(QChar c);

@@ -542,6 +542,31 @@ private slots:
                      { "x", "x&gt;0" })
             << "{x\"|\"x> 0}";
         QTest::newRow("parts without separator") << parts(valueProperty("sepChr", ""), { "a", "b" }) << "(ab)";
+        // A bar alone between other items of a slot is a separator too: the
+        // parser would open an absolute value with it that took the rest of
+        // the slot and its closing bracket. Bars that pair stay bars.
+        QTest::newRow("a bar between runs of a numerator")
+            << element("f", element("num", run("P(A") + run("|") + run("B)")) + element("den", run("2"))) + run("=1")
+            << "(P(A\"|\"B))/(2)=1";
+        QTest::newRow("a bar in a lower limit")
+            << nary(element("naryPr", valueProperty("chr", QChar(0x220F))), "2|k", {}, run("k"))
+            << "product(2\"|\"k)k";
+        QTest::newRow("a bar between letters in brackets") << run("P") + parts(QString(), { "A|B" }) << "P(A\"|\"B)";
+        QTest::newRow("a bar in a subscript") << element("sSub", element("e", x) + element("sub", run("i|j")))
+                                              << "x\\(i\"|\"j)";
+        QTest::newRow("a bar in a line") << run("2|6") << "2\"|\"6";
+        QTest::newRow("bars that pair") << run("|x|+") + element("f", element("num", run("|a|")) + element("den", run("b")))
+                                        << "|x|+(|a|)/(b)";
+        QTest::newRow("bars that pair around a group") << run("|(x-1)|") << "|(x-1)|";
+        QTest::newRow("bars that pair around a structure")
+            << run("|") + element("f", element("num", run("a")) + element("den", run("b"))) + run("|") << "|(a)/(b)|";
+        QTest::newRow("a pair and a lone bar") << run("|x|") + run("|") + run("y") << "|x|\"|\"y";
+        QTest::newRow("a lone bar at the end of its slot stays")
+            << element("sSub", element("e", run("f(x)|")) + element("sub", run("0"))) << "f(x)|\\(0)";
+        QTest::newRow("a lone bar after an opening bracket stays") << run("(|x)") << "(|x)";
+        QTest::newRow("a bar in normal text")
+            << element("sSub", element("e", x) + element("sub", run(normalText + "a|b"))) << "x\\(\"a|b\")";
+        QTest::newRow("double brackets") << run(QString(QChar(0x27E6)) + "x" + QChar(0x27E7)) << "[|x|]";
         QTest::newRow("three parts") << parts(valueProperty("sepChr", ","), { "a", "b", "c" })
                                      << "(a\",\"b\",\"c)";
         QTest::newRow("divides signs as bars")
@@ -587,6 +612,9 @@ private slots:
         QTest::newRow("permutation of letters")
             << run("P") + preScript(" ", "A", element("sSub", element("e", run("P")) + element("sub", run("B"))))
             << "P(A)P(B)";
+        QTest::newRow("a probability's letter after a group is no permutation")
+            << run("P") + delimiters("", element("e", run("A"))) + run("P") + delimiters("", element("e", run("B")))
+            << "P(A)!!P(B)";
         QTest::newRow("combination of small letters")
             << preScript("n", " ", element("sSub", element("e", run("C")) + element("sub", run("r")))) << "nCr";
         QTest::newRow("combination after a letter") << run("x") + preScript(" ", "5", subscriptC2) << "x(5)C2";
