@@ -429,6 +429,7 @@ QString JTOMMLElement::_listEntryRaw(const QString& name, const QString& default
 
 QString JTOMMLElement::_listConvert()
 {
+    markNames();
     QString result;
     // Where a child that asks something of the text after it ends.
     struct End {

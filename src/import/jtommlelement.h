@@ -154,6 +154,10 @@ private:
     // where it stands apart from the mathematics.
     QString line();
     QString run();
+    // Marks the runs among the children (looking into the HTML wrappers)
+    // that write a name: those that together write the limit inferior or
+    // superior, and a rank or trace before its operand.
+    void markNames();
     // A function's name and argument; the name's run is told that it names
     // a function.
     QString function();
@@ -251,6 +255,16 @@ private:
     // A run that holds a function's name: a name that the notation has no
     // keyword for stays the upright name it was, as quoted text.
     bool namesFunction = false;
+    // The limit inferior or superior ("lim inf", "liminf") that a run
+    // begins, where the writer spaced the two words with any white space
+    // or split them over several runs; the runs after it that the name
+    // takes in write nothing.
+    QString limitName;
+    bool takenIntoName = false;
+    // A run whose text is the rank or the trace, followed in its part of
+    // the structure by something the name applies to: a letter, a number,
+    // a group or a structure.
+    bool beforeOperand = false;
 };
 
 // The text with every font marker ("$%$" up to and including the next "$#$")

@@ -269,6 +269,21 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
     QTest::newRow("a bar between runs of a numerator")
         << element("f", element("num", run("P(A") + run("|") + run("B)")) + element("den", run("2"))) + run("=1")
         << "(P(A\"|\"B))/(2)=1" << "{\\frac{{P}{\\left({A}\\text{$|$}{B} \\right)}}{2}}=1";
+    // The limit inferior and superior in any spacing and in runs of their
+    // own, and the trace as letters where an italic run writes them.
+    QTest::newRow("limit inferior spaced by a six-per-em space, under its limit")
+        << element("limLow", element("e", upright("lim" + QString(QChar(0x2006)) + "inf"))
+                                 + element("lim", run("n") + upright(QString(QChar(0x2192)))
+                                                      + upright(QString(QChar(0x221E)))))
+               + script("sSub", "a", "n")
+        << "\"lim inf\"\\(n->inf)a\\(n)" << "\\text{lim inf}_{{n}\\to\\infty}{a}_{{n}}";
+    QTest::newRow("limit superior in runs of its own, a function's name")
+        << element("func", element("fName", run("lim") + run(QString(QChar(0x00A0))) + run("sup"))
+                               + element("e", run("c")))
+        << "\"lim sup\"c" << "\\text{lim sup}{c}";
+    QTest::newRow("trace as an italic subscript and numerator")
+        << script("sSub", "x", "tr") + run("+") + element("f", element("num", run("tr")) + element("den", run("2")))
+        << "x\\(tr)+(tr)/(2)" << "{x}_{{t}{r}}+{\\frac{{t}{r}}{2}}";
     QTest::newRow("a letter and a digit in a subscript")
         << element("sSub", element("e", run("a")) + element("sub", run("m") + run("1"))) << "a\\(m!!1)"
         << "{a}_{{m}1}";
