@@ -892,7 +892,8 @@ void TestTextNotations::primeAfterAScript_data()
     QTest::newRow("prime sign") << "y^2" + ch(0x2032) << "{{y}^{2}}'" << "{y}^{2}" + ch(0x2032)
                                 << "</mml:msup><mml:mtext>" + ch(0x2032) + "</mml:mtext>";
     QTest::newRow("bracket group with a power")
-        << "f(x)^2'" << "{f}{{\\left({x} \\right)}^{2}}'" << "{f}{{left({x} right)}^{2}}'" << "</mml:msup></mml:mrow>" + prime;
+        << "f(x)^2'" << "{f}{{\\left({x} \\right)}^{2}}'" << "{f}{{left({x} right)}^{2}}'"
+        << "</mml:msup></mml:mrow>" + prime;
     QTest::newRow("power after a subscript") << "x\\(1)^(2)'" << "{x}_{1}{{}^{2}}'" << "{x}_{1}{}^{2}'"
                                              << "</mml:msup>" + prime;
     QTest::newRow("evaluation bracket") << "[x^2]0,1'" << "{{\\left[{x}^{2} \\right]}_{0}^{1}}'"

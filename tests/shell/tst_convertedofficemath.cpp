@@ -146,6 +146,8 @@ const QVector<Formula>& formulas()
         { "\\mathop{\\mathrm{lim\\,inf}}\\limits_{n\\to\\infty}a_n", nullptr,
           { "\\text{lim inf}_{{n}\\to\\infty}{a}_{{n}}" } },
         { "x_{tr}+\\frac{tr}{2}", "x_{tr} + {tr} over 2", { "{x}_{{t}{r}}+{\\frac{{t}{r}}{2}}" } },
+        // A prime after a power, whose LaTeX copy takes the power in braces.
+        { "y^2'+y=0", "y^2' + y = 0", { "{{y}^{2}}'+{y}=0" } },
     };
     return list;
 }
