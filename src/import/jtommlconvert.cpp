@@ -553,23 +553,25 @@ QString JTOMMLElement::run()
 
 void JTOMMLElement::markNames()
 {
-    static const QStringList limitNames = { QStringLiteral("liminf"), QStringLiteral("limsup") };
+    // The letters of the limit names as far as their runs may reach: a
+    // writer splits a name between its words, never inside one.
+    static const QStringList wholeWords = { QStringLiteral("lim"), QStringLiteral("liminf"),
+                                            QStringLiteral("limsup") };
     QVector<JTOMMLElement*> items;
     collectContent(this, items);
     const auto isRun = [&](int at) { return at < items.size() && items.at(at)->name == QLatin1String("r"); };
     for (int first = 0; first < items.size(); ++first) {
-        // The letters of the runs from the first on, as long as they begin
-        // one of the limit names.
+        // The letters of the runs from the first on, as long as each run
+        // adds a whole word or white space alone.
         QString letters;
         QString written;
         for (int last = first; isRun(last); ++last) {
             const QString content = items.at(last)->sourceContent();
             letters += withoutWhiteSpace(content);
             written += content;
-            const auto begins = [&](const QString& name) { return name.startsWith(letters); };
-            if (letters.isEmpty() || std::none_of(limitNames.cbegin(), limitNames.cend(), begins))
+            if (!wholeWords.contains(letters))
                 break;
-            if (!limitNames.contains(letters))
+            if (letters == wholeWords.first())
                 continue;
             // The name as the writer spaced it, any white space one blank.
             items.at(first)->limitName = written.simplified();

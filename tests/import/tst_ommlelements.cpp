@@ -359,6 +359,9 @@ private slots:
             << "<span>" + run("lim") + "</span><span style='color:red'>" + run(" inf") + "</span>" + run("a")
             << "\"lim inf\"a";
         QTest::newRow("limit inferior in one run without a blank") << run("liminf") + run("a") << "\"liminf\"a";
+        QTest::newRow("letters of a run each are no name")
+            << run("l") + run("i") + run("m") + run("s") + run("u") + run("p") << "li!!msu!!p";
+        QTest::newRow("a name split inside a word is none") << run("lim i") + run("nf") << "lim i!!nf";
         QTest::newRow("the limit before infinity in another run")
             << element("limLow", element("e", run("lim")) + element("lim", run("n"))) + run(" ") + run("inf")
             << "lim(n) \"inf\"";
