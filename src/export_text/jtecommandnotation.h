@@ -60,6 +60,10 @@ struct JTECommandNotation {
     // a subscript and a power after it are its limits both; none where the
     // notation writes no sign so.
     bool (*takesLimits)(const QString& written) = nullptr;
+    // Whether a construct that ends in a script goes in braces before a
+    // prime, where the notation reads the prime as a power: after a power
+    // it would be a second power of the same base.
+    bool groupsScriptBeforePrime = false;
 
     Pair functionName;
     QString squareRoot;

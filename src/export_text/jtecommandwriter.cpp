@@ -27,6 +27,26 @@ JTECommandNotation::Bracket bracketKind(QChar side, const char* kinds)
     return JTECommandNotation::NoBracket;
 }
 
+// Whether the token writes one prime or more ("'", "′", "″").
+bool isPrime(const JTEToken* t)
+{
+    if (!t || t->type != TK_RAW || t->text.isEmpty())
+        return false;
+    const ushort first = t->text.at(0).unicode();
+    return first == '\'' || (first >= 0x2032 && first <= 0x2034) || first == 0x2057;
+}
+
+// Whether what the token writes ends in a script: a power or a subscript
+// with the base it took, an inverse function's power, the degree sign, the
+// size of a combination or permutation, or the bounds of an evaluation
+// bracket.
+bool endsInScript(const JTEToken& t, bool consumed)
+{
+    return t.type == TK_POWER || (t.type == TK_SUBSCRIPT && consumed) || t.type == TK_ARCSINCOSTAN
+           || t.type == TK_DEGREE || t.type == TK_PERMUTATION || t.type == TK_COMBINATION
+           || (t.type == TK_BRACKETS && t.groupScripts().Count() == 2);
+}
+
 // The kinds in the order of JTECommandNotation::Bracket.
 const char OpeningKinds[] = "([{|";
 const char ClosingKinds[] = ")]}|";
@@ -67,10 +87,21 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
     // The walk meets the tokens in order, so the index of the one it writes
     // is found by stepping on from the last.
     int at = 0;
-    const auto withoutRightOperand = [&](const JTEToken& t) {
+    const auto following = [&](const JTEToken& t) -> const JTEToken* {
         while (at < list.Count() && list.GetAt(at) != &t)
             ++at;
-        return at + 1 >= list.Count() || (table.needsLeftOperand && table.needsLeftOperand(*list.GetAt(at + 1)));
+        return at + 1 < list.Count() ? list.GetAt(at + 1) : nullptr;
+    };
+    const auto withoutRightOperand = [&](const JTEToken& t) {
+        const JTEToken* next = following(t);
+        return !next || (table.needsLeftOperand && table.needsLeftOperand(*next));
+    };
+    // The token written after t: the walk writes nothing for a no-space.
+    const auto writtenAfter = [&](const JTEToken& t) {
+        const JTEToken* next = following(t);
+        for (int i = at + 2; next && next->type == TK_NOSPACE; ++i)
+            next = i < list.Count() ? list.GetAt(i) : nullptr;
+        return next;
     };
     const auto write = [&](const JTEToken& t, const QString& previous, bool& consumed) {
         if (table.danglingOperator && withoutRightOperand(t)) {
@@ -80,7 +111,10 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
                 return dangling;
             }
         }
-        return token(t, previous, consumed, depth);
+        const QString written = token(t, previous, consumed, depth);
+        if (table.groupsScriptBeforePrime && endsInScript(t, consumed) && isPrime(writtenAfter(t)))
+            return QLatin1Char('{') + written + QLatin1Char('}');
+        return written;
     };
     return JTEExportRow::walk(list, prefix, suffix, table.row,
                               [&](const JTEToken& t, const QString& previous, bool& consumed) {

@@ -63,6 +63,7 @@ JTECommandNotation latex()
     // A combining mark typed after a letter is an accent over it.
     n.overPrevious = overPrevious<form>;
     n.takesLimits = takesLimits;
+    n.groupsScriptBeforePrime = true;
     n.unit = mathText<form>;
     n.quoted = quoted<form>;
     n.loneBracket = loneBracket<form>;

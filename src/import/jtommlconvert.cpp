@@ -9,6 +9,7 @@
 #include "options/jteoptions.h"
 
 #include <QHash>
+#include <QVector>
 
 #include <algorithm>
 
@@ -151,17 +152,28 @@ bool isNameWithoutKeyword(const QString& text)
 // office suites write as a run of plain letters and draw upright.
 bool isNamedOperator(const QString& text)
 {
-    static const QStringList names = { "deg", "det", "dim", "exp", "gcd", "hom", "inf",  "ker", "lcm",
-                                       "lg",  "liminf", "limsup", "max", "min", "Pr", "rank", "sup", "tr" };
+    static const QStringList names = { "deg", "det", "dim", "exp", "gcd", "hom", "inf", "ker",
+                                       "lcm", "lg",  "liminf", "limsup", "max", "min", "Pr", "sup" };
     return names.contains(text);
 }
 
-// Whether the text is the limit inferior or superior as LibreOffice writes
-// it, one run with a blank inside, which read as it stands would be the
-// limit keyword and more keywords ("lim inf" as lim ∞).
-bool isSpacedLimitName(const QString& text)
+// Whether the text is a named operator whose letters stand as often for
+// letters (a subscript tr, a product of r, a, n and k): the rank and the
+// trace.
+bool isNamedOperatorOrLetters(const QString& text)
 {
-    return text == QLatin1String("lim inf") || text == QLatin1String("lim sup");
+    return text == QLatin1String("rank") || text == QLatin1String("tr");
+}
+
+// The text without its white space of any kind.
+QString withoutWhiteSpace(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            letters += c;
+    }
+    return letters;
 }
 
 bool isOn(const QString& value)
@@ -315,12 +327,103 @@ QString doubledCapitals(const QString& text)
     return result;
 }
 
+bool isOpeningGroupBracket(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+}
+
+// Whether the character at `at` stands between other items of its group:
+// something visible, not a blank, before it and after it, and neither the
+// group's own bracket.
+bool standsBetweenItems(const QString& text, int at)
+{
+    const int before = jtLastVisibleNonBlank(text, at);
+    const int after = jtFirstVisibleNonBlank(text, at + 1);
+    return before >= 0 && after < text.size() && !isOpeningGroupBracket(text.at(before))
+           && !jtIsClosingBracket(text.at(after));
+}
+
+// The converted text of a slot (a part of a structure, or a line) with the
+// bars of its character data (held as WrittenBar) written out. The parser
+// pairs bars as an absolute value's; a bar with a partner at its bracket
+// depth stays a bar. A lone bar between other items (a conditional
+// probability's, a divisibility's) would open an absolute value that takes
+// the rest of the slot and its closing bracket: it is quoted, as the
+// separator of delimiters is. Bars in quoted text, and a lone one at the
+// edge of its group, stay as they are.
+QString withBarsWritten(const QString& text)
+{
+    const QChar written = JTOMMLElement::WrittenBar;
+    if (!text.contains(written))
+        return text;
+    // The bar waiting for its partner at each open bracket depth; -1 for
+    // none.
+    QVector<int> waiting { -1 };
+    QVector<bool> lone(text.size(), false);
+    bool quoted = false;
+    for (int at = jtFirstVisibleCharacter(text); at < text.size(); at = jtFirstVisibleCharacter(text, at + 1)) {
+        const QChar c = text.at(at);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (c == written) {
+            waiting.last() = waiting.last() < 0 ? at : -1;
+        } else if (isOpeningGroupBracket(c)) {
+            waiting.append(-1);
+        } else if (jtIsClosingBracket(c)) {
+            if (waiting.last() >= 0)
+                lone[waiting.last()] = true;
+            if (waiting.size() > 1)
+                waiting.removeLast();
+            else
+                waiting.last() = -1;
+        }
+    }
+    for (const int at : qAsConst(waiting)) {
+        if (at >= 0)
+            lone[at] = true;
+    }
+    QString result;
+    result.reserve(text.size());
+    for (int at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c != written)
+            result += c;
+        else if (lone.at(at) && standsBetweenItems(text, at))
+            result += QLatin1String("\"|\"");
+        else
+            result += QLatin1Char('|');
+    }
+    return result;
+}
+
+// Whether the element's conversion is a whole slot: a part of a structure
+// or a line of the paragraph.
+bool isSlot(const QString& name)
+{
+    static const QStringList slotNames = { "oMath", "e", "num", "den", "sub", "sup", "lim", "deg", "fName" };
+    return slotNames.contains(name);
+}
+
+// The runs and structures of the element's content side by side, looking
+// into the HTML wrappers round them; properties aside.
+void collectContent(JTOMMLElement* parent, QVector<JTOMMLElement*>& items)
+{
+    for (JTOMMLElement* child : qAsConst(parent->children)) {
+        if (isHtmlWrapper(child->name))
+            collectContent(child, items);
+        else if (!child->name.endsWith(QLatin1String("Pr")))
+            items.append(child);
+    }
+}
+
 } // namespace
 
 QString JTOMMLElement::convert()
 {
     if (!converted) {
-        conversion = convertOnce();
+        conversion = isSlot(name) ? withBarsWritten(convertOnce()) : convertOnce();
         converted = true;
     }
     return conversion;
@@ -407,6 +510,13 @@ QString JTOMMLElement::line()
 
 QString JTOMMLElement::run()
 {
+    // The limit inferior or superior, written with any white space or over
+    // several runs: read as it stands it would be the limit keyword and more
+    // keywords ("lim inf" as lim ∞).
+    if (takenIntoName)
+        return QString();
+    if (!limitName.isEmpty())
+        return QLatin1Char('"') + limitName + QLatin1Char('"');
     // Normal text is the linear text's quoted text; the reader put
     // placeholders for the escaped signs. Standing in a line by itself it is
     // held as prose beside the equations (a paragraph's text, as the editor
@@ -423,11 +533,14 @@ QString JTOMMLElement::run()
     }
     const QString runText = ownText();
     // A name that the writer set upright (a function's name, a run of plain
-    // style, a named operator) stays the upright name it was.
-    if (isSpacedLimitName(runText)
-        || (isNameWithoutKeyword(runText)
-            && (namesFunction || isNamedOperator(runText)
-                || property(QStringLiteral("rPr"), QStringLiteral("sty"), QString()) == QLatin1String("p"))))
+    // style, a named operator) stays the upright name it was. The rank and
+    // the trace are letters in an italic run, unless the run has no style
+    // at all and what follows it is their operand, as an office suite
+    // writes a function that it sets upright.
+    const QString style = property(QStringLiteral("rPr"), QStringLiteral("sty"), QString());
+    if (isNameWithoutKeyword(runText)
+        && (namesFunction || style == QLatin1String("p") || isNamedOperator(runText)
+            || (isNamedOperatorOrLetters(runText) && style.isEmpty() && beforeOperand)))
         return QLatin1Char('"') + runText + QLatin1Char('"');
     const QString script = property(QStringLiteral("rPr"), QStringLiteral("scr"), QString());
     if (script == QLatin1String("double-struck"))
@@ -436,6 +549,55 @@ QString JTOMMLElement::run()
     if (script == QLatin1String("script") && runText == QLatin1String("l"))
         return QStringLiteral("el");
     return runText;
+}
+
+void JTOMMLElement::markNames()
+{
+    // The letters of the limit names as far as their runs may reach: a
+    // writer splits a name between its words, never inside one.
+    static const QStringList wholeWords = { QStringLiteral("lim"), QStringLiteral("liminf"),
+                                            QStringLiteral("limsup") };
+    QVector<JTOMMLElement*> items;
+    collectContent(this, items);
+    const auto isRun = [&](int at) { return at < items.size() && items.at(at)->name == QLatin1String("r"); };
+    for (int first = 0; first < items.size(); ++first) {
+        // The letters of the runs from the first on, as long as each run
+        // adds a whole word or white space alone.
+        QString letters;
+        QString written;
+        for (int last = first; isRun(last); ++last) {
+            const QString content = items.at(last)->sourceContent();
+            letters += withoutWhiteSpace(content);
+            written += content;
+            if (!wholeWords.contains(letters))
+                break;
+            if (letters == wholeWords.first())
+                continue;
+            // The name as the writer spaced it, any white space one blank.
+            items.at(first)->limitName = written.simplified();
+            for (int taken = first + 1; taken <= last; ++taken)
+                items.at(taken)->takenIntoName = true;
+            break;
+        }
+    }
+    for (int at = 0; at < items.size(); ++at) {
+        if (!isRun(at) || !isNamedOperatorOrLetters(items.at(at)->sourceContent()))
+            continue;
+        // The first item after it with something written in it.
+        for (int next = at + 1; next < items.size(); ++next) {
+            const JTOMMLElement* item = items.at(next);
+            if (item->name != QLatin1String("r") && item->name != TextName) {
+                items.at(at)->beforeOperand = true;
+                break;
+            }
+            const QString content = item->sourceContent().trimmed();
+            if (content.isEmpty())
+                continue;
+            const QChar c = content.at(0);
+            items.at(at)->beforeOperand = c.isLetterOrNumber() || isOpeningGroupBracket(c) || c == QLatin1Char('"');
+            break;
+        }
+    }
 }
 
 QString JTOMMLElement::function()

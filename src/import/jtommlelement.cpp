@@ -258,11 +258,29 @@ bool isOpeningBracket(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('|');
 }
 
+// Whether `after` is the letter P or C alone after an element that wrote a
+// bracket group (`group`): the parser would read the group, the letter and
+// what follows it as a permutation or combination ("P(A)P(B)" as P and the
+// permutation of A and B), where the writer set a letter (a probability's P)
+// after a group. The editor writes its own permutations and combinations
+// in one element.
+bool selectionLetterAfterGroup(const QString& group, const QString& after)
+{
+    const int letter = jtFirstVisibleCharacter(after);
+    if (letter >= after.size() || (after.at(letter) != QLatin1Char('P') && after.at(letter) != QLatin1Char('C'))
+        || jtFirstVisibleCharacter(after, letter + 1) < after.size())
+        return false;
+    const int first = jtFirstVisibleNonBlank(group);
+    const int last = jtLastVisibleNonBlank(group, group.size());
+    return first < last && isOpeningBracket(group.at(first)) && jtIsClosingBracket(group.at(last));
+}
+
 } // namespace
 
 const QString JTOMMLElement::TextName = QStringLiteral("#text");
-// A noncharacter, which no text means.
+// Noncharacters, which no text means.
 const QChar JTOMMLElement::DollarSign(0xFDD0);
+const QChar JTOMMLElement::WrittenBar(0xFDD1);
 
 JTOMMLElement::JTOMMLElement() = default;
 
@@ -302,8 +320,10 @@ void JTOMMLElement::addCharacters(const QString& characters)
     }
     QString read = characters;
     read.remove(DollarSign);
+    read.remove(WrittenBar);
     read.replace(QLatin1Char('$'), DollarSign);
-    into->text += symbolsToCommands(read);
+    // The bars that a sign's keyword holds ("[|" of ⟦) are brackets.
+    into->text += symbolsToCommands(QString(read).replace(QLatin1Char('|'), WrittenBar));
     into->sourceText += read;
 }
 
@@ -409,6 +429,7 @@ QString JTOMMLElement::_listEntryRaw(const QString& name, const QString& default
 
 QString JTOMMLElement::_listConvert()
 {
+    markNames();
     QString result;
     // Where a child that asks something of the text after it ends.
     struct End {
@@ -420,16 +441,20 @@ QString JTOMMLElement::_listConvert()
     // Whether the child before asks something of the text after it, which
     // is settled below.
     bool askedBefore = false;
+    // What the last child with something visible wrote.
+    QString lastVisible;
     for (JTOMMLElement* child : qAsConst(children)) {
         QString converted = symbolsToCommands(child->convert());
         // A number after a closing bracket would be its power; a number
         // that must stand alone would join a letter or number before it,
-        // and the letters of two elements may read as one keyword.
+        // and the letters of two elements may read as one keyword, or a
+        // group and a letter after it as a permutation.
         if (endsInClosingBracket(result) && jtStartsWithNumber(converted))
             result += QLatin1Char(' ');
         else if (child->leadingNumber && endsInWord(result))
             bracketLeadingNumber(converted);
-        else if (joinsIntoKeyword(result, converted) || (!askedBefore && digitAfterLetter(result, converted)))
+        else if (joinsIntoKeyword(result, converted) || (!askedBefore && digitAfterLetter(result, converted))
+                 || selectionLetterAfterGroup(lastVisible, converted))
             result += QLatin1String("!!");
         // What the first visible child asks of the text before it, the
         // element asks of the text before the element.
@@ -438,6 +463,8 @@ QString JTOMMLElement::_listConvert()
             visibleBefore = jtFirstVisibleCharacter(converted) < converted.size();
         }
         result += converted;
+        if (jtFirstVisibleNonBlank(converted) < converted.size())
+            lastVisible = converted;
         askedBefore = child->followingText != FollowingText::AsWritten;
         if (askedBefore)
             ends.append({ int(result.size()), child });
@@ -530,6 +557,22 @@ int jtLastVisibleCharacter(const QString& text, int before)
         at = open;
     }
     return at - 1;
+}
+
+int jtFirstVisibleNonBlank(const QString& text, int from)
+{
+    int at = jtFirstVisibleCharacter(text, from);
+    while (at < text.size() && text.at(at).isSpace())
+        at = jtFirstVisibleCharacter(text, at + 1);
+    return at;
+}
+
+int jtLastVisibleNonBlank(const QString& text, int before)
+{
+    int at = jtLastVisibleCharacter(text, before);
+    while (at >= 0 && text.at(at).isSpace())
+        at = jtLastVisibleCharacter(text, at);
+    return at;
 }
 
 bool jtBeginsNumber(QChar c)

@@ -102,7 +102,7 @@ public:
     QString report(const QString& indent) const;
 
     // Character data read into the element (its dollar signs as
-    // DollarSign): before its first child it
+    // DollarSign, its bars as WrittenBar): before its first child it
     // goes to `text`, after a child it stands in a text element of its own
     // (named TextName) at its place among the children. White space only
     // goes to `text` wherever it stands; white space that holds a line
@@ -116,6 +116,10 @@ public:
     // markers are read, so that no text reads as a marker ("$%" before a
     // closing marker) or joins one; the importer puts the signs back.
     static const QChar DollarSign;
+    // Stands for each bar of the character data until the part of the
+    // structure that holds it (a slot: a numerator, a limit, a line) is
+    // converted and knows whether the bar has a partner.
+    static const QChar WrittenBar;
 
     QList<JTOMMLElement*> children;
     JTOMMLElement* parent = nullptr;
@@ -152,6 +156,10 @@ private:
     // where it stands apart from the mathematics.
     QString line();
     QString run();
+    // Marks the runs among the children (looking into the HTML wrappers)
+    // that write a name: those that together write the limit inferior or
+    // superior, and a rank or trace before its operand.
+    void markNames();
     // A function's name and argument; the name's run is told that it names
     // a function.
     QString function();
@@ -249,6 +257,16 @@ private:
     // A run that holds a function's name: a name that the notation has no
     // keyword for stays the upright name it was, as quoted text.
     bool namesFunction = false;
+    // The limit inferior or superior ("lim inf", "liminf") that a run
+    // begins, where the writer spaced the two words with any white space
+    // or split them over several runs; the runs after it that the name
+    // takes in write nothing.
+    QString limitName;
+    bool takenIntoName = false;
+    // A run whose text is the rank or the trace, followed in its part of
+    // the structure by something the name applies to: a letter, a number,
+    // a group or a structure.
+    bool beforeOperand = false;
 };
 
 // The text with every font marker ("$%$" up to and including the next "$#$")
@@ -283,6 +301,11 @@ QString jtReplaceVisibleCharacters(const QString& text, Replace replace)
 // The position of the last character of the text before `before` that is
 // not part of a font marker; -1 when there is none.
 int jtLastVisibleCharacter(const QString& text, int before);
+// The first visible character from `from` on, and the last one before
+// `before`, that is no blank either; the text's length, and -1, when there
+// is none.
+int jtFirstVisibleNonBlank(const QString& text, int from = 0);
+int jtLastVisibleNonBlank(const QString& text, int before);
 // Whether the character begins a number of the linear text: a digit or the
 // decimal point.
 bool jtBeginsNumber(QChar c);

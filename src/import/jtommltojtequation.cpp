@@ -133,7 +133,9 @@ QString JTOMMLToJTEquation::convert(const QString& html)
                           << "column" << reader.columnNumber();
     qCDebug(lcImport).noquote() << root->report(QString());
 
-    QString text = recurringDecimals(JTOMMLElement::signsInContext(root->convert()));
+    // Bars outside every slot are as the writer wrote them.
+    QString text = recurringDecimals(
+        JTOMMLElement::signsInContext(root->convert().replace(JTOMMLElement::WrittenBar, QLatin1Char('|'))));
     text.replace(QLatin1String("%%br%%\n  "), QLatin1String("\n"));
     text.replace(QLatin1String("%%br%%"), QLatin1String("\n"));
     qCDebug(lcImport) << "Pre Build Formats" << text;

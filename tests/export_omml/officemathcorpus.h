@@ -27,7 +27,7 @@ inline QStringList corpusLines()
         // Lines of faults mended in the writer and the reader.
         "12div144", "|x-y|<=|x|+|y|", "x element [0,1)", "(z\\1 z\\2)_", "[(1)&(3)  (2)&(4)  ]",
         "\"speed\" = d/t", "0._3", "30`", "so(x)", "2!!3", "2*3", "6.02E23", "3*4=12", "2*3^2", "[x^2]0,1",
-        "\"a\\\"+x", "d/dx x^2 @(x=3)", "<--v", "<->v",
+        "\"a\\\"+x", "d/dx x^2 @(x=3)", "<--v", "<->v", "y^2'+y=0", "x^n''+a\\1'",
     };
 }
 

@@ -69,6 +69,9 @@ inline QStringList lines()
         // Scripts.
         "x^2", "e^(i pi)+1=0", "x^(y^2)", "a\\1+a\\2", "2.5E3", "x^-2", "sin^2(x)", "x^", "\\1", "^2", "x\\1^2",
         "x^x^x^x", "x^(a\\1)", "(x^(y^2))", "x^(int x)",
+        // Primes after constructs that end in a script, which LaTeX reads
+        // as a second power of the same base unless the construct is a group.
+        "y^2'+y=0", "x^n''+a\\1'", "(x+1)^2'=f(x)^2'", QString::fromUtf8("x\\(1)^(2)'+y^2′+[x^2]0,1'"),
         // Products, whose signs stay visible.
         "6.02E23", "3*4=12", "2*3^2", "2 * 3", "x^2*3", "2*3/4", "sr(2)*3", "3*(4+5)=27", "2*sr(4)",
         "e^(-t/2)*cos(2t)",

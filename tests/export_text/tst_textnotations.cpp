@@ -2,8 +2,8 @@
 // hand-built trees for every construct, the option styles, the symbol
 // tables, the escaping of outside text, the locale's decimal point, every
 // token kind with balanced groups, and parsed lines end to end; with the
-// MathML and Office Math too, the blanks typed in a bracketed body and the
-// brackets without a partner.
+// MathML and Office Math too, the blanks typed in a bracketed body, the
+// brackets without a partner and primes after scripts.
 
 #include "jttest.h"
 #include "exportcorpus.h"
@@ -98,6 +98,18 @@ QString unbalanced(const QString& text, bool quotes, const QString& left, const 
     return QString();
 }
 
+// The line typed into the equation, with the options of a new record: its
+// LaTeX, the same in the Moodle form, and its LibreOffice text compared.
+void compareCommandNotations(JTEquation6& equation, const QString& text, const QString& latex,
+                             const QString& libreOffice)
+{
+    JTEOptions options;
+    equation.Set(text, options);
+    QCOMPARE(equation.GetLatex(), latex);
+    QCOMPARE(JTELatexWriter::equation(equation, JTELatexForm::Moodle), latex);
+    QCOMPARE(equation.GetLibreOffice(), libreOffice);
+}
+
 } // namespace
 
 class TestTextNotations : public QObject
@@ -129,6 +141,8 @@ private slots:
     void charactersPdflatexSets();
     void unmatchedBrackets_data();
     void unmatchedBrackets();
+    void primeAfterAScript_data();
+    void primeAfterAScript();
 };
 
 void TestTextNotations::constructs_data()
@@ -848,16 +862,58 @@ void TestTextNotations::unmatchedBrackets()
     QFETCH(QString, latex);
     QFETCH(QString, libreOffice);
     QFETCH(QString, bracket);
-    JTEOptions options;
     JTEquation6 equation;
-    equation.Set(text, options);
-    QCOMPARE(equation.GetLatex(), latex);
-    QCOMPARE(JTELatexWriter::equation(equation, JTELatexForm::Moodle), latex);
-    QCOMPARE(equation.GetLibreOffice(), libreOffice);
+    compareCommandNotations(equation, text, latex, libreOffice);
+    if (QTest::currentTestFailed())
+        return;
     const QString mathML = equation.GetMathML();
     QVERIFY2(mathML.contains("<mml:mo stretchy=\"false\">" + bracket + "</mml:mo>"), qPrintable(mathML));
     const QString omml = equation.GetOMML(1.5);
     QVERIFY2(omml.contains("<m:r>" + bracket + "</m:r>"), qPrintable(omml));
+}
+
+// LaTeX reads a prime as a power: after a construct that ends in a script
+// it would be a second script of the same base ("Double superscript" in
+// pdflatex, "Prime causes double exponent" in MathJax). The construct goes
+// in braces, in the Moodle form too; LibreOffice reads the prime after the
+// script as it stands, and MathML keeps it beside the script.
+void TestTextNotations::primeAfterAScript_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+    QTest::addColumn<QString>("mathMl");
+
+    const QString prime = "<mml:mtext>'</mml:mtext>";
+    QTest::newRow("power") << "y^2'+y=0" << "{{y}^{2}}'+{y}=0" << "{y}^{2}'+{y}=0" << "</mml:msup>" + prime;
+    QTest::newRow("two primes after a power") << "x^n''" << "{{x}^{{n}}}''" << "{x}^{{n}}''"
+                                              << "</mml:msup><mml:mtext>''</mml:mtext>";
+    QTest::newRow("subscript") << "a\\1'" << "{{a}_{1}}'" << "{a}_{1}'" << "</mml:msub>" + prime;
+    QTest::newRow("prime sign") << "y^2" + ch(0x2032) << "{{y}^{2}}'" << "{y}^{2}" + ch(0x2032)
+                                << "</mml:msup><mml:mtext>" + ch(0x2032) + "</mml:mtext>";
+    QTest::newRow("bracket group with a power")
+        << "f(x)^2'" << "{f}{{\\left({x} \\right)}^{2}}'" << "{f}{{left({x} right)}^{2}}'"
+        << "</mml:msup></mml:mrow>" + prime;
+    QTest::newRow("power after a subscript") << "x\\(1)^(2)'" << "{x}_{1}{{}^{2}}'" << "{x}_{1}{}^{2}'"
+                                             << "</mml:msup>" + prime;
+    QTest::newRow("evaluation bracket") << "[x^2]0,1'" << "{{\\left[{x}^{2} \\right]}_{0}^{1}}'"
+                                        << "{left[{x}^{2} right]} rsub {0} rsup {1}'" << "</mml:msubsup>" + prime;
+    QTest::newRow("a no-space between") << "y^2!!'" << "{{y}^{2}}'" << "{y}^{2}'" << "</mml:msup>" + prime;
+    QTest::newRow("a blank between") << "y^2 '" << "{y}^{2}~'" << "{y}^{2}~'" << prime;
+    QTest::newRow("a power of the prime") << "y'^2" << "{y}'^{2}" << "{y}'^{2}" << "<mml:msup><mml:mrow>" + prime;
+}
+
+void TestTextNotations::primeAfterAScript()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    QFETCH(QString, mathMl);
+    JTEquation6 equation;
+    compareCommandNotations(equation, text, latex, libreOffice);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(equation.GetMathML().contains(mathMl), qPrintable(equation.GetMathML()));
 }
 
 JT_TEST_MAIN(TestTextNotations)

@@ -300,10 +300,31 @@ private slots:
         QTest::newRow("a unit in plain style stays") << run("5") + run(plainStyle + "km") << "5km";
         QTest::newRow("one letter in plain style stays") << run(plainStyle + "d") + x << "dx";
         QTest::newRow("plain letters that name no operator stay") << run("ad") << "ad";
+        // An office suite writes the rank and the trace of its functions as
+        // runs of no style before their operands. Elsewhere, and in an
+        // italic run, their letters are letters, as in a subscript x_tr;
+        // set upright or as a function's name they are the names.
         QTest::newRow("rank and trace in plain letters") << run("rank") + run("A") + run("+") + run("tr") + run("B")
                                                          << "\"rank\"A+\"tr\"B";
+        QTest::newRow("trace before a group") << run("tr") + delimiters("", element("e", run("AB"))) << "\"tr\"(AB)";
+        QTest::newRow("trace as a subscript") << element("sSub", element("e", x) + element("sub", run("tr")))
+                                              << "x\\(tr)";
+        QTest::newRow("trace as a numerator")
+            << element("f", element("num", run("tr")) + element("den", run("2"))) << "(tr)/(2)";
+        QTest::newRow("rank before a sign") << run("rank") + run("+") + x << "rank+x";
+        QTest::newRow("rank at the end of its row") << x + run("rank") << "xrank";
+        const QString italic = element("rPr", valueProperty("sty", "i"));
+        QTest::newRow("trace in an italic run before a letter") << run(italic + "tr") + run("A") << "trA";
+        QTest::newRow("trace in plain style as a subscript")
+            << element("sSub", element("e", x) + element("sub", run(plainStyle + "tr"))) << "x\\(\"tr\")";
+        QTest::newRow("trace as normal text in a numerator")
+            << element("f", element("num", run(normalText + "tr")) + element("den", run("2"))) << "(\"tr\")/(2)";
+        QTest::newRow("rank as a function's name")
+            << element("func", element("fName", run("rank")) + element("e", run("A"))) << "\"rank\"A";
         // An office suite writes the limits inferior and superior as one run
-        // with a blank inside, under their limit and as a function's name.
+        // with a blank inside, under their limit and as a function's name;
+        // a converter spaces the words with a narrow blank. Any white space
+        // between them, and any split into runs, is the name.
         QTest::newRow("limit inferior under its limit")
             << element("limLow", element("e", run("lim inf")) + element("lim", run("n"))) << "\"lim inf\"\\(n)";
         QTest::newRow("limit superior as a function's name")
@@ -311,6 +332,39 @@ private slots:
                                    + element("e", run("f")))
             << "\"lim sup\"\\(x)f";
         QTest::newRow("limit inferior without a limit") << run("lim inf") + run("a") << "\"lim inf\"a";
+        const QList<QPair<const char*, QString>> spacings = {
+            { "a six-per-em space", QString(QChar(0x2006)) }, { "a no-break space", QString(QChar(0x00A0)) },
+            { "a tab", "\t" },                                 { "two blanks", "  " },
+            { "a thin space", QString(QChar(0x2009)) },        { "an em space", QString(QChar(0x2003)) },
+            { "a hair space and an em quad", QString(QChar(0x200A)) + QChar(0x2001) },
+        };
+        for (const auto& spacing : spacings) {
+            const QString spaced = QStringLiteral("limit %1 spaced by ") + spacing.first + QStringLiteral(", %2");
+            QTest::newRow(qPrintable(spaced.arg("inferior", "under its limit")))
+                << element("limLow", element("e", run(plainStyle + "lim" + spacing.second + "inf"))
+                                         + element("lim", run("n")))
+                << "\"lim inf\"\\(n)";
+            QTest::newRow(qPrintable(spaced.arg("superior", "a function's name")))
+                << element("func", element("fName", run("lim" + spacing.second + "sup")) + element("e", run("a")))
+                << "\"lim sup\"a";
+        }
+        QTest::newRow("limit inferior with a blank after it") << run("lim inf ") + run("a") << "\"lim inf\"a";
+        QTest::newRow("limit superior in three runs")
+            << element("limLow", element("e", run("lim") + run(" ") + run("sup")) + element("lim", run("n")))
+            << "\"lim sup\"\\(n)";
+        QTest::newRow("limit inferior in two runs without a blank")
+            << element("limLow", element("e", run("lim") + run("inf")) + element("lim", run("n")))
+            << "\"liminf\"\\(n)";
+        QTest::newRow("limit inferior in runs wrapped in spans")
+            << "<span>" + run("lim") + "</span><span style='color:red'>" + run(" inf") + "</span>" + run("a")
+            << "\"lim inf\"a";
+        QTest::newRow("limit inferior in one run without a blank") << run("liminf") + run("a") << "\"liminf\"a";
+        QTest::newRow("letters of a run each are no name")
+            << run("l") + run("i") + run("m") + run("s") + run("u") + run("p") << "li!!msu!!p";
+        QTest::newRow("a name split inside a word is none") << run("lim i") + run("nf") << "lim i!!nf";
+        QTest::newRow("the limit before infinity in another run")
+            << element("limLow", element("e", run("lim")) + element("lim", run("n"))) + run(" ") + run("inf")
+            << "lim(n) \"inf\"";
         QTest::newRow("combination below") << preScript("5", " ", subscriptC2) << "5C2";
         QTest::newRow("combination above") << preScript(" ", "5", subscriptC2) << "5C2";
         QTest::newRow("isotope: the scripts before their base") << preScript("6", "14", run("C")) << "\"\"\\(6)^(14)C";
@@ -542,6 +596,31 @@ private slots:
                      { "x", "x&gt;0" })
             << "{x\"|\"x> 0}";
         QTest::newRow("parts without separator") << parts(valueProperty("sepChr", ""), { "a", "b" }) << "(ab)";
+        // A bar alone between other items of a slot is a separator too: the
+        // parser would open an absolute value with it that took the rest of
+        // the slot and its closing bracket. Bars that pair stay bars.
+        QTest::newRow("a bar between runs of a numerator")
+            << element("f", element("num", run("P(A") + run("|") + run("B)")) + element("den", run("2"))) + run("=1")
+            << "(P(A\"|\"B))/(2)=1";
+        QTest::newRow("a bar in a lower limit")
+            << nary(element("naryPr", valueProperty("chr", QChar(0x220F))), "2|k", {}, run("k"))
+            << "product(2\"|\"k)k";
+        QTest::newRow("a bar between letters in brackets") << run("P") + parts(QString(), { "A|B" }) << "P(A\"|\"B)";
+        QTest::newRow("a bar in a subscript") << element("sSub", element("e", x) + element("sub", run("i|j")))
+                                              << "x\\(i\"|\"j)";
+        QTest::newRow("a bar in a line") << run("2|6") << "2\"|\"6";
+        QTest::newRow("bars that pair")
+            << run("|x|+") + element("f", element("num", run("|a|")) + element("den", run("b"))) << "|x|+(|a|)/(b)";
+        QTest::newRow("bars that pair around a group") << run("|(x-1)|") << "|(x-1)|";
+        QTest::newRow("bars that pair around a structure")
+            << run("|") + element("f", element("num", run("a")) + element("den", run("b"))) + run("|") << "|(a)/(b)|";
+        QTest::newRow("a pair and a lone bar") << run("|x|") + run("|") + run("y") << "|x|\"|\"y";
+        QTest::newRow("a lone bar at the end of its slot stays")
+            << element("sSub", element("e", run("f(x)|")) + element("sub", run("0"))) << "f(x)|\\(0)";
+        QTest::newRow("a lone bar after an opening bracket stays") << run("(|x)") << "(|x)";
+        QTest::newRow("a bar in normal text")
+            << element("sSub", element("e", x) + element("sub", run(normalText + "a|b"))) << "x\\(\"a|b\")";
+        QTest::newRow("double brackets") << run(QString(QChar(0x27E6)) + "x" + QChar(0x27E7)) << "[|x|]";
         QTest::newRow("three parts") << parts(valueProperty("sepChr", ","), { "a", "b", "c" })
                                      << "(a\",\"b\",\"c)";
         QTest::newRow("divides signs as bars")
@@ -587,6 +666,9 @@ private slots:
         QTest::newRow("permutation of letters")
             << run("P") + preScript(" ", "A", element("sSub", element("e", run("P")) + element("sub", run("B"))))
             << "P(A)P(B)";
+        QTest::newRow("a probability's letter after a group is no permutation")
+            << run("P") + delimiters("", element("e", run("A"))) + run("P") + delimiters("", element("e", run("B")))
+            << "P(A)!!P(B)";
         QTest::newRow("combination of small letters")
             << preScript("n", " ", element("sSub", element("e", run("C")) + element("sub", run("r")))) << "nCr";
         QTest::newRow("combination after a letter") << run("x") + preScript(" ", "5", subscriptC2) << "x(5)C2";

@@ -134,6 +134,20 @@ const QVector<Formula>& formulas()
           { "\\begin{matrix}{a}_{11}&{\\cdots}&{a}_{1{n}}\\\\{\\vdots}&{\\ddots}&{\\vdots}"
             "\\\\{{a}_{{m}1}}&{\\cdots}&{{a}_{{m}{n}}}\\end{matrix}" } },
         { "\\left\\|x\\right\\|", "ldline x rdline", { "{\\left | {\\left | {x} \\right |} \\right |}" } },
+        // A bar alone between the items of a numerator, a pair of brackets
+        // or a lower limit; the limit inferior spaced by a narrow blank; the
+        // trace as the letters of a subscript and a numerator.
+        { "\\frac{P(A|B)P(B)}{P(A)}=P(B|A)", "{P(A divides B) P(B)} over {P(A)} = P(B divides A)",
+          { "{\\frac{{P}{\\left({A}\\text{$|$}{B} \\right)}{P}{\\left({B} \\right)}}{{P}{\\left({A} \\right)}}}"
+            "={P}{\\left({B}\\text{$|$}{A} \\right)}" } },
+        { "E[X|Y]=\\mu", "E left[ X divides Y right] = %mu", { "{E}{\\left[{X}\\text{$|$}{Y} \\right]}=\\mu" } },
+        { "\\prod_{k:\\,2|k}(1-x^k)", "prod from{k: 2 divides k} (1 - x^k)",
+          { "\\prod_{{k}", "2\\text{$|$}{k}} {\\left(1-{x}^{{k}} \\right)}" } },
+        { "\\mathop{\\mathrm{lim\\,inf}}\\limits_{n\\to\\infty}a_n", nullptr,
+          { "\\text{lim inf}_{{n}\\to\\infty}{a}_{{n}}" } },
+        { "x_{tr}+\\frac{tr}{2}", "x_{tr} + {tr} over 2", { "{x}_{{t}{r}}+{\\frac{{t}{r}}{2}}" } },
+        // A prime after a power, whose LaTeX copy takes the power in braces.
+        { "y^2'+y=0", "y^2' + y = 0", { "{{y}^{2}}'+{y}=0" } },
     };
     return list;
 }

@@ -234,6 +234,56 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << element("func", element("fName", element("limLow", element("e", run("lim sup")) + element("lim", run("n"))))
                                + element("e", run("c")))
         << "\"lim sup\"\\(n)c" << "\\text{lim sup}_{{n}}{c}";
+    // A bar alone between other items of a slot separates them (a
+    // conditional probability, a divisibility): a converter's Bayes rule
+    // and conditional expectation, an office suite's divisibility in the
+    // lower limit of a product, and the runs of a numerator.
+    const auto upright = [](const QString& text) { return run(element("rPr", valueProperty("sty", "p")) + text); };
+    const auto parenthesized = [&](const QString& content) {
+        return element("d", element("dPr", valueProperty("begChr", "(") + valueProperty("endChr", ")")
+                                               + valueProperty("sepChr", ""))
+                                + element("e", content));
+    };
+    QTest::newRow("Bayes' rule as a converter writes it")
+        << element("f", element("num", run("P") + parenthesized(run("A") + upright("|") + run("B")) + run("P")
+                                           + parenthesized(run("B")))
+                            + element("den", run("P") + parenthesized(run("A"))))
+               + upright("=") + run("P") + parenthesized(run("B") + upright("|") + run("A"))
+        << "(P(A\"|\"B)!!P(B))/(P(A))=P(B\"|\"A)"
+        << "{\\frac{{P}{\\left({A}\\text{$|$}{B} \\right)}{P}{\\left({B} \\right)}}{{P}{\\left({A} \\right)}}}"
+           "={P}{\\left({B}\\text{$|$}{A} \\right)}";
+    QTest::newRow("conditional expectation as a converter writes it")
+        << run("E")
+               + element("d", element("dPr", valueProperty("begChr", "[") + valueProperty("endChr", "]")
+                                                 + valueProperty("sepChr", ""))
+                                  + element("e", run("X") + upright("|") + run("Y")))
+               + upright("=") + run(QString(QChar(0x03BC)))
+        << "E[X\"|\"Y]=mu" << "{E}{\\left[{X}\\text{$|$}{Y} \\right]}=\\mu";
+    QTest::newRow("divisibility under a product as an office suite writes it")
+        << element("nary", element("naryPr", valueProperty("chr", QChar(0x220F)) + valueProperty("supHide", "1"))
+                               + element("sub", runs("k:2|k")) + element("sup", QString())
+                               + element("e", brackets(run("1") + run(QString(QChar(0x2212)))
+                                                       + script("sSup", "x", QString(), "k"))))
+        << QString::fromUtf8("product(k\":\"2\"|\"k)(1\u2212x^(k))")
+        << "\\prod_{{k}\\text{:}2\\text{$|$}{k}} {\\left(1-{x}^{{k}} \\right)}";
+    QTest::newRow("a bar between runs of a numerator")
+        << element("f", element("num", run("P(A") + run("|") + run("B)")) + element("den", run("2"))) + run("=1")
+        << "(P(A\"|\"B))/(2)=1" << "{\\frac{{P}{\\left({A}\\text{$|$}{B} \\right)}}{2}}=1";
+    // The limit inferior and superior in any spacing and in runs of their
+    // own, and the trace as letters where an italic run writes them.
+    QTest::newRow("limit inferior spaced by a six-per-em space, under its limit")
+        << element("limLow", element("e", upright("lim" + QString(QChar(0x2006)) + "inf"))
+                                 + element("lim", run("n") + upright(QString(QChar(0x2192)))
+                                                      + upright(QString(QChar(0x221E)))))
+               + script("sSub", "a", "n")
+        << "\"lim inf\"\\(n->inf)a\\(n)" << "\\text{lim inf}_{{n}\\to\\infty}{a}_{{n}}";
+    QTest::newRow("limit superior in runs of its own, a function's name")
+        << element("func", element("fName", run("lim") + run(QString(QChar(0x00A0))) + run("sup"))
+                               + element("e", run("c")))
+        << "\"lim sup\"c" << "\\text{lim sup}{c}";
+    QTest::newRow("trace as an italic subscript and numerator")
+        << script("sSub", "x", "tr") + run("+") + element("f", element("num", run("tr")) + element("den", run("2")))
+        << "x\\(tr)+(tr)/(2)" << "{x}_{{t}{r}}+{\\frac{{t}{r}}{2}}";
     QTest::newRow("a letter and a digit in a subscript")
         << element("sSub", element("e", run("a")) + element("sub", run("m") + run("1"))) << "a\\(m!!1)"
         << "{a}_{{m}1}";
