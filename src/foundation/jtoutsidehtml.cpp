@@ -13,6 +13,8 @@
 #include <QTextTable>
 #include <QVector>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -366,18 +368,21 @@ bool isBlank(QChar c)
 }
 
 // Where an address that begins at `start` ends: at a quote, a blank, a
-// bracket of a tag or of "url(".
+// bracket of a tag or of "url(". Looked up in a table, as the address may
+// run to megabytes.
 int addressEnd(const QString& html, int start)
 {
-    int end = start;
-    while (end < html.size()) {
-        const QChar c = html.at(end);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('<') || c == QLatin1Char('>')
-            || c == QLatin1Char('(') || c == QLatin1Char(')') || isBlank(c))
-            break;
-        ++end;
-    }
-    return end;
+    static const auto ends = [] {
+        std::array<bool, 128> table{};
+        for (const char c : { '"', '\'', '<', '>', '(', ')', ' ', '\t', '\n', '\r', '\f' })
+            table[std::size_t(c)] = true;
+        return table;
+    }();
+    const QChar* const begin = html.constData();
+    const QChar* const end = std::find_if(begin + start, begin + html.size(), [](QChar c) {
+        return c.unicode() < ends.size() && ends[c.unicode()];
+    });
+    return int(end - begin);
 }
 
 // Whether an element's name begins at `at` and is `name`.
