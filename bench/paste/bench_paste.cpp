@@ -10,6 +10,12 @@
 // one character reference repeated, or whose "font" value is a list of short
 // words, of 75 to 600 kB: the reading of the style grows with its length too,
 // and so does the reading of a document whose equation holds such a page.
+//
+// Last the paste of a page that holds a picture given by a "data:" address
+// of 1 or 10 MB, in the text or behind it, and a keystroke after it, each
+// drawn as the display draws the box's text: a picture is no part of an
+// equation, so its data is never read at length, and neither costs more
+// with a larger picture.
 
 #include "benchsettings.h"
 #include "entry/jteentrybuttonbar.h"
@@ -21,7 +27,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -130,6 +139,61 @@ void BM_ReadDocumentWithLongStyle(benchmark::State& state)
     labelSize(state, page);
 }
 
+// A page of "y=", a picture given by a "data:" address of `bytes` bytes and
+// " and more"; with `behind`, the picture stands behind the paragraph.
+QString dataPicturePage(int bytes, bool behind)
+{
+    const QString address = QStringLiteral("data:image/png;base64,") + QString(bytes, QLatin1Char('A'));
+    return behind ? QStringLiteral("<p style=\"background-image:url(%1)\">y= and more</p>").arg(address)
+                  : QStringLiteral("<p>y=<img src=\"%1\" /> and more</p>").arg(address);
+}
+
+// The box's text, read by the display and measured as it is drawn.
+void display(JTVaruZodivoRenderer& renderer, const EntryBox& entry)
+{
+    renderer.set(entry.box.toHtml(), JTEOptions(), true);
+    QImage picture(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    benchmark::DoNotOptimize(renderer.size(&painter));
+}
+
+void labelPicture(benchmark::State& state)
+{
+    state.SetLabel(QStringLiteral("%1 MB %2").arg(state.range(0) / 1000000).arg(state.range(1) ? "behind" : "in the text").toStdString());
+}
+
+void BM_PasteDataPicture(benchmark::State& state)
+{
+    auto data = new QMimeData;
+    data->setHtml(dataPicturePage(int(state.range(0)), state.range(1) != 0));
+    QApplication::clipboard()->setMimeData(data);
+    EntryBox entry;
+    JTVaruZodivoRenderer renderer;
+    for (auto _ : state) {
+        entry.bar.setToBlank();
+        entry.box.paste();
+        display(renderer, entry);
+    }
+    labelPicture(state);
+}
+
+void BM_KeystrokeAfterDataPicture(benchmark::State& state)
+{
+    auto data = new QMimeData;
+    data->setHtml(dataPicturePage(int(state.range(0)), state.range(1) != 0));
+    QApplication::clipboard()->setMimeData(data);
+    EntryBox entry;
+    entry.box.paste();
+    JTVaruZodivoRenderer renderer;
+    display(renderer, entry);
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&entry.box, &key);
+        display(renderer, entry);
+    }
+    labelPicture(state);
+}
+
 } // namespace
 
 // 12.5, 25, 50, 100, 200 and 400 kB.
@@ -152,6 +216,16 @@ void styleSizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_PasteLongStyle)->Apply(styleSizes);
 // Read at another zoom than the one saved, so that the sizes are moved.
 BENCHMARK(BM_ReadDocumentWithLongStyle)->Apply(styleSizes);
+
+// 1 and 10 MB of data, in the text (0) and behind it (1).
+void pictureSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgsProduct({ { 1000000, 10000000 }, { 0, 1 } });
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PasteDataPicture)->Apply(pictureSizes);
+BENCHMARK(BM_KeystrokeAfterDataPicture)->Apply(pictureSizes);
 
 int main(int argc, char** argv)
 {

@@ -86,8 +86,12 @@ bool insertsText(const QString& text)
 
 void JTEEntryTextEdit::loadHtml(const QString& html)
 {
-    setHtml(html);
-    takeOutRefusedFontSizes(document(), viewZoom_);
+    // Checked before the box lays it out. Read again from the whole of
+    // Qt's reading, in the box's font, so that each paragraph keeps its
+    // format and what lost its size takes the box's.
+    JTOutsideHtmlDocument read;
+    read.setDefaultFont(document()->defaultFont());
+    setHtml(read.setOutsideHtml(html, viewZoom_) ? read.toHtml() : htmlWithoutLongDataUris(html));
 }
 
 bool JTEEntryTextEdit::event(QEvent* event)

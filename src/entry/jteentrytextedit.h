@@ -7,8 +7,9 @@
 // The entry text box. It holds every point size at the view zoom times the
 // size that the equation takes, so text that comes in as HTML has its point
 // sizes zoomed, and a copy or drag out of the box carries the equation's
-// sizes. A size in pasted or dropped HTML that the size box would refuse
-// is taken out (JTEHtmlTextEdit), so that its text takes the box's size.
+// sizes. A size in pasted or dropped HTML that the size box would refuse,
+// a length that the box cannot lay out and a picture are taken out
+// (JTEHtmlTextEdit), so that its text takes the box's size.
 // Each piece of pasted or dropped HTML also takes one font family,
 // where Qt's reading of the HTML gives it the whole list of a style's
 // font-family ('Times New Roman','Cambria'), which Qt writes back as one name
@@ -32,8 +33,9 @@ public:
     using JTEHtmlTextEdit::JTEHtmlTextEdit;
 
     // Replaces the box's text by the HTML, an equation's text whose point
-    // sizes are held at the view zoom, without the font sizes that the size
-    // box would refuse (takeOutRefusedFontSizes).
+    // sizes are held at the view zoom, without what the box refuses and
+    // without pictures (takeOutRefused): the equation keeps its HTML as it
+    // is until its text is edited.
     void loadHtml(const QString& html);
 
     // The zoom that the box's point sizes are held at.

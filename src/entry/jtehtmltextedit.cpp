@@ -5,6 +5,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace {
+
+const QString qtRichText = QStringLiteral("application/x-qrichtext");
+
+} // namespace
 
 JTEHtmlTextEdit::JTEHtmlTextEdit(QWidget* parent)
     : QTextEdit(parent)
@@ -18,17 +25,23 @@ JTEHtmlTextEdit::JTEHtmlTextEdit(QWidget* parent)
 
 bool JTEHtmlTextEdit::readsAsHtml(const QMimeData* source) const
 {
-    return acceptRichText() && (source->hasHtml() || source->hasFormat(QStringLiteral("application/x-qrichtext")));
+    return acceptRichText() && (source->hasHtml() || source->hasFormat(qtRichText));
 }
 
 void JTEHtmlTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    QTextCursor edit(document());
-    edit.beginEditBlock();
-    const int start = textCursor().selectionStart();
-    QTextEdit::insertFromMimeData(source);
-    // Pasted HTML holds the sizes of the text it came from.
-    if (readsAsHtml(source))
-        takeOutRefusedFontSizes(document(), 1.0, start, textCursor().position());
-    edit.endEditBlock();
+    if (isReadOnly() || !readsAsHtml(source)) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // The HTML that Qt reads, Qt's own rich text ahead of HTML; it is
+    // checked before the box lays it out.
+    const QString html = source->hasFormat(qtRichText)
+                             ? QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />")
+                                   + QString::fromUtf8(source->data(qtRichText))
+                             : source->html();
+    QTextCursor cursor = textCursor();
+    cursor.insertFragment(outsideFragment(html, document()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }

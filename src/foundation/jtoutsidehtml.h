@@ -2,6 +2,15 @@
 
 #include <QTextDocument>
 
+class QTextDocumentFragment;
+class QTextLength;
+
+// What a reading of outside HTML does with its pictures (an image, or a
+// picture behind a paragraph, a table or a cell): the document reader keeps
+// them as the user's document holds them; the text box and the display,
+// where a picture is no part of an equation, take them out.
+enum class JTPictures { Kept, TakenOut };
+
 // A text document for HTML that comes from outside the editor (a paste, a
 // document file, the text box's own HTML read again). It loads nothing that
 // the HTML names: a picture, a background, a style sheet or an import of one
@@ -17,26 +26,75 @@ class JTOutsideHtmlDocument : public QTextDocument
 public:
     using QTextDocument::QTextDocument;
 
-    // Reads the HTML, then takes out every font size that the size box
-    // would refuse (takeOutRefusedFontSizes) at `zoom`. Answers whether any
-    // was taken out.
+    // Reads the HTML as the text box and the display take it in: without
+    // its long data (htmlWithoutLongDataUris), then without what the text
+    // box cannot lay out at `zoom` and without pictures (takeOutRefused).
+    // Answers whether anything was taken out of Qt's reading.
     bool setOutsideHtml(const QString& html, double zoom);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
-// Takes out of the text of `document` between the positions `from` and `to`
-// (-1: to its end) every font size that the size box would refuse
-// (isUsableFontSize), from the characters' formats and from those of the
-// paragraph marks, as Qt read them from HTML in whatever spelling: a point
-// size once the `zoom` that it is held at is taken out, a pixel size as it
-// is. Such text then takes the size of the box or document around it.
-// Answers whether any size was taken out; the document is changed only then,
-// in one edit.
-bool takeOutRefusedFontSizes(QTextDocument* document, double zoom, int from = 0, int to = -1);
+// How a length that outside HTML gives the text layout measures.
+enum class JTLayoutLength {
+    Size, // a width, height, spacing, padding, border or line height
+    Offset, // a margin, an indent or a spacing between letters or words
+    Percentage // of the length around it
+};
 
-// The HTML, held at `zoom`, without the font sizes that the size box would
-// refuse as Qt reads them: HTML in which Qt reads none is kept as it is,
-// other HTML is written again from Qt's reading of it, without them.
-QString htmlWithoutRefusedFontSizes(const QString& html, double zoom);
+// The one place that decides which lengths of outside HTML the text box
+// can lay out: a length is used only when it is finite and at most
+// MaxLayoutLength pixels, from 0 up for a size and either way for an offset,
+// and a percentage only from 0 up to MaxLayoutPercentage. Qt's layout counts
+// in fixed-point numbers that overflow at about 33.5 million pixels, where
+// the box is laid out at a negative height and shows nothing, and a table
+// spacing or padding near that never ends its layout; a length as long as
+// the largest font size, or ten times the length around it, is far below
+// that even when thousands of them add up.
+constexpr double MaxLayoutLength = 1000.0;
+constexpr double MaxLayoutPercentage = 1000.0;
+bool isUsableLength(double length, JTLayoutLength kind);
+// A fixed length as a size, a percentage as one; a variable length always.
+bool isUsableLength(const QTextLength& length);
+
+// Tables inside tables are laid out again for each table around them, so
+// that each level of them doubles the time of the layout: a table is kept
+// only inside at most MaxTableNesting - 1 others.
+constexpr int MaxTableNesting = 4;
+
+// Takes out of `document` what the text box cannot lay out, as Qt read it
+// from HTML in whatever spelling, so that it takes what is around it:
+// - every font size that the size box would refuse (isUsableFontSize), of
+//   the characters and of the paragraph marks: a point size once the `zoom`
+//   that it is held at is taken out, a pixel size as it is;
+// - every length that isUsableLength refuses: of paragraphs (margins,
+//   indents, line height, a rule's width), lists (their indent), characters
+//   (spacing of letters and words), pictures (width, height), tables and
+//   other frames (border, margins, padding, spacing, width, height, the
+//   columns' widths) and cells (padding, borders);
+// - the tables nested deeper than MaxTableNesting, whose cells' text is
+//   kept as paragraphs in their place;
+// - with JTPictures::TakenOut, every picture in the text and every picture
+//   behind a paragraph, a character, a table or a cell.
+// Answers whether anything was taken out; the document is changed only then.
+bool takeOutRefused(QTextDocument* document, double zoom, JTPictures pictures);
+
+// The HTML of a user's document, held at `zoom`, without what
+// takeOutRefused takes out of Qt's reading of it, its pictures kept: HTML in
+// which Qt reads none of it is kept as it is, other HTML is written again
+// from Qt's reading of it, without it.
+QString htmlWithoutRefused(const QString& html, double zoom);
+
+// The HTML pasted or dropped into a text box, as the box reads it, with
+// what takeOutRefused takes out (font sizes held at a zoom of 1), the
+// pictures taken out, and read without their data; `resources` is the box's
+// document, which answers the names that the HTML gives.
+QTextDocumentFragment outsideFragment(const QString& html, const QTextDocument* resources);
+
+// The HTML with the data of every long "data:" address in its markup (an
+// attribute's value, or a style sheet's "url(") left out: a picture so given
+// is taken out of the text box and the display, so Qt need not read, and
+// decode, megabytes of it at every paste, load and keystroke. An address in
+// the text itself is kept. HTML without one is returned as it is.
+QString htmlWithoutLongDataUris(const QString& html);

@@ -158,9 +158,10 @@ private:
     // or 1 for a picture at a zoom of 1.
     double m_htmlZoom = DefaultViewZoom;
     std::vector<JTVaruZodivoParagraph> m_lines;
-    // Qt normalises the HTML through it, without the sizes that the size
-    // box would refuse and without loading what the HTML names, and the
-    // varuzodivo underlines are applied to it.
+    // Qt normalises the HTML through it, without the sizes and lengths that
+    // the text box would refuse, without pictures (no part of an equation)
+    // and without loading what the HTML names, and the varuzodivo underlines
+    // are applied to it.
     JTOutsideHtmlDocument m_document;
     JTAutoquate1 m_scorer;
     // The HTML's paragraphs, and the scores of their words in varuzodivo

@@ -1,9 +1,11 @@
 #include "entryfixture.h"
 #include "fontsizespellings.h"
 #include "jttest.h"
+#include "outsidelengths.h"
 #include "outsidenames.h"
 #include "watchedfifo.h"
 
+#include "entry/jteentrytextedit.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
 
 #include <QClipboard>
@@ -33,6 +35,33 @@ QString underlines(QTextEdit* box)
     for (int i = 1; i < box->document()->characterCount(); ++i)
         pattern += formatAt(box, i).fontUnderline() ? QLatin1Char('u') : QLatin1Char('-');
     return pattern;
+}
+
+// HTML on the clipboard.
+void putOnClipboard(const QString& html)
+{
+    auto data = new QMimeData;
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+// Every copy of what the display shows (LaTeX, its Moodle form, MathML,
+// Office Math, LibreOffice, flat text), and the text in which prose
+// detection found its equations.
+QStringList copiesOf(const JTVaruZodivoRenderer& display)
+{
+    return { display.getLatex(),        display.getMoodle(),           display.getMathML(), display.getOMML(),
+             display.getLibreOffice(), display.getFlatEquationText(), display.plainText() };
+}
+
+// Whether the text holds anything of a picture of pictureRows().
+bool holdsAPicture(const QString& text)
+{
+    for (const char* piece : { "img", "src", "data:", "base64", "picture.png", "background" }) {
+        if (text.contains(QLatin1String(piece), Qt::CaseInsensitive))
+            return true;
+    }
+    return text.contains(QChar::ObjectReplacementCharacter);
 }
 
 } // namespace
@@ -433,6 +462,102 @@ private slots:
         display.drawText(&painter, 0, 0, 0x01 | 0x20, 0.0, false);
         painter.end();
         QVERIFY(!fifo.wasOpened());
+    }
+
+    // HTML pasted after "y=" that gives the layout a length far beyond what
+    // the box can lay out, of each kind, or tables nested too deep, with
+    // prose detection on and off: the paste ends, its text comes in, and the
+    // box is laid out at the size of a few lines, where such a length froze
+    // it (a table's spacing or padding) or laid it out at a negative height.
+    void pastedLengthsAreLaidOut_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("varuzodivo");
+        for (const bool varuzodivo : { true, false }) {
+            for (const JTTest::OutsideLength& length : JTTest::outsideLengths())
+                QTest::addRow("%s, switch %s", length.name, varuzodivo ? "on" : "off") << length.html << varuzodivo;
+        }
+    }
+
+    void pastedLengthsAreLaidOut()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, varuzodivo);
+        EntryFixture f;
+        f.bar->ui.varuzodivo->setChecked(varuzodivo);
+        f.window.show();
+        QTest::keyClicks(f.box(), QStringLiteral("y="));
+        putOnClipboard(html);
+        f.box()->paste();
+        const QString text = f.box()->toPlainText().remove(QLatin1Char(' '));
+        QVERIFY2(text.startsWith(QLatin1String("y=")) && text.contains(QLatin1String("x=1")), qPrintable(text));
+        const qreal extent = JTTest::largestLaidOutExtent(f.box()->document());
+        QVERIFY2(extent <= JTTest::SaneExtent, qPrintable(QString::number(extent)));
+        f.box()->grab();
+    }
+
+    // A picture beside "y=" and " and more", given by a "data:" address, a
+    // file or a network address, in the text, in a table or behind the
+    // text, pasted into the box or loaded into it as an equation's stored
+    // text, with prose detection on and off: it is no part of the
+    // equation. The box takes none, and the display's runs hold no markup
+    // of it: no copy, nor the text that prose detection reads, holds any.
+    void picturesAreNoPartOfTheEquation_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("varuzodivo");
+        const QString data = QStringLiteral("data:image/png;base64,") + QString(2000, QLatin1Char('A'));
+        const QString picture = QStringLiteral("<p>y=<img src=\"%1\"%2 /> and more</p>");
+        const struct
+        {
+            const char* name;
+            QString html;
+        } pictures[] = {
+            { "data: address", picture.arg(data, QString()) },
+            { "short data: address", picture.arg(QStringLiteral("data:image/png;base64,AAAA"), QString()) },
+            { "data: address, a set size", picture.arg(data, QStringLiteral(" width=\"20\" height=\"20\"")) },
+            { "file", picture.arg(QStringLiteral("/tmp/picture.png"), QString()) },
+            { "file address", picture.arg(QStringLiteral("file:///tmp/picture.png"), QString()) },
+            { "network address", picture.arg(QStringLiteral("http://example.invalid/picture.png"), QString()) },
+            { "in a table", QStringLiteral("<table><tr><td>y=<img src=\"%1\" /> and more</td></tr></table>").arg(data) },
+            { "behind the text",
+              QStringLiteral("<p style=\"background-image:url(%1)\">y= and more</p>").arg(data) },
+            { "behind a cell",
+              QStringLiteral("<table><tr><td background=\"%1\">y= and more</td></tr></table>").arg(data) },
+        };
+        for (const auto& row : pictures) {
+            for (const bool stored : { false, true }) {
+                for (const bool varuzodivo : { true, false })
+                    QTest::addRow("%s, %s, switch %s", row.name, stored ? "stored" : "pasted", varuzodivo ? "on" : "off")
+                        << row.html << stored << varuzodivo;
+            }
+        }
+    }
+
+    void picturesAreNoPartOfTheEquation()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, stored);
+        QFETCH(bool, varuzodivo);
+        EntryFixture f;
+        f.bar->ui.varuzodivo->setChecked(varuzodivo);
+        if (stored) {
+            f.panel->ui.textEdit->loadHtml(html);
+        } else {
+            putOnClipboard(html);
+            f.box()->paste();
+        }
+        QVERIFY2(!holdsAPicture(f.box()->toHtml()), qPrintable(f.box()->toHtml()));
+        JTVaruZodivoRenderer display;
+        display.set(stored ? html : f.box()->toHtml(), f.options, varuzodivo);
+        QImage drawing(400, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&drawing);
+        display.drawText(&painter, 0, 0, 0x21, 0.0, false);
+        painter.end();
+        for (const QString& copy : copiesOf(display))
+            QVERIFY2(!holdsAPicture(copy), qPrintable(copy));
+        QCOMPARE(display.getFlatEquationText().simplified(), QStringLiteral("y= and more"));
     }
 
 private:

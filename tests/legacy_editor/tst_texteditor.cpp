@@ -2,6 +2,7 @@
 #include "jttest.h"
 #include "legacy_editor/jtzoomtextedit.h"
 #include "legacyfixture.h"
+#include "outsidelengths.h"
 #include "watchedfifo.h"
 
 #include "foundation/widgets/jtcolorbutton.h"
@@ -414,7 +415,7 @@ private slots:
     // HTML pasted into the editor's box: a size that the size box would
     // refuse, in markup whose text reads otherwise than Qt reads it, is
     // taken out, and a picture naming a FIFO that nothing writes is not
-    // opened, while the box is drawn.
+    // opened, while the box is drawn, and is taken out too.
     void pastedHtmlKeepsUsableSizesAndOpensNothing()
     {
         JTTest::WatchedFifo fifo;
@@ -430,9 +431,33 @@ private slots:
         f.box()->paste();
         f.box()->grab();
         QVERIFY(!fifo.wasOpened());
-        QCOMPARE(f.box()->toPlainText(), QStringLiteral("x\uFFFCy"));
+        QCOMPARE(f.box()->toPlainText(), QStringLiteral("xy"));
         QVERIFY(!formatAt(f.box(), 1).hasProperty(QTextFormat::FontPointSize));
-        QCOMPARE(formatAt(f.box(), 3).fontPointSize(), 30.0);
+        QCOMPARE(formatAt(f.box(), 2).fontPointSize(), 30.0);
+    }
+
+    // HTML pasted into the editor's box after "y=" that gives the layout a
+    // length far beyond what the box can lay out, of each kind, or tables
+    // nested too deep: the paste ends with its text in the box, which is
+    // laid out at the size of a few lines.
+    void pastedLengthsAreLaidOut_data()
+    {
+        JTTest::addOutsideLengthRows();
+    }
+
+    void pastedLengthsAreLaidOut()
+    {
+        QFETCH(QString, html);
+        LegacyFixture f;
+        f.editor.show();
+        QTest::keyClicks(f.box(), QStringLiteral("y="));
+        auto data = new QMimeData;
+        data->setHtml(html);
+        QApplication::clipboard()->setMimeData(data);
+        f.box()->paste();
+        QVERIFY2(f.box()->toPlainText().contains(QLatin1String("x=1")), qPrintable(f.box()->toPlainText()));
+        const qreal extent = JTTest::largestLaidOutExtent(f.box()->document());
+        QVERIFY2(extent <= JTTest::SaneExtent, qPrintable(QString::number(extent)));
     }
 };
 

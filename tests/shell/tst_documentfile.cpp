@@ -1,6 +1,7 @@
 #include "fontsizespellings.h"
 #include "jttest.h"
 #include "oldencodingwriter.h"
+#include "outsidelengths.h"
 
 #include "foundation/jtc.h"
 #include "foundation/jtglobals.h"
@@ -50,6 +51,9 @@ private slots:
     void sizesTheSizeBoxRefusesAreTakenOut();
     void sizesInEverySpelling_data();
     void sizesInEverySpelling();
+    void lengthsTheBoxCannotLayOutAreTakenOut_data();
+    void lengthsTheBoxCannotLayOutAreTakenOut();
+    void picturesAreKeptAsTheyAre();
 
 private:
     JTTest::FontSizeSpellings spellings;
@@ -95,6 +99,19 @@ ReadResult readBytes(const QByteArray& bytes, JTEDocumentContents& contents, dou
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return JTEDocumentFile::read(buffer, JTEOptions(), viewZoom, contents);
+}
+
+// The HTML of a document's one equation once the document is read; a null
+// text where it is not read.
+QString readEquation(const QString& html)
+{
+    JTEDocumentContents contents;
+    contents.equations.resize(1);
+    contents.equations.front().html = html;
+    JTEDocumentContents read;
+    if (readBytes(written(contents), read) != ReadResult::Read || read.equations.size() != 1)
+        return QString();
+    return read.equations.front().html;
 }
 
 QByteArray optionsBytes(const JTEOptions& options)
@@ -542,12 +559,7 @@ void TestDocumentFile::familyListsAreReadAsOneFamily_data()
 void TestDocumentFile::familyListsAreReadAsOneFamily()
 {
     QFETCH(QString, stored);
-    JTEDocumentContents contents;
-    contents.equations.resize(1);
-    contents.equations.front().html = stored;
-    JTEDocumentContents read;
-    QCOMPARE(readBytes(written(contents), read), ReadResult::Read);
-    QTEST(read.equations.front().html, "read");
+    QTEST(readEquation(stored), "read");
 }
 
 // A document saved at View Zoom 150 % whose HTML a user edited, opened at
@@ -584,4 +596,43 @@ void TestDocumentFile::sizesInEverySpelling()
     cursor.setPosition(box.toPlainText().indexOf(QLatin1Char('x')) + 1);
     // The size as the document wrote it, at the zoom it was saved at.
     QTEST(JTTest::sizeBoxSize(cursor.charFormat(), readingZoom / savedZoom), "size");
+}
+
+// A document whose equation's HTML gives the layout a length far beyond what
+// the text box can lay out, of each kind, or tables nested too deep: the
+// equation read holds its text and none of them, so that Qt lays it out,
+// pictures and all, at the size of a few lines.
+void TestDocumentFile::lengthsTheBoxCannotLayOutAreTakenOut_data()
+{
+    JTTest::addOutsideLengthRows();
+}
+
+void TestDocumentFile::lengthsTheBoxCannotLayOutAreTakenOut()
+{
+    QFETCH(QString, html);
+    JTOutsideHtmlDocument laidOut;
+    laidOut.setHtml(readEquation(html));
+    QVERIFY2(laidOut.toPlainText().contains(QLatin1String("x=1")), qPrintable(laidOut.toPlainText()));
+    const qreal extent = JTTest::largestLaidOutExtent(&laidOut);
+    QVERIFY2(extent <= JTTest::SaneExtent, qPrintable(QString::number(extent)));
+}
+
+// An equation that holds pictures, as a user's document may, some of them
+// given by long "data:" addresses, is read as it was written, once with
+// nothing else to take out and once beside a length that is taken out.
+void TestDocumentFile::picturesAreKeptAsTheyAre()
+{
+    const QString data = QStringLiteral("data:image/png;base64,") + QString(3000, QLatin1Char('A'));
+    const QString pictures = QStringLiteral("<img src=\"%1\" /><img src=\"/tmp/picture.png\" width=\"20\" height=\"20\" />"
+                                            "<img src=\"http://example.invalid/picture.png\" />")
+                                 .arg(data);
+    JTEDocumentContents contents;
+    contents.equations.resize(2);
+    contents.equations[0].html = QStringLiteral("<p>y=%1 and more</p>").arg(pictures);
+    contents.equations[1].html = QStringLiteral("<p style=\"line-height:1e9px\">y=%1 and more</p>").arg(pictures);
+    JTEDocumentContents read;
+    QCOMPARE(readBytes(written(contents), read), ReadResult::Read);
+    QCOMPARE(read.equations[0].html, contents.equations[0].html);
+    QVERIFY2(read.equations[1].html.contains(pictures), qPrintable(read.equations[1].html));
+    QVERIFY(!read.equations[1].html.contains(QLatin1String("line-height")));
 }

@@ -1,6 +1,7 @@
 #include "jttest.h"
 #include "documenthelpers.h"
 #include "exchangefolder.h"
+#include "outsidelengths.h"
 #include "outsidenames.h"
 #include "scriptedwindow.h"
 #include "watchedfifo.h"
@@ -53,6 +54,18 @@ void expectNoBox(const std::function<void()>& action)
 }
 
 const QString Untitled = QStringLiteral("JT Equation 5 - JT Equation.jte");
+
+// Writes a document of two equations of the HTML, the first selected.
+bool writeHtmlDocument(const QString& path, const QString& html)
+{
+    JTEDocumentContents contents;
+    contents.equations.resize(2);
+    for (JTEDocumentEquation& equation : contents.equations)
+        equation.html = html;
+    contents.selectedIndex = 0;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && JTEDocumentFile::write(file, contents);
+}
 
 } // namespace
 
@@ -615,14 +628,7 @@ private slots:
         QVERIFY(fifo.made);
         const QString named = JTTest::targetPath(target, fifo.path);
         const QString path = folder.filePath(QStringLiteral("names.jte"));
-        JTEDocumentContents contents;
-        contents.equations.resize(2);
-        for (JTEDocumentEquation& equation : contents.equations)
-            equation.html = html.arg(named);
-        contents.selectedIndex = 0;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && JTEDocumentFile::write(file, contents));
-        file.close();
+        QVERIFY(writeHtmlDocument(path, html.arg(named)));
         Window window;
         window.show();
         QVERIFY(window.fileCommands.loadFile(path));
@@ -630,6 +636,64 @@ private slots:
         QVERIFY2(JTTest::keepsTheText(text), qPrintable(text));
         window.grab();
         QVERIFY(!fifo.wasOpened());
+    }
+
+    // A document whose equations' HTML gives the layout a length far beyond
+    // what the text box can lay out, of each kind, or tables nested too
+    // deep: it opens with the text in the text box, which is laid out at the
+    // size of a few lines, and the window is drawn.
+    void documentLengthsAreLaidOut_data()
+    {
+        JTTest::addOutsideLengthRows();
+    }
+
+    void documentLengthsAreLaidOut()
+    {
+        QFETCH(QString, html);
+        const QString path = folder.filePath(QStringLiteral("lengths.jte"));
+        QVERIFY(writeHtmlDocument(path, html));
+        Window window;
+        window.show();
+        QVERIFY(window.fileCommands.loadFile(path));
+        QTextDocument* box = window.document()->textEdit()->document();
+        QVERIFY2(box->toPlainText().contains(QLatin1String("x=1")), qPrintable(box->toPlainText()));
+        const qreal extent = JTTest::largestLaidOutExtent(box);
+        QVERIFY2(extent <= JTTest::SaneExtent, qPrintable(QString::number(extent)));
+        window.grab();
+    }
+
+    // A document whose equation holds a picture (given by a "data:"
+    // address) between "y=" and " and more": the picture is no part of the
+    // equation, so the text box takes none and no copy holds any of it; the
+    // document still holds it, as it was, once it is saved again.
+    void aPictureStaysInTheDocumentAndOutOfTheEquation()
+    {
+        const QString picture = QStringLiteral("data:image/png;base64,") + QString(5000, QLatin1Char('A'));
+        const QString path = folder.filePath(QStringLiteral("picture.jte"));
+        QVERIFY(writeHtmlDocument(path, QStringLiteral("<p>y=<img src=\"%1\" /> and more</p>").arg(picture)));
+        Window window;
+        window.show();
+        QVERIFY(window.fileCommands.loadFile(path));
+        QCOMPARE(window.document()->textEdit()->toPlainText(), QStringLiteral("y= and more"));
+        window.grab();
+        JTEquationWidget* equation = window.equation(0);
+        for (const auto copy : { &JTEquationWidget::copyLatexToClipboard, &JTEquationWidget::copyMoodleToClipboard,
+                                 &JTEquationWidget::copyMathMLToClipboard, &JTEquationWidget::copyLOToClipboard,
+                                 &JTEquationWidget::copyOMMLToClipboard }) {
+            (equation->*copy)();
+            const QMimeData* copied = QApplication::clipboard()->mimeData();
+            for (const QString& text : { copied->text(), copied->html() })
+                QVERIFY2(!text.contains(QLatin1String("img")) && !text.contains(QLatin1String("AAAA")), qPrintable(text));
+        }
+        const QString saved = folder.filePath(QStringLiteral("saved.jte"));
+        QVERIFY(window.fileCommands.saveFile(saved));
+        QFile file(saved);
+        JTEDocumentContents contents;
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(JTEDocumentFile::read(file, JTEOptions(), 1.5, contents), JTEDocumentFile::ReadResult::Read);
+        QCOMPARE(contents.equations.size(), std::size_t(2));
+        for (const JTEDocumentEquation& stored : contents.equations)
+            QVERIFY(stored.html.contains(QStringLiteral("<img src=\"%1\" />").arg(picture)));
     }
 
 private:

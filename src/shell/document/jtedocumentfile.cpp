@@ -324,7 +324,7 @@ JTEDocumentFile::ReadResult JTEDocumentFile::read(QIODevice& device, const JTEOp
     if (result != ReadResult::Read)
         return result;
     for (JTEDocumentEquation& equation : read.equations) {
-        equation.html = htmlWithoutRefusedFontSizes(
+        equation.html = htmlWithoutRefused(
             htmlWithUsableFontSizes(htmlWithOneFamilyEach(equation.html), read.viewZoom, viewZoom), viewZoom);
     }
     read.viewZoom = viewZoom;

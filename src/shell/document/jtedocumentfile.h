@@ -80,8 +80,9 @@ bool write(QIODevice& device, const JTEDocumentContents& contents);
 // stands for a size the size box refuses is taken out of its style, so that
 // its text takes the text box's size (htmlWithUsableFontSizes); HTML in
 // which Qt's reader still reads such a size, however the markup hides it
-// from the style's text, is written again from Qt's reading without it
-// (htmlWithoutRefusedFontSizes). A style of
+// from the style's text, or a length or a nesting of tables that the text
+// box cannot lay out, is written again from Qt's reading without it, its
+// pictures kept (htmlWithoutRefused). A style of
 // an equation's HTML that names a list of font families is read with one of
 // them (htmlWithOneFamilyEach). Sets LoadingVersion and FileFromQT for the
 // format read.
