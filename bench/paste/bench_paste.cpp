@@ -16,6 +16,12 @@
 // drawn as the display draws the box's text: a picture is no part of an
 // equation, so its data is never read at length, and neither costs more
 // with a larger picture.
+//
+// Last of all the paste of a table of one row of n cells followed by n rows
+// of one, of 4 to 29 kB, drawn as the display draws it: Qt would build and
+// lay out a grid of n × n cells for it (at 1000, some 25 s), so the box
+// reads the cells as paragraphs, and the paste costs what a paste of their
+// text as 2n paragraphs costs.
 
 #include "benchsettings.h"
 #include "entry/jteentrybuttonbar.h"
@@ -162,10 +168,11 @@ void labelPicture(benchmark::State& state)
     state.SetLabel(QStringLiteral("%1 MB %2").arg(state.range(0) / 1000000).arg(state.range(1) ? "behind" : "in the text").toStdString());
 }
 
-void BM_PasteDataPicture(benchmark::State& state)
+// Each round pastes the page into a blank box and draws it.
+void pasteAndDisplay(benchmark::State& state, const QString& page)
 {
     auto data = new QMimeData;
-    data->setHtml(dataPicturePage(int(state.range(0)), state.range(1) != 0));
+    data->setHtml(page);
     QApplication::clipboard()->setMimeData(data);
     EntryBox entry;
     JTVaruZodivoRenderer renderer;
@@ -174,6 +181,11 @@ void BM_PasteDataPicture(benchmark::State& state)
         entry.box.paste();
         display(renderer, entry);
     }
+}
+
+void BM_PasteDataPicture(benchmark::State& state)
+{
+    pasteAndDisplay(state, dataPicturePage(int(state.range(0)), state.range(1) != 0));
     labelPicture(state);
 }
 
@@ -192,6 +204,21 @@ void BM_KeystrokeAfterDataPicture(benchmark::State& state)
         display(renderer, entry);
     }
     labelPicture(state);
+}
+
+// A table of one row of `cells` cells, then `cells` rows of one.
+QString wideRowPage(int cells)
+{
+    return QStringLiteral("<p>y=</p><table><tr>") + QStringLiteral("<td>a</td>").repeated(cells)
+           + QStringLiteral("</tr>") + QStringLiteral("<tr><td>b</td></tr>").repeated(cells)
+           + QStringLiteral("</table>");
+}
+
+void BM_PasteWideRowOverManyRows(benchmark::State& state)
+{
+    const QString page = wideRowPage(int(state.range(0)));
+    pasteAndDisplay(state, page);
+    labelSize(state, page);
 }
 
 } // namespace
@@ -226,6 +253,8 @@ void pictureSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_PasteDataPicture)->Apply(pictureSizes);
 BENCHMARK(BM_KeystrokeAfterDataPicture)->Apply(pictureSizes);
+// 125 to 1000 cells in the row and as many rows.
+BENCHMARK(BM_PasteWideRowOverManyRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #include "foundation/jtoutsidehtml.h"
 
+#include "foundation/jtoutsidetables.h"
 #include "foundation/jtsettingclamp.h"
 
 #include <QBrush>
@@ -204,9 +205,16 @@ private:
     JTPictures pictures_;
 };
 
-// The tables of the frame's tree that stand inside MaxTableNesting or more
-// others, each after those inside it.
-QVector<QTextTable*> tablesNestedTooDeep(QTextFrame* root)
+// Whether the table's grid has more cells than the box lays out.
+bool isOversized(const QTextTable* table)
+{
+    return qint64(table->rows()) * table->columns() > MaxTableCells;
+}
+
+// The tables of the frame's tree that the box does not lay out: those that
+// stand inside MaxTableNesting or more others, and those whose grid is
+// oversized; each after those inside it.
+QVector<QTextTable*> tablesToUnwrap(QTextFrame* root)
 {
     struct Visit
     {
@@ -214,14 +222,14 @@ QVector<QTextTable*> tablesNestedTooDeep(QTextFrame* root)
         int tables; // the tables that hold the frame, itself included
         bool childrenDone;
     };
-    QVector<QTextTable*> deep;
+    QVector<QTextTable*> refused;
     QVector<Visit> stack{ { root, 0, false } };
     while (!stack.isEmpty()) {
         Visit& visit = stack.last();
         if (visit.childrenDone) {
             auto* table = qobject_cast<QTextTable*>(visit.frame);
-            if (table && visit.tables > MaxTableNesting)
-                deep.append(table);
+            if (table && (visit.tables > MaxTableNesting || isOversized(table)))
+                refused.append(table);
             stack.removeLast();
             continue;
         }
@@ -231,7 +239,7 @@ QVector<QTextTable*> tablesNestedTooDeep(QTextFrame* root)
         for (QTextFrame* child : children)
             stack.append({ child, tables + (qobject_cast<QTextTable*>(child) ? 1 : 0), false });
     }
-    return deep;
+    return refused;
 }
 
 // Puts the text of each of the table's cells, as paragraphs, in place of
@@ -424,8 +432,11 @@ bool isUsableLength(const QTextLength& length)
 
 bool JTOutsideHtmlDocument::setOutsideHtml(const QString& html, double zoom)
 {
-    setHtml(htmlWithoutLongDataUris(html));
-    return takeOutRefused(this, zoom, JTPictures::TakenOut);
+    const QString light = htmlWithoutLongDataUris(html);
+    const QString read = htmlWithoutOversizedTables(light);
+    setHtml(read);
+    const bool refused = takeOutRefused(this, zoom, JTPictures::TakenOut);
+    return refused || read != light;
 }
 
 QVariant JTOutsideHtmlDocument::loadResource(int type, const QUrl& name)
@@ -442,15 +453,15 @@ QVariant JTOutsideHtmlDocument::loadResource(int type, const QUrl& name)
 
 bool takeOutRefused(QTextDocument* document, double zoom, JTPictures pictures)
 {
-    const QVector<QTextTable*> deep = tablesNestedTooDeep(document->rootFrame());
+    const QVector<QTextTable*> tables = tablesToUnwrap(document->rootFrame());
     const RefusedFormats refused(document, zoom, pictures);
-    if (deep.isEmpty() && RefittedDocument(document, refused).isEmpty())
+    if (tables.isEmpty() && RefittedDocument(document, refused).isEmpty())
         return false;
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    for (QTextTable* table : deep)
+    for (QTextTable* table : tables)
         unwrap(table, cursor);
-    // Read once the deep tables are gone, as they move the text.
+    // Read once those tables are gone, as they move the text.
     RefittedDocument(document, refused).apply(cursor);
     cursor.endEditBlock();
     return true;
@@ -460,13 +471,14 @@ QString htmlWithoutRefused(const QString& html, double zoom)
 {
     // Checked without the long data, which holds nothing that is refused.
     const QString light = htmlWithoutLongDataUris(html);
+    const QString readable = htmlWithoutOversizedTables(light);
     JTOutsideHtmlDocument read;
-    read.setHtml(light);
-    if (!takeOutRefused(&read, zoom, JTPictures::Kept))
+    read.setHtml(readable);
+    if (!takeOutRefused(&read, zoom, JTPictures::Kept) && readable == light)
         return html;
     // The data that the user's document holds stays in it.
     if (light.size() != html.size()) {
-        read.setHtml(html);
+        read.setHtml(readable == light ? html : htmlWithoutOversizedTables(html));
         takeOutRefused(&read, zoom, JTPictures::Kept);
     }
     // As a fragment, which writes no size for the whole text: what lost its
@@ -476,7 +488,8 @@ QString htmlWithoutRefused(const QString& html, double zoom)
 
 QTextDocumentFragment outsideFragment(const QString& html, const QTextDocument* resources)
 {
-    const QTextDocumentFragment pasted = QTextDocumentFragment::fromHtml(htmlWithoutLongDataUris(html), resources);
+    const QTextDocumentFragment pasted =
+        QTextDocumentFragment::fromHtml(htmlWithoutOversizedTables(htmlWithoutLongDataUris(html)), resources);
     JTOutsideHtmlDocument read;
     QTextCursor(&read).insertFragment(pasted);
     if (!takeOutRefused(&read, 1.0, JTPictures::TakenOut))

@@ -27,9 +27,11 @@ public:
     using QTextDocument::QTextDocument;
 
     // Reads the HTML as the text box and the display take it in: without
-    // its long data (htmlWithoutLongDataUris), then without what the text
-    // box cannot lay out at `zoom` and without pictures (takeOutRefused).
-    // Answers whether anything was taken out of Qt's reading.
+    // its long data (htmlWithoutLongDataUris) and, where they are
+    // oversized, its tables (htmlWithoutOversizedTables), then without what
+    // the text box cannot lay out at `zoom` and without pictures
+    // (takeOutRefused). Answers whether anything but the long data was
+    // taken out.
     bool setOutsideHtml(const QString& html, double zoom);
 
 protected:
@@ -63,6 +65,13 @@ bool isUsableLength(const QTextLength& length);
 // only inside at most MaxTableNesting - 1 others.
 constexpr int MaxTableNesting = 4;
 
+// Qt lays out every cell of a table's grid, rows × columns however few of
+// them the HTML spells out, and lays the whole table out again at each
+// change in it, at more than 40 µs a cell: a table is kept only with at
+// most MaxTableCells in its grid, a spreadsheet's 100 rows of 25, laid out
+// in about a tenth of a second.
+constexpr int MaxTableCells = 2500;
+
 // Takes out of `document` what the text box cannot lay out, as Qt read it
 // from HTML in whatever spelling, so that it takes what is around it:
 // - every font size that the size box would refuse (isUsableFontSize), of
@@ -73,8 +82,9 @@ constexpr int MaxTableNesting = 4;
 //   (spacing of letters and words), pictures (width, height), tables and
 //   other frames (border, margins, padding, spacing, width, height, the
 //   columns' widths) and cells (padding, borders);
-// - the tables nested deeper than MaxTableNesting, whose cells' text is
-//   kept as paragraphs in their place;
+// - the tables nested deeper than MaxTableNesting or with more than
+//   MaxTableCells in their grid, whose cells' text is kept as paragraphs
+//   in their place;
 // - with JTPictures::TakenOut, every picture in the text and every picture
 //   behind a paragraph, a character, a table or a cell.
 // Answers whether anything was taken out; the document is changed only then.
@@ -88,8 +98,9 @@ QString htmlWithoutRefused(const QString& html, double zoom);
 
 // The HTML pasted or dropped into a text box, as the box reads it, with
 // what takeOutRefused takes out (font sizes held at a zoom of 1), the
-// pictures taken out, and read without their data; `resources` is the box's
-// document, which answers the names that the HTML gives.
+// pictures taken out, and read without their data and without oversized
+// tables; `resources` is the box's document, which answers the names that
+// the HTML gives.
 QTextDocumentFragment outsideFragment(const QString& html, const QTextDocument* resources);
 
 // The HTML with the data of every long "data:" address in its markup (an

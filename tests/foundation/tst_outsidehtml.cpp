@@ -1,7 +1,9 @@
 #include "jttest.h"
 
 #include "foundation/jtoutsidehtml.h"
+#include "foundation/jtoutsidetables.h"
 
+#include <QRegularExpression>
 #include <QTextFrame>
 #include <QTextLength>
 #include <QTextTable>
@@ -20,6 +22,36 @@ int tableNesting(QTextFrame* frame)
     for (QTextFrame* child : frame->childFrames())
         deepest = qMax(deepest, tableNesting(child));
     return deepest + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
+}
+
+// The cells of the grids of the frame's tables, as Qt built them.
+double tableCells(QTextFrame* frame)
+{
+    double cells = 0;
+    for (QTextFrame* child : frame->childFrames())
+        cells += tableCells(child);
+    if (const auto* table = qobject_cast<QTextTable*>(frame))
+        cells += double(table->rows()) * table->columns();
+    return cells;
+}
+
+// `count` times the text.
+QString repeated(const char* text, int count)
+{
+    return QString::fromLatin1(text).repeated(count);
+}
+
+// Rows of `columns` cells, each cell's text its number.
+QString spreadsheet(int rows, int columns)
+{
+    QString html = QStringLiteral("<table>");
+    for (int row = 0; row < rows; ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < columns; ++column)
+            html += QStringLiteral("<td><p>%1</p></td>").arg(row * columns + column);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
 }
 
 } // namespace
@@ -113,6 +145,114 @@ private slots:
         QCOMPARE(tableNesting(document.rootFrame()), MaxTableNesting);
         QCOMPARE(document.toPlainText().simplified().remove(QLatin1Char(' ')), QStringLiteral("654321abcd"));
         QVERIFY(!takeOutRefused(&document, 1.0, JTPictures::Kept));
+    }
+
+    // The count of a table's grid before Qt reads it is what Qt builds for
+    // well-formed tables in any spelling, and more where the markup leaves
+    // Qt to make or close tables and rows.
+    void tableGridsAreCountedBeforeReading_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("exact");
+        const auto row = [](const char* name, const char* html, bool exact) {
+            QTest::newRow(name) << QString::fromLatin1(html) << exact;
+        };
+        row("rows of cells", "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>", true);
+        row("header and groups of rows",
+            "<table><caption>t</caption><thead><tr><th>a</th><th>b</th></tr></thead>"
+            "<tbody><tr><td>c</td><td>d</td></tr></tbody></table>",
+            false);
+        row("cells spanning columns", "<table><tr><td colspan=3>a</td></tr><tr><td>b</td></tr></table>", true);
+        row("more columns than Qt makes", "<table><tr><td colspan=100000>a</td></tr></table>", true);
+        row("span in references, quotes and capitals",
+            "<TABLE><TR><TD COL&#83;PAN='3'>a<\"td\" colspan=\"&#50;\">b<t&#100; colspan = 2>c</TABLE>", true);
+        row("a cell spanning rows", "<table><tr><td rowspan=2>a<td>b<tr><td>c<td>d</table>", true);
+        row("tables in cells", "<table><tr><td><table><tr><td>a<td>b</table><td>c</table>", false);
+        row("rows and cells without a table", "<tr><td>a<td>b<tr><td>c", true);
+        row("cells after their row ended", "<table><tr><td>a</tr><td>b<td>c</table>", false);
+        row("a table ended by the element around it",
+            "<table><tr><td>a<div><table><tr><td>b</div><td>c<tr><td>d</table>", false);
+        row("rows ending themselves", "<table><tr/><tr/><td>a<td>b</table>", false);
+        row("closing tag in a comment", "<table><tr><td>a<!-- </table> --><tr><td>b<td>c</table>", true);
+        row("tags in a value", "<table><tr><td title=\"<table><tr>\">a<td>b</table>", false);
+    }
+
+    void tableGridsAreCountedBeforeReading()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, exact);
+        QTextDocument document;
+        document.setHtml(html);
+        const double built = tableCells(document.rootFrame());
+        QVERIFY(built > 0);
+        if (exact)
+            QCOMPARE(estimatedTableCells(html), built);
+        else
+            QVERIFY2(estimatedTableCells(html) >= built, qPrintable(QString::number(estimatedTableCells(html))));
+    }
+
+    // HTML whose tables would make Qt build a grid far larger than the box
+    // lays out is read with no table, each cell's text a paragraph in
+    // order; a spreadsheet is read as it is.
+    void oversizedTablesAreReadAsParagraphs_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a wide row over many rows")
+            << QStringLiteral("<table><tr>") + repeated("<td>a</td>", 500) + QStringLiteral("</tr>")
+                   + repeated("<tr><td>b</td></tr>", 500) + QStringLiteral("</table>")
+            << QString(500, QLatin1Char('a')) + QString(500, QLatin1Char('b'));
+        QTest::newRow("rows of cells spanning 100000 columns")
+            << QStringLiteral("<table>") + repeated("<tr><td colspan=\"100000\">c</td></tr>", 200)
+                   + QStringLiteral("</table>")
+            << QString(200, QLatin1Char('c'));
+        QTest::newRow("spelled every way")
+            << QStringLiteral("< TABLE><\"tr\"><'TD' colspan=100000>a</ td>") + repeated("<t&#114;><T&#x44;>b", 9)
+                   + QStringLiteral("</'table'>")
+            << QStringLiteral("abbbbbbbbb");
+        QTest::newRow("in nested tables")
+            << QStringLiteral("<table><tr><td>x<table>") + repeated("<tr><td colspan=9999>d", 30)
+                   + QStringLiteral("</table></td></tr></table>")
+            << QStringLiteral("x") + QString(30, QLatin1Char('d'));
+    }
+
+    void oversizedTablesAreReadAsParagraphs()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QVERIFY(estimatedTableCells(html) > MaxTableCells);
+        const QString read = htmlWithoutOversizedTables(html);
+        QCOMPARE(estimatedTableCells(read), 0.0);
+        JTOutsideHtmlDocument document;
+        QVERIFY(document.setOutsideHtml(html, 1.0));
+        QCOMPARE(tableCells(document.rootFrame()), 0.0);
+        QCOMPARE(document.toPlainText().remove(QRegularExpression(QStringLiteral("\\s"))), text);
+        QCOMPARE(htmlWithoutOversizedTables(read), read);
+    }
+
+    // A spreadsheet stays a table up to the cells the box lays out; a
+    // larger one gives its cells' text as paragraphs, in order, before
+    // anything lays it out, whether it comes as HTML or as Qt's reading.
+    void tablesAreKeptUpToTheirLargestGrid()
+    {
+        const QString kept = spreadsheet(100, MaxTableCells / 100);
+        QCOMPARE(htmlWithoutOversizedTables(kept), kept);
+        JTOutsideHtmlDocument document;
+        QVERIFY(!document.setOutsideHtml(kept, 1.0));
+        QCOMPARE(tableCells(document.rootFrame()), double(MaxTableCells));
+
+        const QString oversized = spreadsheet(101, MaxTableCells / 100);
+        QVERIFY(htmlWithoutOversizedTables(oversized) != oversized);
+        QVERIFY(document.setOutsideHtml(oversized, 1.0));
+        QTextDocument read;
+        read.setHtml(oversized);
+        QVERIFY(takeOutRefused(&read, 1.0, JTPictures::Kept));
+        for (QTextDocument* taken : { static_cast<QTextDocument*>(&document), &read }) {
+            QCOMPARE(tableCells(taken->rootFrame()), 0.0);
+            const QStringList cells = taken->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(cells.size(), 101 * (MaxTableCells / 100));
+            QCOMPARE(cells.last(), QString::number(cells.size() - 1));
+        }
     }
 };
 

@@ -65,6 +65,12 @@ inline QVector<OutsideLength> outsideLengths()
         { "frame margin", frame("margin:1e6px", "") },
         { "frame border", frame("border-width:1e6px", "") },
         { "tables 25 deep", nested },
+        { "cells spanning 100000 columns",
+          QStringLiteral("<p>x=1</p><table><tr><td colspan=\"100000\">x=1</td></tr>"
+                         "<tr><td colspan=\"100000\">x=1</td></tr></table><p>x=1</p>") },
+        { "span spelled with references",
+          QStringLiteral("<p>x=1</p><TABLE><TR><TD COL&#83;PAN='1&#48;0000'>x=1</TD></TR>"
+                         "<TR><\"td\" colspan=1&#x30;0000>x=1</TR></TABLE><p>x=1</p>") },
     };
 }
 
