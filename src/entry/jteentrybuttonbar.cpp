@@ -5,6 +5,7 @@
 #include "foundation/jtdefaultfont.h"
 #include "foundation/jticonscaler.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "options/jteoptions.h"
 #include "prefs/jtequationpreferencestree.h"
 #include "resources/jtresources.h"
@@ -434,7 +435,7 @@ void JTEEntryButtonBar::saveTransientFontToSettings()
 {
     QFont chosen = transientFont_;
     chosen.setPointSizeF(transientFont_.pointSizeF() / viewZoom_);
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginGroup(QStringLiteral("Transient"));
     settings.setValue(QStringLiteral("LastFont"), chosen);
     JTSettingsFormat::save(settings);
@@ -459,7 +460,7 @@ void JTEEntryButtonBar::loadTextEditorWithTransientFont()
 
 void JTEEntryButtonBar::loadDefaults(const QString& group)
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     viewZoom_ = jteReadViewZoom(settings);
     if (textEdit_)
         textEdit_->setViewZoom(viewZoom_);

@@ -2,6 +2,7 @@
 
 #include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 
 #include <QSettings>
 
@@ -13,7 +14,7 @@ const QString group = QStringLiteral("BaseDoc");
 
 void JTBaseDocSettings::read()
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginGroup(group);
     copyResolution = checkSetting(settings.value("copyResolution", 300).toInt(), 36, 1200);
     exportResolution = checkSetting(settings.value("exportResolution", 300).toInt(), 36, 1200);
@@ -28,7 +29,7 @@ void JTBaseDocSettings::read()
 
 void JTBaseDocSettings::write() const
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginGroup(group);
     settings.setValue("copyResolution", copyResolution);
     settings.setValue("exportResolution", exportResolution);

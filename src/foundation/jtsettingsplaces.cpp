@@ -177,6 +177,14 @@ QString linkedFolder(QSettings::Format format, const JTHeldFolders::Links& links
     return folder;
 }
 
+// The private folders that Qt now reads the settings files of a format
+// and scope from.
+QMap<QPair<int, int>, QString>& foldersReadFrom()
+{
+    static QMap<QPair<int, int>, QString> folders;
+    return folders;
+}
+
 // Why a save through `name` would not reach its real file, as the private
 // folder that holds `name` is found (and, with `mending`, made again).
 QString problemThrough(const QString& name, JTHeldFolders::Mending mending)
@@ -223,6 +231,10 @@ void readThroughPrivateFolder(QSettings::Format format, QSettings::Scope scope, 
                  qPrintable(realFolder), qPrintable(problem));
     }
     realNames().insert(folder, realFolder);
+    if (reached)
+        foldersReadFrom().insert({ format, scope }, folder);
+    else
+        foldersReadFrom().remove({ format, scope });
     for (const QString& name : names) {
         const QString linked = links.value(name);
         const QString real = linked.isEmpty() ? realFolder + name : linked;
@@ -387,6 +399,16 @@ QString keepPrivateFolder(const QString& name)
     // first.
     tempDirectory();
     return problemThrough(name, JTHeldFolders::Mending::MakeAgain);
+}
+
+QSettings programSettings()
+{
+    const QList<QString> folders = foldersReadFrom().values();
+    if (!folders.isEmpty())
+        tempDirectory();
+    for (const QString& folder : folders)
+        problemThrough(folder, JTHeldFolders::Mending::MakeAgain);
+    return QSettings();
 }
 
 QString privateFolderProblem(const QString& name)

@@ -127,6 +127,15 @@ QString lockProblem(const QString& path);
 // name.
 QString keepPrivateFolder(const QString& name);
 
+// The program's settings, as QSettings() reads them (the organisation's
+// and application's files in the default format), read once every private
+// folder that Qt reads settings through is made again where it is gone,
+// as before a save (keepPrivateFolder()): Qt reads a file that is missing
+// as empty, so a read while a cleaner of old temporary files had removed
+// the folder gave the defaults, which a save then wrote over the user's
+// settings.
+QSettings programSettings();
+
 // Why a save through `name` would not reach its real file now, found as
 // keepPrivateFolder() finds it, without making or removing anything.
 QString privateFolderProblem(const QString& name);

@@ -4,6 +4,7 @@
 #include "import/jtommltojtequation.h"
 
 #include "foundation/jtsettingclamp.h"
+#include "foundation/jtsettingsplaces.h"
 #include "import/jthtmlforxml.h"
 #include "import/jtimportlog.h"
 #include "import/jtimporthelpers.h"
@@ -54,7 +55,7 @@ QHash<uint, QString> buildLetterTable()
 } // namespace
 
 JTOMMLToJTEquation::JTOMMLToJTEquation()
-    : zoom(viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom"))))
+    : zoom(viewZoomSetting(JTSettingsPlaces::programSettings().value(QStringLiteral("BaseDoc/viewZoom"))))
 {
 }
 

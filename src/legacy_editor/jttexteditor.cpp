@@ -6,6 +6,7 @@
 #include "foundation/jticonscaler.h"
 #include "foundation/jtlocaleinfo.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "foundation/widgets/jtcolorbutton.h"
 #include "foundation/widgets/jtfontsizecombo.h"
 #include "options/jteoptions.h"
@@ -177,7 +178,7 @@ void JTTextEditor::focusTextEdit()
 
 void JTTextEditor::loadDefaults(QString group)
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginGroup(group);
     standardFont_ = settings.value(kFontKey, JTDefaultFont()).value<QFont>();
     if (!jteIsUsableFontSize(standardFont_.pointSizeF()))
@@ -201,7 +202,7 @@ void JTTextEditor::setAsDefault()
     standardFont_ = font;
     standardColor_ = ui.FontColor->color();
 
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginGroup(settingsGroup_);
     settings.setValue(kFontKey, standardFont_);
     settings.setValue(kFontColorKey, standardColor_);

@@ -3,6 +3,7 @@
 
 #include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 
 #include <QSettings>
 #include <QVariant>
@@ -82,7 +83,7 @@ const QString& JTEOptions::defaultsGroup()
 
 void JTEOptions::readSettings(const QString& group)
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginGroup(group);
     SettingsReader reader(settings);
     visitSettingsKeys<JTEOptionFields>(*this, reader);
@@ -91,7 +92,7 @@ void JTEOptions::readSettings(const QString& group)
 
 void JTEOptions::writeSettings(const QString& group) const
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginGroup(group);
     SettingsWriter writer(settings);
     visitSettingsKeys<const JTEOptionFields>(*this, writer);

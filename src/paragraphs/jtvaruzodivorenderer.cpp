@@ -2,6 +2,7 @@
 
 #include "foundation/jthtmlzoom.h"
 #include "foundation/jtsettingclamp.h"
+#include "foundation/jtsettingsplaces.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtaeequationstring.h"
@@ -18,7 +19,7 @@ namespace {
 
 double readViewZoom()
 {
-    return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
+    return viewZoomSetting(JTSettingsPlaces::programSettings().value(QStringLiteral("BaseDoc/viewZoom")));
 }
 
 // Copying options leaves their change toggle behind; the renderer keeps it,

@@ -18,14 +18,14 @@ JTEWidgetPreferencesTree::JTEWidgetPreferencesTree(JTBaseDocSettings* document, 
     addWidget(tr("General"), general_);
     general_->lockOLEResolution();
     addWidget(tr("Reset"), new JTResetPreferencesPage(std::move(settingsFile), std::move(exit)));
-    document_->viewZoom = viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
+    document_->viewZoom = viewZoomSetting(JTSettingsPlaces::programSettings().value(QStringLiteral("BaseDoc/viewZoom")));
     setCurrentItem(general_);
     connect(ui.applyButton, &QPushButton::clicked, this, &JTEWidgetPreferencesTree::apply);
 }
 
 void JTEWidgetPreferencesTree::run(JTBaseDocSettings* document, QWidget* mainWindow)
 {
-    JTEWidgetPreferencesTree dialog(document, JTSettingsPlaces::realName(QSettings().fileName()),
+    JTEWidgetPreferencesTree dialog(document, JTSettingsPlaces::realName(JTSettingsPlaces::programSettings().fileName()),
                                     JTProgramExit::standard(mainWindow));
     dialog.exec();
 }

@@ -1,6 +1,7 @@
 #include "shell/jtentrytoolbars.h"
 
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -44,7 +45,7 @@ void JTEntryToolbars::saveAreas() const
 {
     if (!window)
         return;
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.setValue(QLatin1String(buttonBarKey), int(window->toolBarArea(buttonBarToolbar)));
     settings.setValue(QLatin1String(textBarKey), int(window->toolBarArea(textBarToolbar)));
     JTSettingsFormat::save(settings);
@@ -52,6 +53,6 @@ void JTEntryToolbars::saveAreas() const
 
 Qt::ToolBarArea JTEntryToolbars::savedArea(const QString& key)
 {
-    const int stored = QSettings().value(key, int(Qt::TopToolBarArea)).toInt();
+    const int stored = JTSettingsPlaces::programSettings().value(key, int(Qt::TopToolBarArea)).toInt();
     return stored == Qt::BottomToolBarArea ? Qt::BottomToolBarArea : Qt::TopToolBarArea;
 }

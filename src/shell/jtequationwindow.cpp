@@ -3,6 +3,7 @@
 #include "foundation/jtglobals.h"
 #include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "prefs/jtewidgetpreferencestree.h"
 #include "shell/jtclickfocushandover.h"
 #include "shell/jtequationcollection.h"
@@ -180,7 +181,7 @@ void JTEquationWindow::_createScrollArea()
 
 void JTEquationWindow::toolsPreferences()
 {
-    const auto storedZoom = [] { return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom"))); };
+    const auto storedZoom = [] { return viewZoomSetting(JTSettingsPlaces::programSettings().value(QStringLiteral("BaseDoc/viewZoom"))); };
     const double zoom = storedZoom();
     JTEWidgetPreferencesTree::run(equationDocument(), this);
     equationDocument()->followViewZoom(zoom, storedZoom());
@@ -268,7 +269,7 @@ void JTEquationWindow::openOLEFile()
         show();
     else
         JTFirstStartGeometry::restoreOrFit(this, filmStripToolbar,
-                                           QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
+                                           JTSettingsPlaces::programSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
 }
 
 void JTEquationWindow::updateObject(const QString& path)

@@ -3,6 +3,7 @@
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingclamp.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "foundation/jtwholefile.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -49,7 +50,7 @@ public:
 // point sizes at.
 double currentViewZoom()
 {
-    return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
+    return viewZoomSetting(JTSettingsPlaces::programSettings().value(QStringLiteral("BaseDoc/viewZoom")));
 }
 
 // Writes the document so that the old file stays whole until the new one is
@@ -167,7 +168,7 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
         graphic->setModified(false);
 
     const bool objectMode = session.oleMode != JTCommandLine::NoObject;
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     QStringList files = settings.value(recentFilesKey).toStringList();
     files.removeAll(name);
     if (!objectMode && !name.isEmpty())
@@ -188,7 +189,7 @@ void JTFileCommands::setCurrentFile(const QString& fileName)
 
 void JTFileCommands::announceRecentFiles()
 {
-    emit recentFilesChanged(QSettings().value(recentFilesKey).toStringList());
+    emit recentFilesChanged(JTSettingsPlaces::programSettings().value(recentFilesKey).toStringList());
 }
 
 bool JTFileCommands::closeDocument()

@@ -1,6 +1,7 @@
 #include "shell/jtfiledialogs.h"
 
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "shell/jtproduct.h"
 
 #include <QCoreApplication>
@@ -49,12 +50,12 @@ QString JTFileDialogs::withSuffix(const QString& name, const QString& suffix)
 
 QString JTFileDialogs::lastDirectory()
 {
-    return QSettings().value(lastDirectoryKey, QDir::homePath()).toString();
+    return JTSettingsPlaces::programSettings().value(lastDirectoryKey, QDir::homePath()).toString();
 }
 
 void JTFileDialogs::rememberFolder(const QString& path)
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.setValue(lastDirectoryKey, QFileInfo(path).absolutePath());
     JTSettingsFormat::save(settings);
 }

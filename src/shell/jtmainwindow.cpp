@@ -119,7 +119,7 @@ void JTMainWindow::readCommandLine()
 
 void JTMainWindow::_processParameters()
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     if (commandLine.hasParameters()) {
         if (session.oleMode == JTCommandLine::NoObject) {
             removeStrayObjectFile();
@@ -471,7 +471,7 @@ void JTMainWindow::addHelpMenuActions(bool withQuickReference)
 // or connecting with a file when none was saved.
 void JTMainWindow::chooseConnectDefault()
 {
-    session.defaultTarget = QSettings().value(QStringLiteral("defaultConnect"), 0).toInt();
+    session.defaultTarget = JTSettingsPlaces::programSettings().value(QStringLiteral("defaultConnect"), 0).toInt();
     QAction* entry = actions.connectWithFile;
     if (session.defaultTarget != CONNECT_NONE) {
         entry = actions.targetAction(session.defaultTarget);
@@ -519,7 +519,7 @@ void JTMainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     storePlace();
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.setValue(QStringLiteral("mainWindowState2"), int(restorableState(int(windowState()))));
     JTSettingsFormat::save(settings);
     event->accept();
@@ -527,7 +527,7 @@ void JTMainWindow::closeEvent(QCloseEvent* event)
 
 void JTMainWindow::storePlace() const
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
     JTSettingsFormat::save(settings);

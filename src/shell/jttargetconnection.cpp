@@ -1,6 +1,7 @@
 #include "shell/jttargetconnection.h"
 
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "shell/jtequationcommands.h"
 #include "shell/jtfiledialogs.h"
 #include "shell/jthostfiles.h"
@@ -114,7 +115,7 @@ void JTTargetConnection::connectBreak()
 void JTTargetConnection::_saveDefaultConnect()
 {
     session.defaultTarget = session.target;
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.setValue(QStringLiteral("defaultConnect"), session.defaultTarget);
     JTSettingsFormat::save(settings);
     if (QAction* entry = menus.connect->defaultAction())

@@ -1,6 +1,7 @@
 #include "shell/jtupdatechecker.h"
 
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "foundation/jtversion.h"
 #include "shell/jtupdateavailabledlg.h"
 
@@ -47,7 +48,7 @@ void JTUpdateChecker::setUrlOpener(JTUrlOpener opener)
 
 bool JTUpdateChecker::checkingEnabled()
 {
-    return QSettings().value(QLatin1String(checkingKey), true).toBool();
+    return JTSettingsPlaces::programSettings().value(QLatin1String(checkingKey), true).toBool();
 }
 
 QUrl JTUpdateChecker::versionsPageUrl(const QString& serverAddress)
@@ -72,14 +73,14 @@ void JTUpdateChecker::check(bool force)
     }
     if (!checkingEnabled())
         return;
-    const QDate lastCheck = QSettings().value(QLatin1String(lastCheckKey)).toDate();
+    const QDate lastCheck = JTSettingsPlaces::programSettings().value(QLatin1String(lastCheckKey)).toDate();
     if (updateCheckDue(lastCheck, QDate::currentDate()))
         checkNow();
 }
 
 void JTUpdateChecker::checkNow()
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     const QUrl url = versionsPageUrl(settings.value(QLatin1String(serverAddressKey)).toString());
     if (url.isEmpty())
         return;
@@ -110,7 +111,7 @@ void JTUpdateChecker::replyReceived(QNetworkReply* reply)
     if (reply->error() != QNetworkReply::NoError || !isHttpSuccess(reply) || reply->bytesAvailable() > MaxReplyBytes)
         return;
     const QByteArray body = reply->read(MaxReplyBytes);
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     const QDate today = QDate::currentDate();
     const JTUpdateNotice notice
         = chooseUpdateNotice(readVersionsReply(body), versionMajor(), versionMinor(), checkingEnabled(),
@@ -136,7 +137,7 @@ void JTUpdateChecker::showNotice(const JTUpdateNotice& notice)
 void JTUpdateChecker::helpCheckForUpdates()
 {
     const bool on = !checkingEnabled();
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.setValue(QLatin1String(checkingKey), on);
     JTSettingsFormat::save(settings);
     if (checkCommand)

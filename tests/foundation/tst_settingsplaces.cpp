@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QLockFile>
 #include <QSignalSpy>
@@ -610,6 +611,39 @@ private slots:
                                   QStringLiteral("JT Equation 5"));
         QVERIFY(restarted.fileName() != link);
         QCOMPARE(restarted.value(QStringLiteral("G/Set")).toInt(), 2);
+    }
+
+    // A read of the program's settings while a cleaner of old temporary
+    // files has removed the private folder makes it again first, so that it
+    // finds the user's settings, where Qt read the missing file as empty
+    // and gave the defaults, which a save then wrote over the user's file.
+    void readsAfterThePrivateFolderIsRemovedFindTheUsersSettings()
+    {
+        ReadThroughPrivateFolder files;
+        QVERIFY(files.start());
+        const QString organisation = QCoreApplication::organizationName();
+        const QString application = QCoreApplication::applicationName();
+        const QSettings::Format format = QSettings::defaultFormat();
+        QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
+        QCoreApplication::setApplicationName(QStringLiteral("JT Equation 5"));
+        QSettings::setDefaultFormat(JTSettingsFormat::format());
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::setOrganizationName(organisation);
+            QCoreApplication::setApplicationName(application);
+            QSettings::setDefaultFormat(format);
+        });
+
+        QSettings first = JTSettingsPlaces::programSettings();
+        QCOMPARE(first.value(QStringLiteral("G/A")).toInt(), 1);
+        const QString folder = QFileInfo(QFileInfo(first.fileName()).absolutePath()).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+
+        QSettings read = JTSettingsPlaces::programSettings();
+        QCOMPARE(read.value(QStringLiteral("G/A")).toInt(), 1);
+        QCOMPARE(QFileInfo(read.fileName()).symLinkTarget(), files.application);
+        read.setValue(QStringLiteral("G/B"), read.value(QStringLiteral("G/A")).toInt() + 1);
+        QVERIFY(JTSettingsFormat::save(read));
+        QCOMPARE(contentsOf(files.application), QByteArray("[G]\nA=1\nB=2\n"));
     }
 
     // Qt saves a settings object's changes on its own as the object ends:

@@ -1,6 +1,7 @@
 #include "foundation/widgets/jtcolorbutton.h"
 
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -12,7 +13,7 @@ const int CustomColorCount = 16;
 
 void loadCustomColors()
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     const int size = settings.beginReadArray(QStringLiteral("CustomColors"));
     for (int i = 0; i < CustomColorCount; ++i) {
         QColor color(Qt::white);
@@ -29,7 +30,7 @@ void loadCustomColors()
 
 void saveCustomColors()
 {
-    QSettings settings;
+    QSettings settings = JTSettingsPlaces::programSettings();
     settings.beginWriteArray(QStringLiteral("CustomColors"), CustomColorCount);
     for (int i = 0; i < CustomColorCount; ++i) {
         settings.setArrayIndex(i);
