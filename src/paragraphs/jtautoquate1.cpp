@@ -95,6 +95,30 @@ bool isShortWord(const QStringRef& piece)
     return piece.size() == 2 && isLetters(piece) && holdsSmallLetter(piece);
 }
 
+// The words of two letters that prose sets in brackets alone ("(so)",
+// "(it)", "(up-to)"): words of the language that are seldom a product of
+// two names, unlike "ab", "an" or "at".
+bool isShortWordOfTheLanguage(const QStringRef& piece)
+{
+    static const QStringList words{ QStringLiteral("as"), QStringLiteral("be"), QStringLiteral("by"),
+                                    QStringLiteral("do"), QStringLiteral("go"), QStringLiteral("he"),
+                                    QStringLiteral("if"), QStringLiteral("in"), QStringLiteral("is"),
+                                    QStringLiteral("it"), QStringLiteral("me"), QStringLiteral("my"),
+                                    QStringLiteral("no"), QStringLiteral("of"), QStringLiteral("on"),
+                                    QStringLiteral("or"), QStringLiteral("so"), QStringLiteral("to"),
+                                    QStringLiteral("up"), QStringLiteral("us"), QStringLiteral("we") };
+    return isShortWord(piece) && words.contains(piece.toString().toLower());
+}
+
+// Words of the language joined by hyphens, each of prose or a short word
+// of the language ("up-to", "so-so").
+bool isWordsOfTheLanguage(const QStringRef& piece)
+{
+    const QVector<QStringRef> words = piece.split(QLatin1Char('-'));
+    return std::all_of(words.cbegin(), words.cend(),
+                       [](const QStringRef& word) { return isProseWord(word) || isShortWordOfTheLanguage(word); });
+}
+
 // An abbreviation: letters in groups parted by full stops, a lower-case
 // one among them, whose last full stop follows `inside` in its word
 // ("cf.", "i.e.", "e.g.").
@@ -123,17 +147,19 @@ bool holdsProseWord(const QStringRef& piece)
 }
 
 // What brackets may hold and stay prose, words of the language: a word of
-// prose ("(see below)", "(npm's"), an abbreviation ("(cf."), and a short
-// word in a bracket that holds more words ("(as is)", "(or so)"), with no
-// sign of mathematics (a relation, an arrow, an operator). A digit with a
-// letter ("2x"), a list of letters ("a,b") and two letters alone ("(ab)")
+// prose ("(see below)", "(npm's"), an abbreviation ("(cf."), a short word
+// in a bracket that holds more words ("(as is)", "(or so)") and a short
+// word of the language alone ("(so)", "(up-to)"), with no sign of
+// mathematics (a relation, an arrow, an operator). A digit with a letter
+// ("2x"), a list of letters ("a,b") and two other letters alone ("(ab)")
 // in brackets are mathematics.
 bool isProseInBrackets(const Bracketed& bracketed)
 {
     const QStringRef& inside = bracketed.inside;
     if (std::any_of(inside.cbegin(), inside.cend(), [](QChar c) { return c.category() == QChar::Symbol_Math; }))
         return false;
-    return holdsProseWord(inside) || isAbbreviation(inside) || (!bracketed.alone && isShortWord(inside));
+    return holdsProseWord(inside) || isAbbreviation(inside) || (!bracketed.alone && isShortWord(inside))
+           || isWordsOfTheLanguage(inside);
 }
 
 bool isApostrophe(QChar c)

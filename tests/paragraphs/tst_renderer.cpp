@@ -1046,6 +1046,11 @@ void TestRenderer::varuzodivo_data()
     row("This holds (cf. Smith) in general.", "This holds (cf. Smith) in general.");
     row("We see (up to sign) the same.", "We see (up to sign) the same.");
     row("The sign (less-than) is here.", "The sign (less-than) is here.");
+    // A short word of the language alone in brackets is text; two other
+    // letters are a product.
+    row("We see (it) here.", "We see (it) here.");
+    row("The answer (no) was given, (in) the box.", "The answer (no) was given, (in) the box.");
+    row("Write (ab) for the product.", "Write |[(ab) ]|for the product.");
     // A letter alone before closing brackets and punctuation belongs to
     // the bracket that a mathematical word opened.
     row("The open interval (a, b) is empty unless a<b.", "The open interval |[(a, b) ]|is empty unless |[a<b]|.");

@@ -297,14 +297,17 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("which is 0") << "(which is 0, see above)" << Ranges{{10, 1}};
     QTest::newRow("i.e.") << "(i.e. a pair)" << Ranges{};
     // Short words, abbreviations, possessives and hyphenated words in
-    // brackets of words stay prose; two letters alone in brackets, and
-    // letters with a sign, are mathematics.
+    // brackets of words stay prose, and so does a short word of the
+    // language alone; two other letters alone in brackets, and letters
+    // with a sign, are mathematics.
     QTest::newRow("as is") << "We keep it (as is)." << Ranges{};
     QTest::newRow("or so") << "Take two of them (or so)." << Ranges{};
     QTest::newRow("up to sign") << "We see (up to sign) the same." << Ranges{};
     QTest::newRow("cf.") << "This holds (cf. Smith) in general." << Ranges{};
     QTest::newRow("less-than") << "The sign (less-than) is here." << Ranges{};
     QTest::newRow("possessive") << "(TeX's, for example)" << Ranges{};
+    QTest::newRow("short word alone") << "This (so) is odd." << Ranges{};
+    QTest::newRow("short words joined") << "(up-to)" << Ranges{};
     QTest::newRow("two letters alone") << "so (ab) here" << Ranges{{3, 5}};
     QTest::newRow("difference of products") << "so (ab-cd) here" << Ranges{{3, 8}};
     QTest::newRow("words and a sign") << "so (abc+def) here" << Ranges{{3, 10}};
