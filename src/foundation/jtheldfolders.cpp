@@ -224,13 +224,23 @@ QString unreachable(const QString& place, int error)
     return tr("%1 cannot be reached (%2)").arg(place, errorText(error));
 }
 
+QString cannotBeMadeAgain(const QString& place, int error)
+{
+    return tr("%1 was removed and cannot be made again (%2)").arg(place, errorText(error));
+}
+
+QString linkCannotBeRemoved(const QString& place, int error)
+{
+    return tr("%1 has been replaced by a link that cannot be removed (%2)").arg(place, errorText(error));
+}
+
 // Makes the held folder again at its name, where it was removed, and holds
 // the new one in its place.
 QString makeAgain(Folder& folder, const QString& place)
 {
     for (int attempt = 0; attempt < MakingAttempts; ++attempt) {
         if (::mkdir(folder.path.constData(), 0700) != 0)
-            return tr("%1 was removed and cannot be made again (%2)").arg(place, errorText(errno));
+            return cannotBeMadeAgain(place, errno);
         int descriptor = -1;
         int error = 0;
         switch (takeMade(folder.path, descriptor, error)) {
@@ -242,10 +252,10 @@ QString makeAgain(Folder& folder, const QString& place)
             continue;
         case Taking::Failed:
             ::rmdir(folder.path.constData());
-            return tr("%1 was removed and cannot be made again (%2)").arg(place, errorText(error));
+            return cannotBeMadeAgain(place, error);
         }
     }
-    return tr("%1 was removed and cannot be made again (%2)").arg(place, errorText(EWOULDBLOCK));
+    return cannotBeMadeAgain(place, EWOULDBLOCK);
 }
 
 // Whether the held folder still stands at its name; with `mending`, made
@@ -261,7 +271,7 @@ QString keepFolder(Folder& folder, const QString& place, Mending mending)
         if (!S_ISLNK(named.st_mode) || mending == Mending::None)
             return replaced(place, named, true);
         if (::unlink(folder.path.constData()) != 0)
-            return tr("%1 has been replaced by a link that cannot be removed (%2)").arg(place, errorText(errno));
+            return linkCannotBeRemoved(place, errno);
     } else if (errno != ENOENT) {
         return unreachable(place, errno);
     } else if (mending == Mending::None) {
@@ -292,7 +302,7 @@ bool toBeMade(int parent, const QByteArray& name, const QString& place, bool fol
         return false;
     }
     if (::unlinkat(parent, name.constData(), 0) != 0)
-        problem = tr("%1 has been replaced by a link that cannot be removed (%2)").arg(place, errorText(errno));
+        problem = linkCannotBeRemoved(place, errno);
     return problem.isEmpty();
 }
 

@@ -7,6 +7,12 @@
 
 namespace {
 
+// A cell of a table: the only tags whose attributes (its spans) count.
+bool isCellName(const QString& name)
+{
+    return name == QLatin1String("td") || name == QLatin1String("th");
+}
+
 // A tag as Qt's HTML reader reads it.
 struct ReadTag
 {
@@ -55,7 +61,7 @@ public:
             if (tag.closing)
                 tag.name = tag.name.trimmed();
             else if (position_ < length_ && html_.at(position_).isSpace())
-                readAttributes(tag.attributes);
+                readAttributes(tag.attributes, isCellName(tag.name));
             const int end = html_.indexOf(QLatin1Char('>'), position_);
             tag.selfClosed = !tag.closing
                              && html_.midRef(position_, (end < 0 ? length_ : end) - position_).contains(QLatin1Char('/'));
@@ -89,19 +95,30 @@ private:
         position_ = end < 0 ? length_ : end + 1;
     }
 
-    QString word()
+    // The word; where it is not `kept`, only its first character, which
+    // tells whether it is empty, as the words of other tags' attributes
+    // matter only for where the tag ends.
+    QString word(bool kept = true)
     {
         QString read;
+        // A character reference is read, for where the word ends, also
+        // where the word is not kept.
+        const auto take = [this, &read, kept](QChar c, bool references) {
+            if (references && c == QLatin1Char('&')) {
+                const QString character = reference();
+                if (kept || read.isEmpty())
+                    read += character;
+            } else if (kept || read.isEmpty()) {
+                read += c;
+            }
+        };
         if (startsWith(QLatin1Char('"'))) {
             ++position_;
             while (position_ < length_) {
                 const QChar c = html_.at(position_++);
                 if (c == QLatin1Char('"'))
                     break;
-                if (c == QLatin1Char('&'))
-                    read += reference();
-                else
-                    read += c;
+                take(c, true);
             }
         } else if (startsWith(QLatin1Char('\''))) {
             ++position_;
@@ -110,7 +127,7 @@ private:
                 // Qt takes a quote after a backslash into the word.
                 if (c == QLatin1Char('\'') && html_.at(position_ - 2) != QLatin1Char('\\'))
                     break;
-                read += c;
+                take(c, false);
             }
         } else {
             while (position_ < length_) {
@@ -121,10 +138,7 @@ private:
                     --position_;
                     break;
                 }
-                if (c == QLatin1Char('&'))
-                    read += reference();
-                else
-                    read += c;
+                take(c, true);
             }
         }
         return read;
@@ -164,13 +178,15 @@ private:
         return QStringLiteral("&");
     }
 
-    void readAttributes(QStringList& attributes)
+    // Reads the attributes into `attributes` where they are `kept`, else
+    // only moves past them.
+    void readAttributes(QStringList& attributes, bool kept)
     {
         while (position_ < length_) {
             skipBlanks();
             if (startsWith(QLatin1Char('>')) || startsWith(QLatin1Char('/')))
                 break;
-            const QString key = word().toLower();
+            const QString key = word(kept).toLower();
             if (key.isEmpty())
                 break;
             QString value = QStringLiteral("1");
@@ -178,9 +194,9 @@ private:
             if (startsWith(QLatin1Char('='))) {
                 ++position_;
                 skipBlanks();
-                value = word();
+                value = word(kept);
             }
-            if (!value.isEmpty())
+            if (kept && !value.isEmpty())
                 attributes << key << value;
         }
     }
@@ -330,7 +346,7 @@ void countTag(GridCount& grids, const ReadTag& tag)
             grids.openTable();
     } else if (tag.name == QLatin1String("tr")) {
         grids.openRow();
-    } else if (tag.name == QLatin1String("td") || tag.name == QLatin1String("th")) {
+    } else if (isCellName(tag.name)) {
         grids.openCell(CellSpan(tag.attributes));
     }
     if (mayEndRow(tag))

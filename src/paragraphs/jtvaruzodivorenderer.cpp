@@ -2,7 +2,6 @@
 
 #include "foundation/jthtmlzoom.h"
 #include "foundation/jtsettingclamp.h"
-#include "foundation/jtsettingsplaces.h"
 #include "layout/jtelayoutfonts.h"
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtaeequationstring.h"
@@ -17,9 +16,12 @@
 
 namespace {
 
+// Read at every keystroke and never written back, so read without first
+// making the settings' private folder again (JTSettingsPlaces::
+// programSettings()), which costs as much as the read itself.
 double readViewZoom()
 {
-    return viewZoomSetting(JTSettingsPlaces::programSettings().value(QStringLiteral("BaseDoc/viewZoom")));
+    return viewZoomSetting(QSettings().value(QStringLiteral("BaseDoc/viewZoom")));
 }
 
 // Copying options leaves their change toggle behind; the renderer keeps it,
