@@ -1,11 +1,13 @@
 // The readers of pens, settings files and options blocks on damaged input:
-// no crash, no memory error, and the damage reported. Built with
+// no crash, no memory error, and the damage reported; and the reading of
+// the tags of outside HTML cut anywhere. Built with
 // AddressSanitizer and UndefinedBehaviorSanitizer.
 
 #include "damagedstreams.h"
 #include "jttest.h"
 
 #include "foundation/jtglobals.h"
+#include "foundation/jtoutsidetables.h"
 #include "foundation/jtpen.h"
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtsettingsfilecheck.h"
@@ -27,6 +29,7 @@ private slots:
     void damagedOptionsBlock();
     void damagedSettingsPen();
     void truncatedAndMutatedBlocks();
+    void outsideTablesCutAnywhere();
 };
 
 namespace {
@@ -123,6 +126,23 @@ void TestReaderRobustness::truncatedAndMutatedBlocks()
         for (int i = 0; i < changes; ++i)
             mutated[int(random.bounded(mutated.size()))] = char(random.bounded(256));
         readBlock(mutated);
+    }
+}
+
+// HTML whose tags end at every place a tag's reading can end (inside a
+// comment, a quoted or bare word, a character reference, a "/>") reads
+// without a memory error, and what the tables' count gives Qt holds no
+// grid beyond the bound.
+void TestReaderRobustness::outsideTablesCutAnywhere()
+{
+    const QString html = QStringLiteral(
+        "<!-- <table> --><table><tr><'td' colspan=\"2&#48;480\">a</td><td col&#115;pan=20480 title='x\\'y'>b"
+        "</td></tr><tr><\"th\" rowspan=3>c<t&#x64/></tr></table><!x><p style=\"a:url(data:,)\">&amp;&#1");
+    QVERIFY(estimatedTableCells(html) > MaxTableCells);
+    for (int length = 0; length <= html.size(); ++length) {
+        const QString cut = html.left(length);
+        const QString read = htmlWithoutOversizedTables(cut);
+        QVERIFY2(estimatedTableCells(read) <= MaxTableCells, qPrintable(cut));
     }
 }
 
