@@ -155,6 +155,22 @@ Ending endWithCtrlQ(QProcess& program, const QByteArray& window)
     return { ended, QString::fromLocal8Bit(program.readAllStandardError()) };
 }
 
+// Removes the private folder at `folder` and puts what `change` names in
+// its place: nothing ("removed"), a link to `elsewhere` ("link") or a file
+// ("file"). False where the folder was made again meanwhile, which stands
+// there then.
+bool changePrivateFolder(const QString& folder, const QString& change, const QString& elsewhere)
+{
+    if (!QDir(folder).removeRecursively())
+        return false;
+    if (change == QLatin1String("link"))
+        return QFile::link(elsewhere, folder);
+    QFile standing(folder);
+    if (change == QLatin1String("file"))
+        return standing.open(QIODevice::NewOnly) && standing.write("a file") == 6 && standing.flush();
+    return true;
+}
+
 } // namespace
 
 class TestObjectReturnX11 : public QObject
@@ -320,12 +336,13 @@ private slots:
             = QDir(exchange.path()).entryList({ QStringLiteral("jtequation5-links-*") }, QDir::Dirs);
         QCOMPARE(privateFolders.size(), 1);
         const QString folder = exchange.path() + privateFolders.first();
-        QVERIFY(QDir(folder).removeRecursively());
-        if (change == QLatin1String("link"))
-            QVERIFY(QFile::link(elsewhere.path(), folder));
-        QFile standing(folder);
-        if (change == QLatin1String("file"))
-            QVERIFY(standing.open(QIODevice::WriteOnly) && standing.write("a file") == 6 && standing.flush());
+        // The window makes the folder again before each read of its
+        // settings, which may meet the change halfway: it is made again.
+        const QDeadlineTimer changing(JTTest::HangMilliseconds);
+        while (!changePrivateFolder(folder, change, elsewhere.path())) {
+            QVERIFY2(!changing.hasExpired(), "the private folder could not be changed");
+            QTest::qWait(10);
+        }
 
         const QString preferences = acceptPreferences(program, window, told);
         QVERIFY2(preferences.isEmpty(), qPrintable(preferences));
