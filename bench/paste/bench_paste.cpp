@@ -17,18 +17,31 @@
 // equation, so its data is never read at length, and neither costs more
 // with a larger picture.
 //
-// Last of all the paste of a table of one row of n cells followed by n rows
-// of one, of 4 to 29 kB, drawn as the display draws it: Qt would build and
-// lay out a grid of n × n cells for it (at 1000, some 25 s), so the box
-// reads the cells as paragraphs, and the paste costs what a paste of their
-// text as 2n paragraphs costs.
+// The same picture of 10 MB spelled as mail and browsers write it: in lines
+// of 76 characters, split by blanks, behind the text in "url(&quot;",
+// after a value that holds ">"; pasted, and read from a document and shown
+// in the text box and the display: each costs what the page without the
+// data costs.
+//
+// Then the paste of a table of one row of n cells followed by n rows of
+// one, of 4 to 29 kB, drawn as the display draws it: Qt would build and lay
+// out a grid of n × n cells for it (at 1000, some 25 s), so the box reads
+// the cells as paragraphs, and the paste costs what a paste of their text
+// as 2n paragraphs costs.
+//
+// Last, a page of 1,000 to 16,000 paragraphs pasted into the text box of
+// the editor's window and the Backspace after it, each until the window has
+// followed and the display is drawn: both grow with the paragraphs.
 
+#include "benchgrowth.h"
 #include "benchsettings.h"
 #include "entry/jteentrybuttonbar.h"
 #include "entry/jteentrytextedit.h"
 #include "import/jtommltojtequation.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
 #include "shell/document/jtedocumentfile.h"
+#include "shell/jtequationcollection.h"
+#include "shell/jtequationwindow.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -37,6 +50,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -206,6 +220,61 @@ void BM_KeystrokeAfterDataPicture(benchmark::State& state)
     labelPicture(state);
 }
 
+// The ways of spelling a picture's data that mail and browsers write.
+enum class DataSpelling { InLines, SplitByBlanks, InReferences, AfterAngleBracket };
+
+// A page of "y=", a picture of `bytes` bytes of data spelled so, and
+// " and more".
+QString spelledDataPicturePage(int bytes, DataSpelling spelling)
+{
+    QString data;
+    data.reserve(bytes + bytes / 38);
+    for (int at = 0; at < bytes; at += 76)
+        data += QString(76, QLatin1Char('A')) + (spelling == DataSpelling::SplitByBlanks ? QStringLiteral(" ") : QStringLiteral("\r\n"));
+    const QString address = QStringLiteral("data:image/png;base64,") + data;
+    switch (spelling) {
+    case DataSpelling::InReferences:
+        return QStringLiteral("<p style=\"background-image:url(&quot;%1&quot;)\">y= and more</p>").arg(address);
+    case DataSpelling::AfterAngleBracket:
+        return QStringLiteral("<p>y=<img alt=\"a>b\" src=\"%1\" /> and more</p>").arg(address);
+    default:
+        return QStringLiteral("<p>y=<img src=\"%1\" /> and more</p>").arg(address);
+    }
+}
+
+void labelSpelling(benchmark::State& state)
+{
+    static const char* const names[] = { "in lines", "split by blanks", "in url(&quot;", "after a \">\"" };
+    state.SetLabel(QStringLiteral("%1 MB %2").arg(state.range(0) / 1000000).arg(QLatin1String(names[state.range(1)])).toStdString());
+}
+
+void BM_PasteSpelledDataPicture(benchmark::State& state)
+{
+    pasteAndDisplay(state, spelledDataPicturePage(int(state.range(0)), DataSpelling(state.range(1))));
+    labelSpelling(state);
+}
+
+// A document whose equation holds the page, read, loaded into the text box
+// and drawn by the display.
+void BM_OpenDocumentWithSpelledDataPicture(benchmark::State& state)
+{
+    JTEDocumentContents contents;
+    contents.equations.resize(1);
+    contents.equations.front().html = spelledDataPicturePage(int(state.range(0)), DataSpelling(state.range(1)));
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    JTEDocumentFile::write(file, contents);
+    EntryBox entry;
+    JTVaruZodivoRenderer renderer;
+    for (auto _ : state) {
+        JTEDocumentContents read;
+        JTEDocumentFile::read(file, JTEOptions(), 1.0, read);
+        entry.box.loadHtml(read.equations.front().html);
+        display(renderer, entry);
+    }
+    labelSpelling(state);
+}
+
 // A table of one row of `cells` cells, then `cells` rows of one.
 QString wideRowPage(int cells)
 {
@@ -219,6 +288,62 @@ void BM_PasteWideRowOverManyRows(benchmark::State& state)
     const QString page = wideRowPage(int(state.range(0)));
     pasteAndDisplay(state, page);
     labelSize(state, page);
+}
+
+// The editor's window, shown offscreen.
+struct EditorWindow
+{
+    JTEquationWindow window;
+
+    EditorWindow()
+    {
+        window.create();
+        window.show();
+        QApplication::processEvents();
+    }
+
+    QTextEdit* box() const { return window.equationDocument()->textEdit(); }
+
+    // Lets the window follow the box and draws the display, as after a
+    // user's action.
+    void settle() const
+    {
+        QApplication::processEvents();
+        window.equationDocument()->repaint();
+    }
+
+    void paste(int paragraphs) const
+    {
+        auto data = new QMimeData;
+        data->setHtml(QStringLiteral("<p>x</p>").repeated(paragraphs));
+        QApplication::clipboard()->setMimeData(data);
+        box()->paste();
+        settle();
+    }
+};
+
+// Each round pastes the page into the emptied box.
+void BM_PasteParagraphsInWindow(benchmark::State& state)
+{
+    EditorWindow editor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.box()->clear();
+        editor.settle();
+        state.ResumeTiming();
+        editor.paste(int(state.range(0)));
+    }
+}
+
+void BM_BackspaceAfterPastedParagraphs(benchmark::State& state)
+{
+    EditorWindow editor;
+    editor.paste(int(state.range(0)));
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(editor.box(), &key);
+        editor.settle();
+    }
 }
 
 } // namespace
@@ -253,14 +378,35 @@ void pictureSizes(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_PasteDataPicture)->Apply(pictureSizes);
 BENCHMARK(BM_KeystrokeAfterDataPicture)->Apply(pictureSizes);
+// 10 MB in each spelling.
+void spelledPictureSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgsProduct({ { 10000000 }, { 0, 1, 2, 3 } });
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PasteSpelledDataPicture)->Apply(spelledPictureSizes);
+BENCHMARK(BM_OpenDocumentWithSpelledDataPicture)->Apply(spelledPictureSizes);
 // 125 to 1000 cells in the row and as many rows.
 BENCHMARK(BM_PasteWideRowOverManyRows)->Arg(125)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// 1,000 to 16,000 paragraphs.
+void paragraphCounts(benchmark::internal::Benchmark* benchmark)
+{
+    for (int paragraphs = 1000; paragraphs <= 16000; paragraphs *= 2)
+        benchmark->Arg(paragraphs);
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PasteParagraphsInWindow)->Apply(paragraphCounts);
+BENCHMARK(BM_BackspaceAfterPastedParagraphs)->Apply(paragraphCounts);
 
 int main(int argc, char** argv)
 {
     const BenchSettingsFolder settings;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "entry/jteentrytextedit.h"
 
 #include "foundation/jtfontsubstitutes.h"
-#include "foundation/jtoutsidehtml.h"
+#include "foundation/jtoutsidedata.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

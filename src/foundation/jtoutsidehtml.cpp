@@ -1,6 +1,6 @@
 #include "foundation/jtoutsidehtml.h"
 
-#include "foundation/jtoutsidetables.h"
+#include "foundation/jtoutsidedata.h"
 #include "foundation/jtsettingclamp.h"
 
 #include <QBrush>
@@ -14,8 +14,6 @@
 #include <QTextTable>
 #include <QVector>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
@@ -366,40 +364,6 @@ private:
     QVector<QPair<int, int>> pictures_;
 };
 
-// A "data:" address this long or longer is one whose data is left out.
-constexpr int LongDataUri = 1024;
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
-           || c == QLatin1Char('\f');
-}
-
-// Where an address that begins at `start` ends: at a quote, a blank, a
-// bracket of a tag or of "url(". Looked up in a table, as the address may
-// run to megabytes.
-int addressEnd(const QString& html, int start)
-{
-    static const auto ends = [] {
-        std::array<bool, 128> table{};
-        for (const char c : { '"', '\'', '<', '>', '(', ')', ' ', '\t', '\n', '\r', '\f' })
-            table[std::size_t(c)] = true;
-        return table;
-    }();
-    const QChar* const begin = html.constData();
-    const QChar* const end = std::find_if(begin + start, begin + html.size(), [](QChar c) {
-        return c.unicode() < ends.size() && ends[c.unicode()];
-    });
-    return int(end - begin);
-}
-
-// Whether an element's name begins at `at` and is `name`.
-bool namesElement(const QString& html, int at, QLatin1String name)
-{
-    return QStringView(html).mid(at).startsWith(name, Qt::CaseInsensitive)
-           && (at + name.size() >= html.size() || !html.at(at + name.size()).isLetterOrNumber());
-}
-
 } // namespace
 
 bool isUsableLength(double length, JTLayoutLength kind)
@@ -432,11 +396,10 @@ bool isUsableLength(const QTextLength& length)
 
 bool JTOutsideHtmlDocument::setOutsideHtml(const QString& html, double zoom)
 {
-    const QString light = htmlWithoutLongDataUris(html);
-    const QString read = htmlWithoutOversizedTables(light);
-    setHtml(read);
+    const JTOutsideData outside(html);
+    setHtml(outside.readable(JTOutsideData::Data::LeftOut));
     const bool refused = takeOutRefused(this, zoom, JTPictures::TakenOut);
-    return refused || read != light;
+    return refused || outside.hasOversizedTables();
 }
 
 QVariant JTOutsideHtmlDocument::loadResource(int type, const QUrl& name)
@@ -470,15 +433,14 @@ bool takeOutRefused(QTextDocument* document, double zoom, JTPictures pictures)
 QString htmlWithoutRefused(const QString& html, double zoom)
 {
     // Checked without the long data, which holds nothing that is refused.
-    const QString light = htmlWithoutLongDataUris(html);
-    const QString readable = htmlWithoutOversizedTables(light);
+    const JTOutsideData outside(html);
     JTOutsideHtmlDocument read;
-    read.setHtml(readable);
-    if (!takeOutRefused(&read, zoom, JTPictures::Kept) && readable == light)
+    read.setHtml(outside.readable(JTOutsideData::Data::LeftOut));
+    if (!takeOutRefused(&read, zoom, JTPictures::Kept) && !outside.hasOversizedTables())
         return html;
     // The data that the user's document holds stays in it.
-    if (light.size() != html.size()) {
-        read.setHtml(readable == light ? html : htmlWithoutOversizedTables(html));
+    if (outside.hasLongData()) {
+        read.setHtml(outside.readable(JTOutsideData::Data::Kept));
         takeOutRefused(&read, zoom, JTPictures::Kept);
     }
     // As a fragment, which writes no size for the whole text: what lost its
@@ -489,53 +451,10 @@ QString htmlWithoutRefused(const QString& html, double zoom)
 QTextDocumentFragment outsideFragment(const QString& html, const QTextDocument* resources)
 {
     const QTextDocumentFragment pasted =
-        QTextDocumentFragment::fromHtml(htmlWithoutOversizedTables(htmlWithoutLongDataUris(html)), resources);
+        QTextDocumentFragment::fromHtml(JTOutsideData(html).readable(JTOutsideData::Data::LeftOut), resources);
     JTOutsideHtmlDocument read;
     QTextCursor(&read).insertFragment(pasted);
     if (!takeOutRefused(&read, 1.0, JTPictures::TakenOut))
         return pasted;
     return QTextDocumentFragment(&read);
-}
-
-QString htmlWithoutLongDataUris(const QString& html)
-{
-    static const QLatin1String scheme("data:");
-    QString light;
-    int copied = 0;
-    bool inTag = false;
-    bool styleTag = false;
-    bool inStyleElement = false;
-    for (int i = 0; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('<')) {
-            inTag = true;
-            styleTag = namesElement(html, i + 1, QLatin1String("style"));
-            if (namesElement(html, i + 1, QLatin1String("/style")))
-                inStyleElement = false;
-        } else if (c == QLatin1Char('>')) {
-            inStyleElement = inStyleElement || (inTag && styleTag);
-            inTag = false;
-        } else if ((inTag || inStyleElement) && (c == QLatin1Char('d') || c == QLatin1Char('D')) && i > 0
-                   && QStringView(html).mid(i).startsWith(scheme, Qt::CaseInsensitive)) {
-            // Only where a value or "url(" begins.
-            const QChar before = html.at(i - 1);
-            if (!(before == QLatin1Char('=') || before == QLatin1Char('(') || before == QLatin1Char('"')
-                  || before == QLatin1Char('\'') || isBlank(before)))
-                continue;
-            const int data = i + scheme.size();
-            const int end = addressEnd(html, data);
-            if (end - i < LongDataUri) {
-                i = end - 1;
-                continue;
-            }
-            light += html.midRef(copied, data - copied);
-            light += QLatin1Char(',');
-            copied = end;
-            i = end - 1;
-        }
-    }
-    if (copied == 0)
-        return html;
-    light += html.midRef(copied);
-    return light;
 }

@@ -27,8 +27,8 @@ public:
     using QTextDocument::QTextDocument;
 
     // Reads the HTML as the text box and the display take it in: without
-    // its long data (htmlWithoutLongDataUris) and, where they are
-    // oversized, its tables (htmlWithoutOversizedTables), then without what
+    // its long data and, where they are oversized, its tables
+    // (JTOutsideData), then without what
     // the text box cannot lay out at `zoom` and without pictures
     // (takeOutRefused). Answers whether anything but the long data was
     // taken out.
@@ -102,10 +102,3 @@ QString htmlWithoutRefused(const QString& html, double zoom);
 // tables; `resources` is the box's document, which answers the names that
 // the HTML gives.
 QTextDocumentFragment outsideFragment(const QString& html, const QTextDocument* resources);
-
-// The HTML with the data of every long "data:" address in its markup (an
-// attribute's value, or a style sheet's "url(") left out: a picture so given
-// is taken out of the text box and the display, so Qt need not read, and
-// decode, megabytes of it at every paste, load and keystroke. An address in
-// the text itself is kept. HTML without one is returned as it is.
-QString htmlWithoutLongDataUris(const QString& html);

@@ -2,6 +2,7 @@
 #include "shell/jtshelllog.h"
 
 #include "shell/jtequationwidget.h"
+#include "shell/jtlinerows.h"
 
 #include <QAbstractScrollArea>
 #include <QDebug>
@@ -179,17 +180,7 @@ void JTEquationCollection::updateTextScrollPositions(QTextEdit* box)
 {
     if (!linePositionsStale)
         return;
-    scrollPositions = { 0 };
-    const int last = box->document()->blockCount() - 1;
-    // Every line begins above the bottom of the laid-out text.
-    const int lowestRow = int(std::ceil(box->document()->size().height()));
-    int recorded = 0;
-    for (int row = 0; recorded < last && row <= lowestRow; ++row) {
-        if (box->cursorForPosition(QPoint(0, row)).blockNumber() > recorded) {
-            scrollPositions.append(row);
-            ++recorded;
-        }
-    }
+    scrollPositions = textLineRows(box->document());
     linePositionsStale = false;
 }
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTextCursor>
+#include <QTextFrame>
 
 namespace {
 
@@ -496,6 +497,22 @@ private slots:
         f.box()->grab();
     }
 
+    // A page of small tables laid out in the rows of another, pasted,
+    // comes in with its tables.
+    void pastedTablesLaidOutInATableAreKept()
+    {
+        const QString cells = QStringLiteral("<tr><td>a</td><td>b</td><td>c</td><td>d</td><td>e</td></tr>").repeated(10);
+        putOnClipboard(QStringLiteral("<table>")
+                       + QStringLiteral("<tr><td><table>%1</table></td></tr>").arg(cells).repeated(12)
+                       + QStringLiteral("</table>"));
+        EntryFixture f;
+        f.box()->paste();
+        int tables = 0;
+        for (QTextFrame* frame : f.box()->document()->rootFrame()->childFrames())
+            tables += 1 + frame->childFrames().size();
+        QCOMPARE(tables, 13);
+    }
+
     // A picture beside "y=" and " and more", given by a "data:" address, a
     // file or a network address, in the text, in a table or behind the
     // text, pasted into the box or loaded into it as an equation's stored
@@ -508,6 +525,9 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<bool>("varuzodivo");
         const QString data = QStringLiteral("data:image/png;base64,") + QString(2000, QLatin1Char('A'));
+        QString dataInLines = QStringLiteral("data:image/png;base64,");
+        for (int line = 0; line < 30; ++line)
+            dataInLines += QString(76, QLatin1Char('A')) + QStringLiteral("\r\n");
         const QString picture = QStringLiteral("<p>y=<img src=\"%1\"%2 /> and more</p>");
         const struct
         {
@@ -525,6 +545,12 @@ private slots:
               QStringLiteral("<p style=\"background-image:url(%1)\">y= and more</p>").arg(data) },
             { "behind a cell",
               QStringLiteral("<table><tr><td background=\"%1\">y= and more</td></tr></table>").arg(data) },
+            { "data: address in lines", picture.arg(dataInLines, QString()) },
+            { "data: address split by blanks", picture.arg(QString(dataInLines).replace(QStringLiteral("\r\n"), QStringLiteral(" ")), QString()) },
+            { "data: address after a value that holds \">\"",
+              QStringLiteral("<p>y=<img alt=\"a>b\" src=\"%1\" /> and more</p>").arg(data) },
+            { "behind the text, in references",
+              QStringLiteral("<p style=\"background-image:url(&quot;%1&quot;)\">y= and more</p>").arg(dataInLines) },
         };
         for (const auto& row : pictures) {
             for (const bool stored : { false, true }) {

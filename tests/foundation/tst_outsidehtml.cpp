@@ -1,14 +1,16 @@
 #include "jttest.h"
 
 #include "foundation/jtoutsidehtml.h"
-#include "foundation/jtoutsidetables.h"
+#include "foundation/jtoutsidedata.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextFrame>
 #include <QTextLength>
 #include <QTextTable>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 Q_DECLARE_METATYPE(JTLayoutLength)
@@ -42,16 +44,28 @@ QString repeated(const char* text, int count)
 }
 
 // Rows of `columns` cells, each cell's text its number.
-QString spreadsheet(int rows, int columns)
+QString spreadsheetRows(int rows, int columns)
 {
-    QString html = QStringLiteral("<table>");
+    QString html;
     for (int row = 0; row < rows; ++row) {
         html += QStringLiteral("<tr>");
         for (int column = 0; column < columns; ++column)
             html += QStringLiteral("<td><p>%1</p></td>").arg(row * columns + column);
         html += QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</table>");
+    return html;
+}
+
+QString spreadsheet(int rows, int columns)
+{
+    return QStringLiteral("<table>") + spreadsheetRows(rows, columns) + QStringLiteral("</table>");
+}
+
+// A page laid out in a table of 12 rows, each holding a table of 10 × 5.
+QString tablesInATable()
+{
+    return QStringLiteral("<table>") + repeated("<tr><td><table>%1</table></td></tr>", 12).arg(spreadsheetRows(10, 5))
+           + QStringLiteral("</table>");
 }
 
 } // namespace
@@ -99,16 +113,21 @@ private slots:
         QTEST(isUsableLength(QTextLength(type, length)), "usable");
     }
 
-    // A long "data:" address loses its data where it stands in markup (an
+    // A long "data:" address loses its data where Qt reads it as markup (an
     // attribute's value, quoted or not, a style's "url(", in a tag or in a
-    // style element), and keeps it in the text and where it is short.
+    // style element), in every spelling that Qt reads, and keeps it in the
+    // text, in a comment and where it is short.
     void longDataIsLeftOutOfMarkup_data()
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("light");
         const QString data = QString(2000, QLatin1Char('A'));
-        const auto row = [&data](const char* name, const char* html, const char* light) {
-            QTest::newRow(name) << QString::fromLatin1(html).arg(data) << QString::fromLatin1(light).arg(data);
+        const auto withData = [&data](const char* html) {
+            const QString spelled = QString::fromLatin1(html);
+            return spelled.contains(QLatin1String("%1")) ? spelled.arg(data) : spelled;
+        };
+        const auto row = [&withData](const char* name, const char* html, const char* light) {
+            QTest::newRow(name) << withData(html) << withData(light);
         };
         row("picture", "<img src=\"data:image/png;base64,%1\" alt=\"x\">", "<img src=\"data:,\" alt=\"x\">");
         row("picture in capitals, single quotes", "<IMG SRC='DATA:image/png;base64,%1'>", "<IMG SRC='DATA:,'>");
@@ -121,6 +140,26 @@ private slots:
         row("in the text", "<p>src=data:%1</p>", "<p>src=data:%1</p>");
         row("after the style element", "<style></style><p>url(data:%1)</p>", "<style></style><p>url(data:%1)</p>");
         row("in a longer word", "<img alt=\"metadata:%1\">", "<img alt=\"metadata:%1\">");
+        row("in a comment", "<!-- <img src=\"data:%1\"> --><p>x</p>", "<!-- <img src=\"data:%1\"> --><p>x</p>");
+        row("after a value that holds \">\"", "<img alt=\"a>b\" src=\"data:image/png;base64,%1\">",
+            "<img alt=\"a>b\" src=\"data:,\">");
+        row("after an escaped quote", "<img alt='it\\'s' src='data:%1'>", "<img alt='it\\'s' src='data:,'>");
+        row("in references in a style", "<p style=\"background-image:url(&quot;data:image/png;base64,%1&quot;)\">x</p>",
+            "<p style=\"background-image:url(&quot;data:,&quot;)\">x</p>");
+        row("in references in a style element", "<style>p { background: url(&quot;data:%1&quot;) }</style>",
+            "<style>p { background: url(&quot;data:,&quot;) }</style>");
+        // As mail writes a picture, and split by blanks.
+        QString lines;
+        for (int at = 0; at < data.size(); at += 76)
+            lines += data.mid(at, 76) + QStringLiteral("\r\n");
+        QTest::newRow("in lines of 76 characters")
+            << QStringLiteral("<img src=\"data:image/png;base64,%1\">").arg(lines) << QStringLiteral("<img src=\"data:,\">");
+        QTest::newRow("in lines in a style")
+            << QStringLiteral("<p style=\"background: url( data:image/png;base64,%1 )\">x</p>").arg(lines)
+            << QStringLiteral("<p style=\"background: url( data:,)\">x</p>");
+        QTest::newRow("split by blanks")
+            << QStringLiteral("<img src=\"data:image/png;base64,%1\">").arg(QString(lines).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
+            << QStringLiteral("<img src=\"data:,\">");
         QTest::newRow("short") << QStringLiteral("<img src=\"data:image/png;base64,AAAA\">")
                                << QStringLiteral("<img src=\"data:image/png;base64,AAAA\">");
     }
@@ -147,48 +186,92 @@ private slots:
         QVERIFY(!takeOutRefused(&document, 1.0, JTPictures::Kept));
     }
 
-    // The count of a table's grid before Qt reads it is what Qt builds for
-    // well-formed tables in any spelling, and more where the markup leaves
-    // Qt to make or close tables and rows.
-    void tableGridsAreCountedBeforeReading_data()
+    // The count of the tables' grids before Qt reads the HTML is what Qt
+    // builds, in any spelling, where the markup leaves Qt to make, end or
+    // hide tables, rows and cells, and where cells span rows and columns.
+    void tableGridsAreCountedAsQtBuildsThem_data()
     {
         QTest::addColumn<QString>("html");
-        QTest::addColumn<bool>("exact");
-        const auto row = [](const char* name, const char* html, bool exact) {
-            QTest::newRow(name) << QString::fromLatin1(html) << exact;
-        };
-        row("rows of cells", "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>", true);
+        const auto row = [](const char* name, const QString& html) { QTest::newRow(name) << html; };
+        row("rows of cells", QStringLiteral("<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>"));
         row("header and groups of rows",
-            "<table><caption>t</caption><thead><tr><th>a</th><th>b</th></tr></thead>"
-            "<tbody><tr><td>c</td><td>d</td></tr></tbody></table>",
-            false);
-        row("cells spanning columns", "<table><tr><td colspan=3>a</td></tr><tr><td>b</td></tr></table>", true);
-        row("more columns than Qt makes", "<table><tr><td colspan=100000>a</td></tr></table>", true);
+            QStringLiteral("<table><caption>t</caption><thead><tr><th>a</th><th>b</th></tr></thead>"
+                           "<tbody><tr><td>c</td><td>d</td></tr></tbody><tr><td>e</td></tr></table>"));
+        row("cells spanning columns", QStringLiteral("<table><tr><td colspan=3>a</td></tr><tr><td>b</td></tr></table>"));
+        row("more columns than Qt makes", QStringLiteral("<table><tr><td colspan=100000>a</td></tr></table>"));
+        row("the later of two spans", QStringLiteral("<table><tr><td colspan=9 colspan=2>a<td>b</table>"));
         row("span in references, quotes and capitals",
-            "<TABLE><TR><TD COL&#83;PAN='3'>a<\"td\" colspan=\"&#50;\">b<t&#100; colspan = 2>c</TABLE>", true);
-        row("a cell spanning rows", "<table><tr><td rowspan=2>a<td>b<tr><td>c<td>d</table>", true);
-        row("tables in cells", "<table><tr><td><table><tr><td>a<td>b</table><td>c</table>", false);
-        row("rows and cells without a table", "<tr><td>a<td>b<tr><td>c", true);
-        row("cells after their row ended", "<table><tr><td>a</tr><td>b<td>c</table>", false);
+            QStringLiteral("<TABLE><TR><TD COL&#83;PAN='3'>a<\"td\" colspan=\"&#50;\">b<t&#100; colspan = 2>c</TABLE>"));
+        row("cells spanning rows",
+            QStringLiteral("<table><tr><td rowspan=2>a<td>b<td colspan=2 rowspan=3>c<tr><td>d<td>e<tr><td colspan=2>f"
+                           "<td>g<td>h<tr><td>i<td>j<td>k</table>"));
+        row("a cell over part of one spanning rows",
+            QStringLiteral("<table><tr><td>a<td colspan=2 rowspan=2>b<tr><td colspan=2>c<td>d<td>e</table>"));
+        row("tables in cells", QStringLiteral("<table><tr><td><table><tr><td>a<td>b</table><td>c</table>"));
+        row("tables laid out in a table", tablesInATable());
+        row("rows and cells without a table", QStringLiteral("<tr><td>a<td>b<tr><td>c"));
+        row("cells without a row in a table", QStringLiteral("<table><td>a<td>b</table><td>c"));
+        row("cells after their row ended", QStringLiteral("<table><tr><td>a</tr><td>b<td>c</table>"));
         row("a table ended by the element around it",
-            "<table><tr><td>a<div><table><tr><td>b</div><td>c<tr><td>d</table>", false);
-        row("rows ending themselves", "<table><tr/><tr/><td>a<td>b</table>", false);
-        row("closing tag in a comment", "<table><tr><td>a<!-- </table> --><tr><td>b<td>c</table>", true);
-        row("tags in a value", "<table><tr><td title=\"<table><tr>\">a<td>b</table>", false);
+            QStringLiteral("<table><tr><td>a<div><table><tr><td>b</div><td>c<tr><td>d</table>"));
+        row("rows ending themselves", QStringLiteral("<table><tr/><tr/><td>a<td>b</table>"));
+        row("a row in a cell", QStringLiteral("<table><tr><td>a<p>b<tr><td>c<td>d</table>"));
+        row("groups without a table", QStringLiteral("<tbody><tr><td>a<td>b</tbody><thead><td>c"));
+        row("tables where Qt shows nothing",
+            QStringLiteral("<head><table><tr><td>a<td>b</table></head><title><table><tr><td>c</table></title>"
+                           "<script><tr><td>d</script><table><tr><td>e</table>"));
+        row("closing tag in a comment", QStringLiteral("<table><tr><td>a<!-- </table> --><tr><td>b<td>c</table>"));
+        row("tags in a value", QStringLiteral("<table><tr><td title=\"<table><tr>\">a<td>b</table>"));
+        row("names Qt does not end", QStringLiteral("<table><tr><td>a</ td></ table><td>b</table>"));
+        // Qt reads the element after a nameless one into its place, and
+        // lists it again where the nameless one stands.
+        row("a cell after a nameless tag", QStringLiteral("<table><tr><td>a<><td>b<''/><td>c</table>"));
+        row("rows after nameless tags", QStringLiteral("<table><tr><td>a</td><tbody><><!-- x --> <\"\"><tr><td>b<td>c</table>"));
     }
 
-    void tableGridsAreCountedBeforeReading()
+    void tableGridsAreCountedAsQtBuildsThem()
     {
         QFETCH(QString, html);
-        QFETCH(bool, exact);
         QTextDocument document;
         document.setHtml(html);
         const double built = tableCells(document.rootFrame());
         QVERIFY(built > 0);
-        if (exact)
-            QCOMPARE(estimatedTableCells(html), built);
-        else
-            QVERIFY2(estimatedTableCells(html) >= built, qPrintable(QString::number(estimatedTableCells(html))));
+        QCOMPARE(tableGridCells(html), built);
+    }
+
+    // Markup made at random of the tags that make, end and place tables,
+    // rows and cells, and of those that end or hide what holds them: the
+    // count is what Qt builds, every time.
+    void randomTableMarkupIsCountedAsQtBuildsIt()
+    {
+        static const char* const pieces[] = {
+            "<table>", "</table>", "<tr>", "</tr>", "<td>", "</td>", "<th>", "</th>", "<td colspan=3>",
+            "<td rowspan=2>", "<th colspan=2 rowspan=3>", "<tbody>", "</tbody>", "<thead>", "</tfoot>",
+            "<caption>", "<tr/>", "<td/>", "<table/>", "<p>", "</p>", "<div>", "</div>", "<li>", "<ul>", "</ul>",
+            "<dl>", "<dd>", "<b>", "</b>", "<br>", "<img>", "<hr>", "<head>", "</head>", "<title>", "<body>",
+            "<qt>", "</qt>", "<span>", "x", " ", "<!-- <tr> -->", "</ td>", "<\"td\">", "<T&#68;>",
+        };
+        QRandomGenerator random(93);
+        for (int round = 0; round < 4000; ++round) {
+            QString html;
+            const int length = 1 + int(random.bounded(40));
+            for (int piece = 0; piece < length; ++piece)
+                html += QLatin1String(pieces[random.bounded(int(std::size(pieces)))]);
+            QTextDocument document;
+            document.setHtml(html);
+            QVERIFY2(tableGridCells(html) == tableCells(document.rootFrame()), qPrintable(html));
+        }
+    }
+
+    // Small tables laid out in the rows of another are kept: the page
+    // comes in with its tables.
+    void tablesLaidOutInATableAreKept()
+    {
+        const QString page = tablesInATable();
+        QCOMPARE(tableGridCells(page), 12.0 + 12 * 50);
+        JTOutsideHtmlDocument document;
+        QVERIFY(!document.setOutsideHtml(page, 1.0));
+        QCOMPARE(tableCells(document.rootFrame()), 612.0);
     }
 
     // HTML whose tables would make Qt build a grid far larger than the box
@@ -220,9 +303,9 @@ private slots:
     {
         QFETCH(QString, html);
         QFETCH(QString, text);
-        QVERIFY(estimatedTableCells(html) > MaxTableCells);
+        QVERIFY(tableGridCells(html) > MaxTableCells);
         const QString read = htmlWithoutOversizedTables(html);
-        QCOMPARE(estimatedTableCells(read), 0.0);
+        QCOMPARE(tableGridCells(read), 0.0);
         JTOutsideHtmlDocument document;
         QVERIFY(document.setOutsideHtml(html, 1.0));
         QCOMPARE(tableCells(document.rootFrame()), 0.0);

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <limits>
 
@@ -53,7 +54,9 @@ private slots:
     void sizesInEverySpelling();
     void lengthsTheBoxCannotLayOutAreTakenOut_data();
     void lengthsTheBoxCannotLayOutAreTakenOut();
+    void picturesAreKeptAsTheyAre_data();
     void picturesAreKeptAsTheyAre();
+    void tablesLaidOutInATableAreKept();
 
 private:
     JTTest::FontSizeSpellings spellings;
@@ -618,14 +621,28 @@ void TestDocumentFile::lengthsTheBoxCannotLayOutAreTakenOut()
 }
 
 // An equation that holds pictures, as a user's document may, some of them
-// given by long "data:" addresses, is read as it was written, once with
-// nothing else to take out and once beside a length that is taken out.
+// given by long "data:" addresses in the spellings that mail and browsers
+// write, is read as it was written, once with nothing else to take out and
+// once beside a length that is taken out.
+void TestDocumentFile::picturesAreKeptAsTheyAre_data()
+{
+    QTest::addColumn<QString>("data");
+    const QString prefix = QStringLiteral("data:image/png;base64,");
+    QString lines;
+    for (int line = 0; line < 40; ++line)
+        lines += QString(76, QLatin1Char('A')) + QStringLiteral("\r\n");
+    QTest::newRow("in one piece") << prefix + QString(3000, QLatin1Char('A'));
+    QTest::newRow("in lines of 76 characters") << prefix + lines;
+    QTest::newRow("split by blanks") << prefix + QString(lines).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
 void TestDocumentFile::picturesAreKeptAsTheyAre()
 {
-    const QString data = QStringLiteral("data:image/png;base64,") + QString(3000, QLatin1Char('A'));
-    const QString pictures = QStringLiteral("<img src=\"%1\" /><img src=\"/tmp/picture.png\" width=\"20\" height=\"20\" />"
-                                            "<img src=\"http://example.invalid/picture.png\" />")
-                                 .arg(data);
+    QFETCH(QString, data);
+    const QString pictures =
+        QStringLiteral("<img alt=\"a>b\" src=\"%1\" /><img src=\"/tmp/picture.png\" width=\"20\" height=\"20\" />"
+                       "<img src=\"http://example.invalid/picture.png\" /><span style=\"background:url(&quot;%1&quot;)\">z</span>")
+            .arg(data);
     JTEDocumentContents contents;
     contents.equations.resize(2);
     contents.equations[0].html = QStringLiteral("<p>y=%1 and more</p>").arg(pictures);
@@ -633,6 +650,21 @@ void TestDocumentFile::picturesAreKeptAsTheyAre()
     JTEDocumentContents read;
     QCOMPARE(readBytes(written(contents), read), ReadResult::Read);
     QCOMPARE(read.equations[0].html, contents.equations[0].html);
-    QVERIFY2(read.equations[1].html.contains(pictures), qPrintable(read.equations[1].html));
+    QVERIFY2(read.equations[1].html.contains(data), qPrintable(read.equations[1].html));
     QVERIFY(!read.equations[1].html.contains(QLatin1String("line-height")));
+}
+
+// A page of small tables laid out in the rows of another keeps its tables.
+void TestDocumentFile::tablesLaidOutInATableAreKept()
+{
+    const QString cells = QStringLiteral("<tr><td>a</td><td>b</td><td>c</td><td>d</td><td>e</td></tr>").repeated(10);
+    const QString page =
+        QStringLiteral("<table>") + QStringLiteral("<tr><td><table>%1</table></td></tr>").arg(cells).repeated(12)
+        + QStringLiteral("</table><p style=\"line-height:1e9px\">x=1</p>");
+    JTOutsideHtmlDocument laidOut;
+    laidOut.setHtml(readEquation(page));
+    int tables = 0;
+    for (QTextFrame* frame : laidOut.rootFrame()->childFrames())
+        tables += 1 + frame->childFrames().size();
+    QCOMPARE(tables, 13);
 }

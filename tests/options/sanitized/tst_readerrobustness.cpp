@@ -7,7 +7,7 @@
 #include "jttest.h"
 
 #include "foundation/jtglobals.h"
-#include "foundation/jtoutsidetables.h"
+#include "foundation/jtoutsidedata.h"
 #include "foundation/jtpen.h"
 #include "foundation/jtstreamcheck.h"
 #include "foundation/jtsettingsfilecheck.h"
@@ -138,11 +138,11 @@ void TestReaderRobustness::outsideTablesCutAnywhere()
     const QString html = QStringLiteral(
         "<!-- <table> --><table><tr><'td' colspan=\"2&#48;480\">a</td><td col&#115;pan=20480 title='x\\'y'>b"
         "</td></tr><tr><\"th\" rowspan=3>c<t&#x64/></tr></table><!x><p style=\"a:url(data:,)\">&amp;&#1");
-    QVERIFY(estimatedTableCells(html) > MaxTableCells);
+    QVERIFY(tableGridCells(html) > MaxTableCells);
     for (int length = 0; length <= html.size(); ++length) {
         const QString cut = html.left(length);
         const QString read = htmlWithoutOversizedTables(cut);
-        QVERIFY2(estimatedTableCells(read) <= MaxTableCells, qPrintable(cut));
+        QVERIFY2(tableGridCells(read) <= MaxTableCells, qPrintable(cut));
     }
 }
 

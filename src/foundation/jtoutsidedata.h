@@ -1,0 +1,71 @@
+#pragma once
+
+#include "foundation/jtoutsidehtml.h"
+
+#include <QString>
+#include <QVector>
+
+// What of outside HTML Qt would read at length before anything can check
+// what it read, found in one reading of its tags as Qt reads them
+// (JTHtmlReader):
+// - the data of a long "data:" address: a picture so given is taken out of
+//   the text box and the display, so Qt need not read, and decode,
+//   megabytes of it at every paste, load and keystroke. An address is one
+//   that a value of an attribute holds whole, or that stands after "(" or
+//   a quote in a value or in the style sheet of a style element, as Qt
+//   reads them (references read, in any quoting, over any blanks or lines);
+//   one in the text is kept;
+// - the tables: Qt builds the whole grid of each table (rows × columns)
+//   before anything can check it, and a grid grows with the square of its
+//   markup (a row of many cells over many rows, cells that each span
+//   thousands of columns). The grids are counted as Qt builds them: the
+//   tables, rows and cells that Qt makes where the markup has none, the
+//   elements that Qt ends where another begins, the columns that cells
+//   span across rows and down them.
+class JTOutsideData
+{
+public:
+    explicit JTOutsideData(const QString& html);
+
+    // The cells of the grids of all the tables that Qt builds from the HTML.
+    double tableGridCells() const { return cells_; }
+    bool hasOversizedTables() const { return cells_ > MaxTableCells; }
+    bool hasLongData() const { return !dataEdits_.isEmpty(); }
+
+    // The HTML with the data of its long addresses left out, as asked, and,
+    // where its tables hold more than MaxTableCells cells, with every table,
+    // row and cell tag a "div", so that Qt reads each cell's text as a
+    // paragraph, in order, and builds no grid at all.
+    enum class Data { Kept, LeftOut };
+    QString readable(Data data) const;
+
+    // The HTML with the data of its long addresses left out, its tables as
+    // they are.
+    QString withoutLongData() const;
+
+private:
+    struct Edit
+    {
+        int start;
+        int end;
+        QString replacement;
+    };
+
+    static QString edited(const QString& html, const QVector<Edit>& first, const QVector<Edit>& second);
+
+    QString html_;
+    QVector<Edit> dataEdits_;
+    QVector<Edit> tableEdits_;
+    double cells_ = 0;
+};
+
+// JTOutsideData(html).tableGridCells().
+double tableGridCells(const QString& html);
+
+// The HTML without the data of its long addresses (JTOutsideData); HTML
+// without one is returned as it is.
+QString htmlWithoutLongDataUris(const QString& html);
+
+// The HTML with its tables read as paragraphs where they are oversized
+// (JTOutsideData), its data kept.
+QString htmlWithoutOversizedTables(const QString& html);
