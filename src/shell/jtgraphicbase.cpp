@@ -153,6 +153,8 @@ QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool cr
     auto picture = std::make_unique<QImage>();
     for (;;) {
         const QSize canvas(width + 2 * roomPixels, height + 2 * roomPixels);
+        // The last canvas goes before the next is taken.
+        *picture = QImage();
         *picture = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
         if (picture->isNull()) {
             pictureRefusal = JTPictureBound::outOfMemory(canvas.width(), canvas.height());

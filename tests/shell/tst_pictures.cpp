@@ -178,9 +178,10 @@ void TestPictures::inkOutsideTheBoxIsKept_data()
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("overhang");
     QTest::addColumn<QSize>("ink");
+    QTest::addColumn<int>("paints");
 
-    QTest::newRow("past the margins") << 10 << 15 << QSize(130, 70);
-    QTest::newRow("past the first room round the drawing") << 0 << 60 << QSize(220, 160);
+    QTest::newRow("past the margins") << 10 << 15 << QSize(130, 70) << 1;
+    QTest::newRow("past the first room round the drawing") << 0 << 60 << QSize(220, 160) << 3;
 }
 
 // Ink that an equation draws beyond its measured box, and beyond the margins
@@ -190,12 +191,22 @@ void TestPictures::inkOutsideTheBoxIsKept()
     QFETCH(int, margin);
     QFETCH(int, overhang);
     QFETCH(QSize, ink);
+    QFETCH(int, paints);
     Document document(100, 40, margin);
     document.renderer->overhang = overhang;
+    document.equation->unzoomedOnce = true;
+    document.equation->bottomMarkOnce = true;
     const auto picture = document.picture(144, false, true);
     QCOMPARE(picture->size(), ink * 2);
     QCOMPARE(countInk(*picture), ink.width() * 2 * ink.height() * 2);
     QVERIFY(document.equation->pictureRefusal.isEmpty());
+    // A picture painted again with more room is painted as the first was.
+    QCOMPARE(document.renderer->draws.size(), paints);
+    for (const FakeRenderer::SetCall& set : qAsConst(document.renderer->sets))
+        QVERIFY(set.unzoomed);
+    for (const FakeRenderer::DrawCall& draw : qAsConst(document.renderer->draws))
+        QVERIFY(draw.mark);
+    QVERIFY(!document.equation->unzoomedOnce && !document.equation->bottomMarkOnce);
 }
 
 void TestPictures::pictureGrowsWithTheDrawingAlone_data()
