@@ -163,7 +163,28 @@ Taking takeMade(const QByteArray& path, int& descriptor, int& error)
     return Taking::Held;
 }
 
-// A held folder in `parent`; empty where none can be made.
+// The error of writing a byte to a new file in the folder open at
+// `folder`, 0 where that works: a full disk takes a folder, but no byte of
+// a file in it, and then every lock and file that the program makes there
+// fails.
+int writingError(int folder)
+{
+    static const char probe[] = ".jtequation5-probe";
+    const int file = ::openat(folder, probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return errno;
+    int error = 0;
+    const ssize_t written = ::write(file, "\n", 1);
+    if (written != 1)
+        error = written < 0 ? errno : ENOSPC;
+    if (::close(file) != 0 && error == 0)
+        error = errno;
+    ::unlinkat(folder, probe, 0);
+    return error;
+}
+
+// A held folder in `parent`; empty where none can be made, or where no
+// file can be written in it.
 QString makeIn(const QString& parent, const QString& prefix, QString& problem)
 {
     const QByteArray base = QFile::encodeName(QDir::cleanPath(parent) + QLatin1Char('/') + prefix);
@@ -177,6 +198,13 @@ QString makeIn(const QString& parent, const QString& prefix, QString& problem)
         int error = 0;
         switch (takeMade(path, folder, error)) {
         case Taking::Held:
+            error = writingError(folder);
+            if (error != 0) {
+                ::rmdir(path.constData());
+                ::close(folder);
+                problem = errorText(error);
+                return QString();
+            }
             held().add(path, folder);
             return QFile::decodeName(path) + QLatin1Char('/');
         case Taking::Cleared:

@@ -14,8 +14,9 @@ namespace JTHeldFolders {
 
 // Makes a folder that only the user can enter (mode 0700), named `prefix`
 // and six random letters and digits, in the first folder of `parents` where
-// one can be made, and holds it until the process ends; a normal end
-// removes it with everything in it. Answers its path, ending with "/", or,
+// one can be made and a file written in it (a full disk takes a folder but
+// no file), and holds it until the process ends; a normal end removes it
+// with everything in it. Answers its path, ending with "/", or,
 // where none could be made, nothing, and the last reason in `problem`.
 QString make(const QStringList& parents, const QString& prefix, QString* problem = nullptr);
 

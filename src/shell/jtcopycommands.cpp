@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTextEdit>
 #include <memory>
 
@@ -49,9 +50,25 @@ void JTCopyCommands::editCopy()
     const std::unique_ptr<QImage> picture(document->getSelectedQImage(resolution, false, true, false));
     if (!picture)
         return;
+    if (!equation->pictureRefusal.isEmpty()) {
+        copyInsteadOfPicture(equation);
+        return;
+    }
     loweringPoints(*picture, resolution);
     QApplication::clipboard()->setImage(*picture);
     emit pictureCopied();
+}
+
+void JTCopyCommands::copyInsteadOfPicture(JTEquationWidget* equation)
+{
+    // The picture was made without the view zoom: the notations follow the
+    // display again.
+    equation->layOutInPoints();
+    equation->copyOMMLToClipboard();
+    QMessageBox::warning(document->window(), QCoreApplication::applicationName(),
+                         tr("No picture was copied: %1.\nThe equation was copied as Microsoft Office Equation, MathML "
+                            "and text instead.")
+                             .arg(equation->pictureRefusal));
 }
 
 void JTCopyCommands::copyAs(QAction* command, void (JTEquationWidget::*copy)())

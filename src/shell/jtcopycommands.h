@@ -30,7 +30,9 @@ signals:
     void pictureCopied();
 
 public slots:
-    // Copies the picture; nothing while no equation is selected.
+    // Copies the picture; nothing while no equation is selected. A picture
+    // too large to make is refused: the user is told, and the equation is
+    // copied in the notations of the Office Math copy instead.
     void editCopy();
     // Runs the Copy As menu's default command.
     void editCopyAs();
@@ -46,6 +48,9 @@ public slots:
     void editRedo();
 
 private:
+    // Copies the equation whose picture was refused as the Office Math copy
+    // does, and tells the user why.
+    void copyInsteadOfPicture(JTEquationWidget* equation);
     // Makes `command` the Copy As default, names the Copy As entry after it
     // and has the selected equation, if any, run `copy`.
     void copyAs(QAction* command, void (JTEquationWidget::*copy)());

@@ -86,9 +86,17 @@ void JTEquationWidget::measure(QPainter* painter)
     layOut(painter);
 }
 
+void JTEquationWidget::paintOnceMore()
+{
+    bottomMarkOnce = lastPaintOnce.bottomMark;
+    unzoomedOnce = lastPaintOnce.unzoomed;
+    forceLayoutOnce = lastPaintOnce.forceLayout;
+}
+
 void JTEquationWidget::paint(QPainter* painter, QRect)
 {
     layOut(painter);
+    lastPaintOnce = { bottomMarkOnce, unzoomedOnce, forceLayoutOnce };
     unzoomedOnce = false;
     forceLayoutOnce = false;
     qCDebug(lcShell) << "Returned renderer size" << lastSize.width << lastSize.height;

@@ -101,6 +101,7 @@ signals:
 protected:
     void wheelEvent(QWheelEvent*) override {}
     void measure(QPainter* painter) override;
+    void paintOnceMore() override;
 
 private:
     QByteArray recordBytes() const;
@@ -111,4 +112,12 @@ private:
     // The equation as it was last saved or loaded, in its stored form.
     QByteArray savedRecord;
     std::unique_ptr<JTEquationRenderer> renderer;
+    // The three one-shot flags as the last paint found them.
+    struct OnceFlags
+    {
+        bool bottomMark = false;
+        bool unzoomed = false;
+        bool forceLayout = false;
+    };
+    OnceFlags lastPaintOnce;
 };

@@ -296,9 +296,9 @@ void JTEquationWindow::returnObject()
     storePlace();
     const bool saved = fileCommands.saveWhenAutomatic();
     const bool pictured = hostLink.writeReturnPicture();
-    // The host has its answer before a message about the lowering waits for
-    // the user.
+    // The host has its answer before a message about the picture or its
+    // lowering waits for the user.
     targets.reportObjectEnd(saved && pictured);
-    hostLink.tellUnsavedLowering();
+    hostLink.tellReturnProblem();
     QCoreApplication::exit(0);
 }

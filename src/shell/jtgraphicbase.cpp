@@ -3,6 +3,7 @@
 
 #include "foundation/jtglobals.h"
 #include "layout/jtepaintsetup.h"
+#include "shell/jtpicturebound.h"
 #include "shell/jtpicturecrop.h"
 #include "shell/jtundo.h"
 
@@ -12,6 +13,7 @@
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -19,6 +21,11 @@ namespace {
 // hinted metrics that the box comes from are whole pixels of the font at
 // 72 dpi.
 constexpr double GlyphOverreachPoints = 2.0;
+
+// The room, in points, round the drawing of a cropped picture: ink that an
+// equation draws outside its measured box (a glyph's overreach, a stretched
+// bracket) lies within it.
+constexpr double CropRoomPoints = 24.0;
 
 // A transparent ARGB picture of the given size.
 QImage* blankPicture(int width, int height)
@@ -100,6 +107,10 @@ void JTGraphicBase::measure(QPainter* painter)
     paint(painter, graphicRect);
 }
 
+void JTGraphicBase::paintOnceMore()
+{
+}
+
 QRect JTGraphicBase::layOutInPoints()
 {
     QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -111,34 +122,63 @@ QRect JTGraphicBase::layOutInPoints()
 
 QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool crop, bool)
 {
+    pictureRefusal.clear();
     const QRect drawing = layOutInPoints();
     const double factor = double(resolution) / JTEPaintSetup::LayoutDpi;
-    const int width = int(drawing.width() * factor);
-    const int height = int(drawing.height() * factor);
-    if (width <= 0 || height <= 0)
-        return new QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+    const qint64 wholeWidth = qint64(drawing.width() * factor);
+    const qint64 wholeHeight = qint64(drawing.height() * factor);
+    if (wholeWidth <= 0 || wholeHeight <= 0)
+        return new QImage(int(std::max<qint64>(wholeWidth, 0)), int(std::max<qint64>(wholeHeight, 0)),
+                          QImage::Format_ARGB32_Premultiplied);
+    pictureRefusal = JTPictureBound::refusal(wholeWidth, wholeHeight);
+    if (!pictureRefusal.isEmpty())
+        return new QImage;
+    const int width = int(wholeWidth);
+    const int height = int(wholeHeight);
     pictureRect = QRect(drawing.left(), drawing.top(), width, height);
     cropRect = pictureRect;
 
     // A cropped picture is painted with room round the drawing rectangle,
     // so that ink an equation draws outside its measured box is kept; the
-    // crop takes the room away again.
-    const int room = crop ? drawing.height() / 2 : 0;
-    const int roomPixels = int(room * factor);
-    auto picture = new QImage(width + 2 * roomPixels, height + 2 * roomPixels, QImage::Format_ARGB32_Premultiplied);
-    picture->fill(white ? JTWhitePixel : JTTransparentPixel);
-    // The drawing is moved by the room in points, before the scale.
-    const double roomPoints = roomPixels / factor;
-    paintPicture(
-        *picture, drawing,
-        QTransform::fromScale(factor, factor).translate(roomPoints - drawing.left(), roomPoints - drawing.top()));
-    setResolution(picture, resolution);
+    // crop takes the room away again. The room is the same for every
+    // equation, so that the picture grows with the drawing alone; where ink
+    // still reaches the edge, the picture is painted again with twice the
+    // room, up to the drawing's own size and the bound.
+    const auto fitsWithRoom = [&](int room) { return JTPictureBound::fits(width + 2 * room, height + 2 * room); };
+    int roomPixels = crop ? int(CropRoomPoints * factor) : 0;
+    while (roomPixels > 0 && !fitsWithRoom(roomPixels))
+        roomPixels /= 2;
+    const unsigned background = white ? JTWhitePixel : JTTransparentPixel;
+    const int largestRoom = int(std::max(drawing.width(), drawing.height()) * factor);
+    auto picture = std::make_unique<QImage>();
+    for (;;) {
+        const QSize canvas(width + 2 * roomPixels, height + 2 * roomPixels);
+        // The last canvas goes before the next is taken.
+        *picture = QImage();
+        *picture = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
+        if (picture->isNull()) {
+            pictureRefusal = JTPictureBound::outOfMemory(canvas.width(), canvas.height());
+            return picture.release();
+        }
+        picture->fill(background);
+        // The drawing is moved by the room in points, before the scale.
+        const double roomPoints = roomPixels / factor;
+        paintPicture(
+            *picture, drawing,
+            QTransform::fromScale(factor, factor).translate(roomPoints - drawing.left(), roomPoints - drawing.top()));
+        if (roomPixels == 0 || roomPixels >= largestRoom || !fitsWithRoom(2 * roomPixels)
+            || !inkAtEdge(*picture, background))
+            break;
+        roomPixels *= 2;
+        paintOnceMore();
+    }
+    setResolution(picture.get(), resolution);
     if (crop) {
         const unsigned background2 = white ? JTWhitePixel : JTMarkerPixel;
-        const QRect kept = closeCrop(*picture, margin, white ? JTWhitePixel : JTTransparentPixel, background2);
+        const QRect kept = closeCrop(*picture, margin, background, background2);
         cropRect = kept.translated(drawing.left() - roomPixels, drawing.top() - roomPixels);
     }
-    return picture;
+    return picture.release();
 }
 
 QSize JTGraphicBase::pictureSize(int resolution)

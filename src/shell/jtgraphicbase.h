@@ -46,7 +46,9 @@ public:
     // transparent, cut down to its ink and `margin` pixels round it when
     // `crop` is set; owned by the caller. The drawing is laid out in points
     // (72 dots per inch) and scaled, so it has the same geometry on every
-    // machine. The last flag changes nothing.
+    // machine. A picture beyond the bound of JTPictureBound, or one there is
+    // no memory for, is not made: the result is a null image, and
+    // pictureRefusal tells why. The last flag changes nothing.
     QImage* getQImage(int resolution, int margin, bool white, bool crop, bool);
     // The size of the uncropped picture at `resolution`, and `rows` of its
     // rows from `top` on, on white: the same pixels as those rows of the
@@ -75,6 +77,8 @@ public:
     // The cropped and the full rectangle of the last picture produced.
     QRect cropRect;
     QRect pictureRect;
+    // Why the last getQImage made no picture; empty where it made one.
+    QString pictureRefusal;
     double zoom = 1.5;
     double displayFactor = 1.0;
     // The document that holds the graphic; set when it is added.
@@ -95,6 +99,10 @@ protected:
     // rectangle, leaving what its next paint is set to do untouched. Draws
     // nothing the caller keeps.
     virtual void measure(QPainter* painter);
+    // Sets the graphic to do at its next paint what its last paint was set
+    // to do once: a picture painted again with more room comes out as the
+    // first would have.
+    virtual void paintOnceMore();
     // Paints the drawing into the picture through `toPixels`, which scales
     // points to the picture's pixels and places the drawing in it.
     void paintPicture(QImage& picture, const QRect& drawing, const QTransform& toPixels);

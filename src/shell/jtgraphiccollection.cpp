@@ -162,6 +162,8 @@ bool JTGraphicCollection::exportFile(QString name, QString, bool white, bool cro
     const std::unique_ptr<QImage> picture(exportPicture(white, crop));
     if (!picture)
         return failedWith(failure, tr("No equation is selected"));
+    if (!selected()->pictureRefusal.isEmpty())
+        return failedWith(failure, selected()->pictureRefusal);
     // The name's extension chooses the format, as Qt's image writer does for
     // a file name.
     const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();

@@ -82,6 +82,8 @@ bool JTHostLink::writeReturnPicture()
     equation->unzoomedOnce = true;
     equation->bottomMarkOnce = true;
     const std::unique_ptr<QImage> picture(document_->getSelectedQImage(ReturnResolution, true, true, false));
+    if (picture && !equation->pictureRefusal.isEmpty())
+        returnProblem = tr("No picture of the equation is returned: %1.").arg(equation->pictureRefusal);
     if (!picture || picture->isNull())
         return false;
     const int lowering = loweringPoints(*picture, ReturnResolution).first;
@@ -110,17 +112,17 @@ void JTHostLink::saveLowering(int lowering)
     disconnect(told);
     if (saved)
         return;
-    unsavedLowering = tr("The equation is returned, but the lowering of its picture could not be saved in "
-                         "%1:\n%2.\nThe host places the picture with the lowering it read before, so the "
-                         "equation may stand a few points above or below the line of text.")
-                          .arg(QDir::toNativeSeparators(file), reason);
+    returnProblem = tr("The equation is returned, but the lowering of its picture could not be saved in "
+                       "%1:\n%2.\nThe host places the picture with the lowering it read before, so the "
+                       "equation may stand a few points above or below the line of text.")
+                        .arg(QDir::toNativeSeparators(file), reason);
 }
 
-void JTHostLink::tellUnsavedLowering()
+void JTHostLink::tellReturnProblem()
 {
-    if (unsavedLowering.isEmpty())
+    if (returnProblem.isEmpty())
         return;
-    const QString message = std::exchange(unsavedLowering, QString());
+    const QString message = std::exchange(returnProblem, QString());
     QMessageBox::warning(dialogParent, QCoreApplication::applicationName(), message);
 }
 

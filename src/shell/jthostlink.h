@@ -29,15 +29,16 @@ public:
     // Writes the selected equation's picture for the host at 720 dots per
     // inch, its part below the baseline padded to whole points, and saves
     // the lowering to "jteAdjust"; false when no equation is selected or
-    // the picture cannot be written. A lowering that cannot be saved leaves
-    // the picture, the user's edit, to the host, which places it with the
-    // lowering it read last: tellUnsavedLowering tells the user so.
+    // the picture cannot be made or written. A lowering that cannot be
+    // saved leaves the picture, the user's edit, to the host, which places
+    // it with the lowering it read last. A picture too large to make, or a
+    // lowering not saved, tellReturnProblem tells the user.
     bool writeReturnPicture();
-    // Tells the user, in a message, of the lowering that the last
-    // writeReturnPicture could not save, where and why; nothing when it was
-    // saved. The return calls it once the host has its answer, which a
-    // message left open would otherwise hold back.
-    void tellUnsavedLowering();
+    // Tells the user, in a message, what the last writeReturnPicture could
+    // not hand the host, and why; nothing when it handed everything. The
+    // return calls it once the host has its answer, which a message left
+    // open would otherwise hold back.
+    void tellReturnProblem();
 
 signals:
     // The extraction has ended: the editor connects to Word.
@@ -59,6 +60,7 @@ private:
     const QString& oleName;
     QSettings& adjustSettings;
     JTEquationCollection* document_ = nullptr;
-    // The message of a lowering not saved, until it is told.
-    QString unsavedLowering;
+    // The message of a picture not made or a lowering not saved, until it
+    // is told.
+    QString returnProblem;
 };

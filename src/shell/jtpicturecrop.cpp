@@ -61,6 +61,21 @@ QRect closeCrop(QImage& picture, int margin, unsigned background1, unsigned back
     return kept;
 }
 
+bool inkAtEdge(const QImage& picture, unsigned background)
+{
+    const QImage pixels = asPremultiplied(picture);
+    const int width = pixels.width();
+    const int height = pixels.height();
+    const auto ink = [background](QRgb pixel) { return pixel != background; };
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = row(pixels, y);
+        const bool outermost = y == 0 || y == height - 1;
+        if (outermost ? std::any_of(line, line + width, ink) : ink(line[0]) || ink(line[width - 1]))
+            return true;
+    }
+    return false;
+}
+
 QPair<int, int> loweringPoints(QImage& picture, int resolution)
 {
     if (picture.isNull())

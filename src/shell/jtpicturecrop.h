@@ -19,6 +19,11 @@ constexpr unsigned JTMarkerPixel = 0xFFFFFFFEu;
 // empty.
 QRect closeCrop(QImage& picture, int margin, unsigned background1, unsigned background2);
 
+// Whether any pixel of the picture's outermost rows and columns, as stored
+// (premultiplied), is other than `background`, which is opaque or fully
+// transparent.
+bool inkAtEdge(const QImage& picture, unsigned background);
+
 // Pads the bottom of the picture with transparent rows so that the part from
 // its baseline marker down (from row 1 when it has no marker) is a whole
 // number of points at `resolution` dots per inch, and returns how far a host

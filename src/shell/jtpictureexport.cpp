@@ -4,6 +4,7 @@
 #include "foundation/jtglobals.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtfiledialogs.h"
+#include "shell/jtgraphicbase.h"
 #include "shell/jtimageformats.h"
 #include "shell/jtstandardactions.h"
 
@@ -58,6 +59,10 @@ bool JTPictureExport::writeBitmap(const QString& name, QString* problem)
 {
     document->setDisplayFactor(2540.0 / GLOBAL_ReportedDPI);
     const std::unique_ptr<QImage> picture(document->exportPicture(true, true));
+    if (picture && !document->selected()->pictureRefusal.isEmpty()) {
+        *problem = document->selected()->pictureRefusal;
+        return false;
+    }
     if (!picture || picture->isNull()) {
         *problem = tr("no equation to draw");
         return false;

@@ -459,6 +459,31 @@ private slots:
         QCOMPARE(JTSettingsPlaces::realName(settings.fileName()), root.filePath(QStringLiteral("user/Tarvik.ini")));
     }
 
+    // A temporary folder without a free byte takes the private folder but
+    // no lock in it: the folder is made in the next place, as where none can
+    // be made there, and a save reaches the user's file.
+    void aFullTemporaryFolderDoesNotStopSaves()
+    {
+        JTTest::SmallDisk disk("64k");
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("No disk to fill: ") + disk.reason()));
+        QVERIFY(disk.fillLeaving(0));
+        QTemporaryDir runtime;
+        const JTTest::ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        ReadThroughPrivateFolder files(disk.path());
+        QVERIFY(files.start());
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                           QStringLiteral("JT Equation 5"));
+        QVERIFY2(settings.fileName().startsWith(runtime.path() + QStringLiteral("/jtequation5-links-")),
+                 qPrintable(settings.fileName()));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ QStringLiteral("filler") });
+        bool saved = false;
+        QCOMPARE(setAndSave(settings, saved).size(), 0);
+        QVERIFY(saved);
+        QCOMPARE(contentsOf(files.application), QByteArray("[G]\nA=1\nSet=2\n"));
+    }
+
     // Where no folder takes a private folder, no settings file of the scope
     // is read or written where one of them is refused, and that is told: the
     // start goes on with the defaults instead of waiting on the FIFO. Where

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -69,6 +70,7 @@ private slots:
     void copyAsDefaultIsRepeated();
     void copyAsWithoutEquationOnlyMovesTheDefault();
     void pictureCopy();
+    void tooLargePictureIsToldAndTheEquationCopiedAsOfficeMath();
     void copySavesAConnectedDocument();
     void copyKeysInTheTextBox_data();
     void copyKeysInTheTextBox();
@@ -223,6 +225,34 @@ void TestCopyCommands::pictureCopy()
     window.equation(0)->unzoomedOnce = false;
     const std::unique_ptr<QImage> zoomed(window.document()->getSelectedQImage(144, false, true, false));
     QVERIFY(zoomed->width() > copied.width());
+}
+
+// A picture beyond the bound is not copied: the user is told why, and the
+// equation is on the clipboard as the Office Math copy puts it there, at
+// the display's zoom; a document that saves itself on Copy is not saved.
+void TestCopyCommands::tooLargePictureIsToldAndTheEquationCopiedAsOfficeMath()
+{
+    TypedWindow window(QStringLiteral("x"));
+    window.document()->textEdit()->setPlainText(QStringLiteral("x\n").repeated(200) + QStringLiteral("x"));
+    window.document()->copyResolution = 1200;
+    fillClipboard();
+    QSignalSpy pictureCopied(&window.copyCommands, &JTCopyCommands::pictureCopied);
+    const auto box = answerNextBox(QMessageBox::Ok);
+    window.actions.editCopy->trigger();
+    QVERIFY2(box->startsWith(QStringLiteral("No picture was copied: the picture of the equation would be "))
+                 && box->endsWith(QStringLiteral("larger than a picture can be (32767 pixels a side and 128 MB).\n"
+                                                 "The equation was copied as Microsoft Office Equation, MathML "
+                                                 "and text instead.")),
+             qPrintable(*box));
+    QVERIFY(pictureCopied.isEmpty());
+    QVERIFY(!clipboard()->hasImage());
+    QVERIFY(!clipboard()->hasFormat(QStringLiteral("application/x-earlier")));
+    const QByteArray html = clipboard()->data(QStringLiteral("text/html"));
+    QVERIFY(html.contains("<m:oMathPara>"));
+    QVERIFY(clipboard()->hasFormat(QStringLiteral("MathML")));
+
+    window.commands.copyAsOMML->trigger();
+    QCOMPARE(clipboard()->data(QStringLiteral("text/html")), html);
 }
 
 void TestCopyCommands::copySavesAConnectedDocument()

@@ -210,6 +210,29 @@ private slots:
         QVERIFY(!adjustSettings()->contains(QStringLiteral("Lowering/Amount")));
     }
 
+    // A return whose picture would be too large to make says "NO" and
+    // leaves no picture; once the host has that answer, the user is told
+    // why.
+    void returnOfATooLargePictureSaysNo()
+    {
+        Window window(objectArguments(QStringLiteral("OLENEW"), QStringLiteral("obj3")));
+        window.document()->textEdit()->setPlainText(QStringLiteral("x\n").repeated(300) + QStringLiteral("x"));
+        QByteArray statusWhileTold = "no box";
+        JTTest::onNextModal(
+            [&statusWhileTold](QWidget* modal) {
+                auto box = qobject_cast<QMessageBox*>(modal);
+                statusWhileTold = contentsOf(JTHostFiles::statusPath()) + '|' + (box ? box->text() : QString()).toUtf8();
+                modal->close();
+            },
+            JTTest::HangMilliseconds);
+        window.actions.greenTick->trigger();
+        QVERIFY2(statusWhileTold.startsWith("NO|No picture of the equation is returned: the picture of the equation "
+                                            "would be ")
+                     && statusWhileTold.endsWith("larger than a picture can be (32767 pixels a side and 128 MB)."),
+                 statusWhileTold.constData());
+        QVERIFY(!QFileInfo::exists(exchange + QStringLiteral("\\obj3.bmp")));
+    }
+
     // The program as a host runs it: "OLENEW" makes the object file at once;
     // once the object holds an equation, "OLEUPDATE" writes its picture at
     // the export resolution and ends with 0, without a window or a status
@@ -310,6 +333,31 @@ private slots:
         QCOMPARE(snapshot(exchange), exchangeBefore);
         QCOMPARE(snapshot(elsewhere.path()), elsewhereBefore);
         QCOMPARE(snapshot(profile.path()), profileBefore);
+    }
+
+    // An object whose picture would be too large to make: the update ends
+    // with a failure status and the reason, and writes no picture or status
+    // file and leaves the object as it was, so that the host keeps the
+    // picture it has.
+    void programUpdateOfATooLargePictureFails()
+    {
+        QVERIFY(writeDocument(exchange + QStringLiteral("obj9.temp"),
+                              { QStringLiteral("x\n").repeated(600) + QStringLiteral("x") }));
+        const QByteArray objectBefore = contentsOf(exchange + QStringLiteral("obj9.temp"));
+        QProcess updateRun;
+        startProgram(updateRun, { QStringLiteral("OLEUPDATE"), QStringLiteral("obj9") });
+        QVERIFY2(JTTest::hasEnded(updateRun), "the update run kept running");
+        QCOMPARE(updateRun.exitStatus(), QProcess::NormalExit);
+        QVERIFY(updateRun.exitCode() != 0);
+        // Qt may warn before it.
+        const QByteArray reason = updateRun.readAllStandardError().trimmed().split('\n').last();
+        QVERIFY2(reason.startsWith("OLEUPDATE: The picture " + QFile::encodeName(exchange) + "\\obj9.bmp cannot be "
+                                   "written: the picture of the equation would be ")
+                     && reason.endsWith("larger than a picture can be (32767 pixels a side and 128 MB)."),
+                 reason.constData());
+        QVERIFY(!QFileInfo::exists(exchange + QStringLiteral("\\obj9.bmp")));
+        QVERIFY(!QFileInfo::exists(JTHostFiles::statusPath()));
+        QCOMPARE(contentsOf(exchange + QStringLiteral("obj9.temp")), objectBefore);
     }
 
     // Links and FIFOs that another program planted under the names of the

@@ -87,7 +87,12 @@ private slots:
     void crop();
     void markerIsBackgroundOnlyWhenTransparent();
     void pictureWithoutInk();
+    void inkOutsideTheBoxIsKept_data();
     void inkOutsideTheBoxIsKept();
+    void pictureGrowsWithTheDrawingAlone_data();
+    void pictureGrowsWithTheDrawingAlone();
+    void pictureBeyondTheBoundIsRefused_data();
+    void pictureBeyondTheBoundIsRefused();
     void lowering_data();
     void lowering();
     void svg();
@@ -168,15 +173,94 @@ void TestPictures::pictureWithoutInk()
     QCOMPARE(wide.width(), 32768);
 }
 
+void TestPictures::inkOutsideTheBoxIsKept_data()
+{
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("overhang");
+    QTest::addColumn<QSize>("ink");
+    QTest::addColumn<int>("paints");
+
+    QTest::newRow("past the margins") << 10 << 15 << QSize(130, 70) << 1;
+    QTest::newRow("past the first room round the drawing") << 0 << 60 << QSize(220, 160) << 3;
+}
+
 // Ink that an equation draws beyond its measured box, and beyond the margins
 // of its drawing rectangle, still lands in the cropped picture.
 void TestPictures::inkOutsideTheBoxIsKept()
 {
-    Document document(100, 40, 10);
-    document.renderer->overhang = 15;
+    QFETCH(int, margin);
+    QFETCH(int, overhang);
+    QFETCH(QSize, ink);
+    QFETCH(int, paints);
+    Document document(100, 40, margin);
+    document.renderer->overhang = overhang;
+    document.equation->unzoomedOnce = true;
+    document.equation->bottomMarkOnce = true;
     const auto picture = document.picture(144, false, true);
-    QCOMPARE(picture->size(), QSize(130 * 2, 70 * 2));
-    QCOMPARE(countInk(*picture), 130 * 2 * 70 * 2);
+    QCOMPARE(picture->size(), ink * 2);
+    QCOMPARE(countInk(*picture), ink.width() * 2 * ink.height() * 2);
+    QVERIFY(document.equation->pictureRefusal.isEmpty());
+    // A picture painted again with more room is painted as the first was.
+    QCOMPARE(document.renderer->draws.size(), paints);
+    for (const FakeRenderer::SetCall& set : qAsConst(document.renderer->sets))
+        QVERIFY(set.unzoomed);
+    for (const FakeRenderer::DrawCall& draw : qAsConst(document.renderer->draws))
+        QVERIFY(draw.mark);
+    QVERIFY(!document.equation->unzoomedOnce && !document.equation->bottomMarkOnce);
+}
+
+void TestPictures::pictureGrowsWithTheDrawingAlone_data()
+{
+    QTest::addColumn<QSize>("drawing");
+    QTest::addColumn<int>("resolution");
+
+    QTest::newRow("tall, 25,200 pixels") << QSize(144, 6048) << 300;
+    QTest::newRow("wide, 25,200 pixels") << QSize(6048, 144) << 300;
+    QTest::newRow("32,767 pixels tall") << QSize(1, 32767) << 72;
+}
+
+// The room round a cropped picture does not grow with the drawing: a long
+// side well past half the bound makes a picture of the drawing's size.
+void TestPictures::pictureGrowsWithTheDrawingAlone()
+{
+    QFETCH(QSize, drawing);
+    QFETCH(int, resolution);
+    Document document(drawing.width(), drawing.height());
+    const auto picture = document.picture(resolution, false, true);
+    const QSize pixels(drawing.width() * resolution / 72, drawing.height() * resolution / 72);
+    QVERIFY2(document.equation->pictureRefusal.isEmpty(), qPrintable(document.equation->pictureRefusal));
+    QCOMPARE(picture->size(), pixels);
+    QCOMPARE(countInk(*picture), pixels.width() * pixels.height());
+}
+
+void TestPictures::pictureBeyondTheBoundIsRefused_data()
+{
+    QTest::addColumn<QSize>("drawing");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("taller than 32,767 pixels") << QSize(1, 32768) << 72 << "1 x 32768";
+    QTest::newRow("wider than 32,767 pixels at 300 dpi") << QSize(8000, 10) << 300 << "33333 x 41";
+    QTest::newRow("more than 128 MB") << QSize(6000, 6000) << 72 << "6000 x 6000";
+}
+
+// A picture beyond the bound is not made, whatever its crop: the reason
+// names its size.
+void TestPictures::pictureBeyondTheBoundIsRefused()
+{
+    QFETCH(QSize, drawing);
+    QFETCH(int, resolution);
+    QFETCH(QString, size);
+    Document document(drawing.width(), drawing.height());
+    for (const bool crop : { true, false }) {
+        const auto picture = document.picture(resolution, true, crop);
+        QVERIFY(picture->isNull());
+        QCOMPARE(document.equation->pictureRefusal,
+                 QStringLiteral("the picture of the equation would be %1 pixels, larger than a picture can be "
+                                "(32767 pixels a side and 128 MB)")
+                     .arg(size));
+    }
+    QVERIFY(document.renderer->draws.isEmpty());
 }
 
 void TestPictures::lowering_data()
