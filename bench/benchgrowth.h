@@ -1,8 +1,9 @@
 #pragma once
 
-// The console report of a benchmark program, followed by how the time of
-// each benchmark grows at each doubling of its first argument: x2 is a
-// cost that grows with the size, x4 one that grows with its square.
+// The console report of a benchmark program, followed by how the time (and
+// each counter, such as a peak of memory) of each benchmark grows at each
+// doubling of its first argument: x2 is a cost that grows with the size, x4
+// one that grows with its square.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,10 @@ public:
             if (first.empty() || *end != '\0')
                 continue;
             const std::string rest = slash == std::string::npos ? std::string() : arguments.substr(slash);
-            times_[run.run_name.function_name + "/*" + rest].emplace_back(size, run.GetAdjustedRealTime());
+            const std::string name = run.run_name.function_name + "/*" + rest;
+            measures_[name + " time"].emplace_back(size, run.GetAdjustedRealTime());
+            for (const auto& [counter, value] : run.counters)
+                measures_[name + ' ' + counter].emplace_back(size, value.value);
         }
     }
 
@@ -39,7 +43,7 @@ public:
     {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        for (const auto& [name, points] : times_) {
+        for (const auto& [name, points] : measures_) {
             std::string growth;
             for (std::size_t i = 1; i < points.size(); ++i) {
                 if (points[i].first != 2 * points[i - 1].first || points[i - 1].second <= 0)
@@ -55,5 +59,5 @@ public:
     }
 
 private:
-    std::map<std::string, std::vector<std::pair<double, double>>> times_;
+    std::map<std::string, std::vector<std::pair<double, double>>> measures_;
 };

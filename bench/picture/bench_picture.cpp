@@ -3,7 +3,7 @@
 // both should grow with the equation's area, so about x2 per doubling.
 
 #include "benchsettings.h"
-#include "growthreporter.h"
+#include "benchgrowth.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
 
