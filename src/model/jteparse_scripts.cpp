@@ -286,10 +286,29 @@ void raiseOneSidedSign(JTETokenList& row, int at, JTETokenFactory* factory)
 // comma is drawn as it stands, never the separator of a column.
 void takeApproaches(JTEToken* op, JTETokenList& group, int lastInGroup, JTETokenFactory* factory)
 {
+    const auto isBlankPair = [](const JTETokenList& row, int open, int close) {
+        return row.TokenAt(open) == TK_OPEN && row.GetAt(open)->text.isEmpty() && row.TokenAt(close) == TK_CLOSE
+               && row.GetAt(close)->text.isEmpty();
+    };
     for (int p = lastInGroup; p >= 1; --p) {
         if (group.TokenAt(p) != TK_SEPARATOR || !partsArguments(group, p))
             continue;
         p = unwrapSeparator(group, p, lastInGroup);
+        // The blank pairs of the comma's own operands go too: the comma
+        // parts approaches, not the cells of a column.
+        const int leftOpen = group.TokenAt(p - 1) == TK_CLOSE ? leftGroupStart(group, p - 1) : -1;
+        if (leftOpen >= 1 && isBlankPair(group, leftOpen, p - 1)) {
+            group.RemoveAt(p - 1);
+            group.RemoveAt(leftOpen);
+            p -= 2;
+            lastInGroup -= 2;
+        }
+        const int rightClose = group.TokenAt(p + 1) == TK_OPEN ? group.FindClosingBracket(p + 1) : -1;
+        if (rightClose > p + 1 && rightClose <= lastInGroup && isBlankPair(group, p + 1, rightClose)) {
+            group.RemoveAt(rightClose);
+            group.RemoveAt(p + 1);
+            lastInGroup -= 2;
+        }
         raiseOneSidedSign(group, p - 1, factory);
         JTEToken* comma = group.GetAt(p);
         comma->Retype(TK_RAW, comma->text);
