@@ -257,16 +257,9 @@ int unwrapSeparator(JTETokenList& group, int at, int& lastInGroup)
 // group's arguments.
 bool partsArguments(const JTETokenList& group, int p)
 {
-    int depth = 0;
-    for (int i = p - 1; i >= 1; --i) {
-        const JTETokenTypes type = group.TokenAt(i);
-        if (type == TK_CLOSE)
-            ++depth;
-        else if (type == TK_OPEN && depth > 0)
-            --depth;
-        else if (type == TK_OPEN && !group.GetAt(i)->text.isEmpty())
+    for (int open = enclosingOpen(group, p); open >= 1; open = enclosingOpen(group, open))
+        if (!group.GetAt(open)->text.isEmpty())
             return false;
-    }
     return true;
 }
 
