@@ -122,8 +122,13 @@ struct JTECommandNotation {
     // under and over it.
     Pair besideLimits;
     Pair underLimits;
-    // Around the contents of a box, of a stroke and of an evaluation point.
+    // Around the contents of a box and of a stroke.
     Pair box;
     Pair strike;
-    Pair evaluation;
+    // The evaluation bar after what stands before it: the bar, the marks
+    // of its lower bound (the point) and of its upper bound, and the end of
+    // the construct.
+    QString evaluationBar;
+    Pair evaluationBounds;
+    QString evaluationEnd;
 };

@@ -6,6 +6,8 @@
 #include "model/jtetoken.h"
 #include "options/jteoptions.h"
 
+#include <QSet>
+
 namespace {
 
 QString filled(const QString& text)
@@ -36,6 +38,15 @@ bool isPrime(const JTEToken* t)
     return first == '\'' || (first >= 0x2032 && first <= 0x2034) || first == 0x2057;
 }
 
+// Whether the token is the degree sign as a keyword or typed, which a
+// command notation may write as a power.
+bool writesDegreeSign(const JTEToken& t)
+{
+    const bool textKind = t.type == TK_SYMBOL || t.type == TK_SPACEDSYMBOL || t.type == TK_UNBOLDSYMBOL
+                          || t.type == TK_MTEXTRASYMBOL || t.type == TK_RAW;
+    return textKind && t.text.endsWith(QChar(0x00B0));
+}
+
 // Whether what the token writes ends in a script: a power or a subscript
 // with the base it took, an inverse function's power, the degree sign, the
 // size of a combination or permutation, or the bounds of an evaluation
@@ -44,7 +55,14 @@ bool endsInScript(const JTEToken& t, bool consumed)
 {
     return t.type == TK_POWER || (t.type == TK_SUBSCRIPT && consumed) || t.type == TK_ARCSINCOSTAN
            || t.type == TK_DEGREE || t.type == TK_PERMUTATION || t.type == TK_COMBINATION
-           || (t.type == TK_BRACKETS && t.groupScripts().Count() == 2);
+           || (t.type == TK_BRACKETS && t.groupScripts().Count() == 2) || writesDegreeSign(t);
+}
+
+// Whether the token is an evaluation bar without a point of its own, which
+// takes a subscript and a power after it as its bounds ("f@\(0)^(1)").
+bool isBarWithoutPoint(const JTEToken& t)
+{
+    return t.type == TK_CODEDRAW2 && t.text == QLatin1String("@") && t.lowerLimit().IsEmpty();
 }
 
 // The kinds in the order of JTECommandNotation::Bracket.
@@ -103,7 +121,23 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
             next = i < list.Count() ? list.GetAt(i) : nullptr;
         return next;
     };
+    // The scripts that an evaluation bar took as its bounds write nothing
+    // of their own.
+    QSet<const JTEToken*> bounds;
+    const auto ofType = [](const JTEToken* t, JTETokenTypes type) { return t && t->type == type ? t : nullptr; };
     const auto write = [&](const JTEToken& t, const QString& previous, bool& consumed) {
+        if (bounds.contains(&t))
+            return QString();
+        if (isBarWithoutPoint(t)) {
+            const JTEToken* lower = ofType(writtenAfter(t), TK_SUBSCRIPT);
+            const JTEToken* upper = ofType(writtenAfter(lower ? *lower : t), TK_POWER);
+            bounds << lower << upper;
+            const JTEToken& last = upper ? *upper : lower ? *lower : t;
+            const QString written = evaluationBar(t, lower, upper, depth);
+            if (table.groupsScriptBeforePrime && &last != &t && isPrime(writtenAfter(last)))
+                return QLatin1Char('{') + written + QLatin1Char('}');
+            return written;
+        }
         if (table.danglingOperator && withoutRightOperand(t)) {
             const QString dangling = table.danglingOperator(t, options);
             if (!dangling.isEmpty()) {
@@ -295,8 +329,25 @@ QString JTECommandWriter::largeOperator(const JTEToken& t, int depth) const
     if (word == QLatin1String("so"))
         return around(table.strike, plain(t.lowerLimit(), depth));
     if (word == QLatin1String("@"))
-        return around(table.evaluation, plain(t.lowerLimit(), depth));
+        return evaluationBar(t, nullptr, nullptr, depth);
     return QString();
+}
+
+QString JTECommandWriter::evaluationBar(const JTEToken& t, const JTEToken* lower, const JTEToken* upper,
+                                        int depth) const
+{
+    QString out = table.evaluationBar;
+    // The point, or else the subscript after the bar; an empty point stays
+    // where no bound follows.
+    if (!lower || !t.lowerLimit().IsEmpty())
+        table.row.append(out, table.evaluationBounds.before + QLatin1Char('{') + plain(t.lowerLimit(), depth)
+                                  + QLatin1Char('}'));
+    else
+        table.row.append(out, table.evaluationBounds.before + argument(lower->subscript(), depth));
+    if (upper)
+        table.row.append(out, table.evaluationBounds.after + argument(upper->exponent(), depth));
+    table.row.append(out, table.evaluationEnd);
+    return out;
 }
 
 QString JTECommandWriter::limit(const JTEToken& t, int depth) const

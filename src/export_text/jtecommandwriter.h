@@ -55,6 +55,9 @@ private:
     // its openings), then the body.
     QString operatorWithLimits(const JTEToken& token, const QString& sign, const JTECommandNotation::Pair* limits,
                                int depth) const;
+    // The evaluation bar with its point, or with the subscript and the
+    // power after it (either may be null) as its bounds.
+    QString evaluationBar(const JTEToken& token, const JTEToken* lower, const JTEToken* upper, int depth) const;
     QString brackets(const JTEToken& token, int depth) const;
     QString column(const JTEToken& token, int depth) const;
     QString matrix(const JTEToken& token, int depth) const;

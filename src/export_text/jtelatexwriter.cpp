@@ -124,8 +124,8 @@ JTECommandNotation latex()
                                                  QStringLiteral("}}")}
                       : JTECommandNotation::Pair{QStringLiteral("{\\mathstrut\\overline{\\smash[t]{"),
                                                  QStringLiteral("}\\vphantom{.}}}")};
-    // The evaluation bar with the point below it.
-    n.evaluation = {QStringLiteral("\\Big|_{"), QStringLiteral("}")};
+    n.evaluationBar = QStringLiteral("\\Big|");
+    n.evaluationBounds = {QStringLiteral("_"), QStringLiteral("^")};
     return n;
 }
 

@@ -184,7 +184,9 @@ JTECommandNotation libreOffice()
     n.strike = {QStringLiteral("{ overstrike {"), QStringLiteral("}}")};
     // The bar after what stands before it, the point below the bar; in a
     // group of its own, which LibreOffice reads also after a blank "~".
-    n.evaluation = {QStringLiteral("{ evaluate {} from {"), QStringLiteral("}}")};
+    n.evaluationBar = QStringLiteral("{ evaluate {}");
+    n.evaluationBounds = {QStringLiteral(" from "), QStringLiteral(" to ")};
+    n.evaluationEnd = QStringLiteral("}");
     return n;
 }
 

@@ -9,6 +9,7 @@
 #include "options/jteoptions.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -31,6 +32,18 @@ const QChar productSign(0x220F);
 QString listSeparator()
 {
     return QString(JTLocaleInfo().listSeparator);
+}
+
+// The text under a limit with the commas that part its approaches ("x→0,
+// y→0", a comma and a thin space, as the editor writes them) unquoted, so
+// that each approach reads as one again; any other comma stays quoted.
+QString limitApproaches(const QString& limit)
+{
+    const QString separator = listSeparator();
+    static const QString fontMarkers = QStringLiteral("((?:\\$%\\$.*?\\$#\\$)*)");
+    const QRegularExpression approachComma(QRegularExpression::escape(QLatin1Char('"') + separator + QLatin1Char('"'))
+                                           + fontMarkers + QChar(0x2009));
+    return QString(limit).replace(approachComma, separator + QLatin1String("\\1"));
 }
 
 bool twoCapitals(const QString& text)
@@ -880,7 +893,7 @@ QString JTOMMLElement::lowerLimit()
     const QString visible = jtRemoveFontMarkers(base).trimmed();
     const QString limit = _listEntry(QStringLiteral("lim"), QString());
     if (visible.isEmpty() || visible == QLatin1String("lim"))
-        return QLatin1String("lim(") + limit + QLatin1Char(')');
+        return QLatin1String("lim(") + limitApproaches(limit) + QLatin1Char(')');
     // The editor draws no marks under a base (a bar, an arrow): the base
     // stays; anything else under it is the nearest it draws, a subscript.
     if (!singleMark(jtRemoveFontMarkers(limit)).isNull())

@@ -11,6 +11,9 @@ using namespace JTEParse;
 
 namespace {
 
+// The space after the comma between two approaches of a limit.
+const QChar ThinSpace(0x2009);
+
 // The brackets of an operand group (an opening bracket, then its tokens up
 // to its closing bracket, or to the end of its row when it is left open) are
 // blanked unless they show bars, which then stay around the operand.
@@ -230,10 +233,90 @@ void takeBody(JTEToken* op, JTERowSweep& swept)
     });
 }
 
+// With column vectors on, the operands of a separator stand in blank
+// pairs; a pair around the separator at `at`, split between two limits or
+// approaches, would leave each of them unbalanced, so it leaves the group.
+// Returns where the separator then stands; lastInGroup follows the group's
+// end.
+int unwrapSeparator(JTETokenList& group, int at, int& lastInGroup)
+{
+    for (int pairOpen = enclosingOpen(group, at); pairOpen >= 1; pairOpen = enclosingOpen(group, at)) {
+        const int pairClose = group.FindClosingBracket(pairOpen);
+        if (pairClose < 0 || !group.GetAt(pairOpen)->text.isEmpty() || !group.GetAt(pairClose)->text.isEmpty())
+            break;
+        group.RemoveAt(pairClose);
+        group.RemoveAt(pairOpen);
+        lastInGroup -= 2;
+        --at;
+    }
+    return at;
+}
+
+// Whether every bracket around position p of the group, inside the
+// group's own brackets, is a blank pair: the separator there parts the
+// group's arguments.
+bool partsArguments(const JTETokenList& group, int p)
+{
+    for (int open = enclosingOpen(group, p); open >= 1; open = enclosingOpen(group, open))
+        if (!group.GetAt(open)->text.isEmpty())
+            return false;
+    return true;
+}
+
+// A one-sided approach: "x->0+" raises the sign, as typed.
+void raiseOneSidedSign(JTETokenList& row, int at, JTETokenFactory* factory)
+{
+    JTEToken* sign = row.GetAt(at);
+    if (!sign || (sign->type != TK_ADD && sign->type != TK_SUBTRACT))
+        return;
+    JTEToken* side = newToken(factory, TK_POWER);
+    row.SetAt(at, side);
+    side->exponent().Add(sign);
+}
+
+// A limit has no upper part: every approach in its brackets stands under
+// it, parted from the next by the comma as typed and a thin space. The
+// comma is drawn as it stands, never the separator of a column.
+void takeApproaches(JTEToken* op, JTETokenList& group, int lastInGroup, JTETokenFactory* factory)
+{
+    const auto isBlankPair = [](const JTETokenList& row, int open, int close) {
+        return row.TokenAt(open) == TK_OPEN && row.GetAt(open)->text.isEmpty() && row.TokenAt(close) == TK_CLOSE
+               && row.GetAt(close)->text.isEmpty();
+    };
+    for (int p = lastInGroup; p >= 1; --p) {
+        if (group.TokenAt(p) != TK_SEPARATOR || !partsArguments(group, p))
+            continue;
+        p = unwrapSeparator(group, p, lastInGroup);
+        // The blank pairs of the comma's own operands go too: the comma
+        // parts approaches, not the cells of a column.
+        const int leftOpen = group.TokenAt(p - 1) == TK_CLOSE ? leftGroupStart(group, p - 1) : -1;
+        if (leftOpen >= 1 && isBlankPair(group, leftOpen, p - 1)) {
+            group.RemoveAt(p - 1);
+            group.RemoveAt(leftOpen);
+            p -= 2;
+            lastInGroup -= 2;
+        }
+        const int rightClose = group.TokenAt(p + 1) == TK_OPEN ? group.FindClosingBracket(p + 1) : -1;
+        if (rightClose > p + 1 && rightClose <= lastInGroup && isBlankPair(group, p + 1, rightClose)) {
+            group.RemoveAt(rightClose);
+            group.RemoveAt(p + 1);
+            lastInGroup -= 2;
+        }
+        raiseOneSidedSign(group, p - 1, factory);
+        JTEToken* comma = group.GetAt(p);
+        comma->Retype(TK_RAW, comma->text);
+        group.InsertAt(p + 1, newToken(factory, TK_RAW, QString(ThinSpace)));
+        ++lastInGroup;
+    }
+    raiseOneSidedSign(group, lastInGroup, factory);
+    moveRange(group, 1, lastInGroup, op->lowerLimit());
+}
+
 // The limits in the user's brackets at the front of what the sweep passed,
 // after the operator op: lower limit (or contents) in child list 1, upper
 // limit after the last separator in child list 2, and for integrals, sums
-// and products the body after the limits in child list 3.
+// and products the body after the limits in child list 3; every approach
+// of a limit in child list 1.
 void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
 {
     op->lowerLimit().RemoveAll();
@@ -247,35 +330,17 @@ void takeLimits(JTEToken* op, JTERowSweep& swept, JTETokenFactory* factory)
     if (closed && takesBody(op->text))
         takeBody(op, swept);
     int lastInGroup = closed ? group.Count() - 2 : group.Count() - 1;
+    if (op->text == QLatin1String("lim")) {
+        takeApproaches(op, group, lastInGroup, factory);
+        return;
+    }
     int separator = -1;
     for (int p = 0; p <= lastInGroup; ++p)
         if (group.TokenAt(p) == TK_SEPARATOR)
             separator = p;
-    int split = separator >= 0 ? separator : lastInGroup + 1;
-    // With column vectors on, the separator's operands stand in blank pairs;
-    // a pair around the separator, split between the two limits, would leave
-    // each of them unbalanced, so it stays behind with the typed brackets.
-    for (int pairOpen = separator >= 0 ? enclosingOpen(group, split) : -1; pairOpen >= 1;
-         pairOpen = enclosingOpen(group, split)) {
-        const int pairClose = group.FindClosingBracket(pairOpen);
-        if (pairClose < 0 || !group.GetAt(pairOpen)->text.isEmpty() || !group.GetAt(pairClose)->text.isEmpty())
-            break;
-        group.RemoveAt(pairClose);
-        group.RemoveAt(pairOpen);
-        lastInGroup -= 2;
-        --split;
-    }
+    const int split = separator >= 0 ? unwrapSeparator(group, separator, lastInGroup) : lastInGroup + 1;
     moveRange(group, split + 1, lastInGroup, op->upperLimit());
     moveRange(group, 1, split - 1, op->lowerLimit());
-
-    JTEToken* lastLower = op->lowerLimit().GetAt(op->lowerLimit().Count() - 1);
-    if (op->text == QLatin1String("lim") && lastLower
-        && (lastLower->type == TK_ADD || lastLower->type == TK_SUBTRACT)) {
-        // A one-sided limit: "lim(x->0+)" raises the sign, as typed.
-        JTEToken* side = newToken(factory, TK_POWER);
-        op->lowerLimit().SetAt(op->lowerLimit().Count() - 1, side);
-        side->exponent().Add(lastLower);
-    }
 }
 
 void makeCodedraw(JTETokenList& row, JTETokenFactory* factory, int depth)
@@ -303,6 +368,37 @@ void makeCodedraw(JTETokenList& row, JTETokenFactory* factory, int depth)
 }
 
 } // namespace
+
+void JTETokenList::DropArgumentBlanks()
+{
+    // One sweep over the flat row: each open bracket remembers whether it
+    // opens the argument group of an operator word.
+    QVector<bool> argumentGroups;
+    QList<JTEToken*> kept;
+    kept.reserve(Count());
+    const JTEToken* previous = nullptr;
+    bool afterArgumentComma = false;
+    for (JTEToken* token : qAsConst(tokens)) {
+        if (!token) {
+            kept.append(token);
+            continue;
+        }
+        if (afterArgumentComma && token->type == TK_SPACE)
+            continue;
+        afterArgumentComma = false;
+        if (token->type == TK_OPEN) {
+            argumentGroups.append(previous && previous->type == TK_CODEDRAW2 && !token->text.isEmpty()
+                                  && takesArguments(previous->text));
+        } else if (token->type == TK_CLOSE && !argumentGroups.isEmpty()) {
+            argumentGroups.removeLast();
+        } else if (token->type == TK_SEPARATOR) {
+            afterArgumentComma = !argumentGroups.isEmpty() && argumentGroups.last();
+        }
+        kept.append(token);
+        previous = token;
+    }
+    tokens = kept;
+}
 
 void JTETokenList::MakePowers(JTETokenFactory* factory)
 {

@@ -4,6 +4,13 @@
 
 namespace JTEParse {
 
+bool takesArguments(const QString& word)
+{
+    static const QStringList words{QStringLiteral("int"), QStringLiteral("sigma"), QStringLiteral("sum"),
+                                   QStringLiteral("product"), QStringLiteral("lim")};
+    return words.contains(word);
+}
+
 JTEToken* newToken(JTETokenFactory* factory, JTETokenTypes type, const QString& text)
 {
     JTEToken* token = factory->Create(type);

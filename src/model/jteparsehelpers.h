@@ -49,6 +49,10 @@ bool groupShowsBars(const Row& row, int open, int close)
     return isBarText(row.InfoAt(open)) || (close >= 0 && isBarText(row.InfoAt(close)));
 }
 
+// Whether the operator word takes its limits as arguments parted by
+// commas: "int(0,1)", "sum(k=1,n)", "lim(x->0,y->0)".
+bool takesArguments(const QString& word);
+
 // A fresh token of the factory with the given kind and text.
 JTEToken* newToken(JTETokenFactory* factory, JTETokenTypes type, const QString& text = QString());
 

@@ -177,6 +177,8 @@ void JTEquation6::structurePasses(JTEOptions& o)
     // permutation.
     const bool combPerm = o.DetectCombPerm && lexed.hasVariable("CP");
     if (full) {
+        if (lexed.has(TK_CODEDRAW2) && lexed.has(TK_SEPARATOR))
+            root.DropArgumentBlanks();
         if (lexed.has(TK_MODIFIER))
             root.ApplyModifiers(&factory);
         // Only a variable "E" joins a number to its exponent.

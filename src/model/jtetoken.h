@@ -70,11 +70,15 @@ public:
     void ChangeTK_ABS();
     void CheckColumnAfterBrackets();
 
-    // Structure passes, in the order the driver runs them: over-marks,
+    // Structure passes, in the order the driver runs them: argument blanks,
+    // over-marks,
     // scientific notation and combination letters; negative numbers;
     // lower-case vectors; scripts, roots, operators with limits, prefix and
     // midfix words; fractions and columns, bracket groups, bars over groups,
     // matrices; mixed numerals and levels.
+    // Drops the blanks typed after the commas of an operator's argument
+    // group ("int(0, 1)"): they space the line, not the limit.
+    void DropArgumentBlanks();
     void ApplyModifiers(JTETokenFactory* factory);
     void FindScientificNotation(JTETokenFactory* factory);
     void FindCombPerm();

@@ -87,6 +87,10 @@ inline QStringList lines()
         "int(0,1) x dx", "int x dx", "int(,1) f", "int(0", "sum(k=1,n) k^2", "sigma(i=0,10) i", "product(k=1,n) k",
         "lim(x->0) sin x/x", "lim() f", "lim(x->0)", "box(x+1)", "box()", "box", "so(x)", "so", "d/dx x^2 @(x=3)",
         "f @(p)", "int(a,f(b,c))", "int(0,1) lim(x->0)(x)",
+        // Bounds after an evaluation bar, a prime after the degree sign,
+        // blanks after argument commas and limits of several approaches.
+        "f@\\(0)^(1)", "f@\\(0)^(1)'", "x=30`'+1", "int(0, 1) x dx", "lim(x->0, y->0) f(x, y)",
+        "lim(x->0-, y->0+, z->1) f",
         // Matrices and columns.
         "[(1)&(3)  (2)&(4)  ]", "[(a)&(b)&(c)  (d)&(e)]", "(1)&(2)", "[(1)&(2)\u00A0(3)&(4)]",
         // Grids of the wizards with single cells: a row, a piece, an entry,

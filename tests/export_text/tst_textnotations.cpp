@@ -135,6 +135,8 @@ private slots:
     void parsedCorpusKeepsGroupsBalanced();
     void blanksInABracketedBody_data();
     void blanksInABracketedBody();
+    void blankAfterAnArgumentComma_data();
+    void blankAfterAnArgumentComma();
     void displayedMarks_data();
     void displayedMarks();
     void charactersPdflatexSets_data();
@@ -693,6 +695,43 @@ void TestTextNotations::blanksInABracketedBody()
     }
 }
 
+// A blank typed after the comma of an operator's arguments spaces the line,
+// not the limit: every notation writes the line as without it, whether or
+// not commas make column vectors. A blank after any other comma stays.
+void TestTextNotations::blankAfterAnArgumentComma_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("withoutBlanks");
+    QTest::addColumn<bool>("columnVectors");
+    const QList<QPair<QString, QString>> lines{
+        {"int(0, 1) x dx", "int(0,1) x dx"},
+        {"sigma(k=1,  n) k^2", "sigma(k=1,n) k^2"},
+        {"lim(x->0, y->0) f", "lim(x->0,y->0) f"},
+        {"int(0, int(0, 1) t dt) x dx", "int(0,int(0,1) t dt) x dx"},
+        {"product(k=1, n) (k, 2)", "product(k=1,n) (k, 2)"},
+    };
+    for (bool columns : {false, true})
+        for (const auto& line : lines)
+            QTest::newRow(qPrintable(line.first + (columns ? " (columns)" : ""))) << line.first << line.second
+                                                                                 << columns;
+}
+
+void TestTextNotations::blankAfterAnArgumentComma()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, withoutBlanks);
+    QFETCH(bool, columnVectors);
+    const auto exports = [&](const QString& text) {
+        JTEOptions options;
+        options.DetectColumnVectors = columnVectors;
+        JTEquation6 equation;
+        equation.Set(text, options);
+        return QStringList{equation.GetLatex(), equation.GetLibreOffice(), equation.GetMathML(),
+                           equation.GetOMML(1.5)};
+    };
+    QCOMPARE(exports(typed), exports(withoutBlanks));
+}
+
 // Lines whose LaTeX or LibreOffice text lost a mark, a bound or a sign of
 // the display, or held one that the reader refuses: the fragment each
 // writes now (an empty fragment: that notation is not the point).
@@ -719,6 +758,20 @@ void TestTextNotations::displayedMarks_data()
         << "\"a\\\"+x" << "\\text{a$\\backslash{}$}+{x}" << "\"a\\ \"+{x}";
     QTest::newRow("evaluation bar") << "d/dx x^2 @(x=3)" << "{x}^{2}~\\Big|_{{x}=3}"
                                     << "{x}^{2}~{ evaluate {} from {{x}=3}}";
+    // An evaluation bar without a point takes the subscript and power
+    // after it as its bounds: one subscript, not two.
+    QTest::newRow("evaluation bar with both bounds") << "f@\\(0)^(1)" << "{f}\\Big|_{0}^{1}"
+                                                     << "{f}{ evaluate {} from {0} to {1}}";
+    QTest::newRow("prime after an evaluation bar's bounds") << "f@\\(0)^(1)'" << "{f}{\\Big|_{0}^{1}}'" << "";
+    // The degree sign is a power in LaTeX: a prime after it would be a
+    // second one.
+    QTest::newRow("prime after the degree sign") << "x=30`'+1" << "{x}=30{^{\\circ}}'+1"
+                                                 << "{x}=30" + ch(0x00B0) + "'+1";
+    // Every approach of a limit stands under it.
+    QTest::newRow("double limit") << "lim(x->0, y->0) f" << "\\lim_{{x}\\to0,\\,{y}\\to0}"
+                                  << " lim csub{{x} toward 0," + ch(0x2009) + "{y} toward 0}{}";
+    QTest::newRow("one-sided double limit") << "lim(x->0-, y->0+) f" << "\\lim_{{x}\\to0^-,\\,{y}\\to0^+}"
+                                            << "";
     QTest::newRow("strike-through") << "so(x+1)" << "{\\mathstrut\\overline{\\smash[t]{{x}+1}\\vphantom{.}}}"
                                     << "{ overstrike {{x}+1}}";
     QTest::newRow("typed tilde") << "a~b" << "{a}\\sim{}{b}" << "{a}\"~\"{b}";

@@ -115,6 +115,8 @@ private slots:
             { "(1)&(2) \"text\"", "1,2 \"text\"" },
             { "(1)&(2) -x", "1,2 -x" },
             { "(1)&(2)(x+1)", "1,2(x+1)" },
+            { "lim(x->0, y->0) f", "lim(x->0,y->0) f" },
+            { "lim(x->0, y->(a,b)) f", "lim(x->0,y->(a,b)) f" },
         };
         for (const QStringList& row : respelled)
             QTest::newRow(qPrintable(row.at(0))) << "C" << row.at(0) << row.at(1);
@@ -122,6 +124,7 @@ private slots:
         QTest::newRow("comma decimal: matrix") << "de_DE" << "[(a);(c)  (b);(d)  ]" << "[(a);(c)  (b);(d)  ]";
         QTest::newRow("comma decimal: bounds") << "de_DE" << "x\\(i;j)" << "x\\(i;j)";
         QTest::newRow("comma decimal: fraction") << "de_DE" << "1,5/2" << "(1,5)/(2)";
+        QTest::newRow("comma decimal: approaches") << "de_DE" << "lim(x->0,5; y->1) f" << "lim(x->0,5;y->1) f";
         QTest::newRow("comma decimal: body") << "de_DE" << "int(0;1) ,5 dx" << "int(0;1) ,5 dx";
     }
 

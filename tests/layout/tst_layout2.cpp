@@ -141,6 +141,8 @@ private slots:
     void bracketedBodyKeepsItsBlanks();
     void limitWithoutApproach();
     void oneSidedLimitDrawsItsSign();
+    void everyApproachStandsUnderTheLimit_data();
+    void everyApproachStandsUnderTheLimit();
     void boxAroundExpression_data();
     void boxAroundExpression();
     void strokeAndEvaluationBar();
@@ -586,6 +588,37 @@ void TestLayout2::oneSidedLimitDrawsItsSign()
     QVERIFY(sign);
     QVERIFY(sign->size.width > 0);
     QCOMPARE(s.textsOf("-").size(), 1);
+}
+
+// A limit of several approaches draws each under the word, on one
+// baseline after the one before it, with or without column vectors.
+void TestLayout2::everyApproachStandsUnderTheLimit_data()
+{
+    QTest::addColumn<bool>("columnVectors");
+    QTest::newRow("column vectors off") << false;
+    QTest::newRow("column vectors on") << true;
+}
+
+void TestLayout2::everyApproachStandsUnderTheLimit()
+{
+    QFETCH(bool, columnVectors);
+    Scene s;
+    s.options.DetectColumnVectors = columnVectors;
+    s.equation.Set(QStringLiteral("lim(x->0, y->1) f"), s.options);
+    s.draw();
+    const QList<DrawnText> word = s.textsOf("lim");
+    const QList<DrawnText> first = s.textsOf("x");
+    const QList<DrawnText> comma = s.textsOf(",");
+    const QList<DrawnText> second = s.textsOf("y");
+    QCOMPARE(word.size(), 1);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(comma.size(), 1);
+    QCOMPARE(second.size(), 1);
+    QVERIFY(first.front().position.y() > word.front().position.y());
+    QCOMPARE(second.front().position.y(), first.front().position.y());
+    QCOMPARE(comma.front().position.y(), first.front().position.y());
+    QVERIFY(second.front().position.x() > comma.front().position.x());
+    QVERIFY(comma.front().position.x() > first.front().position.x());
 }
 
 void TestLayout2::boxAroundExpression_data()

@@ -587,12 +587,12 @@ void TestRenderer::underlinedTextReadsAsTyped_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QStringList>("on");
     QTest::addColumn<QStringList>("off");
-    const QString limits = QStringLiteral("\\sum_{{n}={0}} ^{{~}~\\infty} {a}");
+    const QString limits = QStringLiteral("\\sum_{{n}={0}} ^{{~}\\infty} {a}");
     QTest::newRow("limits") << TextBox().equation("sigma(n=0, inf)a").html() << QStringList{limits}
                             << QStringList{limits};
     QTest::newRow("dot over a letter") << TextBox().equation("z: + 1").html() << QStringList{"\\dot{z}~+~1"}
                                        << QStringList{"\\dot{z}~+~1"};
-    const QString integral = QStringLiteral("\\int_{{0}} ^{{~}~1} {x}~~{d}{x}");
+    const QString integral = QStringLiteral("\\int_{{0}} ^{{1}} {x}~~{d}{x}");
     QTest::newRow("integral") << TextBox().equation("int(0, 1) x dx").html() << QStringList{integral}
                               << QStringList{integral};
     QTest::newRow("beside words found")

@@ -58,8 +58,6 @@ const QHash<QString, Respelling>& respellings()
     const char* const sum = "the sum sign reads back as sigma";
     const char* const arrow = "an arrow's argument reads back in brackets";
     const char* const matrix = "a matrix reads back with the blanks the matrix wizard writes, which part its columns wider";
-    const char* const limitBlank = "the blank after the comma of limits is copied as two blanks, which read back "
-                                   "wider";
     static const QHash<QString, Respelling> lines = {
         { "2.5E3", { "2.5*10^(3)", notation } },
         { "6.02E23", { "6.02*10^(23)", notation } },
@@ -87,6 +85,8 @@ const QHash<QString, Respelling>& respellings()
         { "-->(-->yC", { "-->(-->(y)C)", arrow } },
         { "-->v + <--w + <->u", { "-->(v) + <--(w) + <->(u)", arrow } },
         { "lim(x->0+) 1/x", { "lim(x->0^(+)) (1)/(x)", "the sign of a one-sided limit reads back as a power" } },
+        { "lim(x->0-, y->0+, z->1) f",
+          { "lim(x->0^(-),y->0^(+),z->1) f", "the sign of a one-sided limit reads back as a power" } },
         { "[(1)&(2)  (3)&(4)]", { "[1,2  3,4  ]", matrix, Drawing::SameTextsElsewhere } },
         { "[(1)&(2)\u00A0(3)&(4)]", { "[1,2  3,4  ]", matrix, Drawing::SameTextsElsewhere } },
         { "[(5)&(6)!!(7)&(8)]", { "[5,6  7,8  ]", matrix, Drawing::SameTextsElsewhere } },
@@ -105,8 +105,6 @@ const QHash<QString, Respelling>& respellings()
             "a typed times sign reads back as the product operator, drawn with its spacing",
             Drawing::SameTextsElsewhere } },
         { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
-        { "int(0, 1) x dx", { "int(0,  1)x  dx", limitBlank, Drawing::SameTextsElsewhere } },
-        { "sigma(n=0, inf) a\\(n)", { "sigma(n=0,  inf)a\\(n) ", limitBlank, Drawing::SameTextsElsewhere } },
         { "x#", { "x\"#\"", "a closing mark without its bracket is drawn as its character, which Office Math text "
                               "means and the import quotes" } },
     };
@@ -117,10 +115,7 @@ const QHash<QString, Respelling>& respellings()
 // their texts come back as they were.
 const QHash<QString, const char*>& respelledSentences()
 {
-    static const QHash<QString, const char*> sentences = {
-        { "The area int(0, 1) 3x^2 dx=1 holds, so sigma(n=0, inf) 1/2^n=2 and then x:: + k x = 0 hold.",
-          "the blank after the comma of limits is copied as two blanks" },
-    };
+    static const QHash<QString, const char*> sentences = {};
     return sentences;
 }
 
