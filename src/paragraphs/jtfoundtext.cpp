@@ -1,6 +1,7 @@
 #include "paragraphs/jtfoundtext.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -55,6 +56,44 @@ QVector<JTFoundText> JTFoundText::inDocument(const QTextDocument& document, cons
             found[i].dropLineBreaks(document.findBlockByNumber(i).text());
     }
     return found;
+}
+
+namespace {
+
+bool underlinedAt(const QTextDocument& document, int position)
+{
+    if (position < 0 || position >= document.characterCount() - 1)
+        return false;
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    // The format of the character before the cursor.
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().fontUnderline();
+}
+
+} // namespace
+
+QVector<QPair<int, int>> JTFoundText::withoutQuotesBesideUserEquations(const QTextDocument& document,
+                                                                     const QVector<QPair<int, int>>& ranges)
+{
+    QVector<QPair<int, int>> kept;
+    kept.reserve(ranges.size());
+    const int end = document.characterCount() - 1;
+    for (const QPair<int, int>& range : ranges) {
+        // A range may reach past the end of the text; its rest stays.
+        const int rangeEnd = range.first + range.second;
+        int from = range.first;
+        for (int i = qMax(0, from); i < qMin(rangeEnd, end); ++i) {
+            if (document.characterAt(i) != QLatin1Char('"')
+                || !(underlinedAt(document, i - 1) || underlinedAt(document, i + 1)))
+                continue;
+            if (i > from)
+                kept.append(qMakePair(from, i - from));
+            from = i + 1;
+        }
+        if (from < rangeEnd)
+            kept.append(qMakePair(from, rangeEnd - from));
+    }
+    return kept;
 }
 
 QVector<bool> JTFoundText::within(int start, int length) const
