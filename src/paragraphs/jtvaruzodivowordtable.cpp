@@ -185,8 +185,10 @@ void JTVaruZodivoWordTable::reduceWordsOfTheLanguage(QString& word) const
         const bool markedKeyword = from > 0 && m_keywords.contains(word.mid(from - 1, i - from + 1));
         const bool prose = letters.size() >= 3 && !isAllCapitals(letters) && !markedKeyword
                            && isWordOfTheLanguage(letters);
+        // As many letters of prose as the word has, so that the signs and
+        // digits beside it weigh as much as before.
         if (prose)
-            reduced += QLatin1String("to");
+            reduced += QString(letters.size(), QLatin1Char('o'));
         else
             reduced += letters;
         if (i < word.size())

@@ -6,7 +6,7 @@
 
 // The ordered replacements that reduce a word of prose before its characters
 // are scored: a word of the language that is none of the notation's words
-// becomes "to", capitals other than A and I become "x", the word is
+// becomes as many "o"s, capitals other than A and I become "x", the word is
 // lower-cased, English words holding mathematical fragments become "to",
 // mathematical words and keywords become "x" (a few "a"), logic keywords the
 // superset sign, macro names "x", "!!" becomes "2" and double quotes go.
@@ -36,8 +36,8 @@ private:
     // is none of the notation's keywords or macro names.
     bool isWordOfTheLanguage(const QStringRef& letters) const;
     // Each word of the language in `word`, three letters or more and not
-    // all capitals ("physical", "Planck" of "Planck's"), becomes "to": its
-    // letters are prose, whatever keywords they hold. A keyword of the
+    // all capitals ("physical", "Planck" of "Planck's"), becomes as many
+    // "o"s: its letters are prose, whatever keywords they hold. A keyword of the
     // notation ("sin", "prop") goes on to the rows that read it, and a word
     // in capitals ("ABC", "GUI") is a name of mathematics.
     void reduceWordsOfTheLanguage(QString& word) const;
