@@ -73,7 +73,7 @@ bool underlinedAt(const QTextDocument& document, int position)
 } // namespace
 
 QVector<QPair<int, int>> JTFoundText::withoutQuotesBesideUserEquations(const QTextDocument& document,
-                                                                     const QVector<QPair<int, int>>& ranges)
+                                                                       const QVector<QPair<int, int>>& ranges)
 {
     QVector<QPair<int, int>> kept;
     kept.reserve(ranges.size());

@@ -61,7 +61,8 @@ Word word(const QString& text)
     const int quoteEnd = text.indexOf(QLatin1Char('"'), 1);
     shape.doubleQuoted = text.startsWith(QLatin1Char('"')) && quoteEnd > 0
                          && std::all_of(text.cbegin() + quoteEnd + 1, text.cend(), isClosingMark);
-    shape.singleQuoted = shape.kept > 2 && text.at(0) == QLatin1Char('\'') && text.at(shape.kept - 1) == QLatin1Char('\'');
+    shape.singleQuoted = shape.kept > 2 && text.at(0) == QLatin1Char('\'')
+                         && text.at(shape.kept - 1) == QLatin1Char('\'');
     int openAtRun = 0;
     bool quotedAtRun = false;
     bool quoted = false;
@@ -138,7 +139,8 @@ QVector<Reading> readings(const QVector<Word>& words, const QVector<double>& sco
         // scorer makes of the word with its marks, and so is a letter with
         // the mark that ends a formula after a sign ("p = q;", "a = b.").
         const bool markedLetter = word.letterAlone && word.kept == 1 && !word.marks.isEmpty();
-        reading.mathematical = scores.at(i) > 1.0 || (markedLetter && (!prosePunctuation || afterSign(words, i, first)));
+        reading.mathematical = scores.at(i) > 1.0
+                               || (markedLetter && (!prosePunctuation || afterSign(words, i, first)));
         if (word.length > 0)
             beforeSign = word.sign;
     }
@@ -229,8 +231,8 @@ QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double
         // The closing word of a join belongs to it, whatever its score.
         const bool closesJoin = joins > 0;
         joins += link.step;
-        const bool mathematical =
-            closesJoin || (reading.mathematical && !(prose && (word.reference || word.doubleQuoted)));
+        const bool mathematical = closesJoin
+                                  || (reading.mathematical && !(prose && (word.reference || word.doubleQuoted)));
         if (joins > 0) {
             ranges.append(qMakePair(offset, word.length + 1));
         } else if (mathematical && link.proseCloses > 0) {

@@ -126,12 +126,12 @@ QSet<QString> keywordsOf(const JTEOptions& options)
         for (int i = 0; i < items.size(); i += step)
             words.insert(items.at(i));
     };
-    for (const QString& pairs : {options.RelationsList, options.SymbolsList, options.DoubleStruckList,
-                                 options.MiscSymbolsList, options.TickCrossList, options.GreekList,
-                                 options.PowerShortcutsList, options.logicList()})
+    for (const QString& pairs :
+         {options.RelationsList, options.SymbolsList, options.DoubleStruckList, options.MiscSymbolsList,
+          options.TickCrossList, options.GreekList, options.PowerShortcutsList, options.logicList()})
         add(pairs, 2);
-    for (const QString& list : {options.UnitsList, options.FunctionsList, options.InverseFunctionsList,
-                                options.CodeDrawList})
+    for (const QString& list :
+         {options.UnitsList, options.FunctionsList, options.InverseFunctionsList, options.CodeDrawList})
         add(list, 1);
     // The keywords that the notation reads without a list.
     for (const char* fixed : {"sqrt", "sr", "root", "arc", "div"})
