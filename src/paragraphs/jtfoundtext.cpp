@@ -1,7 +1,6 @@
 #include "paragraphs/jtfoundtext.h"
 
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -64,10 +63,14 @@ bool underlinedAt(const QTextDocument& document, int position)
 {
     if (position < 0 || position >= document.characterCount() - 1)
         return false;
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    // The format of the character before the cursor.
-    cursor.setPosition(position + 1);
-    return cursor.charFormat().fontUnderline();
+    const QTextBlock block = document.findBlock(position);
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(position))
+            return fragment.charFormat().fontUnderline();
+    }
+    // The paragraph's end.
+    return false;
 }
 
 } // namespace
