@@ -56,6 +56,8 @@ PACKAGES=(
   libreoffice-writer
   # TIF picture export.
   qt5-image-formats-plugins
+  # The English word list that scripts/make-wordlist.py reads.
+  wamerican
   # The external clipboard check reads the clipboard through a real X11
   # client under a virtual X server; the external object-return check types
   # into the program's window there. The window checks run a window manager

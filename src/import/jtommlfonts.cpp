@@ -113,15 +113,15 @@ bool beginsWithClosingMarks(const QStringRef& text)
     return end > 0 && (end == text.size() || text.at(end).isSpace());
 }
 
-// What prose writes before a mathematical word: a blank, then opening
-// brackets and quotation marks. Held prose that ends so stands apart from
-// the word after it ("He wrote "x=2"").
+// What prose writes before a mathematical word: opening brackets and
+// quotation marks after a blank, or alone. Held prose that ends so stands
+// apart from the word after it ("He wrote "x=2"", ""a+b" is", "x"y"").
 bool endsWithOpeningMarks(const QStringRef& text)
 {
     int start = text.size();
     while (start > 0 && isOpeningMark(text.at(start - 1)))
         --start;
-    return start > 0 && start < text.size() && text.at(start - 1).isSpace();
+    return start < text.size() && (start == 0 || text.at(start - 1).isSpace());
 }
 
 // One "$%$" … "$#$" of a text. A font marker holds the three fields that

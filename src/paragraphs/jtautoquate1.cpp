@@ -2,6 +2,7 @@
 
 #include "foundation/jtsetlogicsigns.h"
 #include "foundation/jtstrings.h"
+#include "paragraphs/jtlanguagewords.h"
 #include "paragraphs/jtproseranges.h"
 
 #include <QLoggingCategory>
@@ -20,6 +21,9 @@ constexpr double kUndecidedBand = 1e-8;
 constexpr double kShortWordBase = 1.26;
 constexpr double kWordBase = 0.999999;
 constexpr double kPromoted = 2.0;
+// The score of the words of a phrase of prose that the table would read as
+// keywords ("et al.").
+constexpr double kPhraseOfProse = 0.5;
 // 1/1.26 to nine decimals: the one-letter word "a" scores just under 1.
 constexpr double kArticleFactor = 0.793650793;
 
@@ -95,19 +99,13 @@ bool isShortWord(const QStringRef& piece)
     return piece.size() == 2 && isLetters(piece) && holdsSmallLetter(piece);
 }
 
-// The words of two letters that prose sets in brackets alone ("(so)",
-// "(it)", "(up-to)"): words of the language that are seldom a product of
-// two names, unlike "ab", "an" or "at".
+// The words of two letters that prose sets in brackets alone, words and
+// labels of the language ("(so)", "(it)", "(ok)", "(Hz)", "(ii)"), what
+// the notation reads into them aside, unlike a product of two names that
+// is no word ("(ab)", "(xy)").
 bool isShortWordOfTheLanguage(const QStringRef& piece)
 {
-    static const QStringList words{ QStringLiteral("as"), QStringLiteral("be"), QStringLiteral("by"),
-                                    QStringLiteral("do"), QStringLiteral("go"), QStringLiteral("he"),
-                                    QStringLiteral("if"), QStringLiteral("in"), QStringLiteral("is"),
-                                    QStringLiteral("it"), QStringLiteral("me"), QStringLiteral("my"),
-                                    QStringLiteral("no"), QStringLiteral("of"), QStringLiteral("on"),
-                                    QStringLiteral("or"), QStringLiteral("so"), QStringLiteral("to"),
-                                    QStringLiteral("up"), QStringLiteral("us"), QStringLiteral("we") };
-    return isShortWord(piece) && words.contains(piece.toString().toLower());
+    return isShortWord(piece) && JTLanguageWords::english().contains(piece);
 }
 
 // Words of the language joined by hyphens, each of prose or a short word
@@ -117,6 +115,19 @@ bool isWordsOfTheLanguage(const QStringRef& piece)
     const QVector<QStringRef> words = piece.split(QLatin1Char('-'));
     return std::all_of(words.cbegin(), words.cend(),
                        [](const QStringRef& word) { return isProseWord(word) || isShortWordOfTheLanguage(word); });
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c.unicode() == 0x2019;
+}
+
+// A short word with a possessive or "'s" after it ("Al's", "it's",
+// "Qt's").
+bool isShortPossessive(const QStringRef& piece)
+{
+    const int n = piece.size();
+    return n == 4 && isApostrophe(piece.at(2)) && piece.at(3) == QLatin1Char('s') && isShortWord(piece.left(2));
 }
 
 // An abbreviation: letters in groups parted by full stops, a lower-case
@@ -148,23 +159,19 @@ bool holdsProseWord(const QStringRef& piece)
 
 // What brackets may hold and stay prose, words of the language: a word of
 // prose ("(see below)", "(npm's"), an abbreviation ("(cf."), a short word
-// in a bracket that holds more words ("(as is)", "(or so)") and a short
-// word of the language alone ("(so)", "(up-to)"), with no sign of
-// mathematics (a relation, an arrow, an operator). A digit with a letter
-// ("2x"), a list of letters ("a,b") and two other letters alone ("(ab)")
-// in brackets are mathematics.
+// in a bracket that holds more words ("(as is)", "(or so)"), a short word
+// of the language alone ("(so)", "(up-to)", "(ii)") and the possessive of
+// a short word ("(Al's car)"), with no sign of mathematics (a relation, an
+// arrow, an operator). A digit with a letter ("2x"), a list of letters
+// ("a,b") and two other letters alone ("(ab)") in brackets are
+// mathematics.
 bool isProseInBrackets(const Bracketed& bracketed)
 {
     const QStringRef& inside = bracketed.inside;
     if (std::any_of(inside.cbegin(), inside.cend(), [](QChar c) { return c.category() == QChar::Symbol_Math; }))
         return false;
     return holdsProseWord(inside) || isAbbreviation(inside) || (!bracketed.alone && isShortWord(inside))
-           || isWordsOfTheLanguage(inside);
-}
-
-bool isApostrophe(QChar c)
-{
-    return c == QLatin1Char('\'') || c.unicode() == 0x2019;
+           || isWordsOfTheLanguage(inside) || isShortPossessive(inside);
 }
 
 // The word past the marks before and after it that are no letter or digit
@@ -294,6 +301,11 @@ QVector<double> JTAutoquate1::wordScores(const QStringList& words)
             scores.append(scores.last());
         else
             scores.append(wordProbability(words.at(i)));
+        // "et al." of a citation is prose, not the notation's eta and alpha.
+        if (i > 0 && words.at(i - 1) == QLatin1String("et") && words.at(i).startsWith(QLatin1String("al."))) {
+            scores[i - 1] = kPhraseOfProse;
+            scores[i] = kPhraseOfProse;
+        }
     }
     return scores;
 }
@@ -318,8 +330,8 @@ double JTAutoquate1::neighbourRule(double score, std::optional<double> previous,
 
 bool JTAutoquate1::renewWordTable()
 {
-    JTVaruZodivoWordTable table(JTVaruZodivoWordTable::defaultMacroNames());
-    if (m_wordTable && m_wordTable->macroNames() == table.macroNames())
+    JTVaruZodivoWordTable table = JTVaruZodivoWordTable::fromSettings();
+    if (m_wordTable && *m_wordTable == table)
         return false;
     m_wordTable = std::move(table);
     return true;
@@ -516,6 +528,6 @@ QString JTAutoquate1::replaceUsedWords(QString word)
 const JTVaruZodivoWordTable& JTAutoquate1::wordTable()
 {
     if (!m_wordTable)
-        m_wordTable.emplace(JTVaruZodivoWordTable::defaultMacroNames());
+        m_wordTable.emplace(JTVaruZodivoWordTable::fromSettings());
     return *m_wordTable;
 }

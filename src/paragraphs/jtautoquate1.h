@@ -73,8 +73,9 @@ public:
     // `previous` is the settled score of the word before, `next` the score
     // of the word after, before the rule.
     static double neighbourRule(double score, std::optional<double> previous, std::optional<double> next);
-    // Reads the macro names from the settings again; true when they changed
-    // since the last time (scores made with the old ones are then stale).
+    // Reads the macro names and keywords from the settings again; true when
+    // they changed since the last time (scores made with the old ones are
+    // then stale).
     bool renewWordTable();
 
     // One line of linear text with the prose runs in double quotes.
@@ -87,7 +88,7 @@ public:
     // "LHS" becomes "lhs" and "RHS" "rhs", so both score as prose.
     QString replaceSpecificThreeUppercase(QString word);
     // The word reduced by the replacement table; the default macro names
-    // are read from the settings once per `load`.
+    // and keywords are read from the settings once per `load`.
     QString replaceUsedWords(QString word);
 
 private:

@@ -57,6 +57,48 @@ QVector<JTFoundText> JTFoundText::inDocument(const QTextDocument& document, cons
     return found;
 }
 
+namespace {
+
+bool underlinedAt(const QTextDocument& document, int position)
+{
+    if (position < 0 || position >= document.characterCount() - 1)
+        return false;
+    const QTextBlock block = document.findBlock(position);
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(position))
+            return fragment.charFormat().fontUnderline();
+    }
+    // The paragraph's end.
+    return false;
+}
+
+} // namespace
+
+QVector<QPair<int, int>> JTFoundText::withoutQuotesBesideUserEquations(const QTextDocument& document,
+                                                                       const QVector<QPair<int, int>>& ranges)
+{
+    QVector<QPair<int, int>> kept;
+    kept.reserve(ranges.size());
+    const int end = document.characterCount() - 1;
+    for (const QPair<int, int>& range : ranges) {
+        // A range may reach past the end of the text; its rest stays.
+        const int rangeEnd = range.first + range.second;
+        int from = range.first;
+        for (int i = qMax(0, from); i < qMin(rangeEnd, end); ++i) {
+            if (document.characterAt(i) != QLatin1Char('"')
+                || !(underlinedAt(document, i - 1) || underlinedAt(document, i + 1)))
+                continue;
+            if (i > from)
+                kept.append(qMakePair(from, i - from));
+            from = i + 1;
+        }
+        if (from < rangeEnd)
+            kept.append(qMakePair(from, rangeEnd - from));
+    }
+    return kept;
+}
+
 QVector<bool> JTFoundText::within(int start, int length) const
 {
     // The first stretch that ends after `start`.

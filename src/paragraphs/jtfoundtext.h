@@ -19,6 +19,14 @@ public:
     // length) in the document, in order) that are not underlined in it yet.
     // Called before the ranges are underlined.
     static QVector<JTFoundText> inDocument(const QTextDocument& document, const QVector<QPair<int, int>>& ranges);
+    // `ranges` ((start, length) in the document, in order) without the
+    // double quotes that stand beside an equation the user marked (an
+    // underlined character): such a quote is the writer's mark around the
+    // equation, to be drawn and copied, never the notation's quoted text
+    // ("x"y"" with x and y marked). Called before the ranges are
+    // underlined.
+    static QVector<QPair<int, int>> withoutQuotesBesideUserEquations(const QTextDocument& document,
+                                                                     const QVector<QPair<int, int>>& ranges);
 
     bool isEmpty() const { return m_stretches.isEmpty(); }
     // For each character of the `length` characters from `start`, whether

@@ -58,6 +58,11 @@ Word word(const QString& text)
     shape.letterAlone = isLetterAlone(text);
     shape.reference = isReference(text);
     shape.sign = JTAutoquate1::isSignWord(QStringRef(&text));
+    const int quoteEnd = text.indexOf(QLatin1Char('"'), 1);
+    shape.doubleQuoted = text.startsWith(QLatin1Char('"')) && quoteEnd > 0
+                         && std::all_of(text.cbegin() + quoteEnd + 1, text.cend(), isClosingMark);
+    shape.singleQuoted = shape.kept > 2 && text.at(0) == QLatin1Char('\'')
+                         && text.at(shape.kept - 1) == QLatin1Char('\'');
     int openAtRun = 0;
     bool quotedAtRun = false;
     bool quoted = false;
@@ -108,6 +113,16 @@ struct Reading {
     bool mathematical = false;
 };
 
+// Whether the word before word i, blanks aside, is signs alone.
+bool afterSign(const QVector<Word>& words, int i, int first)
+{
+    for (int k = i - 1; k >= first; --k) {
+        if (words.at(k).length > 0)
+            return words.at(k).sign;
+    }
+    return false;
+}
+
 // The readings of the words [first, end) of one paragraph: a word's
 // punctuation is prose or the notation's by the word after it.
 QVector<Reading> readings(const QVector<Word>& words, const QVector<double>& scores, int first, int end)
@@ -121,9 +136,11 @@ QVector<Reading> readings(const QVector<Word>& words, const QVector<double>& sco
         Reading& reading = readings[i - first];
         reading.equationLength = prosePunctuation ? word.kept : word.length + 1;
         // A letter under the notation's dots is mathematics, whatever the
-        // scorer makes of the word with its marks.
-        const bool dottedLetter = word.letterAlone && word.kept == 1 && !word.marks.isEmpty() && !prosePunctuation;
-        reading.mathematical = scores.at(i) > 1.0 || dottedLetter;
+        // scorer makes of the word with its marks, and so is a letter with
+        // the mark that ends a formula after a sign ("p = q;", "a = b.").
+        const bool markedLetter = word.letterAlone && word.kept == 1 && !word.marks.isEmpty();
+        reading.mathematical = scores.at(i) > 1.0
+                               || (markedLetter && (!prosePunctuation || afterSign(words, i, first)));
         if (word.length > 0)
             beforeSign = word.sign;
     }
@@ -214,13 +231,16 @@ QVector<QPair<int, int>> ranges(const QVector<Word>& words, const QVector<double
         // The closing word of a join belongs to it, whatever its score.
         const bool closesJoin = joins > 0;
         joins += link.step;
-        const bool mathematical = closesJoin || (reading.mathematical && !(word.reference && prose));
+        const bool mathematical = closesJoin
+                                  || (reading.mathematical && !(prose && (word.reference || word.doubleQuoted)));
         if (joins > 0) {
             ranges.append(qMakePair(offset, word.length + 1));
         } else if (mathematical && link.proseCloses > 0) {
             const int length = word.endClosesAt + word.endCloses - link.proseCloses;
             if (length > 0)
                 ranges.append(qMakePair(offset, length));
+        } else if (mathematical && prose && word.singleQuoted) {
+            ranges.append(qMakePair(offset + 1, word.kept - 2));
         } else if (mathematical && reading.equationLength > 0) {
             ranges.append(qMakePair(offset, reading.equationLength));
         }

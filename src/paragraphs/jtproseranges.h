@@ -17,9 +17,13 @@
 // prose too: "(for x≠0)" makes an equation of "x≠0" alone. A number alone
 // in brackets is a reference where the paragraph holds prose ("Note (1)
 // holds.", "(see eq. (4))"), and makes no equation there. A letter under
-// the notation's dots is mathematics ("z: + 1", "w::"). A paragraph with
-// mathematics and no word of prose is a formula: its words make one
-// equation, punctuation alone too.
+// the notation's dots is mathematics ("z: + 1", "w::"), and so is one
+// with the mark that ends a formula after a sign ("p = q;"). Quotes in running
+// text are the writer's: a stretch in double quotes is prose, and a
+// mathematical word in single quotes makes an equation of what they hold.
+// A paragraph with mathematics and no word of prose is a formula: its
+// words make one equation, punctuation alone too, and its quotes are the
+// notation's.
 namespace JTProseRanges {
 
 // What the ranges need of a word besides its score.
@@ -46,6 +50,13 @@ struct Word {
     bool reference = false;
     // Signs alone (JTAutoquate1::isSignWord).
     bool sign = false;
+    // A stretch in double quotes, closing marks aside ("\"the line\"."),
+    // or a word between
+    // straight single quotes, its punctuation aside ("'a<b',"): in running
+    // text the quotes are the writer's marks, never the notation's quoted
+    // text or primes.
+    bool doubleQuoted = false;
+    bool singleQuoted = false;
 };
 
 Word word(const QString& text);

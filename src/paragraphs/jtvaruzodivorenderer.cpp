@@ -312,8 +312,9 @@ QVector<JTFoundText> JTVaruZodivoRenderer::underlineParagraphs(int first, int la
 
 // Each range is (start, length) in the private document, in order; a range
 // may reach past the end of the text, and is cut there.
-QVector<JTFoundText> JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& ranges)
+QVector<JTFoundText> JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& detected)
 {
+    const QVector<QPair<int, int>> ranges = JTFoundText::withoutQuotesBesideUserEquations(m_document, detected);
     QVector<JTFoundText> found = JTFoundText::inDocument(m_document, ranges);
     const int end = m_document.characterCount() - 1;
     QTextCharFormat underline;

@@ -1,8 +1,10 @@
 #include "paragraphs/jtvaruzodivowordtable.h"
 
 #include "options/jteoptions.h"
+#include "paragraphs/jtlanguagewords.h"
 
 #include <QVector>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -97,12 +99,15 @@ const Rows& rowsAfterMacros()
     return rows;
 }
 
-} // namespace
-
-QStringList JTVaruZodivoWordTable::defaultMacroNames()
+JTEOptions defaultOptions()
 {
     JTEOptions options(EP_JTEQUATION5);
     options.readSettings(JTEOptions::defaultsGroup());
+    return options;
+}
+
+QStringList macroNamesOf(const JTEOptions& options)
+{
     const QStringList list = options.macrosList();
     QStringList names;
     // Names and expansions alternate; the names stand at the even places.
@@ -111,15 +116,91 @@ QStringList JTVaruZodivoWordTable::defaultMacroNames()
     return names;
 }
 
-JTVaruZodivoWordTable::JTVaruZodivoWordTable(QStringList macroNames)
+// The keywords of the options' lists: pair lists hold a keyword and its
+// code point by turns, word lists keywords alone.
+QSet<QString> keywordsOf(const JTEOptions& options)
+{
+    QSet<QString> words;
+    const auto add = [&](const QString& list, int step) {
+        const QStringList items = list.split(QLatin1Char(','));
+        for (int i = 0; i < items.size(); i += step)
+            words.insert(items.at(i));
+    };
+    for (const QString& pairs :
+         {options.RelationsList, options.SymbolsList, options.DoubleStruckList, options.MiscSymbolsList,
+          options.TickCrossList, options.GreekList, options.PowerShortcutsList, options.logicList()})
+        add(pairs, 2);
+    for (const QString& list :
+         {options.UnitsList, options.FunctionsList, options.InverseFunctionsList, options.CodeDrawList})
+        add(list, 1);
+    // The keywords that the notation reads without a list.
+    for (const char* fixed : {"sqrt", "sr", "root", "arc", "div"})
+        words.insert(QString::fromLatin1(fixed));
+    return words;
+}
+
+bool isAllCapitals(const QStringRef& letters)
+{
+    return std::none_of(letters.cbegin(), letters.cend(), [](QChar c) { return c.isLower(); });
+}
+
+} // namespace
+
+QStringList JTVaruZodivoWordTable::defaultMacroNames()
+{
+    return macroNamesOf(defaultOptions());
+}
+
+JTVaruZodivoWordTable JTVaruZodivoWordTable::fromSettings()
+{
+    const JTEOptions options = defaultOptions();
+    return JTVaruZodivoWordTable(macroNamesOf(options), keywordsOf(options));
+}
+
+JTVaruZodivoWordTable::JTVaruZodivoWordTable(QStringList macroNames, QSet<QString> keywords)
     : m_macroNames(std::move(macroNames))
+    , m_keywords(std::move(keywords))
 {
     // An empty name would match between every two characters.
     m_macroNames.removeAll(QString());
 }
 
+bool JTVaruZodivoWordTable::isWordOfTheLanguage(const QStringRef& letters) const
+{
+    if (!JTLanguageWords::english().contains(letters))
+        return false;
+    const QString text = letters.toString();
+    return !m_keywords.contains(text) && !m_macroNames.contains(text);
+}
+
+void JTVaruZodivoWordTable::reduceWordsOfTheLanguage(QString& word) const
+{
+    QString reduced;
+    int from = 0;
+    for (int i = 0; i <= word.size(); ++i) {
+        if (i < word.size() && word.at(i).isLetter())
+            continue;
+        const QStringRef letters = word.midRef(from, i - from);
+        // A logic or set keyword begins with a mark ("_and", "$or").
+        const bool markedKeyword = from > 0 && m_keywords.contains(word.mid(from - 1, i - from + 1));
+        const bool prose = letters.size() >= 3 && !isAllCapitals(letters) && !markedKeyword
+                           && isWordOfTheLanguage(letters);
+        // As many letters of prose as the word has, so that the signs and
+        // digits beside it weigh as much as before.
+        if (prose)
+            reduced += QString(letters.size(), QLatin1Char('o'));
+        else
+            reduced += letters;
+        if (i < word.size())
+            reduced += word.at(i);
+        from = i + 1;
+    }
+    word = reduced;
+}
+
 QString JTVaruZodivoWordTable::reduce(QString word) const
 {
+    reduceWordsOfTheLanguage(word);
     applyRows(word, rowsBeforeLowerCase());
     word = word.toLower();
     applyRows(word, rowsBeforeMacros());

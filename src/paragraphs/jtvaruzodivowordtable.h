@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 // The ordered replacements that reduce a word of prose before its characters
-// are scored: capitals other than A and I become "x", the word is
+// are scored: a word of the language that is none of the notation's words
+// becomes as many "o"s, capitals other than A and I become "x", the word is
 // lower-cased, English words holding mathematical fragments become "to",
 // mathematical words and keywords become "x" (a few "a"), logic keywords the
 // superset sign, macro names "x", "!!" becomes "2" and double quotes go.
@@ -15,12 +17,32 @@ public:
     // The macro names of the default equation options in the settings
     // (group "Default Equation Options").
     static QStringList defaultMacroNames();
+    // The table of the default equation options: their macro names and the
+    // keywords of their lists.
+    static JTVaruZodivoWordTable fromSettings();
 
-    explicit JTVaruZodivoWordTable(QStringList macroNames);
+    explicit JTVaruZodivoWordTable(QStringList macroNames, QSet<QString> keywords = {});
 
     QString reduce(QString word) const;
     const QStringList& macroNames() const { return m_macroNames; }
 
+    bool operator==(const JTVaruZodivoWordTable& other) const
+    {
+        return m_macroNames == other.m_macroNames && m_keywords == other.m_keywords;
+    }
+
 private:
+    // Whether `letters` are a word of the language (JTLanguageWords) that
+    // is none of the notation's keywords or macro names.
+    bool isWordOfTheLanguage(const QStringRef& letters) const;
+    // Each word of the language in `word`, three letters or more and not
+    // all capitals ("physical", "Planck" of "Planck's"), becomes as many
+    // "o"s: its letters are prose, whatever keywords they hold. A keyword of the
+    // notation ("sin", "prop") goes on to the rows that read it, and a word
+    // in capitals ("ABC", "GUI") is a name of mathematics.
+    void reduceWordsOfTheLanguage(QString& word) const;
+
     QStringList m_macroNames;
+    // The keywords of the notation's lists, as typed.
+    QSet<QString> m_keywords;
 };

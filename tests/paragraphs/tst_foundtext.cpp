@@ -15,9 +15,34 @@ class TestFoundText : public QObject
 private slots:
     void foundText_data();
     void foundText();
+    void quotesBesideUserEquations_data();
+    void quotesBesideUserEquations();
 };
 
 using Ranges = QVector<QPair<int, int>>;
+
+namespace {
+
+// Writes `text` into the document: "_" before each underlined character,
+// "\n" parts paragraphs, "|" is a line break.
+void write(QTextDocument& document, const QString& text)
+{
+    QTextCursor cursor(&document);
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            cursor.insertBlock();
+        else if (c == QLatin1Char('_'))
+            cursor.insertText(text.at(++i), underlined);
+        else
+            cursor.insertText(c == QLatin1Char('|') ? QString(QChar(QChar::LineSeparator)) : QString(c),
+                              QTextCharFormat());
+    }
+}
+
+} // namespace
 
 void TestFoundText::foundText_data()
 {
@@ -45,19 +70,7 @@ void TestFoundText::foundText()
     QFETCH(Ranges, ranges);
     QFETCH(QStringList, found);
     QTextDocument document;
-    QTextCursor cursor(&document);
-    QTextCharFormat underlined;
-    underlined.setFontUnderline(true);
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\n'))
-            cursor.insertBlock();
-        else if (c == QLatin1Char('_'))
-            cursor.insertText(text.at(++i), underlined);
-        else
-            cursor.insertText(c == QLatin1Char('|') ? QString(QChar(QChar::LineSeparator)) : QString(c),
-                              QTextCharFormat());
-    }
+    write(document, text);
     const QVector<JTFoundText> paragraphs = JTFoundText::inDocument(document, ranges);
     QStringList read;
     for (int i = 0; i < paragraphs.size(); ++i) {
@@ -71,6 +84,30 @@ void TestFoundText::foundText()
         read << line;
     }
     QCOMPARE(read, found);
+}
+
+void TestFoundText::quotesBesideUserEquations_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Ranges>("ranges");
+    QTest::addColumn<Ranges>("kept");
+    QTest::newRow("between marked equations") << "Type _x\"_y\" z" << Ranges{{5, 5}, {10, 2}}
+                                              << Ranges{{5, 1}, {7, 1}, {9, 1}, {10, 2}};
+    QTest::newRow("before a marked equation") << "\"_a_+_b\" is" << Ranges{{0, 6}} << Ranges{{1, 3}, {5, 1}};
+    QTest::newRow("quotes of found text") << "so \"a\" x" << Ranges{{3, 4}} << Ranges{{3, 4}};
+    QTest::newRow("past the end") << "_x\"" << Ranges{{0, 4}} << Ranges{{0, 1}, {2, 2}};
+}
+
+// A quote the detection would underline beside an equation the user marked
+// stays the writer's mark.
+void TestFoundText::quotesBesideUserEquations()
+{
+    QFETCH(QString, text);
+    QFETCH(Ranges, ranges);
+    QFETCH(Ranges, kept);
+    QTextDocument document;
+    write(document, text);
+    QCOMPARE(JTFoundText::withoutQuotesBesideUserEquations(document, ranges), kept);
 }
 
 JT_TEST_MAIN(TestFoundText)

@@ -5,6 +5,7 @@
 #include "paragraphs/jtvaruzodivowordtable.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -45,6 +46,7 @@ private slots:
     void equationList();
     void bracketsJoinWordsOfOneParagraph();
     void bracketsOfWordsInTheReadmeStayProse();
+    void everyWordOfTheLanguageStaysProse();
     void equationStr_data();
     void equationStr();
 };
@@ -56,24 +58,24 @@ void TestVaruZodivo::reductions_data()
 
     const QString x = QStringLiteral("x");
     QTest::newRow("sin") << "sin" << x;
-    QTest::newRow("sine") << "sine" << "xe";
+    QTest::newRow("sine, a word of the language") << "sine" << "oooo";
     for (const char* word : {"sinh", "sqrt", "arcsin", "log", "ln", "dx"})
         QTest::newRow(word) << word << x;
-    QTest::newRow("State") << "State" << "to";
-    QTest::newRow("Let") << "Let" << "to";
-    QTest::newRow("Length") << "Length" << "to";
-    QTest::newRow("theta") << "theta" << "xxa";
-    QTest::newRow("alpha") << "alpha" << "xxa";
-    QTest::newRow("lambda") << "lambda" << "xmbda";
-    QTest::newRow("beta") << "beta" << "ax";
+    QTest::newRow("State") << "Xtate" << "to";
+    QTest::newRow("Let") << "Zet" << "to";
+    QTest::newRow("Length") << "Lengthx" << "tox";
+    QTest::newRow("theta") << "thetax" << "xxax";
+    QTest::newRow("alpha") << "alphax" << "xxax";
+    QTest::newRow("lambda") << "lambdax" << "xmbdax";
+    QTest::newRow("beta") << "betax" << "axx";
     QTest::newRow("DELTA") << "DELTA" << "xxxxa";
     QTest::newRow("cosec") << "cosec" << "coa";
     QTest::newRow("sech") << "sech" << "ah";
     QTest::newRow("coth") << "coth" << "ah";
-    QTest::newRow("fog") << "fog" << "a";
-    QTest::newRow("hog") << "hog" << "a";
+    QTest::newRow("fog") << "fogx" << "ax";
+    QTest::newRow("hog") << "hogx" << "ax";
     QTest::newRow("fof") << "fof" << x;
-    QTest::newRow("elements") << "elements" << "as";
+    QTest::newRow("elements") << "elementsx" << "asx";
     QTest::newRow("root") << "root" << "a";
     QTest::newRow("x!!") << "x!!" << "x2";
     QTest::newRow("_and") << "_and" << QString(QChar(0x2283));
@@ -83,7 +85,16 @@ void TestVaruZodivo::reductions_data()
     QTest::newRow("quotes removed") << "x\"y\"" << "xy";
     QTest::newRow("lhs") << "lhs" << "lhs";
     QTest::newRow("nCr before capitals") << "nCr" << x;
-    QTest::newRow("no row matches") << "cat" << "cat";
+    QTest::newRow("no row matches") << "zqv" << "zqv";
+    // A word of the language is prose whatever keywords it holds; a keyword
+    // of the notation, a macro name and a word in capitals are not.
+    QTest::newRow("physical") << "physical" << "oooooooo";
+    QTest::newRow("Planck's") << "Planck's" << "oooooo's";
+    QTest::newRow("Cauchy-Euler,") << "Cauchy-Euler," << "oooooo-ooooo,";
+    QTest::newRow("six steps in a formula") << "2six+1" << "2ooo+1";
+    QTest::newRow("prop keyword") << "prop" << x;
+    QTest::newRow("sigma keyword") << "sigma" << "a";
+    QTest::newRow("GUI in capitals") << "GUI" << "xx";
 }
 
 void TestVaruZodivo::reductions()
@@ -176,14 +187,16 @@ void TestVaruZodivo::wordScores_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<double>("score");
 
-    QTest::newRow("Let") << "Let" << 0.63999936;
+    QTest::newRow("Let") << "Let" << 0.999999 * 0.8 * 0.8 * 0.8;
     QTest::newRow("x") << "x" << 1.386;
     QTest::newRow("=") << "=" << 2.52;
     QTest::newRow("5") << "5" << 2.52;
     QTest::newRow("f(x)") << "f(x)" << 2.288;
     QTest::newRow("2x") << "2x" << 0.999999 * 2.0 * 1.1;
-    QTest::newRow("sine") << "sine" << 0.999999 * 1.1 * 0.8;
-    QTest::newRow("cat") << "cat" << 0.999999 * 0.8 * 0.793650793 * 0.8;
+    QTest::newRow("sine") << "sine" << 0.999999 * 0.8 * 0.8 * 0.8 * 0.8;
+    QTest::newRow("sinx") << "sinx" << 0.999999 * 1.1 * 1.1;
+    QTest::newRow("cat") << "cat" << 0.999999 * 0.8 * 0.8 * 0.8;
+    QTest::newRow("qat") << "zqa" << 0.999999 * 0.8 * 0.8 * 0.793650793;
     QTest::newRow("a") << "a" << 1.26 * 0.793650793;
     QTest::newRow("AB") << "AB" << 1.26;
     QTest::newRow("+=") << "+=" << 1.26;
@@ -309,6 +322,17 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("short word alone") << "This (so) is odd." << Ranges{};
     QTest::newRow("short words joined") << "(up-to)" << Ranges{};
     QTest::newRow("two letters alone") << "so (ab) here" << Ranges{{3, 5}};
+    QTest::newRow("roman numeral") << "Part (ii) is here." << Ranges{};
+    QTest::newRow("short word of the list") << "It is done (ok) now." << Ranges{};
+    QTest::newRow("unit as a word") << "in (Hz) here" << Ranges{};
+    QTest::newRow("no word of the list") << "so (xy) here" << Ranges{{3, 5}};
+    QTest::newRow("possessive of a short word") << "We drove (Al's car) home." << Ranges{};
+    QTest::newRow("contraction of a short word") << "It is (it's fine) here." << Ranges{};
+    // Words of the language hold keywords; "et al." is no eta and alpha.
+    QTest::newRow("physical model") << "The physical model takes six steps, yet each label is fixed."
+                                    << Ranges{};
+    QTest::newRow("et al.") << "Smith et al. show it." << Ranges{};
+    QTest::newRow("keyword alone") << "so sin x here" << Ranges{{3, 4}, {7, 2}};
     QTest::newRow("difference of products") << "so (ab-cd) here" << Ranges{{3, 8}};
     QTest::newRow("words and a sign") << "so (abc+def) here" << Ranges{{3, 10}};
     QTest::newRow("see f(x)") << "(see f(x))" << Ranges{{5, 4}};
@@ -376,6 +400,58 @@ void TestVaruZodivo::bracketsOfWordsInTheReadmeStayProse()
         }
     }
     QVERIFY(brackets > 0);
+}
+
+// Each word of the language, in small letters and capitalised, typed into a
+// sentence stays prose, but for the words that are the notation's own.
+void TestVaruZodivo::everyWordOfTheLanguageStaysProse()
+{
+    // The notation's keyword that each word is.
+    static const QHash<QString, QString> notationWords{
+        {"arc", "arc"}, {"cis", "cis"}, {"int", "int"}, {"log", "log"}, {"mod", "mod"},
+        {"prop", "prop"}, {"sin", "sin"}, {"tan", "tan"}, {"xxx", "xxx power shortcut"},
+    };
+    QFile list(QStringLiteral(JT_WORD_LIST_FILE));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QStringList words;
+    for (const QString& word : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // A word in capitals is a name of mathematics ("ABC", "FMRI").
+        const auto holdsSmallLetter = [](const QString& form) {
+            return std::any_of(form.cbegin(), form.cend(), [](QChar c) { return c.isLower(); });
+        };
+        const QString capitalised = word.at(0).toUpper() + word.mid(1);
+        if (holdsSmallLetter(word))
+            words << word;
+        if (capitalised != word && holdsSmallLetter(capitalised))
+            words << capitalised;
+    }
+    QStringList drawn;
+    // Sentences in one text, parted by blanks, read as each alone: only the
+    // words beside a word look at it.
+    constexpr int perText = 4000;
+    for (int first = 0; first < words.size(); first += perText) {
+        QString text;
+        QVector<QPair<int, int>> spans;
+        for (int i = first; i < qMin(first + perText, words.size()); ++i) {
+            text += QStringLiteral("We see ");
+            spans.append({text.size(), words.at(i).size()});
+            text += words.at(i) + QStringLiteral(" here. ");
+        }
+        JTAutoquate1 scorer;
+        const Ranges ranges = scorer.equationList(text);
+        auto range = ranges.cbegin();
+        for (int k = 0; k < spans.size(); ++k) {
+            const QPair<int, int>& span = spans.at(k);
+            while (range != ranges.cend() && range->first + range->second <= span.first)
+                ++range;
+            const QString& word = words.at(first + k);
+            if (range != ranges.cend() && range->first < span.first + span.second
+                && !notationWords.contains(word))
+                drawn << word;
+        }
+    }
+    QVERIFY2(drawn.isEmpty(), qPrintable(QString::number(drawn.size()) + QStringLiteral(" words drawn as mathematics: ")
+                                         + drawn.mid(0, 200).join(QLatin1Char(' '))));
 }
 
 void TestVaruZodivo::equationStr_data()

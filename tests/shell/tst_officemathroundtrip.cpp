@@ -27,6 +27,7 @@
 #include "shell/jtclipboarddocument.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 namespace {
@@ -201,6 +202,8 @@ private slots:
     void copiedEquationComesBack();
     void copiedSentenceComesBack_data();
     void copiedSentenceComesBack();
+    void quotesBesideMarkedEquationsComeBack_data();
+    void quotesBesideMarkedEquationsComeBack();
 };
 
 void TestOfficeMathRoundTrip::copiedEquationComesBack_data()
@@ -289,6 +292,46 @@ void TestOfficeMathRoundTrip::copiedSentenceComesBack()
                                 .arg(varuzodivo ? "on" : "off", back, drawn.join(QLatin1String(" | ")),
                                      expected.join(QLatin1String(" | ")))));
     }
+}
+
+void TestOfficeMathRoundTrip::quotesBesideMarkedEquationsComeBack_data()
+{
+    // The pieces typed in turn: those after "=" marked as equations.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("quote before an equation") << QStringList{"\"", "=a+b", "\" is a sum."};
+    QTest::newRow("quotes between equations") << QStringList{"Type ", "=x", "\"", "=y", "\" z"};
+}
+
+// Quotes the user typed beside equations the user marked are drawn, and come
+// back from the Office Math copy where they stood.
+void TestOfficeMathRoundTrip::quotesBesideMarkedEquationsComeBack()
+{
+    QFETCH(QStringList, pieces);
+    const JTEOptions options(EP_JTEQUATION5);
+    EntryFixture entry;
+    entry.bar->ui.varuzodivo->setChecked(true);
+    QTextCursor cursor(entry.box()->document());
+    QTextCharFormat marked;
+    marked.setFontUnderline(true);
+    QString quotes;
+    for (const QString& piece : qAsConst(pieces)) {
+        const bool equation = piece.startsWith(QLatin1Char('='));
+        cursor.insertText(equation ? piece.mid(1) : piece, equation ? marked : QTextCharFormat());
+        if (!equation)
+            quotes += QString(piece).remove(QRegularExpression(QStringLiteral("[^\"]")));
+    }
+    const QString typed = entry.box()->toHtml();
+    const QStringList expected = drawnRuns(typed, options, true);
+    QCOMPARE(expected.filter(QStringLiteral("text:")).join(QString()).count(QLatin1Char('"')), quotes.size());
+
+    const LaidOut copied(typed, true);
+    JTOMMLToJTEquation importer;
+    const QString back = importer.convert(JTClipboardDocument::officeMathHtml(copied.renderer.getOMML()));
+    entry.bar->setJTFormattedText(back, importer.formats());
+    const QStringList drawn = drawnRuns(entry.box()->toHtml(), options, true);
+    QVERIFY2(drawn == expected, qPrintable(QStringLiteral("read back as %1: draws %2 for %3")
+                                               .arg(back, drawn.join(QLatin1String(" | ")),
+                                                    expected.join(QLatin1String(" | ")))));
 }
 
 JT_TEST_MAIN(TestOfficeMathRoundTrip)
