@@ -377,16 +377,15 @@ QString JTEOMMLWriter::brackets(const JTEToken& t, int depth)
 }
 
 QString JTEOMMLWriter::delimiters(const JTEToken& t, const QString& opening, const QString& closing, int depth,
-                                 const QString& separator)
+                                  const QString& separator)
 {
     // The schema orders the separator between the two brackets.
     const QString separatorProperty =
         separator.isNull() ? QString() : QLatin1String("<m:sepChr m:val=\"") + separator + QLatin1String("\"/>");
     QString prefix = QLatin1String("<m:d><m:dPr>") + styleStart(t, false) + QLatin1String("<m:begChr m:val=\"")
                      + JTMarkupAttribute(opening) + QLatin1String("\"/>") + separatorProperty
-                     + QLatin1String("<m:endChr m:val=\"")
-                     + JTMarkupAttribute(closing) + QLatin1String("\"/>") + ControlProperties + styleEnd(t)
-                     + QLatin1String("</m:dPr><m:e>");
+                     + QLatin1String("<m:endChr m:val=\"") + JTMarkupAttribute(closing) + QLatin1String("\"/>")
+                     + ControlProperties + styleEnd(t) + QLatin1String("</m:dPr><m:e>");
     return row(t.contents(), prefix, QStringLiteral("</m:e></m:d>"), depth);
 }
 

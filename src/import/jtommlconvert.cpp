@@ -734,7 +734,8 @@ QString JTOMMLElement::delimiters()
     // closed by the mark "#", so that nothing after it falls inside; a
     // blank closing bracket, or none with a blank separator, is the
     // editor's group left open.
-    const bool blankSeparator = property(QStringLiteral("dPr"), QStringLiteral("sepChr"), QString()) == QLatin1String(" ");
+    const bool blankSeparator =
+        property(QStringLiteral("dPr"), QStringLiteral("sepChr"), QString()) == QLatin1String(" ");
     if (closing == QLatin1String(" ") || (closing.isEmpty() && blankSeparator))
         closing.clear();
     else if (!opening.isEmpty() && closing.isEmpty())

@@ -259,13 +259,16 @@ bool isOpeningBracket(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('|');
 }
 
+// Whether the row or a row below it holds a permutation or combination
+// (asked of short texts only).
 bool holdsSelection(const JTETokenList& row)
 {
     for (JTEToken* token : row.tokens) {
         if (token->type == TK_PERMUTATION || token->type == TK_COMBINATION)
             return true;
         bool found = false;
-        JTEParse::forEachChildList(token, [&found](const JTETokenList& list) { found = found || holdsSelection(list); });
+        JTEParse::forEachChildList(token,
+                                   [&found](const JTETokenList& list) { found = found || holdsSelection(list); });
         if (found)
             return true;
     }

@@ -125,21 +125,20 @@ void TestOmmlLibreOffice::aParagraphComesBackThroughLibreOffice()
     QVERIFY(OmmlTest::writeStoredDocument(path, { OmmlTest::paragraphFormula(paragraph) }));
     QVERIFY(dir.mkdir(QStringLiteral("written")));
     QString error;
-    QVERIFY2(OfficeConverters::convertWithLibreOffice(path, QStringLiteral("docx"), dir.filePath(QStringLiteral("written")),
-                                                      error),
-             qPrintable(error));
-    const QString xml = OfficeConverters::wordDocumentXml(dir.filePath(QStringLiteral("written/paragraph.docx")), error);
+    const QString written = dir.filePath(QStringLiteral("written"));
+    QVERIFY2(OfficeConverters::convertWithLibreOffice(path, QStringLiteral("docx"), written, error), qPrintable(error));
+    const QString xml = OfficeConverters::wordDocumentXml(written + QStringLiteral("/paragraph.docx"), error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     // The paragraph's Office Math, pasted as a word processor's clipboard
     // holds it.
     static const QRegularExpression officeMath(QStringLiteral("<m:oMath[ >].*</m:oMath>"),
                                                QRegularExpression::DotMatchesEverythingOption);
-    const QString written = officeMath.match(xml).captured();
-    QVERIFY2(!written.isEmpty(), qPrintable(xml));
+    const QString cut = officeMath.match(xml).captured();
+    QVERIFY2(!cut.isEmpty(), qPrintable(xml));
     JTOMMLToJTEquation importer;
-    const QString imported =
-        importer.convert(QStringLiteral("<html><body><m:oMathPara>") + written + QStringLiteral("</m:oMathPara></body></html>"));
+    const QString imported = importer.convert(QStringLiteral("<html><body><m:oMathPara>") + cut
+                                              + QStringLiteral("</m:oMathPara></body></html>"));
     const auto lettersAndDigits = [](const QString& text) {
         QString kept;
         for (const QChar c : text)

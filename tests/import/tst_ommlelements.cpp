@@ -684,7 +684,8 @@ private slots:
             << "sigma(i)!!P(B)";
         QTest::newRow("a P with no operand after it") << run("2P") + run("+1") << "2P+1";
         QTest::newRow("the editor's permutation after a number")
-            << run("2") + element("sSubSup", element("e", "<b>P</b>") + element("sub", run("2")) + element("sup", run("5")))
+            << run("2")
+                   + element("sSubSup", element("e", "<b>P</b>") + element("sub", run("2")) + element("sup", run("5")))
             << "2(5)P2";
         QTest::newRow("combination of small letters")
             << preScript("n", " ", element("sSub", element("e", run("C")) + element("sub", run("r")))) << "nCr";

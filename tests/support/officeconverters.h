@@ -51,8 +51,8 @@ inline bool convertWithLibreOffice(const QString& source, const QString& format,
 // the failure in `error`, when it cannot be read.
 inline QString wordDocumentXml(const QString& document, QString& error)
 {
-    return QString::fromUtf8(
-        output(QStringLiteral("unzip"), { QStringLiteral("-p"), document, QStringLiteral("word/document.xml") }, error));
+    const QStringList arguments { QStringLiteral("-p"), document, QStringLiteral("word/document.xml") };
+    return QString::fromUtf8(output(QStringLiteral("unzip"), arguments, error));
 }
 
 } // namespace OfficeConverters
