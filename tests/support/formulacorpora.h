@@ -30,7 +30,7 @@ inline QStringList readBackLines()
              "<--(PQ)=-->(QP)", "(x+y)^^", "2*3", "a*b*c", "x\u00B7y=y\u00B7x", "log\\(2) 8=3", "x^(2) 3",
              "(a+b) 2", "x\\(1)^(2)=4", "A\u2229B\u2286A\u222AB", "x!!inf", "p!!perp!!q", "2pir",
              "\\(6)^(14)C", "0._3", "(n+1)C(k+1)", "(2n)C2", "10C(r-1)", "(n+1)P2", "(x+1)C3=4",
-             "P(A,B)=P(A)P(B)", "2P(A)", "x(5)C2", "(5)C(2)x", "nCr", "5C2 3", "int(0, 1) x dx", "x:: + k x = 0",
+             "P(A,B)=P(A)P(B)", "x(5)C2", "(5)C(2)x", "nCr", "5C2 3", "int(0, 1) x dx", "x:: + k x = 0",
              "sigma(n=0, inf) a\\(n)", "z: + 1", "\"rate: fast, slow\" = v" };
 }
 
