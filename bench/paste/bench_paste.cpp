@@ -3,7 +3,9 @@
 // the loading of that text with its runs into the entry text box, which
 // replaces the box's content. Each on one long formula of 12.5 to 400 kB of
 // HTML in which every run stands in a styled span, as word processors write
-// them: both must grow with the length, never with its square.
+// them (the import also of a formula of probabilities, each of whose P it
+// tells from a permutation): both must grow with the length, never with its
+// square.
 //
 // Then the paste of a page of one long style, pasted into the text box as
 // HTML and drawn as the display draws the box's text: a span whose style is
@@ -58,8 +60,10 @@ namespace {
 
 // A clipboard page of one formula of about `bytes` bytes: a sum of terms,
 // each sign, letter and number a run in a span of its own, the letters in
-// another colour.
-QString longFormulaPage(int bytes)
+// another colour; with `probabilities` each term is a number times the
+// probability of its letter, "2P(a)", whose P the import tells from a
+// permutation of its neighbours.
+QString longFormulaPage(int bytes, bool probabilities = false)
 {
     const QString span = QStringLiteral(
         "<span lang=EN-US style='font-size:11.0pt;font-family:\"Cambria Math\",serif%1'><m:r>%2</m:r></span>\n");
@@ -68,7 +72,11 @@ QString longFormulaPage(int bytes)
     for (int term = 0; formula.size() < bytes; ++term) {
         formula += span.arg(QString(), term == 0 ? QStringLiteral("y=") : QStringLiteral("+"));
         formula += span.arg(QString(), QString::number(term % 9 + 2));
+        if (probabilities)
+            formula += span.arg(letter, QStringLiteral("P")) + span.arg(QString(), QStringLiteral("("));
         formula += span.arg(letter, QString(QChar('a' + term % 26)));
+        if (probabilities)
+            formula += span.arg(QString(), QStringLiteral(")"));
     }
     return QStringLiteral("<html xmlns:m=\"http://schemas.microsoft.com/office/2004/12/omml\"><body><p>"
                           "<m:oMathPara><m:oMath>")
@@ -82,7 +90,7 @@ void labelSize(benchmark::State& state, const QString& page)
 
 void BM_ImportLongFormula(benchmark::State& state)
 {
-    const QString page = longFormulaPage(int(state.range(0)));
+    const QString page = longFormulaPage(int(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         JTOMMLToJTEquation importer;
         benchmark::DoNotOptimize(importer.convert(page));
@@ -356,7 +364,15 @@ void formulaSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_ImportLongFormula)->Apply(formulaSizes);
+// The same sizes of plain terms (0) and of probabilities (1).
+void formulaKinds(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgsProduct({ { 12500, 25000, 50000, 100000, 200000, 400000 }, { 0, 1 } });
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+// Plain terms (0) and probabilities (1).
+BENCHMARK(BM_ImportLongFormula)->Apply(formulaKinds);
 BENCHMARK(BM_LoadPastedFormula)->Apply(formulaSizes);
 // 75 to 600 kB of "&#1" (0) and of words in "font" (1).
 void styleSizes(benchmark::internal::Benchmark* benchmark)

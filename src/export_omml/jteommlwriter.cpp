@@ -349,14 +349,17 @@ QString JTEOMMLWriter::brackets(const JTEToken& t, int depth)
         const QString opening = comma < 0 ? QString() : kinds.left(comma);
         const QString closing = comma < 0 ? QString() : kinds.mid(comma + 1);
         // The mark "#" closes a group with nothing drawn (a piecewise
-        // function): no closing character, as word processors write one. A
-        // group left open has a blank for its closing bracket.
-        QString closingCharacter = bracketCharacter(closing);
-        if (closing == QLatin1String("#"))
-            closingCharacter.clear();
-        else if (comma >= 0 && closing.isEmpty())
-            closingCharacter = QStringLiteral(" ");
-        out += delimiters(t, bracketCharacter(opening), closingCharacter, depth);
+        // function), and so does the end of a group left open (the opening
+        // bracket of "(A|B)", whose bar pairs with the closing one): no
+        // closing character, as word processors write one. A group left
+        // open has a blank separator, which a delimiter of one part never
+        // draws, so that the import tells it from a group closed by "#"; as
+        // its closing character an office suite would read the blank as no
+        // closing at all and drop everything after the group.
+        const bool leftOpen = comma >= 0 && closing.isEmpty();
+        const QString closingCharacter = closing == QLatin1String("#") ? QString() : bracketCharacter(closing);
+        out += delimiters(t, bracketCharacter(opening), closingCharacter, depth,
+                          leftOpen ? QStringLiteral(" ") : QString());
     }
 
     if (barred)
@@ -373,12 +376,16 @@ QString JTEOMMLWriter::brackets(const JTEToken& t, int depth)
     return out;
 }
 
-QString JTEOMMLWriter::delimiters(const JTEToken& t, const QString& opening, const QString& closing, int depth)
+QString JTEOMMLWriter::delimiters(const JTEToken& t, const QString& opening, const QString& closing, int depth,
+                                  const QString& separator)
 {
+    // The schema orders the separator between the two brackets.
+    const QString separatorProperty =
+        separator.isNull() ? QString() : QLatin1String("<m:sepChr m:val=\"") + separator + QLatin1String("\"/>");
     QString prefix = QLatin1String("<m:d><m:dPr>") + styleStart(t, false) + QLatin1String("<m:begChr m:val=\"")
-                     + JTMarkupAttribute(opening) + QLatin1String("\"/><m:endChr m:val=\"")
-                     + JTMarkupAttribute(closing) + QLatin1String("\"/>") + ControlProperties + styleEnd(t)
-                     + QLatin1String("</m:dPr><m:e>");
+                     + JTMarkupAttribute(opening) + QLatin1String("\"/>") + separatorProperty
+                     + QLatin1String("<m:endChr m:val=\"") + JTMarkupAttribute(closing) + QLatin1String("\"/>")
+                     + ControlProperties + styleEnd(t) + QLatin1String("</m:dPr><m:e>");
     return row(t.contents(), prefix, QStringLiteral("</m:e></m:d>"), depth);
 }
 

@@ -56,7 +56,8 @@ private:
     QString accent(const JTEToken& token, QChar character, const QString& body);
 
     QString brackets(const JTEToken& token, int depth);
-    QString delimiters(const JTEToken& token, const QString& opening, const QString& closing, int depth);
+    QString delimiters(const JTEToken& token, const QString& opening, const QString& closing, int depth,
+                       const QString& separator = QString());
     QString column(const JTEToken& token, int depth);
     QString selection(const JTEToken& token, QChar letter, int depth);
     QString modifier(const JTEToken& token, int depth);

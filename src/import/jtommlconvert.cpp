@@ -744,12 +744,15 @@ QString JTOMMLElement::delimiters()
         return QLatin1String("div(") + (dividend ? dividend->convert() : QString()) + QLatin1Char(')');
     }
     // An opening bracket without a closing one (a piecewise function) is
-    // closed by the mark "#", so that nothing after it falls inside; a blank
-    // closing bracket is a group left open.
-    if (!opening.isEmpty() && closing.isEmpty())
-        closing = QLatin1Char('#');
-    else if (closing == QLatin1String(" "))
+    // closed by the mark "#", so that nothing after it falls inside; a
+    // blank closing bracket, or none with a blank separator, is the
+    // editor's group left open.
+    const bool blankSeparator =
+        property(QStringLiteral("dPr"), QStringLiteral("sepChr"), QString()) == QLatin1String(" ");
+    if (closing == QLatin1String(" ") || (closing.isEmpty() && blankSeparator))
         closing.clear();
+    else if (!opening.isEmpty() && closing.isEmpty())
+        closing = QLatin1Char('#');
     return characterToCommand(opening) + base + characterToCommand(closing);
 }
 
@@ -874,7 +877,9 @@ QString JTOMMLElement::selection(const QString& pool, const QString& letter, con
     leadingNumber = bare(pool) && jtStartsWithNumber(pool);
     followingText = bare(size) ? FollowingText::PartedFromCells : FollowingText::PartedFromNumber;
     lastCell = size;
-    return written(pool) + letter + written(size);
+    QString marked = letter;
+    marked.insert(jtFirstVisibleCharacter(letter), SelectionLetter);
+    return written(pool) + marked + written(size);
 }
 
 bool JTOMMLElement::selectionLetterBase() const

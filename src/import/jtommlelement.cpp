@@ -7,6 +7,7 @@
 #include "foundation/jtsetlogicsigns.h"
 #include "import/jtimporthelpers.h"
 #include "model/jtequation6.h"
+#include "model/jteparsehelpers.h"
 
 #include <QHash>
 #include <QVector>
@@ -258,21 +259,59 @@ bool isOpeningBracket(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('|');
 }
 
-// Whether `after` is the letter P or C alone after an element that wrote a
-// bracket group (`group`): the parser would read the group, the letter and
-// what follows it as a permutation or combination ("P(A)P(B)" as P and the
-// permutation of A and B), where the writer set a letter (a probability's P)
-// after a group. The editor writes its own permutations and combinations
-// in one element.
-bool selectionLetterAfterGroup(const QString& group, const QString& after)
+// Whether the row or a row below it holds a permutation or combination
+// (asked of short texts only).
+bool holdsSelection(const JTETokenList& row)
 {
-    const int letter = jtFirstVisibleCharacter(after);
-    if (letter >= after.size() || (after.at(letter) != QLatin1Char('P') && after.at(letter) != QLatin1Char('C'))
-        || jtFirstVisibleCharacter(after, letter + 1) < after.size())
-        return false;
-    const int first = jtFirstVisibleNonBlank(group);
-    const int last = jtLastVisibleNonBlank(group, group.size());
-    return first < last && isOpeningBracket(group.at(first)) && jtIsClosingBracket(group.at(last));
+    for (JTEToken* token : row.tokens) {
+        if (token->type == TK_PERMUTATION || token->type == TK_COMBINATION)
+            return true;
+        bool found = false;
+        JTEParse::forEachChildList(token,
+                                   [&found](const JTETokenList& list) { found = found || holdsSelection(list); });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+// Whether the parser reads the letter between the neighbours as a
+// permutation or combination. The answers are kept, a bounded number of
+// them.
+bool readsAsSelection(const QString& before, QChar letter, const QString& after)
+{
+    static QHash<QString, bool> known;
+    const QString text = before + letter + after;
+    const auto found = known.constFind(text);
+    if (found != known.constEnd())
+        return found.value();
+    JTEquation6 equation;
+    JTEOptions options;
+    equation.Set(text, options);
+    const bool selection = holdsSelection(equation.root);
+    if (known.size() >= 1024)
+        known.clear();
+    known.insert(text, selection);
+    return selection;
+}
+
+// The neighbour of a letter P or C that could be a permutation's operand,
+// as the parser reads it in a short text: the letters and digits beside it,
+// or a bracket group for a bracket; empty for anything else.
+QString selectionOperand(const QString& text, int at, bool forward)
+{
+    const QString word = adjacentWord(text, at, forward);
+    if (!word.isEmpty())
+        return word;
+    const int next = forward ? jtFirstVisibleCharacter(text, at + 1) : jtLastVisibleCharacter(text, at);
+    const QChar c = next >= 0 && next < text.size() ? text.at(next) : QChar();
+    static const QHash<QChar, QString> groups = {
+        { QLatin1Char('('), QStringLiteral("(x)") }, { QLatin1Char(')'), QStringLiteral("(x)") },
+        { QLatin1Char('['), QStringLiteral("[x]") }, { QLatin1Char(']'), QStringLiteral("[x]") },
+        { QLatin1Char('{'), QStringLiteral("{x}") }, { QLatin1Char('}'), QStringLiteral("{x}") },
+    };
+    const bool opening = c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+    return forward == opening ? groups.value(c) : QString();
 }
 
 } // namespace
@@ -281,6 +320,7 @@ const QString JTOMMLElement::TextName = QStringLiteral("#text");
 // Noncharacters, which no text means.
 const QChar JTOMMLElement::DollarSign(0xFDD0);
 const QChar JTOMMLElement::WrittenBar(0xFDD1);
+const QChar JTOMMLElement::SelectionLetter(0xFDD2);
 
 JTOMMLElement::JTOMMLElement() = default;
 
@@ -321,6 +361,7 @@ void JTOMMLElement::addCharacters(const QString& characters)
     QString read = characters;
     read.remove(DollarSign);
     read.remove(WrittenBar);
+    read.remove(SelectionLetter);
     read.replace(QLatin1Char('$'), DollarSign);
     // The bars that a sign's keyword holds ("[|" of ⟦) are brackets.
     into->text += symbolsToCommands(QString(read).replace(QLatin1Char('|'), WrittenBar));
@@ -396,6 +437,25 @@ QString JTOMMLElement::signsInContext(const QString& text)
     });
 }
 
+QString JTOMMLElement::selectionLettersInContext(const QString& text)
+{
+    return jtReplaceVisibleCharacters(text, [&text](int at, bool quoted) -> QString {
+        const QChar c = text.at(at);
+        if (c == SelectionLetter)
+            return QString();
+        if (quoted || (c != QLatin1Char('P') && c != QLatin1Char('C')))
+            return c;
+        const int before = jtLastVisibleCharacter(text, at);
+        if (before >= 0 && text.at(before) == SelectionLetter)
+            return c;
+        const QString pool = selectionOperand(text, at, false);
+        const QString size = selectionOperand(text, at, true);
+        if (pool.isEmpty() || size.isEmpty() || !readsAsSelection(pool, c, size))
+            return c;
+        return QLatin1String("!!") + c;
+    });
+}
+
 JTOMMLElement* JTOMMLElement::_listElement(const QString& name) const
 {
     for (JTOMMLElement* child : children) {
@@ -441,20 +501,16 @@ QString JTOMMLElement::_listConvert()
     // Whether the child before asks something of the text after it, which
     // is settled below.
     bool askedBefore = false;
-    // What the last child with something visible wrote.
-    QString lastVisible;
     for (JTOMMLElement* child : qAsConst(children)) {
         QString converted = symbolsToCommands(child->convert());
         // A number after a closing bracket would be its power; a number
         // that must stand alone would join a letter or number before it,
-        // and the letters of two elements may read as one keyword, or a
-        // group and a letter after it as a permutation.
+        // and the letters of two elements may read as one keyword.
         if (endsInClosingBracket(result) && jtStartsWithNumber(converted))
             result += QLatin1Char(' ');
         else if (child->leadingNumber && endsInWord(result))
             bracketLeadingNumber(converted);
-        else if (joinsIntoKeyword(result, converted) || (!askedBefore && digitAfterLetter(result, converted))
-                 || selectionLetterAfterGroup(lastVisible, converted))
+        else if (joinsIntoKeyword(result, converted) || (!askedBefore && digitAfterLetter(result, converted)))
             result += QLatin1String("!!");
         // What the first visible child asks of the text before it, the
         // element asks of the text before the element.
@@ -463,8 +519,6 @@ QString JTOMMLElement::_listConvert()
             visibleBefore = jtFirstVisibleCharacter(converted) < converted.size();
         }
         result += converted;
-        if (jtFirstVisibleNonBlank(converted) < converted.size())
-            lastVisible = converted;
         askedBefore = child->followingText != FollowingText::AsWritten;
         if (askedBefore)
             ends.append({ int(result.size()), child });

@@ -53,6 +53,14 @@ public:
     // the keyword "!!", which draws nothing. Quoted text and font markers
     // are left alone.
     static QString signsInContext(const QString& text);
+    // The text with each letter P or C that the parser would read with its
+    // neighbours as a permutation or combination ("2P(A)", "xP(X=x)", a
+    // sum's limits before "P(B)") parted from what stands before it by
+    // "!!": a word processor writes a probability's P and a capacitance's C
+    // as plain letters. The letters of the combinations and permutations
+    // that the structure wrote (behind SelectionLetter) stay as they are,
+    // and the marks go.
+    static QString selectionLettersInContext(const QString& text);
 
     // Queries on the direct children, first match in document order. Names
     // are local names ("rPr"), attributes qualified names ("m:val").
@@ -120,6 +128,10 @@ public:
     // structure that holds it (a slot: a numerator, a limit, a line) is
     // converted and knows whether the bar has a partner.
     static const QChar WrittenBar;
+    // Stands before the letter of a combination or permutation that the
+    // structure wrote, until selectionLettersInContext tells it from the
+    // letters P and C of runs.
+    static const QChar SelectionLetter;
 
     QList<JTOMMLElement*> children;
     JTOMMLElement* parent = nullptr;

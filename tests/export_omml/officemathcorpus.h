@@ -28,6 +28,9 @@ inline QStringList corpusLines()
         "12div144", "|x-y|<=|x|+|y|", "x element [0,1)", "(z\\1 z\\2)_", "[(1)&(3)  (2)&(4)  ]",
         "\"speed\" = d/t", "0._3", "30`", "so(x)", "2!!3", "2*3", "6.02E23", "3*4=12", "2*3^2", "[x^2]0,1",
         "\"a\\\"+x", "d/dx x^2 @(x=3)", "<--v", "<->v", "y^2'+y=0", "x^n''+a\\1'",
+        // Bars inside brackets, which pair with the closing bracket and
+        // leave the opening one unpaired.
+        "P(A|B)=0.5", "E[Z|W]+E[W]", "{x|x>0}", "n|m^2",
     };
 }
 

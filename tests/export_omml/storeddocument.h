@@ -45,12 +45,18 @@ inline void countKept(const JTETokenList& row, QMap<QChar, int>& kept)
     }
 }
 
+// A paragraph with bars inside brackets among its words.
+inline QString bayesParagraph()
+{
+    return QStringLiteral("The odds P(A|B) and P(B) differ (cf. Bayes).");
+}
+
 // Paragraphs as typed with the varuzodivo switch on: prose detection finds
 // their mathematics, and the rest is text.
 inline QStringList corpusParagraphs()
 {
     return { "Then the sum is 10.", "The points A, B and C are collinear.", "Let x=3, then x^2=9.",
-             "The area is \"pi r^2\" & more <here>" };
+             "The area is \"pi r^2\" & more <here>", bayesParagraph() };
 }
 
 // The Office Math of a paragraph's line as the editor copies it: its text

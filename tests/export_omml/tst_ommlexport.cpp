@@ -227,9 +227,10 @@ void TestOmmlExport::plainTokensAndBrackets_data()
     addCase("group closed by #", [](Builder& b) { return Row{b.token(TK_BRACKETS, "{,#", {b.var("a")})}; },
             "<m:d><m:dPr><m:begChr m:val=\"{\"/><m:endChr m:val=\"\"/><m:ctrlPr></m:ctrlPr></m:dPr>"
             "<m:e><m:r>a</m:r></m:e></m:d>");
-    addCase("unclosed group: a blank closing bracket",
+    addCase("unclosed group: no closing character, a blank separator",
             [](Builder& b) { return Row{b.token(TK_BRACKETS, "(,", {b.var("a")})}; },
-            "<m:d><m:dPr><m:begChr m:val=\"(\"/><m:endChr m:val=\" \"/><m:ctrlPr></m:ctrlPr></m:dPr>"
+            "<m:d><m:dPr><m:begChr m:val=\"(\"/><m:sepChr m:val=\" \"/><m:endChr m:val=\"\"/><m:ctrlPr></m:ctrlPr>"
+            "</m:dPr>"
             "<m:e><m:r>a</m:r></m:e></m:d>");
     addCase("bars", [](Builder& b) { return Row{b.token(TK_BRACKETS, "|[,]|", {b.var("x")})}; },
             "<m:d><m:dPr><m:begChr m:val=\"|\"/><m:endChr m:val=\"|\"/><m:ctrlPr></m:ctrlPr></m:dPr>"

@@ -3,17 +3,19 @@
 // LibreOffice imports and saves as a flat OpenDocument text: every digit and
 // variable letter of each equation must come out in the formula that
 // LibreOffice made of it, so no construct is dropped or emptied (its import
-// drops whatever stands outside the schema's order). Needs LibreOffice;
-// without it the program exits with 77 (skipped).
+// drops whatever stands outside the schema's order); and a paragraph that
+// LibreOffice reads and writes as a Word document again pastes back with
+// every word. Needs LibreOffice; without it the program exits with 77
+// (skipped).
 
+#include "import/jtommltojtequation.h"
 #include "jttest.h"
+#include "officeconverters.h"
 #include "storeddocument.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -22,9 +24,8 @@ namespace {
 
 QString missingTool()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
-               ? QStringLiteral("soffice (libreoffice-writer, libreoffice-math)")
-               : QString();
+    return OfficeConverters::found("soffice") ? QString()
+                                              : QStringLiteral("soffice (libreoffice-writer, libreoffice-math)");
 }
 
 // The shown text of the formulas of each marked paragraph of a flat
@@ -74,6 +75,7 @@ class TestOmmlLibreOffice : public QObject
 
 private slots:
     void libreOfficeKeepsEveryDigitAndLetter();
+    void aParagraphComesBackThroughLibreOffice();
 };
 
 void TestOmmlLibreOffice::libreOfficeKeepsEveryDigitAndLetter()
@@ -93,25 +95,58 @@ void TestOmmlLibreOffice::libreOfficeKeepsEveryDigitAndLetter()
     const QString path = dir.filePath(QStringLiteral("corpus.docx"));
     QVERIFY(OmmlTest::writeStoredDocument(path, formulas));
 
-    QProcess office;
-    const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(QUrl::FullyEncoded);
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
-                  QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--convert-to"),
-                  QStringLiteral("fodt"), QStringLiteral("--outdir"), dir.path(), path});
-    QVERIFY2(office.waitForFinished(JTTest::OutsideProgramHangMilliseconds), "LibreOffice did not finish");
-    QVERIFY2(office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0,
-             office.readAllStandardError().constData());
+    QString error;
+    QVERIFY2(OfficeConverters::convertWithLibreOffice(path, QStringLiteral("fodt"), dir.path(), error),
+             qPrintable(error));
 
     QFile converted(dir.filePath(QStringLiteral("corpus.fodt")));
-    QVERIFY2(converted.open(QIODevice::ReadOnly), qPrintable(office.readAllStandardOutput()));
-    QString error;
+    QVERIFY(converted.open(QIODevice::ReadOnly));
     const QMap<QString, QString> read = formulasRead(&converted, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QStringList lost = OmmlTest::lostCharacters(formulas, read);
     for (const QString& line : lost)
         qWarning("%s", qPrintable(line));
     QVERIFY2(lost.isEmpty(), "characters lost, see the warnings");
+}
+
+void TestOmmlLibreOffice::aParagraphComesBackThroughLibreOffice()
+{
+    // A paragraph's Office Math, read by LibreOffice and written by it as a
+    // Word document again, then pasted: every word and every letter of its
+    // mathematics comes back, in its order.
+    if (!OfficeConverters::found("unzip"))
+        QSKIP("unzip is missing");
+    JTTest::ScopedLocale locale(QStringLiteral("C"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    const QString path = dir.filePath(QStringLiteral("paragraph.docx"));
+    const QString paragraph = OmmlTest::bayesParagraph();
+    QVERIFY(OmmlTest::writeStoredDocument(path, { OmmlTest::paragraphFormula(paragraph) }));
+    QVERIFY(dir.mkdir(QStringLiteral("written")));
+    QString error;
+    const QString written = dir.filePath(QStringLiteral("written"));
+    QVERIFY2(OfficeConverters::convertWithLibreOffice(path, QStringLiteral("docx"), written, error), qPrintable(error));
+    const QString xml = OfficeConverters::wordDocumentXml(written + QStringLiteral("/paragraph.docx"), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // The paragraph's Office Math, pasted as a word processor's clipboard
+    // holds it.
+    static const QRegularExpression officeMath(QStringLiteral("<m:oMath[ >].*</m:oMath>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    const QString cut = officeMath.match(xml).captured();
+    QVERIFY2(!cut.isEmpty(), qPrintable(xml));
+    JTOMMLToJTEquation importer;
+    const QString imported = importer.convert(QStringLiteral("<html><body><m:oMathPara>") + cut
+                                              + QStringLiteral("</m:oMathPara></body></html>"));
+    const auto lettersAndDigits = [](const QString& text) {
+        QString kept;
+        for (const QChar c : text)
+            if (c.isLetterOrNumber())
+                kept += c;
+        return kept;
+    };
+    QVERIFY2(lettersAndDigits(imported) == lettersAndDigits(paragraph), qPrintable(imported));
 }
 
 JT_EXTERNAL_TEST_MAIN(TestOmmlLibreOffice, missingTool())

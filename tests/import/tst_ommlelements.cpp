@@ -669,6 +669,24 @@ private slots:
         QTest::newRow("a probability's letter after a group is no permutation")
             << run("P") + delimiters("", element("e", run("A"))) + run("P") + delimiters("", element("e", run("B")))
             << "P(A)!!P(B)";
+        // A word processor's P or C is a letter wherever the notation would
+        // read a permutation of its neighbours: after a number, a letter, a
+        // subscript or a sum's limits, in a run of its own or not.
+        QTest::newRow("a capacitance's C after a number")
+            << run("2") + run("C") + delimiters("", element("e", run("V"))) << "2!!C(V)";
+        QTest::newRow("a probability's P after a letter in one run") << run("xP(X=x)") << "x!!P(X=x)";
+        QTest::newRow("a probability's P after a subscript")
+            << element("sSub", element("e", run("A")) + element("sub", run("i"))) + run("P") + run("x")
+            << "A\\(i)!!Px";
+        QTest::newRow("a probability's P as a sum's body")
+            << nary(element("naryPr", valueProperty("chr", sumSign)), "i", {}, run("P"))
+                   + delimiters("", element("e", run("B")))
+            << "sigma(i)!!P(B)";
+        QTest::newRow("a P with no operand after it") << run("2P") + run("+1") << "2P+1";
+        QTest::newRow("the editor's permutation after a number")
+            << run("2")
+                   + element("sSubSup", element("e", "<b>P</b>") + element("sub", run("2")) + element("sup", run("5")))
+            << "2(5)P2";
         QTest::newRow("combination of small letters")
             << preScript("n", " ", element("sSub", element("e", run("C")) + element("sub", run("r")))) << "nCr";
         QTest::newRow("combination after a letter") << run("x") + preScript(" ", "5", subscriptC2) << "x(5)C2";

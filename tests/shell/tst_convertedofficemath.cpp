@@ -12,22 +12,17 @@
 // converters the program exits with 77 (skipped).
 
 #include "jttest.h"
+#include "officeconverters.h"
 #include "pastedofficemath.h"
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <functional>
 
 namespace {
 
-bool found(const char* tool)
-{
-    return !QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty();
-}
+using OfficeConverters::found;
 
 QString missingTool()
 {
@@ -146,6 +141,13 @@ const QVector<Formula>& formulas()
         { "\\mathop{\\mathrm{lim\\,inf}}\\limits_{n\\to\\infty}a_n", nullptr,
           { "\\text{lim inf}_{{n}\\to\\infty}{a}_{{n}}" } },
         { "x_{tr}+\\frac{tr}{2}", "x_{tr} + {tr} over 2", { "{x}_{{t}{r}}+{\\frac{{t}{r}}{2}}" } },
+        // A probability's P and a capacitance's C, letters after a number, a
+        // letter, a sum's limits and a subscript's group.
+        { "P(A\\cup B)\\le 2P(A)", "P(A union B) <= 2P(A)", { "\\leq2{P}{\\left({A} \\right)}" } },
+        { "E[X]=\\sum_{x}xP(X=x)", "E[X] = sum from x x P(X = x)", { "\\sum_{{x}} {x}{P}{\\left({X}={x} \\right)}" } },
+        { "P(B)=\\sum_i P(B|A_i)P(A_i)", "P(B) = sum from i P(B divides A_i) P(A_i)",
+          { "\\sum_{{i}} {P}{\\left({B}", "{P}{\\left({A}_{{i}} \\right)}" } },
+        { "W=2C(V_1-V_2)", "W = 2C(V_1 - V_2)", { "{W}=2{C}{\\left({V}_{1}-{V}_{2} \\right)}" } },
         // A prime after a power, whose LaTeX copy takes the power in braces.
         { "y^2'+y=0", "y^2' + y = 0", { "{{y}^{2}}'+{y}=0" } },
     };
@@ -163,26 +165,6 @@ QStringList officeMathOf(const QString& document)
         found << whole.mid(9, whole.size() - 9 - 10);
     }
     return found;
-}
-
-// Runs a converter and the unzip of its Word document; the document's
-// text, or a failure in `error`.
-QString documentXml(const QString& program, const QStringList& arguments, const QString& document, QString& error)
-{
-    QProcess converter;
-    converter.start(program, arguments);
-    if (!converter.waitForFinished(JTTest::OutsideProgramHangMilliseconds) || converter.exitStatus() != QProcess::NormalExit
-        || converter.exitCode() != 0) {
-        error = program + QStringLiteral(" failed: ") + QString::fromUtf8(converter.readAllStandardError());
-        return QString();
-    }
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), { QStringLiteral("-p"), document, QStringLiteral("word/document.xml") });
-    if (!unzip.waitForFinished(JTTest::OutsideProgramHangMilliseconds) || unzip.exitCode() != 0) {
-        error = QStringLiteral("unzip failed: ") + QString::fromUtf8(unzip.readAllStandardError());
-        return QString();
-    }
-    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 bool writeFile(const QString& path, const QString& content)
@@ -253,13 +235,13 @@ QStringList faultsOf(const QStringList& written, const QVector<const Formula*>& 
     return faults;
 }
 
-// Has `program` convert the source text, saved as `sourceName` in a fresh
-// folder, into "formulas.docx" there, with the arguments that `arguments`
-// gives for the source's path and the folder; each formula's Office Math is
-// cut out of the document and checked as pasted.
-void checkWrittenFormulas(const QString& program, const QString& sourceName, const QString& sourceText,
+// Has `convert` write the source text, saved as `sourceName` in a fresh
+// folder, as "formulas.docx" there (false, with the failure in its error,
+// when it fails); each formula's Office Math is cut out of the document and
+// checked as pasted.
+void checkWrittenFormulas(const QString& sourceName, const QString& sourceText,
                           const QVector<const Formula*>& written, bool libreOffice,
-                          const std::function<QStringList(const QString&, const QString&)>& arguments)
+                          const std::function<bool(const QString&, const QString&, QString&)>& convert)
 {
     JTTest::ScopedLocale locale(QStringLiteral("C"));
     QTemporaryDir folder;
@@ -267,8 +249,8 @@ void checkWrittenFormulas(const QString& program, const QString& sourceName, con
     const QString source = folder.filePath(sourceName);
     QVERIFY(writeFile(source, sourceText));
     QString error;
-    const QString xml = documentXml(program, arguments(source, folder.path()),
-                                    folder.filePath(QStringLiteral("formulas.docx")), error);
+    QVERIFY2(convert(source, folder.path(), error), qPrintable(error));
+    const QString xml = OfficeConverters::wordDocumentXml(folder.filePath(QStringLiteral("formulas.docx")), error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QStringList officeMath = officeMathOf(xml);
     QCOMPARE(officeMath.size(), written.size());
@@ -297,10 +279,13 @@ void TestConvertedOfficeMath::everyFormulaThatPandocWritesIsDrawnWithItsStructur
         markdown += QStringLiteral("$$") + QLatin1String(formula.latex) + QStringLiteral("$$\n\n");
         written << &formula;
     }
-    checkWrittenFormulas(QStringLiteral("pandoc"), QStringLiteral("formulas.md"), markdown, written, false,
-                         [](const QString& source, const QString& folder) {
-                             return QStringList { source, QStringLiteral("-o"),
-                                                  folder + QStringLiteral("/formulas.docx") };
+    checkWrittenFormulas(QStringLiteral("formulas.md"), markdown, written, false,
+                         [](const QString& source, const QString& folder, QString& error) {
+                             OfficeConverters::output(QStringLiteral("pandoc"),
+                                                      { source, QStringLiteral("-o"),
+                                                        folder + QStringLiteral("/formulas.docx") },
+                                                      error);
+                             return error.isEmpty();
                          });
 }
 
@@ -316,15 +301,10 @@ void TestConvertedOfficeMath::everyFormulaThatLibreOfficeWritesIsDrawnWithItsStr
             written << &formula;
         }
     }
-    checkWrittenFormulas(QStringLiteral("soffice"), QStringLiteral("formulas.fodt"), formulaDocument(starMath),
-                         written, true, [](const QString& source, const QString& folder) {
-                             const QString profile = QUrl::fromLocalFile(folder + QStringLiteral("/profile"))
-                                                         .toString(QUrl::FullyEncoded);
-                             return QStringList { QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                                  QStringLiteral("--nologo"),
-                                                  QStringLiteral("-env:UserInstallation=") + profile,
-                                                  QStringLiteral("--convert-to"), QStringLiteral("docx"),
-                                                  QStringLiteral("--outdir"), folder, source };
+    checkWrittenFormulas(QStringLiteral("formulas.fodt"), formulaDocument(starMath), written, true,
+                         [](const QString& source, const QString& folder, QString& error) {
+                             return OfficeConverters::convertWithLibreOffice(source, QStringLiteral("docx"), folder,
+                                                                             error);
                          });
 }
 

@@ -269,6 +269,32 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
     QTest::newRow("a bar between runs of a numerator")
         << element("f", element("num", run("P(A") + run("|") + run("B)")) + element("den", run("2"))) + run("=1")
         << "(P(A\"|\"B))/(2)=1" << "{\\frac{{P}{\\left({A}\\text{$|$}{B} \\right)}}{2}}=1";
+    // A probability's P and a capacitance's C are letters after a number,
+    // a letter and a sum's limits, as a converter and an office suite write
+    // them.
+    QTest::newRow("a probability's P after a number as a converter writes it")
+        << run("P") + parenthesized(run("A") + upright(QString(QChar(0x222A))) + run("B"))
+               + upright(QString(QChar(0x2264))) + run("2") + run("P") + parenthesized(run("A"))
+        << QString::fromUtf8("P(A\u222AB)<=2!!P(A)")
+        << "{P}{\\left({A}\\cup{B} \\right)}\\leq2{P}{\\left({A} \\right)}";
+    const auto sumOver = [](const QString& index, const QString& body) {
+        return element("nary", element("naryPr", valueProperty("chr", QChar(0x2211)) + valueProperty("supHide", "1"))
+                                   + element("sub", run(index)) + element("sup", QString()) + element("e", body));
+    };
+    QTest::newRow("the law of total probability as an office suite writes it")
+        << run("P") + brackets(run("B")) + run("=") + sumOver("i", run("P"))
+               + brackets(run("B") + run("|") + script("sSub", "A", "i")) + run("P")
+               + brackets(script("sSub", "A", "i"))
+        << "P(B)=sigma(i)!!P(B\"|\"A\\(i))!!P(A\\(i))"
+        << "{P}{\\left({B} \\right)}=\\sum_{{i}} {P}{\\left({B}\\text{$|$}{A}_{{i}} \\right)}"
+           "{P}{\\left({A}_{{i}} \\right)}";
+    QTest::newRow("an expectation's sum as an office suite writes it")
+        << sumOver("x", run("x")) + run("P") + brackets(run("X") + run("=") + run("x")) << "sigma(x)x!!P(X=x)"
+        << "\\sum_{{x}} {x}{P}{\\left({X}={x} \\right)}";
+    QTest::newRow("a capacitance's C after a number as an office suite writes it")
+        << run("W") + run("=") + run("2") + run("C")
+               + brackets(script("sSub", "V", "1") + run(QString(QChar(0x2212))) + script("sSub", "V", "2"))
+        << QString::fromUtf8("W=2!!C(V\\(1)\u2212V\\(2))") << "{W}=2{C}{\\left({V}_{1}-{V}_{2} \\right)}";
     // The limit inferior and superior in any spacing and in runs of their
     // own, and the trace as letters where an italic run writes them.
     QTest::newRow("limit inferior spaced by a six-per-em space, under its limit")
