@@ -15,9 +15,9 @@
 // - one paragraph of 100 and 1,000 prose lines parted by line breaks, in
 //   varuzodivo mode, in which one line changes;
 // - texts of 1,000 to 16,000 prose paragraphs in varuzodivo mode, one of
-//   which holds a quotation, or half of which are the cells of a table, in
-//   which one paragraph (or one cell) changes; the growth of a keystroke's
-//   time per doubling of the text is printed under each row.
+//   which holds a quotation, and texts half of which are the cells of a
+//   table, in which one paragraph (or one cell) changes; the growth of a
+//   keystroke's time per doubling of the text is printed under each row.
 
 #include "benchgrowth.h"
 #include "benchsettings.h"
@@ -280,15 +280,16 @@ QString quotedText(int paragraphs, const QString& changed)
 // Where the keystroke of BM_KeystrokeBesideTable changes the text.
 enum TableKeystroke { BesideTheTable, InACell };
 
-// `paragraphs` prose paragraphs, half of them the cells of a table of two
-// columns that stands after the first quarter; the paragraph or the cell
-// in the middle of its kind holds `changed`.
+// `paragraphs` prose paragraphs, half of them (up to 2,000, below the
+// bound of cells that outside HTML keeps as a table) the cells of a table
+// of two columns that stands after the first quarter; the paragraph or the
+// cell in the middle of its kind holds `changed`.
 QString tabledText(int paragraphs, TableKeystroke where, const QString& changed)
 {
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
     QTextCursor cursor(&document);
-    const int cells = paragraphs / 2;
+    const int cells = qMin(paragraphs / 2, 2000);
     const int before = paragraphs / 4;
     int line = 0;
     const auto next = [&](bool cell) {
@@ -323,18 +324,22 @@ void BM_KeystrokeBesideQuote(benchmark::State& state)
     state.SetLabel(QStringLiteral("%1 paragraphs, one quotation, varuzodivo").arg(paragraphs).toStdString());
 }
 
-// One keystroke beside a table or in one of its cells, in a long prose
-// text half of which is the table.
+// One keystroke beside a table or in one of its cells, in a long text that
+// the table is half of (2,000 cells at most), with the varuzodivo switch
+// off or on (where the end of the table, a paragraph with no line, has the
+// text scored whole).
 void BM_KeystrokeBesideTable(benchmark::State& state)
 {
     const int paragraphs = int(state.range(0));
     const auto where = TableKeystroke(state.range(1));
+    const bool detect = state.range(2) != 0;
     const QString texts[2] = {tabledText(paragraphs, where, "z=(p+q)/2"), tabledText(paragraphs, where, "z=(p+q)/23")};
-    windowKeystrokes(state, texts, JTEOptions(), true);
-    state.SetLabel(QStringLiteral("%1 paragraphs, %2 cells, keystroke %3, varuzodivo")
+    windowKeystrokes(state, texts, JTEOptions(), detect);
+    state.SetLabel(QStringLiteral("%1 paragraphs, %2 cells, keystroke %3%4")
                        .arg(paragraphs)
-                       .arg(paragraphs / 2)
+                       .arg(qMin(paragraphs / 2, 2000))
                        .arg(where == InACell ? "in a cell" : "beside the table")
+                       .arg(detect ? ", varuzodivo" : "")
                        .toStdString());
 }
 
@@ -349,7 +354,8 @@ BENCHMARK(BM_SoftBrokenParagraphKeystroke)->Arg(100)->Arg(1000)->Unit(benchmark:
 BENCHMARK(BM_LongParagraphToHtml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeBesideQuote)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeBesideTable)
-    ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable, InACell}})
+    ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable, InACell}, {0}})
+    ->ArgsProduct({{1000, 2000, 4000}, {BesideTheTable}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -111,8 +111,7 @@ bool JTHtmlBlocks::load(const QString& html)
     return true;
 }
 
-QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int from, int to, bool* clean,
-                                                     int* unwritten)
+QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int from, int to, bool* clean, int* unwritten)
 {
     bool textOutside = false;
     bool listItems = false;
@@ -242,7 +241,8 @@ QString JTHtmlBlocks::excerpt(int first, int last) const
     QString html;
     html.append(m_html.midRef(0, m_contentStart));
     for (int i = first; i <= last; ++i)
-        html.append(QLatin1Char('\n')).append(asParagraph(m_html.midRef(m_starts.at(i), m_ends.at(i) - m_starts.at(i))));
+        html.append(QLatin1Char('\n'))
+            .append(asParagraph(m_html.midRef(m_starts.at(i), m_ends.at(i) - m_starts.at(i))));
     html.append(m_html.midRef(m_contentEnd));
     return html;
 }

@@ -190,12 +190,12 @@ QVector<QPair<int, int>> JTProseScores::ranges(int i) const
     const Paragraph& group = m_paragraphs.at(i);
     if (group.groupSize == 0)
         return {};
-    const QVector<QPair<int, int>> ranges =
-        JTProseRanges::ranges(group.words, group.settled, 0, group.words.size(), 0);
+    const QVector<QPair<int, int>> ranges = JTProseRanges::ranges(group.words, group.settled, 0, group.words.size(), 0);
     if (group.strayQuotes.isEmpty())
         return ranges;
-    const QList<QPair<int, int>> kept =
-        JTAutoquate1::withoutStrayQuotes(QList<QPair<int, int>>(ranges.cbegin(), ranges.cend()), group.strayQuotes);
+    const QList<QPair<int, int>> kept = JTAutoquate1::withoutStrayQuotes(QList<QPair<int, int>>(ranges.cbegin(),
+                                                                                                ranges.cend()),
+                                                                         group.strayQuotes);
     return QVector<QPair<int, int>>(kept.cbegin(), kept.cend());
 }
 

@@ -32,8 +32,7 @@ Ranges wholeText(const QStringList& paragraphs)
         paragraphEnds.append(end);
     }
     Ranges ranges;
-    for (const QPair<int, int>& range :
-         JTAutoquate1().equationList(paragraphs.join(QLatin1Char(' ')), paragraphEnds))
+    for (const QPair<int, int>& range : JTAutoquate1().equationList(paragraphs.join(QLatin1Char(' ')), paragraphEnds))
         ranges.append(range);
     return ranges;
 }
@@ -70,8 +69,8 @@ void applyStep(JTProseScores& scores, const QStringList& before, const QStringLi
 // paragraphs, paragraphs added and removed.
 QStringList randomSteps(quint32 seed, int count)
 {
-    const QStringList pieces{"x=2", "\"", "the", "I", "A", "\"yes\"", "(x,", "y)", "sin", "cat\"", "\"a", "on", "be",
-                             "said:", "\"x=1\"", "f(x)"};
+    const QStringList pieces{"x=2", "\"",    "the", "I",  "A",  "\"yes\"", "(x,",     "y)",
+                             "sin", "cat\"", "\"a", "on", "be", "said:",   "\"x=1\"", "f(x)"};
     QRandomGenerator random(seed);
     QStringList text{"so it is", "Let \"the cat\" be", "I A be", "x=2 on \"the", "board\" here"};
     QStringList steps{text.join(QLatin1Char('\n'))};
@@ -128,8 +127,12 @@ void TestProseScores::editsScoreAsTheWholeText_data()
     QTest::newRow("a quotation across paragraphs, closed early")
         << QStringList{across, QString(across).replace("\"a", "\"a\""), QString(across).replace("c\"", "c")};
     QTest::newRow("paragraphs removed and added around a quotation")
-        << QStringList{lines, QString(lines).replace("so it is\n", ""), QString(lines).replace("\nthe cat", ""),
-                       "\"" + lines, lines + "\n\"", lines};
+        << QStringList{lines,
+                       QString(lines).replace("so it is\n", ""),
+                       QString(lines).replace("\nthe cat", ""),
+                       "\"" + lines,
+                       lines + "\n\"",
+                       lines};
     QTest::newRow("empty paragraphs in a quotation")
         << QStringList{"a \"b\n\n\nc\" x=1", "a \"b\n\nx=2\nc\" x=1", "a b\n\n\nc\" x=1"};
     QTest::newRow("random edits, first sequence") << randomSteps(1, 150);
