@@ -13,8 +13,13 @@
 //   changes, drawn on an image of a window's size; beside them the text
 //   box's own toHtml of such a paragraph;
 // - one paragraph of 100 and 1,000 prose lines parted by line breaks, in
-//   varuzodivo mode, in which one line changes.
+//   varuzodivo mode, in which one line changes;
+// - texts of 1,000 to 16,000 prose paragraphs in varuzodivo mode, one of
+//   which holds a quotation, and texts half of which are the cells of a
+//   table, in which one paragraph (or one cell) changes; the growth of a
+//   keystroke's time per doubling of the text is printed under each row.
 
+#include "benchgrowth.h"
 #include "benchsettings.h"
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
@@ -25,6 +30,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <benchmark/benchmark.h>
 
@@ -249,6 +255,94 @@ void BM_LongParagraphToHtml(benchmark::State& state)
     state.SetLabel(QStringLiteral("%1 lines").arg(state.range(0)).toStdString());
 }
 
+// A prose paragraph of a long text, numbered.
+QString proseLine(int line, const QString& changed = QString())
+{
+    return QStringLiteral("Let %1 hold, so the sine of x is sin x in step %2.")
+        .arg(changed.isEmpty() ? QString::fromLatin1(Equations[line % 5]) : changed)
+        .arg(line);
+}
+
+// `paragraphs` prose paragraphs, the tenth of which holds a quotation;
+// paragraph `paragraphs` / 2 holds `changed`.
+QString quotedText(int paragraphs, const QString& changed)
+{
+    QStringList lines;
+    for (int line = 0; line < paragraphs; ++line)
+        lines << (line == 10 ? QStringLiteral("She said \"yes\" to it.")
+                             : proseLine(line, line == paragraphs / 2 ? changed : QString()));
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    document.setPlainText(lines.join(QLatin1Char('\n')));
+    return document.toHtml();
+}
+
+// Where the keystroke of BM_KeystrokeBesideTable changes the text.
+enum TableKeystroke { BesideTheTable, InACell };
+
+// `paragraphs` prose paragraphs, half of them (up to 2,000, below the
+// bound of cells that outside HTML keeps as a table) the cells of a table
+// of two columns that stands after the first quarter; the paragraph or the
+// cell in the middle of its kind holds `changed`.
+QString tabledText(int paragraphs, TableKeystroke where, const QString& changed)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    QTextCursor cursor(&document);
+    const int cells = qMin(paragraphs / 2, 2000);
+    const int before = paragraphs / 4;
+    int line = 0;
+    const auto next = [&](bool cell) {
+        const bool holds = (where == InACell) == cell && (cell ? line == before + cells / 2 : line == before / 2);
+        return proseLine(line++, holds ? changed : QString());
+    };
+    for (int i = 0; i < before; ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(next(false));
+    }
+    cursor.insertBlock();
+    QTextTable* table = cursor.insertTable(cells / 2, 2);
+    for (int cell = 0; cell < cells; ++cell) {
+        QTextCursor inCell = table->cellAt(cell / 2, cell % 2).firstCursorPosition();
+        inCell.insertText(next(true));
+    }
+    cursor.movePosition(QTextCursor::End);
+    while (line < paragraphs) {
+        cursor.insertBlock();
+        cursor.insertText(next(false));
+    }
+    return document.toHtml();
+}
+
+// One keystroke in a paragraph of a long prose text beside a quotation.
+void BM_KeystrokeBesideQuote(benchmark::State& state)
+{
+    const int paragraphs = int(state.range(0));
+    const QString texts[2] = {quotedText(paragraphs, "z=(p+q)/2"), quotedText(paragraphs, "z=(p+q)/23")};
+    windowKeystrokes(state, texts, JTEOptions(), true);
+    state.SetLabel(QStringLiteral("%1 paragraphs, one quotation, varuzodivo").arg(paragraphs).toStdString());
+}
+
+// One keystroke beside a table or in one of its cells, in a long text that
+// the table is half of (2,000 cells at most), with the varuzodivo switch
+// off or on (where the end of the table, a paragraph with no line, has the
+// text scored whole).
+void BM_KeystrokeBesideTable(benchmark::State& state)
+{
+    const int paragraphs = int(state.range(0));
+    const auto where = TableKeystroke(state.range(1));
+    const bool detect = state.range(2) != 0;
+    const QString texts[2] = {tabledText(paragraphs, where, "z=(p+q)/2"), tabledText(paragraphs, where, "z=(p+q)/23")};
+    windowKeystrokes(state, texts, JTEOptions(), detect);
+    state.SetLabel(QStringLiteral("%1 paragraphs, %2 cells, keystroke %3%4")
+                       .arg(paragraphs)
+                       .arg(qMin(paragraphs / 2, 2000))
+                       .arg(where == InACell ? "in a cell" : "beside the table")
+                       .arg(detect ? ", varuzodivo" : "")
+                       .toStdString());
+}
+
 BENCHMARK(BM_MixedParagraphKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedParagraphRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedParagraphForcedRebuild)->Unit(benchmark::kMillisecond);
@@ -258,6 +352,11 @@ BENCHMARK(BM_LongParagraphKeystroke)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftBrokenParagraphKeystroke)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphToHtml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeBesideQuote)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeBesideTable)
+    ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable, InACell}, {0}})
+    ->ArgsProduct({{1000, 2000, 4000}, {BesideTheTable}, {1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -266,6 +365,6 @@ int main(int argc, char** argv)
     BenchSettingsFolder settingsFolder;
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    runBenchmarksWithGrowth();
     return 0;
 }

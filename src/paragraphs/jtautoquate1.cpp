@@ -4,6 +4,7 @@
 #include "foundation/jtstrings.h"
 #include "paragraphs/jtlanguagewords.h"
 #include "paragraphs/jtproseranges.h"
+#include "paragraphs/jtquotereader.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -214,14 +215,12 @@ QStringRef proseJoinedBySigns(const QString& word)
 }
 
 // Outside double quotes the text stays as it is; a quoted stretch keeps its
-// quotes and its blanks become placeholders, so that it stays one word. A
-// quote opens a stretch and the next one closes it, except a quote that
-// closes by its place while no stretch is open and the quotes after it pair
-// among themselves: it closes a quotation that began before the text or in
-// an equation ("x=2" on "the" board."), opens none and stays a mark of its
-// own, whose position goes to `strayQuotes`. An odd quote otherwise leaves
-// the rest of the text quoted, with a closing quote added.
-QString protectQuotedBlanks(const QString& text, QVector<int>* strayQuotes)
+// quotes and its blanks become placeholders, so that it stays one word.
+// `stray` tells, for each quote in order, whether it is a stray quote
+// (JTQuoteReader): such a quote stays a mark of its own, whose position
+// goes to `strayQuotes`. The text begins outside any quoted stretch; an odd
+// quote leaves the rest of it quoted, with a closing quote added.
+QString protectQuotedBlanks(const QString& text, const QVector<bool>& stray, QVector<int>* strayQuotes)
 {
     QString joined;
     joined.reserve(text.size() + 1);
@@ -237,10 +236,9 @@ QString protectQuotedBlanks(const QString& text, QVector<int>* strayQuotes)
             joined += text.midRef(position, length);
         }
     };
-    int quotesAfter = text.count(kQuote);
-    for (int quote = text.indexOf(kQuote); quote >= 0; quote = text.indexOf(kQuote, quote + 1)) {
-        --quotesAfter;
-        if (!inside && quotesAfter % 2 == 0 && quote > 0 && !quoteOpensAfter(text.at(quote - 1).unicode())) {
+    int index = 0;
+    for (int quote = text.indexOf(kQuote); quote >= 0; quote = text.indexOf(kQuote, quote + 1), ++index) {
+        if (stray.at(index)) {
             if (strayQuotes)
                 strayQuotes->append(quote);
             continue;
@@ -251,21 +249,6 @@ QString protectQuotedBlanks(const QString& text, QVector<int>* strayQuotes)
     }
     addPiece(text.size() - position);
     return joined;
-}
-
-// The ranges without the stray quotes (in order) and what follows them in
-// their range: such a quote is a mark of the text, never the notation's.
-QList<QPair<int, int>> withoutStrayQuotes(QList<QPair<int, int>> ranges, const QVector<int>& strayQuotes)
-{
-    auto quote = strayQuotes.cbegin();
-    for (auto range = ranges.begin(); range != ranges.end();) {
-        while (quote != strayQuotes.cend() && *quote < range->first)
-            ++quote;
-        if (quote != strayQuotes.cend() && *quote < range->first + range->second)
-            range->second = *quote - range->first;
-        range = range->second > 0 ? range + 1 : ranges.erase(range);
-    }
-    return ranges;
 }
 
 } // namespace
@@ -282,9 +265,15 @@ void JTAutoquate1::load(QString text)
 
 QStringList JTAutoquate1::splitWords(QString text, QVector<int>* strayQuotes)
 {
+    const QVector<bool> stray = JTQuoteReader::strayQuotes(text);
+    return splitWords(std::move(text), stray, strayQuotes);
+}
+
+QStringList JTAutoquate1::splitWords(QString text, const QVector<bool>& stray, QVector<int>* strayQuotes)
+{
     text.replace(QChar(0x60), QChar(0xB0));
     static const QRegularExpression whitespace(QStringLiteral("\\s|\\t|\\r|\\n"));
-    QStringList words = protectQuotedBlanks(text, strayQuotes).split(whitespace);
+    QStringList words = protectQuotedBlanks(text, stray, strayQuotes).split(whitespace);
     for (QString& word : words)
         word.replace(kBlankPlaceholder, QLatin1Char(' '));
     return words;
@@ -335,6 +324,19 @@ bool JTAutoquate1::renewWordTable()
         return false;
     m_wordTable = std::move(table);
     return true;
+}
+
+QList<QPair<int, int>> JTAutoquate1::withoutStrayQuotes(QList<QPair<int, int>> ranges, const QVector<int>& strayQuotes)
+{
+    auto quote = strayQuotes.cbegin();
+    for (auto range = ranges.begin(); range != ranges.end();) {
+        while (quote != strayQuotes.cend() && *quote < range->first)
+            ++quote;
+        if (quote != strayQuotes.cend() && *quote < range->first + range->second)
+            range->second = *quote - range->first;
+        range = range->second > 0 ? range + 1 : ranges.erase(range);
+    }
+    return ranges;
 }
 
 QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<int>& paragraphEnds)

@@ -62,6 +62,14 @@ public:
     // sign. A quote that closes a quotation the text does not hold stays in
     // its word as a mark of its own; its position goes to `strayQuotes`.
     static QStringList splitWords(QString text, QVector<int>* strayQuotes = nullptr);
+    // The same for a stretch of the text at whose start no quoted stretch is
+    // open, with its quotes read as `stray` says, one flag a quote in order
+    // (JTQuoteReader).
+    static QStringList splitWords(QString text, const QVector<bool>& stray, QVector<int>* strayQuotes);
+    // The ranges without the stray quotes (positions in order) and what
+    // follows each in its range: such a quote is a mark of the text, never
+    // the notation's.
+    static QList<QPair<int, int>> withoutStrayQuotes(QList<QPair<int, int>> ranges, const QVector<int>& strayQuotes);
     // The score of each word before the neighbour rule; an empty word after
     // the first carries on the score before it.
     QVector<double> wordScores(const QStringList& words);

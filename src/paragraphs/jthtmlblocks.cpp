@@ -10,9 +10,41 @@ bool isBlank(QChar c)
     return c == QLatin1Char('\n') || c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
 }
 
-bool opensParagraph(const QStringRef& text)
+// Whether the stretch holds anything but blanks.
+bool holdsText(const QString& html, int from, int to)
 {
-    return text.startsWith(QLatin1String("<p ")) || text.startsWith(QLatin1String("<p>"));
+    for (int at = from; at < to; ++at) {
+        if (!isBlank(html.at(at)))
+            return true;
+    }
+    return false;
+}
+
+// The name of the tag that begins at `at` (a "<"), with the slash of a
+// closing tag: "p", "h2", "/td", "hr".
+QStringRef tagName(const QString& html, int at)
+{
+    int end = at + 1;
+    while (end < html.size() && html.at(end) != QLatin1Char(' ') && html.at(end) != QLatin1Char('>')
+           && !(html.at(end) == QLatin1Char('/') && end > at + 1))
+        ++end;
+    return html.midRef(at + 1, end - at - 1);
+}
+
+// An element that Qt writes for one paragraph of its text.
+bool isBlockName(const QStringRef& name)
+{
+    if (name == QLatin1String("p") || name == QLatin1String("pre") || name == QLatin1String("li"))
+        return true;
+    return name.size() == 2 && name.at(0) == QLatin1Char('h') && name.at(1) >= QLatin1Char('1')
+           && name.at(1) <= QLatin1Char('6');
+}
+
+// Whether a block element begins at `at`: a list item whose text is
+// preformatted holds it in a "pre" element inside the "li".
+bool opensBlock(const QString& html, int at)
+{
+    return at < html.size() && html.at(at) == QLatin1Char('<') && isBlockName(tagName(html, at));
 }
 
 // Texts are compared a stretch at a time with memcmp, which is many times
@@ -48,6 +80,7 @@ void JTHtmlBlocks::clear()
 {
     m_html.clear();
     m_valid = false;
+    m_unwritten = 0;
     m_contentStart = 0;
     m_contentEnd = 0;
     m_starts.clear();
@@ -62,12 +95,14 @@ bool JTHtmlBlocks::load(const QString& html)
     const int bodyEnd = html.lastIndexOf(QLatin1String("</body>"));
     if (startTagEnd < 0 || bodyEnd <= startTagEnd)
         return false;
-    const auto blocks = scan(html, startTagEnd + 1, bodyEnd);
+    int unwritten = 0;
+    const auto blocks = scan(html, startTagEnd + 1, bodyEnd, &unwritten);
     if (!blocks || blocks->isEmpty())
         return false;
     m_html = html;
     m_contentStart = startTagEnd + 1;
     m_contentEnd = bodyEnd;
+    m_unwritten = unwritten;
     for (const QPair<int, int>& block : *blocks) {
         m_starts.append(block.first);
         m_ends.append(block.second);
@@ -76,27 +111,68 @@ bool JTHtmlBlocks::load(const QString& html)
     return true;
 }
 
-std::optional<QVector<QPair<int, int>>> JTHtmlBlocks::scan(const QString& html, int from, int to)
+QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int from, int to, bool* clean, int* unwritten)
 {
+    bool textOutside = false;
+    bool listItems = false;
+    int withoutElement = 0;
     QVector<QPair<int, int>> blocks;
     int at = from;
-    while (true) {
-        while (at < to && isBlank(html.at(at)))
-            ++at;
-        if (at == to)
-            return blocks;
-        if (!opensParagraph(html.midRef(at)))
-            return std::nullopt;
-        const int close = html.indexOf(QLatin1String("</p>"), at);
-        if (close < 0 || close + 4 > to)
-            return std::nullopt;
-        // A paragraph inside a paragraph is not what the text box writes.
-        const QStringRef inside = html.midRef(at + 2, close - at - 2);
-        if (inside.contains(QLatin1String("<p ")) || inside.contains(QLatin1String("<p>")))
-            return std::nullopt;
-        blocks.append(qMakePair(at, close + 4));
-        at = close + 4;
+    while (at < to) {
+        const int open = html.indexOf(QLatin1Char('<'), at);
+        const int tagEnd = open < 0 || open >= to ? -1 : html.indexOf(QLatin1Char('>'), open);
+        if (tagEnd < 0 || tagEnd >= to) {
+            textOutside = textOutside || holdsText(html, at, to);
+            break;
+        }
+        textOutside = textOutside || holdsText(html, at, open);
+        const QStringRef name = tagName(html, open);
+        const bool listItem = name == QLatin1String("li");
+        if (isBlockName(name) && !(listItem && opensBlock(html, tagEnd + 1))) {
+            const QString close = QLatin1String("</") + name + QLatin1Char('>');
+            const int closeAt = html.indexOf(close, tagEnd + 1);
+            if (closeAt < 0 || closeAt + close.size() > to) {
+                textOutside = true;
+                break;
+            }
+            blocks.append(qMakePair(open, closeAt + close.size()));
+            // Qt reads a list item back otherwise than it wrote it (its
+            // paragraph mark's underline on its text, other margins).
+            listItems = listItems || listItem;
+            at = closeAt + close.size();
+            continue;
+        }
+        // A rule, an empty table cell and the end of a table are paragraphs
+        // of the text that Qt writes no block element for; a list item of
+        // preformatted text is a list item too.
+        const bool cell = name == QLatin1String("td") || name == QLatin1String("th");
+        withoutElement += name == QLatin1String("hr") || name == QLatin1String("/table")
+                          || (cell && html.midRef(tagEnd + 1).startsWith(QLatin1String("</") + name));
+        listItems = listItems || listItem;
+        at = tagEnd + 1;
     }
+    if (clean)
+        *clean = !textOutside && !listItems;
+    if (unwritten)
+        *unwritten = withoutElement;
+    return blocks;
+}
+
+QString JTHtmlBlocks::asParagraph(const QStringRef& element)
+{
+    const int nameLength = tagName(*element.string(), element.position()).size();
+    const int closeLength = nameLength + 3;
+    return QLatin1String("<p") + element.mid(1 + nameLength, element.size() - 1 - nameLength - closeLength)
+           + QLatin1String("</p>");
+}
+
+std::optional<QVector<QPair<int, int>>> JTHtmlBlocks::scan(const QString& html, int from, int to, int* unwritten)
+{
+    bool clean = false;
+    const QVector<QPair<int, int>> blocks = blockElements(html, from, to, &clean, unwritten);
+    if (!clean)
+        return std::nullopt;
+    return blocks;
 }
 
 std::optional<JTHtmlBlocks::Change> JTHtmlBlocks::update(const QString& html)
@@ -126,7 +202,10 @@ std::optional<JTHtmlBlocks::Change> JTHtmlBlocks::update(const QString& html)
     const int regionStart = first > 0 ? m_ends.at(first - 1) : m_contentStart;
     const int regionEnd = final < last ? m_starts.at(final + 1) : m_contentEnd;
     const int delta = newLength - oldLength;
-    const auto blocks = scan(html, regionStart, regionEnd + delta);
+    int unwrittenBefore = 0;
+    int unwrittenAfter = 0;
+    blockElements(m_html, regionStart, regionEnd, nullptr, &unwrittenBefore);
+    const auto blocks = scan(html, regionStart, regionEnd + delta, &unwrittenAfter);
     const int removed = final - first + 1;
     if (!blocks || count() - removed + blocks->size() == 0) {
         clear();
@@ -150,16 +229,20 @@ std::optional<JTHtmlBlocks::Change> JTHtmlBlocks::update(const QString& html)
     m_starts.swap(starts);
     m_ends.swap(ends);
     m_contentEnd += delta;
+    m_unwritten += unwrittenAfter - unwrittenBefore;
     m_html = html;
     return Change{first, removed, int(blocks->size())};
 }
 
 QString JTHtmlBlocks::excerpt(int first, int last) const
 {
-    const QStringRef paragraphs = m_html.midRef(m_starts.at(first), m_ends.at(last) - m_starts.at(first));
-    const QStringRef tail = m_html.midRef(m_contentEnd);
+    // Each paragraph alone: the markup of a list or table around it would
+    // be cut in two.
     QString html;
-    html.reserve(m_contentStart + paragraphs.size() + tail.size());
-    html.append(m_html.midRef(0, m_contentStart)).append(paragraphs).append(tail);
+    html.append(m_html.midRef(0, m_contentStart));
+    for (int i = first; i <= last; ++i)
+        html.append(QLatin1Char('\n'))
+            .append(asParagraph(m_html.midRef(m_starts.at(i), m_ends.at(i) - m_starts.at(i))));
+    html.append(m_html.midRef(m_contentEnd));
     return html;
 }

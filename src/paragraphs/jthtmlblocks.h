@@ -5,18 +5,35 @@
 #include <QVector>
 #include <optional>
 
-// The entry text box's HTML cut into its paragraphs: the "p" elements of the
-// body, with the part before the first (head and body start tag) and the
-// part after the last. A new HTML is read as an edit of the last one: only
-// the stretch between their common beginning and common end is read again,
-// so the cost of an edit follows the paragraphs it touched.
+// The entry text box's HTML cut into its paragraphs: the block elements of
+// the body that hold a paragraph's text (see blockElements), with the part
+// before the first (head and body start tag) and the part after the last.
+// A new HTML is read as an edit of the last one: only the stretch between
+// their common beginning and common end is read again, so the cost of an
+// edit follows the paragraphs it touched.
 //
-// Only a body that holds nothing but "p" elements (what QTextEdit writes for
-// paragraphs of text) is cut; any other HTML is refused and left to be read
-// as a whole.
+// Only a body whose block elements Qt reads back alone as it wrote them is
+// cut; HTML with text outside the block elements or with list items is
+// refused and left to be read as a whole. The paragraphs that Qt writes no
+// element for (a rule, an empty table cell, the end of a table) are
+// counted.
 class JTHtmlBlocks
 {
 public:
+    // The block elements of Qt's HTML between from and to, in order, as
+    // (start, end): "p", "h1" to "h6", "pre", and "li" where the list item
+    // holds its text itself (not in a "pre" or "p" inside it). The markup
+    // around them (lists, tables, rules) holds no paragraph. `clean` is set
+    // false where text stands outside every block element, or where a list
+    // item stands (Qt does not read one back alone as it wrote it).
+    // `unwritten` gets the paragraphs of the text that Qt writes no element
+    // for: a rule, an empty table cell, the paragraph that ends a table.
+    static QVector<QPair<int, int>> blockElements(const QString& html, int from, int to, bool* clean = nullptr,
+                                                  int* unwritten = nullptr);
+    // The block element as a "p" element with the same attributes and
+    // content, the form in which the lines read every paragraph.
+    static QString asParagraph(const QStringRef& element);
+
     // The paragraphs [first, first + removed) of the last HTML became the
     // paragraphs [first, first + added) of the new one.
     struct Change {
@@ -25,7 +42,7 @@ public:
         int added = 0;
     };
 
-    // Reads the whole html; false when its body is not paragraphs only.
+    // Reads the whole html; false when it is refused.
     bool load(const QString& html);
     // Reads html as an edit of the last HTML; nothing when it cannot (the
     // last HTML was refused, or the edit reached outside the paragraphs).
@@ -34,18 +51,22 @@ public:
     void clear();
 
     bool isValid() const { return m_valid; }
+    // The paragraphs of the text that have no element in the HTML.
+    int unwrittenParagraphs() const { return m_unwritten; }
     int count() const { return m_starts.size(); }
     QString block(int i) const { return m_html.mid(m_starts.at(i), m_ends.at(i) - m_starts.at(i)); }
-    // The HTML with only the paragraphs [first, last] in its body.
+    // The HTML with only the paragraphs [first, last] in its body, each as
+    // a "p" element.
     QString excerpt(int first, int last) const;
 
 private:
-    // The paragraphs of html between from and to, separated by white space
-    // only; nothing when the stretch holds anything else.
-    static std::optional<QVector<QPair<int, int>>> scan(const QString& html, int from, int to);
+    // The paragraphs of html between from and to, and the paragraphs that
+    // have no element there; nothing when the stretch is refused.
+    static std::optional<QVector<QPair<int, int>>> scan(const QString& html, int from, int to, int* unwritten);
 
     QString m_html;
     bool m_valid = false;
+    int m_unwritten = 0;
     // The body's content.
     int m_contentStart = 0;
     int m_contentEnd = 0;

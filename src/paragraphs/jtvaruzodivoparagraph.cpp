@@ -32,6 +32,25 @@ QString joinLatexRuns(const std::vector<std::unique_ptr<JTAEBase>>& runs, Form f
     return out;
 }
 
+// The font from which a paragraph's runs start. A list item holds its
+// character style in a style of its own, written before the paragraph's:
+// it sets the font of its text, but its underline marks the paragraph mark,
+// not the text, and makes no equation.
+JTFontColor paragraphFont(const QString& attributes, const JTFontColor& base)
+{
+    static const QString style = QStringLiteral("style=\"");
+    const int first = attributes.indexOf(style);
+    if (first < 0 || attributes.indexOf(style, first + style.size()) < 0)
+        return base;
+    const int start = first + style.size();
+    const QString characterStyle = attributes.mid(start, attributes.indexOf(QLatin1Char('"'), start) - start);
+    JTFontColor font = base;
+    font = _modifyFont(characterStyle, font, false, false);
+    font.font.setUnderline(base.font.underline());
+    font.font.setStrikeOut(base.font.strikeOut());
+    return font;
+}
+
 } // namespace
 
 JTVaruZodivoParagraph::JTVaruZodivoParagraph() = default;
@@ -54,6 +73,7 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
     const QStringList pieces = _splitTag(content, QStringLiteral("span"));
 
     const QString& attributes = parts.at(2);
+    const JTFontColor lineBase = paragraphFont(attributes, base);
     m_alignment = 1;
     if (attributes.contains(QLatin1String("align=\"right\"")))
         m_alignment = 2;
@@ -82,15 +102,15 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
 
     for (int i = 0; i < pieces.size(); ++i) {
         auto text = std::make_unique<JTAETextString>();
-        text->set(pieces.at(i), base, options);
+        text->set(pieces.at(i), lineBase, options);
         const int start = position;
         position += text->text().size();
         if (text->isEquation()) {
             if (open) {
-                open->append(pieces.at(i), base, options);
+                open->append(pieces.at(i), lineBase, options);
             } else {
                 open = std::make_unique<JTAEEquationString>();
-                open->set(pieces.at(i), base, options);
+                open->set(pieces.at(i), lineBase, options);
                 openBeginsLine = i == 0;
                 openStart = start;
             }
@@ -107,7 +127,7 @@ bool JTVaruZodivoParagraph::set(const QString& piece, const JTFontColor& base, c
 
     if (pieces.isEmpty()) {
         auto blank = std::make_unique<JTAETextString>();
-        blank->set(QStringLiteral(" "), base, options);
+        blank->set(QStringLiteral(" "), lineBase, options);
         m_runs.push_back(std::move(blank));
     }
     return true;

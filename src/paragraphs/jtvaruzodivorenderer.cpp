@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextTable>
 
 namespace {
 
@@ -77,6 +78,19 @@ QVector<int> matchLines(const QStringList& pieces, const QVector<JTFoundText>& f
 // for the block; the renderer sets it to the block's number.
 const QString kUserState = QStringLiteral(" -qt-user-state:");
 
+// Whether two paragraphs stand in the same cell of the same table, or both
+// outside any table in the same frame: a selection across a cell's bound
+// selects whole cells.
+bool sameCell(const QTextBlock& first, const QTextBlock& second)
+{
+    const QTextCursor a(first);
+    const QTextCursor b(second);
+    if (a.currentFrame() != b.currentFrame())
+        return false;
+    const QTextTable* table = a.currentTable();
+    return !table || table->cellAt(a) == table->cellAt(b);
+}
+
 // Gives every paragraph of the document its number as its user state.
 void numberParagraphs(QTextDocument& document)
 {
@@ -121,8 +135,7 @@ int takeUserStates(QString& markup)
     return first;
 }
 
-// The found text of each piece: that of the paragraph its "p" element
-// names, none for the markup between "p" elements.
+// The found text of each piece: that of the paragraph its element names.
 QVector<JTFoundText> foundPerPiece(const QVector<JTFoundText>& found, const QVector<int>& paragraphs)
 {
     QVector<JTFoundText> perPiece(paragraphs.size());
@@ -203,7 +216,8 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
     else
         m_plainText.clear();
 
-    // Always Qt's own HTML: a body element and one "p" element per paragraph.
+    // Always Qt's own HTML: a body element and one block element for each
+    // paragraph it writes.
     JTFontColor base;
     QVector<int> paragraphs;
     const QStringList pieces = documentPieces(base, paragraphs);
@@ -214,13 +228,16 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
     // The paragraphs of the HTML, one for each line, are what the next edit
     // is compared with.
     const bool paragraphsOnly = m_blocks.load(m_html) && m_blocks.count() == pieces.size()
-                                && m_document.blockCount() == pieces.size();
-    if (paragraphsOnly && m_detect) {
+                                && m_document.blockCount() == pieces.size() + m_blocks.unwrittenParagraphs();
+    // The word scorer reads the paragraphs that have no line too (the end of
+    // a table, an empty cell, a rule), which an excerpt leaves out: such
+    // prose is read as a whole.
+    const bool readAsEdits = paragraphsOnly && !(m_detect && m_blocks.unwrittenParagraphs() > 0);
+    if (readAsEdits && m_detect) {
         m_proseScores.reset(paragraphTexts(0, pieces.size()));
         m_proseScores.settle();
     }
-    // Quoted prose is scored as a whole.
-    if (!paragraphsOnly || (m_detect && m_proseScores.hasQuotes()))
+    if (!readAsEdits)
         m_blocks.clear();
 }
 
@@ -233,6 +250,9 @@ bool JTVaruZodivoRenderer::editLines()
     if (!change || linesBefore != m_blocks.count() - change->added + change->removed
         || (m_detect && m_proseScores.count() != linesBefore))
         return false;
+    // A table, an empty cell or a rule brought in by the edit.
+    if (m_detect && m_blocks.unwrittenParagraphs() > 0)
+        return false;
     const int count = m_blocks.count();
 
     // The lines made again: those of the changed paragraphs and of the one
@@ -243,28 +263,30 @@ bool JTVaruZodivoRenderer::editLines()
     int to = qMin(change->first + change->added, count - 1);
     int excerptFirst = -1;
     int excerptLast = -1;
-    const auto loadExcerpt = [&]() {
-        if (from > to || (excerptFirst == qMax(0, from - 1) && excerptLast == to))
+    // With `wholeGroups`, the excerpt holds every quote group it reaches
+    // into whole, as the group's equations are placed from its start.
+    const auto loadExcerpt = [&](bool wholeGroups) {
+        const int first = wholeGroups ? m_proseScores.groupFirst(qMax(0, from - 1)) : qMax(0, from - 1);
+        const int last = wholeGroups ? m_proseScores.groupLast(to) : to;
+        if (from > to || (excerptFirst == first && excerptLast == last))
             return;
-        excerptFirst = qMax(0, from - 1);
-        excerptLast = to;
+        excerptFirst = first;
+        excerptLast = last;
         m_document.setOutsideHtml(m_blocks.excerpt(excerptFirst, excerptLast), m_htmlZoom);
     };
-    loadExcerpt();
+    loadExcerpt(false);
 
     QVector<JTFoundText> found;
     if (m_detect) {
         m_proseScores.replace(change->first, change->removed,
                               paragraphTexts(change->first - excerptFirst, change->added));
-        if (m_proseScores.hasQuotes())
-            return false;
         // The edit may decide words of other paragraphs anew; a changed
         // last word also restyles the paragraph mark after it.
         for (const int changed : m_proseScores.settle()) {
             from = qMin(from, changed);
             to = qMax(to, qMin(changed + 1, count - 1));
         }
-        loadExcerpt();
+        loadExcerpt(true);
         if (from <= to)
             found = underlineParagraphs(excerptFirst, excerptLast);
         m_plainTextStale = true;
@@ -277,8 +299,8 @@ bool JTVaruZodivoRenderer::editLines()
         pieces = documentPieces(base, paragraphs);
         if (pieces.size() != excerptLast - excerptFirst + 1 || base.font != m_base.font || base.color != m_base.color)
             return false;
-        found = foundPerPiece(found, paragraphs).mid(from - excerptFirst);
-        pieces = pieces.mid(from - excerptFirst);
+        found = foundPerPiece(found, paragraphs).mid(from - excerptFirst, to - from + 1);
+        pieces = pieces.mid(from - excerptFirst, to - from + 1);
     }
     replaceLines(from, to + 1 - change->added + change->removed, pieces, found, true);
     return true;
@@ -311,22 +333,39 @@ QVector<JTFoundText> JTVaruZodivoRenderer::underlineParagraphs(int first, int la
 }
 
 // Each range is (start, length) in the private document, in order; a range
-// may reach past the end of the text, and is cut there.
+// may reach past the end of the text, and is cut there, and at every bound
+// of a table or of its cells.
 QVector<JTFoundText> JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& detected)
 {
     const QVector<QPair<int, int>> ranges = JTFoundText::withoutQuotesBesideUserEquations(m_document, detected);
-    QVector<JTFoundText> found = JTFoundText::inDocument(m_document, ranges);
     const int end = m_document.characterCount() - 1;
+    QVector<QPair<int, int>> cut;
+    cut.reserve(ranges.size());
+    for (const QPair<int, int>& range : ranges) {
+        int from = qBound(0, range.first, end);
+        const int to = qBound(from, range.first + range.second, end);
+        for (QTextBlock block = m_document.findBlock(from); from < to && block.isValid(); block = block.next()) {
+            // The paragraph's end, where the paragraph mark stands.
+            const int blockEnd = block.position() + block.length() - 1;
+            const QTextBlock next = block.next();
+            const bool reachesOn = to > blockEnd && next.isValid();
+            if (reachesOn && sameCell(block, next))
+                continue;
+            const int stop = reachesOn ? blockEnd : to;
+            if (stop > from)
+                cut.append(qMakePair(from, stop - from));
+            from = reachesOn ? next.position() : to;
+        }
+    }
+    QVector<JTFoundText> found = JTFoundText::inDocument(m_document, cut);
     QTextCharFormat underline;
     underline.setFontUnderline(true);
     QTextCursor cursor(&m_document);
     // One edit: the cursor then does not lay the text out after each move.
     cursor.beginEditBlock();
-    for (const QPair<int, int>& range : ranges) {
-        const int from = qBound(0, range.first, end);
-        const int to = qBound(from, range.first + range.second, end);
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
+    for (const QPair<int, int>& range : qAsConst(cut)) {
+        cursor.setPosition(range.first);
+        cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(underline);
     }
     cursor.endEditBlock();
@@ -361,20 +400,20 @@ QStringList JTVaruZodivoRenderer::paragraphTexts(int first, int count) const
 QStringList JTVaruZodivoRenderer::documentPieces(JTFontColor& base, QVector<int>& paragraphs)
 {
     // The pieces and the found text both come from the document's blocks:
-    // each "p" element says which block it was written for.
+    // each block element says which block it was written for.
     numberParagraphs(m_document);
     QString html = m_document.toHtml();
     const QStringList body = _extractTag(html, QStringLiteral("body"), 0);
     QString bodyStyle = body.at(2);
     base = _getFont(bodyStyle);
-    QString content = body.at(1);
-    QStringList pieces = _splitTag(content, QStringLiteral("p"));
+    const QString& content = body.at(1);
+    QStringList pieces;
     paragraphs.clear();
-    paragraphs.reserve(pieces.size());
-    for (QString& piece : pieces) {
-        const int paragraph = takeUserStates(piece);
-        paragraphs.append(piece.startsWith(QLatin1String("<p ")) ? paragraph : -1);
+    for (const QPair<int, int>& element : JTHtmlBlocks::blockElements(content, 0, content.size())) {
+        QString piece = JTHtmlBlocks::asParagraph(content.midRef(element.first, element.second - element.first));
+        paragraphs.append(takeUserStates(piece));
         piece.remove(QLatin1String("<br />"));
+        pieces.append(piece);
     }
     return pieces;
 }

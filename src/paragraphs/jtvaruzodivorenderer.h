@@ -124,9 +124,9 @@ private:
     // The texts of `count` paragraphs of the private document from `first`,
     // as the word scorer reads them.
     QStringList paragraphTexts(int first, int count) const;
-    // The "p" elements of the private document's HTML, and its body font;
-    // `paragraphs` gets the paragraph that each piece was written for, -1
-    // for the markup between "p" elements.
+    // The block elements of the private document's HTML, each as a "p"
+    // element (JTHtmlBlocks), and its body font; `paragraphs` gets the
+    // paragraph that each piece was written for.
     QStringList documentPieces(JTFontColor& base, QVector<int>& paragraphs);
     // Replaces the lines [from, end) by lines of `pieces`, with the text
     // that varuzodivo found in each, reusing a line whose paragraph and

@@ -152,6 +152,12 @@ public:
         m_cursor.createList(QTextListFormat::ListDisc);
         return keep();
     }
+    // Replaces the whole text by a page of HTML, as Qt reads it.
+    EditedBox& page(const QString& html)
+    {
+        m_edit.setHtml(html);
+        return keep();
+    }
     // Replaces the whole text.
     EditedBox& replaceAll(const QString& plain)
     {
@@ -241,6 +247,10 @@ private slots:
     void alignedEquals();
     void varuzodivo_data();
     void varuzodivo();
+    void blocksAreLines_data();
+    void blocksAreLines();
+    void blocksAreCopied_data();
+    void blocksAreCopied();
     void foundTextFollowsEachParagraph_data();
     void foundTextFollowsEachParagraph();
     void editsDrawAsAFreshBuild_data();
@@ -1086,6 +1096,81 @@ void TestRenderer::varuzodivo()
     QCOMPARE(runsOf(renderer), QStringList{prose});
 }
 
+// Every paragraph that the text box shows is a line, whatever block holds
+// it: headings, list items, quotations, preformatted text and table cells
+// are read as paragraphs of their text, with the switch on and off. The
+// markup around them (lists, tables, rules) makes no line.
+void TestRenderer::blocksAreLines_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("detect");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString notes = QStringLiteral("<h2>Notes</h2><p>We see x=1 there.</p><ul><li>An item y=2</li></ul>");
+    QTest::newRow("heading and list item, on")
+        << notes << true << QStringList{"Notes", "We see |[x=1 ]|there.", "An item |[y=2]"};
+    QTest::newRow("heading and list item, off")
+        << notes << false << QStringList{"Notes", "We see x=1 there.", "An item y=2"};
+    const QString blocks = QStringLiteral("<h1>Title</h1><blockquote>Quoted y=2 words</blockquote><pre>code x=1</pre>"
+                                          "<hr/><ol><li>one</li><li><pre>two</pre></li></ol><div>a division</div>");
+    QTest::newRow("quotation, preformatted text, rule and numbered list, on")
+        << blocks << true
+        << QStringList{"Title", "Quoted |[y=2 ]|words", "code |[x=1]", "one", "two", "a division"};
+    QTest::newRow("quotation, preformatted text, rule and numbered list, off")
+        << blocks << false << QStringList{"Title", "Quoted y=2 words", "code x=1", "one", "two", "a division"};
+    const QString table = QStringLiteral("<p>We see</p><table><tr><td><h3>head</h3></td><td>x=1</td><td></td></tr>"
+                                         "<tr><td>the cat</td><td>sin y</td><td>z</td></tr></table><p>end</p>");
+    QTest::newRow("table cells, on")
+        << table << true << QStringList{"We see", "head", "[x=1]", "the cat", "[sin y]", "[z]", "end"};
+    QTest::newRow("table cells, off")
+        << table << false << QStringList{"We see", "head", "x=1", "the cat", "sin y", "z", "end"};
+}
+
+void TestRenderer::blocksAreLines()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, detect);
+    QFETCH(QStringList, lines);
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().page(page).html(), JTEOptions(), detect);
+    QCOMPARE(runsOf(renderer), lines);
+}
+
+// Each line of a pasted page is in every copy, with the switch on and off.
+void TestRenderer::blocksAreCopied_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("heading and list item")
+        << QStringLiteral("<h2>Notes</h2><p>We see x=1 there.</p><ul><li>An item y=2</li></ul>")
+        << QStringList{"Notes", "We", "item"};
+    QTest::newRow("quotation and table cells")
+        << QStringLiteral("<blockquote>Quoted words</blockquote><table><tr><td>left cell</td><td>right cell</td></tr>"
+                          "</table>")
+        << QStringList{"Quoted", "left", "right"};
+}
+
+void TestRenderer::blocksAreCopied()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, words);
+
+    for (const bool detect : {true, false}) {
+        JTVaruZodivoRenderer renderer;
+        renderer.set(TextBox().page(page).html(), JTEOptions(), detect);
+        Recorder recorder;
+        renderer.size(&recorder.painter);
+        const QStringList copies{renderer.getLatex(),          renderer.getMoodle(),       renderer.getMathML(),
+                                 renderer.getOMML(),           renderer.getLibreOffice(),  renderer.getFlatEquationText()};
+        for (const QString& copy : copies) {
+            for (const QString& word : words)
+                QVERIFY2(copy.contains(word), qPrintable(QStringLiteral("switch %1: %2 in %3")
+                                                             .arg(detect ? "on" : "off", word, copy)));
+        }
+    }
+}
+
 // The punctuation that varuzodivo found is read as prose in each paragraph,
 // whatever blocks the text box holds besides: lists, tables, and the
 // headings, quotations, preformatted lines and rules of a pasted page. With
@@ -1214,6 +1299,27 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
         << EditedBox(QStringLiteral("so (see x\nNote here")).after("see x").type(")").after("Note").type(" (1)")
                .type(" (a,").type(" b)").backspace().steps()
         << true << false;
+    // A quotation joins the paragraphs it runs across; typing beside it,
+    // in it, and its quotes typed and deleted.
+    QTest::newRow("prose: typing beside and in quotations")
+        << EditedBox(QStringLiteral("so it is\nShe said \"yes\" here\nI A be\nthe cat"))
+               .after("cat").type(" x=1").after("yes").type(" y=2").after("so").type(" \"").after("I A").type("\"")
+               .backspace().after("so \"").backspace().steps()
+        << true << false;
+    QTest::newRow("prose: a quotation across lines")
+        << EditedBox(QStringLiteral("he said \"a\nb x=1\nc\" and x=1\nthen I A")).after("b x=1").type("0")
+               .newLine().type("y=2").after("c\"").backspace().after("then").type(" \"").steps()
+        << true << false;
+    const QString tablePage = QStringLiteral("<p>so it is</p><table><tr><td>x=2 here</td><td>the cat</td></tr>"
+                                             "<tr><td>I A</td><td>be \"it\"</td></tr></table><p>then y</p>"
+                                             "<h2>Notes x=1</h2><pre>an x=2</pre><p>end</p>");
+    for (const bool detect : {true, false}) {
+        QTest::addRow("a table, a heading and preformatted text, switch %s", detect ? "on" : "off")
+            << EditedBox(QString()).page(tablePage).after("the cat").type(" x=1").after("I A").type(" B")
+                   .after("so it").type(" y").after("Notes").type(" z").after("an x").type(" w=3").after("be")
+                   .type(" \"").after("then").newLine().type("sin x").after("x=1").backspace(3).steps()
+            << detect << false;
+    }
     QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
                .after("rock").type("\u2228roll").type(".").steps()
