@@ -365,6 +365,7 @@ int main(int argc, char** argv)
     BenchSettingsFolder settingsFolder;
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    runBenchmarksWithGrowth();
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;
 }
