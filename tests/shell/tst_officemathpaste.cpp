@@ -97,7 +97,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
     QTest::newRow("upper limit with a blank before infinity")
         << element("nary", element("naryPr", valueProperty("chr", QChar(0x2211))) + element("sub", run("n=0"))
                                + element("sup", run(" ") + run(QString(QChar(0x221E)))) + element("e", run("a")))
-        << "sigma(n=0, inf)a" << "\\sum_{{n}={0}} ^{{~}~\\infty} {a}";
+        << "sigma(n=0, inf)a" << "\\sum_{{n}={0}} ^{{~}\\infty} {a}";
     QTest::newRow("dot over a letter before a blank") << accent(QChar(0x02D9), "z") + run(" + 1") << "z: + 1"
                                                       << "\\dot{z}~+~1";
     QTest::newRow("binomial")
