@@ -5,6 +5,8 @@
 // doubling of its first argument: x2 is a cost that grows with the size, x4
 // one that grows with its square.
 
+#include "benchsettings.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -61,3 +63,16 @@ public:
 private:
     std::map<std::string, std::vector<std::pair<double, double>>> measures_;
 };
+
+// The main of a benchmark program whose rows print their growth, under its
+// own settings folder and the Qt application class its benchmarks need.
+template <class Application>
+int runBenchmarksWithGrowth(int argc, char** argv)
+{
+    const BenchSettingsFolder settings;
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return 0;
+}

@@ -20,7 +20,6 @@
 //   keystroke's time per doubling of the text is printed under each row.
 
 #include "benchgrowth.h"
-#include "benchsettings.h"
 #include "layout/jtepaintsetup.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
 
@@ -362,10 +361,5 @@ BENCHMARK(BM_KeystrokeBesideTable)
 
 int main(int argc, char** argv)
 {
-    BenchSettingsFolder settingsFolder;
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    return runBenchmarksWithGrowth<QGuiApplication>(argc, argv);
 }

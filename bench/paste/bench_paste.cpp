@@ -36,7 +36,6 @@
 // followed and the display is drawn: both grow with the paragraphs.
 
 #include "benchgrowth.h"
-#include "benchsettings.h"
 #include "entry/jteentrybuttonbar.h"
 #include "entry/jteentrytextedit.h"
 #include "import/jtommltojtequation.h"
@@ -419,10 +418,5 @@ BENCHMARK(BM_BackspaceAfterPastedParagraphs)->Apply(paragraphCounts);
 
 int main(int argc, char** argv)
 {
-    const BenchSettingsFolder settings;
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    return runBenchmarksWithGrowth<QApplication>(argc, argv);
 }

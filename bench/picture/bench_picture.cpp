@@ -2,7 +2,6 @@
 // grows in height (lines) and of one that grows in width (terms on a line):
 // both should grow with the equation's area, so about x2 per doubling.
 
-#include "benchsettings.h"
 #include "benchgrowth.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwidget.h"
@@ -94,10 +93,5 @@ BENCHMARK(BM_WidePicture)->RangeMultiplier(2)->Range(16, 256)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    const BenchSettingsFolder settings;
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return 0;
+    return runBenchmarksWithGrowth<QApplication>(argc, argv);
 }
