@@ -325,8 +325,7 @@ void BM_KeystrokeBesideQuote(benchmark::State& state)
 
 // One keystroke beside a table or in one of its cells, in a long text that
 // the table is half of (2,000 cells at most), with the varuzodivo switch
-// off or on (where the end of the table, a paragraph with no line, has the
-// text scored whole).
+// off or on.
 void BM_KeystrokeBesideTable(benchmark::State& state)
 {
     const int paragraphs = int(state.range(0));
@@ -354,7 +353,7 @@ BENCHMARK(BM_LongParagraphToHtml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchma
 BENCHMARK(BM_KeystrokeBesideQuote)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeBesideTable)
     ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable, InACell}, {0}})
-    ->ArgsProduct({{1000, 2000, 4000}, {BesideTheTable}, {1}})
+    ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

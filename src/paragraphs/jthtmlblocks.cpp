@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -85,6 +86,7 @@ void JTHtmlBlocks::clear()
     m_contentEnd = 0;
     m_starts.clear();
     m_ends.clear();
+    m_unwrittenBefore.clear();
 }
 
 bool JTHtmlBlocks::load(const QString& html)
@@ -95,14 +97,15 @@ bool JTHtmlBlocks::load(const QString& html)
     const int bodyEnd = html.lastIndexOf(QLatin1String("</body>"));
     if (startTagEnd < 0 || bodyEnd <= startTagEnd)
         return false;
-    int unwritten = 0;
+    QVector<int> unwritten;
     const auto blocks = scan(html, startTagEnd + 1, bodyEnd, &unwritten);
     if (!blocks || blocks->isEmpty())
         return false;
     m_html = html;
     m_contentStart = startTagEnd + 1;
     m_contentEnd = bodyEnd;
-    m_unwritten = unwritten;
+    m_unwrittenBefore = unwritten;
+    m_unwritten = std::accumulate(unwritten.cbegin(), unwritten.cend(), 0);
     for (const QPair<int, int>& block : *blocks) {
         m_starts.append(block.first);
         m_ends.append(block.second);
@@ -111,11 +114,12 @@ bool JTHtmlBlocks::load(const QString& html)
     return true;
 }
 
-QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int from, int to, bool* clean, int* unwritten)
+QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int from, int to, bool* clean,
+                                                     QVector<int>* unwritten)
 {
     bool textOutside = false;
     bool listItems = false;
-    int withoutElement = 0;
+    QVector<int> withoutElement{0};
     QVector<QPair<int, int>> blocks;
     int at = from;
     while (at < to) {
@@ -136,6 +140,7 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
                 break;
             }
             blocks.append(qMakePair(open, closeAt + close.size()));
+            withoutElement.append(0);
             // Qt reads a list item back otherwise than it wrote it (its
             // paragraph mark's underline on its text, other margins).
             listItems = listItems || listItem;
@@ -146,8 +151,8 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
         // of the text that Qt writes no block element for; a list item of
         // preformatted text is a list item too.
         const bool cell = name == QLatin1String("td") || name == QLatin1String("th");
-        withoutElement += name == QLatin1String("hr") || name == QLatin1String("/table")
-                          || (cell && html.midRef(tagEnd + 1).startsWith(QLatin1String("</") + name));
+        withoutElement.last() += name == QLatin1String("hr") || name == QLatin1String("/table")
+                                 || (cell && html.midRef(tagEnd + 1).startsWith(QLatin1String("</") + name));
         listItems = listItems || listItem;
         at = tagEnd + 1;
     }
@@ -166,7 +171,8 @@ QString JTHtmlBlocks::asParagraph(const QStringRef& element)
            + QLatin1String("</p>");
 }
 
-std::optional<QVector<QPair<int, int>>> JTHtmlBlocks::scan(const QString& html, int from, int to, int* unwritten)
+std::optional<QVector<QPair<int, int>>> JTHtmlBlocks::scan(const QString& html, int from, int to,
+                                                           QVector<int>* unwritten)
 {
     bool clean = false;
     const QVector<QPair<int, int>> blocks = blockElements(html, from, to, &clean, unwritten);
@@ -196,21 +202,33 @@ std::optional<JTHtmlBlocks::Change> JTHtmlBlocks::update(const QString& html)
     // the one that starts at or before its end, with the blanks around them.
     const int last = count() - 1;
     const int endsAfter = int(std::lower_bound(m_ends.cbegin(), m_ends.cend(), prefix) - m_ends.cbegin());
-    const int startsBefore = int(std::upper_bound(m_starts.cbegin(), m_starts.cend(), changeEnd) - m_starts.cbegin()) - 1;
+    const int startsBefore = int(std::upper_bound(m_starts.cbegin(), m_starts.cend(), changeEnd) - m_starts.cbegin())
+                             - 1;
     const int first = qBound(0, qMin(endsAfter, startsBefore), last);
     const int final = qBound(0, qMax(endsAfter, startsBefore), last);
     const int regionStart = first > 0 ? m_ends.at(first - 1) : m_contentStart;
     const int regionEnd = final < last ? m_starts.at(final + 1) : m_contentEnd;
     const int delta = newLength - oldLength;
-    int unwrittenBefore = 0;
-    int unwrittenAfter = 0;
-    blockElements(m_html, regionStart, regionEnd, nullptr, &unwrittenBefore);
+    QVector<int> unwrittenAfter;
     const auto blocks = scan(html, regionStart, regionEnd + delta, &unwrittenAfter);
     const int removed = final - first + 1;
     if (!blocks || count() - removed + blocks->size() == 0) {
         clear();
         return std::nullopt;
     }
+
+    // The region holds the paragraphs without element before `first` and
+    // after `final`.
+    Change change{first, removed, int(blocks->size())};
+    change.textFirst = textParagraph(first) - m_unwrittenBefore.at(first);
+    change.textRemoved = removed;
+    for (int i = first; i <= final + 1; ++i)
+        change.textRemoved += m_unwrittenBefore.at(i);
+    change.textAdded = int(blocks->size()) + std::accumulate(unwrittenAfter.cbegin(), unwrittenAfter.cend(), 0);
+    const bool noneBefore = change.textRemoved == removed;
+    const bool noneAfter = change.textAdded == change.added;
+    change.unwrittenKept = (noneBefore && noneAfter) || unwrittenAfter == m_unwrittenBefore.mid(first, removed + 1);
+    m_unwrittenBefore = m_unwrittenBefore.mid(0, first) + unwrittenAfter + m_unwrittenBefore.mid(final + 2);
 
     QVector<int> starts;
     QVector<int> ends;
@@ -229,9 +247,27 @@ std::optional<JTHtmlBlocks::Change> JTHtmlBlocks::update(const QString& html)
     m_starts.swap(starts);
     m_ends.swap(ends);
     m_contentEnd += delta;
-    m_unwritten += unwrittenAfter - unwrittenBefore;
+    m_unwritten += change.textAdded - change.added - (change.textRemoved - change.removed);
     m_html = html;
-    return Change{first, removed, int(blocks->size())};
+    return change;
+}
+
+int JTHtmlBlocks::textParagraph(int i) const
+{
+    return i + std::accumulate(m_unwrittenBefore.cbegin(), m_unwrittenBefore.cbegin() + i + 1, 0);
+}
+
+bool JTHtmlBlocks::apart(int i) const
+{
+    // Qt writes the markup of a table between its cells: "table", "tr",
+    // "td", "th" and their ends.
+    for (int at = m_html.indexOf(QLatin1Char('<'), m_ends.at(i)); at >= 0 && at < m_starts.at(i + 1);
+         at = m_html.indexOf(QLatin1Char('<'), at + 1)) {
+        const QStringRef name = tagName(m_html, at);
+        if (name.startsWith(QLatin1Char('t')) || name.startsWith(QLatin1String("/t")))
+            return true;
+    }
+    return false;
 }
 
 QString JTHtmlBlocks::excerpt(int first, int last) const

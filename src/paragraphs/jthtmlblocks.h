@@ -27,19 +27,31 @@ public:
     // false where text stands outside every block element, or where a list
     // item stands (Qt does not read one back alone as it wrote it).
     // `unwritten` gets the paragraphs of the text that Qt writes no element
-    // for: a rule, an empty table cell, the paragraph that ends a table.
+    // for (a rule, an empty table cell, the paragraph that ends a table):
+    // how many stand before each block element, and last those after the
+    // last one.
     static QVector<QPair<int, int>> blockElements(const QString& html, int from, int to, bool* clean = nullptr,
-                                                  int* unwritten = nullptr);
+                                                  QVector<int>* unwritten = nullptr);
     // The block element as a "p" element with the same attributes and
     // content, the form in which the lines read every paragraph.
     static QString asParagraph(const QStringRef& element);
 
     // The paragraphs [first, first + removed) of the last HTML became the
-    // paragraphs [first, first + added) of the new one.
+    // paragraphs [first, first + added) of the new one. Counted among all
+    // the paragraphs of the text, those without element too, the paragraphs
+    // [textFirst, textFirst + textRemoved) became [textFirst, textFirst +
+    // textAdded).
     struct Change {
         int first = 0;
         int removed = 0;
         int added = 0;
+        int textFirst = 0;
+        int textRemoved = 0;
+        int textAdded = 0;
+        // Whether the paragraphs without element stand around the changed
+        // ones as before (how Qt reads a table's end and empty cells was
+        // then already checked against the whole text).
+        bool unwrittenKept = true;
     };
 
     // Reads the whole html; false when it is refused.
@@ -51,8 +63,15 @@ public:
     void clear();
 
     bool isValid() const { return m_valid; }
-    // The paragraphs of the text that have no element in the HTML.
+    // The paragraphs of the text that have no element in the HTML: all of
+    // them, and those right before paragraph i (i = count(): after the last).
     int unwrittenParagraphs() const { return m_unwritten; }
+    int unwrittenBefore(int i) const { return m_unwrittenBefore.at(i); }
+    // Paragraph i's place among all the paragraphs of the text.
+    int textParagraph(int i) const;
+    // Whether paragraphs i and i + 1 stand in different table cells, or one
+    // in a table and the other outside it.
+    bool apart(int i) const;
     int count() const { return m_starts.size(); }
     QString block(int i) const { return m_html.mid(m_starts.at(i), m_ends.at(i) - m_starts.at(i)); }
     // The HTML with only the paragraphs [first, last] in its body, each as
@@ -62,7 +81,7 @@ public:
 private:
     // The paragraphs of html between from and to, and the paragraphs that
     // have no element there; nothing when the stretch is refused.
-    static std::optional<QVector<QPair<int, int>>> scan(const QString& html, int from, int to, int* unwritten);
+    static std::optional<QVector<QPair<int, int>>> scan(const QString& html, int from, int to, QVector<int>* unwritten);
 
     QString m_html;
     bool m_valid = false;
@@ -73,4 +92,7 @@ private:
     // Each paragraph's first position and the position after it.
     QVector<int> m_starts;
     QVector<int> m_ends;
+    // The paragraphs without element before each paragraph, and after the
+    // last.
+    QVector<int> m_unwrittenBefore;
 };

@@ -227,14 +227,17 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
 
     // The paragraphs of the HTML, one for each line, are what the next edit
     // is compared with.
-    const bool paragraphsOnly = m_blocks.load(m_html) && m_blocks.count() == pieces.size()
-                                && m_document.blockCount() == pieces.size() + m_blocks.unwrittenParagraphs();
-    // The word scorer reads the paragraphs that have no line too (the end of
-    // a table, an empty cell, a rule), which an excerpt leaves out: such
-    // prose is read as a whole.
-    const bool readAsEdits = paragraphsOnly && !(m_detect && m_blocks.unwrittenParagraphs() > 0);
+    bool readAsEdits = m_blocks.load(m_html) && m_blocks.count() == pieces.size()
+                       && m_document.blockCount() == pieces.size() + m_blocks.unwrittenParagraphs();
     if (readAsEdits && m_detect) {
-        m_proseScores.reset(paragraphTexts(0, pieces.size()));
+        // The word scorer reads every paragraph, those that have no line
+        // too (the end of a table, an empty cell, a rule): they are empty.
+        const QStringList texts = paragraphTexts(0, m_document.blockCount());
+        for (int i = 0, paragraph = 0; readAsEdits && i <= m_blocks.count(); ++i, ++paragraph) {
+            for (int u = 0; readAsEdits && u < m_blocks.unwrittenBefore(i); ++u, ++paragraph)
+                readAsEdits = texts.at(paragraph).isEmpty();
+        }
+        m_proseScores.reset(texts);
         m_proseScores.settle();
     }
     if (!readAsEdits)
@@ -246,12 +249,14 @@ bool JTVaruZodivoRenderer::editLines()
     if (m_detect && m_proseScores.wordTableChanged())
         return false;
     const int linesBefore = int(m_lines.size());
+    const int paragraphsBefore = linesBefore + m_blocks.unwrittenParagraphs();
     const std::optional<JTHtmlBlocks::Change> change = m_blocks.update(m_html);
     if (!change || linesBefore != m_blocks.count() - change->added + change->removed
-        || (m_detect && m_proseScores.count() != linesBefore))
+        || (m_detect && m_proseScores.count() != paragraphsBefore))
         return false;
-    // A table, an empty cell or a rule brought in by the edit.
-    if (m_detect && m_blocks.unwrittenParagraphs() > 0)
+    // A table, an empty cell or a rule brought in or taken away: the whole
+    // text tells how Qt reads it.
+    if (m_detect && !change->unwrittenKept)
         return false;
     const int count = m_blocks.count();
 
@@ -264,29 +269,61 @@ bool JTVaruZodivoRenderer::editLines()
     int excerptFirst = -1;
     int excerptLast = -1;
     // With `wholeGroups`, the excerpt holds every quote group it reaches
-    // into whole, as the group's equations are placed from its start.
+    // into whole, as the group's equations are placed from its start; false
+    // when such a group holds a paragraph that has no line, which the
+    // excerpt cannot place.
     const auto loadExcerpt = [&](bool wholeGroups) {
-        const int first = wholeGroups ? m_proseScores.groupFirst(qMax(0, from - 1)) : qMax(0, from - 1);
-        const int last = wholeGroups ? m_proseScores.groupLast(to) : to;
+        int first = qMax(0, from - 1);
+        int last = to;
+        if (wholeGroups && from <= to) {
+            const int firstParagraph = m_blocks.textParagraph(first);
+            const int lastParagraph = m_blocks.textParagraph(last);
+            const int groupFirst = m_proseScores.groupFirst(firstParagraph);
+            const int groupLast = m_proseScores.groupLast(lastParagraph);
+            first -= firstParagraph - groupFirst;
+            last += groupLast - lastParagraph;
+            if (first < 0 || last >= count || m_blocks.textParagraph(first) != groupFirst
+                || m_blocks.textParagraph(last) != groupLast)
+                return false;
+        }
         if (from > to || (excerptFirst == first && excerptLast == last))
-            return;
+            return true;
         excerptFirst = first;
         excerptLast = last;
         m_document.setOutsideHtml(m_blocks.excerpt(excerptFirst, excerptLast), m_htmlZoom);
+        return true;
     };
     loadExcerpt(false);
 
     QVector<JTFoundText> found;
     if (m_detect) {
-        m_proseScores.replace(change->first, change->removed,
-                              paragraphTexts(change->first - excerptFirst, change->added));
-        // The edit may decide words of other paragraphs anew; a changed
-        // last word also restyles the paragraph mark after it.
-        for (const int changed : m_proseScores.settle()) {
-            from = qMin(from, changed);
-            to = qMax(to, qMin(changed + 1, count - 1));
+        // The added lines, with the paragraphs without line around them.
+        const QStringList lineTexts = paragraphTexts(change->first - excerptFirst, change->added);
+        QStringList texts;
+        for (int k = 0; k <= change->added; ++k) {
+            for (int u = 0; u < m_blocks.unwrittenBefore(change->first + k); ++u)
+                texts.append(QString());
+            if (k < change->added)
+                texts.append(lineTexts.at(k));
         }
-        loadExcerpt(true);
+        m_proseScores.replace(change->textFirst, change->textRemoved, texts);
+        // The edit may decide words of other paragraphs anew; a changed
+        // last word also restyles the paragraph mark after it. A changed
+        // paragraph without line restyles the lines around it.
+        int line = 0;
+        int paragraph = m_blocks.unwrittenBefore(0);
+        for (const int changed : m_proseScores.settle()) {
+            while (line < count && paragraph < changed) {
+                ++line;
+                if (line < count)
+                    paragraph += 1 + m_blocks.unwrittenBefore(line);
+            }
+            const int own = qMin(line, count - 1);
+            from = qMin(from, paragraph == changed ? own : qMax(0, line - 1));
+            to = qMax(to, qMin(own + 1, count - 1));
+        }
+        if (!loadExcerpt(true))
+            return false;
         if (from <= to)
             found = underlineParagraphs(excerptFirst, excerptLast);
         m_plainTextStale = true;
@@ -324,18 +361,26 @@ QVector<JTFoundText> JTVaruZodivoRenderer::underlineEquations()
 QVector<JTFoundText> JTVaruZodivoRenderer::underlineParagraphs(int first, int last)
 {
     QVector<QPair<int, int>> ranges;
+    // The private document holds the lines alone: where two of them stand
+    // in different cells of the whole text is told by the blocks.
+    QVector<bool> apart;
     QTextBlock block = m_document.begin();
+    int paragraph = m_blocks.textParagraph(first);
     for (int i = first; i <= last && block.isValid(); ++i, block = block.next()) {
-        for (const QPair<int, int>& range : m_proseScores.ranges(i))
+        if (i > first)
+            paragraph += 1 + m_blocks.unwrittenBefore(i);
+        apart.append(i < last && m_blocks.apart(i));
+        for (const QPair<int, int>& range : m_proseScores.ranges(paragraph))
             ranges.append(qMakePair(block.position() + range.first, range.second));
     }
-    return underline(ranges);
+    return underline(ranges, &apart);
 }
 
 // Each range is (start, length) in the private document, in order; a range
 // may reach past the end of the text, and is cut there, and at every bound
 // of a table or of its cells.
-QVector<JTFoundText> JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& detected)
+QVector<JTFoundText> JTVaruZodivoRenderer::underline(const QVector<QPair<int, int>>& detected,
+                                                     const QVector<bool>* apart)
 {
     const QVector<QPair<int, int>> ranges = JTFoundText::withoutQuotesBesideUserEquations(m_document, detected);
     const int end = m_document.characterCount() - 1;
@@ -349,7 +394,8 @@ QVector<JTFoundText> JTVaruZodivoRenderer::underline(const QVector<QPair<int, in
             const int blockEnd = block.position() + block.length() - 1;
             const QTextBlock next = block.next();
             const bool reachesOn = to > blockEnd && next.isValid();
-            if (reachesOn && sameCell(block, next))
+            const bool cellBound = apart ? apart->value(block.blockNumber()) : !sameCell(block, next);
+            if (reachesOn && !cellBound)
                 continue;
             const int stop = reachesOn ? blockEnd : to;
             if (stop > from)
@@ -650,13 +696,13 @@ QString JTVaruZodivoRenderer::getMathML() const
     QString out = aligned ? QStringLiteral("<mml:mtable columnspacing=\"0\">") : QStringLiteral("<mml:mtable>");
     for (const JTVaruZodivoParagraph& line : m_lines) {
         out += QLatin1String("<mml:mtr>");
-        const std::optional<QPair<QString, QString>> cells =
-            aligned && line.alignment() == 1 ? line.toAlignedMathML() : std::nullopt;
+        const std::optional<QPair<QString, QString>> cells = aligned && line.alignment() == 1 ? line.toAlignedMathML()
+                                                                                              : std::nullopt;
         if (cells) {
             out += mathMLCell(QStringLiteral("right"), cells->first, QString(), QStringLiteral(";padding-right:0"))
                    + mathMLCell(QStringLiteral("left"), cells->second, QString(), QStringLiteral(";padding-left:0"));
         } else {
-            const QString side = line.alignment() == 2 ? QStringLiteral("right")
+            const QString side = line.alignment() == 2   ? QStringLiteral("right")
                                  : line.alignment() == 4 ? QStringLiteral("center")
                                                          : QStringLiteral("left");
             out += mathMLCell(side, line.toMathML(), aligned ? QStringLiteral(" columnspan=\"2\"") : QString(),

@@ -117,7 +117,9 @@ private:
     // words scored anew. Like underlineParagraphs and underline, returns the
     // text found for each of its paragraphs.
     QVector<JTFoundText> underlineEquations();
-    QVector<JTFoundText> underline(const QVector<QPair<int, int>>& ranges);
+    // `apart` tells, for each paragraph, whether the next stands in another
+    // table cell; without it the document's own tables tell.
+    QVector<JTFoundText> underline(const QVector<QPair<int, int>>& ranges, const QVector<bool>* apart = nullptr);
     // The varuzodivo underlines of the paragraphs [first, last], which the
     // private document holds, from the paragraph scores.
     QVector<JTFoundText> underlineParagraphs(int first, int last);

@@ -135,6 +135,11 @@ void TestProseScores::editsScoreAsTheWholeText_data()
                        lines};
     QTest::newRow("empty paragraphs in a quotation")
         << QStringList{"a \"b\n\n\nc\" x=1", "a \"b\n\nx=2\nc\" x=1", "a b\n\n\nc\" x=1"};
+    // Empty paragraphs (a table's end, an empty cell) carry the decision of
+    // the word before them on to the words after.
+    QTest::newRow("empty paragraphs between mathematical words")
+        << QStringList{"so x=2\n\nI A\n\nbe", "so x=2\n\nI A\n\nbe y", "so x\n\nI A\n\nbe", "so x=2\n\n\nI A",
+                       "so x=2\nI A\n\n"};
     QTest::newRow("random edits, first sequence") << randomSteps(1, 150);
     QTest::newRow("random edits, second sequence") << randomSteps(7, 150);
 }

@@ -1320,6 +1320,18 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
                    .type(" \"").after("then").newLine().type("sin x").after("x=1").backspace(3).steps()
             << detect << false;
     }
+    // The end of a table, an empty cell and a rule are paragraphs of the
+    // prose without a line: typing beside them, cells emptied and filled
+    // again, a word at a cell's end whose decision reaches past the table.
+    const QString cellsPage = QStringLiteral("<p>so it is I</p><table><tr><td>x=2</td><td></td></tr>"
+                                             "<tr><td>I A</td><td>the cat</td></tr></table><hr />"
+                                             "<p>A be x=1</p><table><tr><td>B</td></tr></table><p>end</p>");
+    QTest::newRow("prose: empty cells, table ends and rules")
+        << EditedBox(QString()).page(cellsPage).after("the cat").backspace(7).type("y=1").after("x=2").backspace(3)
+               .type("sin x").after("so it is I").type(" x=3").after("A be").type(" I").after("I A").newLine()
+               .type("z=4").backspace(3).backspace().after("A be I x=1").backspace(3).after("B").backspace()
+               .type("C x=5").after("end").type(" y").steps()
+        << true << false;
     QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
                .after("rock").type("\u2228roll").type(".").steps()
