@@ -16,6 +16,15 @@ function(jt_set_test_limits test)
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${JT_TEST_HANG_SECONDS})
 endfunction()
 
+# jt_start_early(<test> <seconds>)
+# A test that runs for minutes starts before the short ones: a clean build
+# has no timings of an earlier run, and ctest would otherwise start it last
+# and end the whole run waiting for it alone. The seconds are its time on an
+# idle machine, which only orders the start.
+function(jt_start_early test seconds)
+  set_tests_properties(${test} PROPERTIES COST ${seconds})
+endfunction()
+
 # jt_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One Qt Test program, run by ctest offscreen with its own settings folder
 # (the support library's JT_TEST_MAIN isolates the settings).
