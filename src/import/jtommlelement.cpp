@@ -295,16 +295,55 @@ bool readsAsSelection(const QString& before, QChar letter, const QString& after)
     return selection;
 }
 
+// For each position of the text, whether a bar stands there that the
+// parser reads as closing bars, as it pairs them: a bar opens when none is
+// open, closes after anything but a bar, and of two bars in a row the
+// second opens unless the first closed (a norm's double bars). Quoted text
+// and the font markers hold no bars; each line is read on its own.
+QVector<bool> closingBars(const QString& text)
+{
+    QVector<bool> closing(text.size(), false);
+    int open = 0;
+    bool lastWasClosing = true;
+    bool afterBar = false;
+    bool quoted = false;
+    for (int at = jtFirstVisibleCharacter(text); at < text.size(); at = jtFirstVisibleCharacter(text, at + 1)) {
+        const QChar c = text.at(at);
+        if (c == JTOMMLElement::SelectionLetter)
+            continue;
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('|')) {
+            afterBar = false;
+            if (text.midRef(at).startsWith(QLatin1String("%%br%%")))
+                open = 0;
+            continue;
+        }
+        const bool opening = open == 0 || (afterBar && !lastWasClosing);
+        closing[at] = !opening;
+        open += opening ? 1 : -1;
+        lastWasClosing = !opening;
+        afterBar = true;
+    }
+    return closing;
+}
+
 // The neighbour of a letter P or C that could be a permutation's operand,
 // as the parser reads it in a short text: the letters and digits beside it,
-// or a bracket group for a bracket; empty for anything else.
-QString selectionOperand(const QString& text, int at, bool forward)
+// or a bracket group for a bracket or for a bar that closes (before the
+// letter) or opens (after it) an absolute value or a norm; empty for
+// anything else.
+QString selectionOperand(const QString& text, int at, bool forward, const QVector<bool>& closingBar)
 {
     const QString word = adjacentWord(text, at, forward);
     if (!word.isEmpty())
         return word;
     const int next = forward ? jtFirstVisibleCharacter(text, at + 1) : jtLastVisibleCharacter(text, at);
-    const QChar c = next >= 0 && next < text.size() ? text.at(next) : QChar();
+    if (next < 0 || next >= text.size())
+        return QString();
+    const QChar c = text.at(next);
+    if (c == QLatin1Char('|'))
+        return forward != closingBar.at(next) ? QStringLiteral("|x|") : QString();
     static const QHash<QChar, QString> groups = {
         { QLatin1Char('('), QStringLiteral("(x)") }, { QLatin1Char(')'), QStringLiteral("(x)") },
         { QLatin1Char('['), QStringLiteral("[x]") }, { QLatin1Char(']'), QStringLiteral("[x]") },
@@ -439,7 +478,8 @@ QString JTOMMLElement::signsInContext(const QString& text)
 
 QString JTOMMLElement::selectionLettersInContext(const QString& text)
 {
-    return jtReplaceVisibleCharacters(text, [&text](int at, bool quoted) -> QString {
+    const QVector<bool> closingBar = closingBars(text);
+    return jtReplaceVisibleCharacters(text, [&](int at, bool quoted) -> QString {
         const QChar c = text.at(at);
         if (c == SelectionLetter)
             return QString();
@@ -448,8 +488,8 @@ QString JTOMMLElement::selectionLettersInContext(const QString& text)
         const int before = jtLastVisibleCharacter(text, at);
         if (before >= 0 && text.at(before) == SelectionLetter)
             return c;
-        const QString pool = selectionOperand(text, at, false);
-        const QString size = selectionOperand(text, at, true);
+        const QString pool = selectionOperand(text, at, false, closingBar);
+        const QString size = selectionOperand(text, at, true, closingBar);
         if (pool.isEmpty() || size.isEmpty() || !readsAsSelection(pool, c, size))
             return c;
         return QLatin1String("!!") + c;

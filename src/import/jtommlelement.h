@@ -55,11 +55,12 @@ public:
     static QString signsInContext(const QString& text);
     // The text with each letter P or C that the parser would read with its
     // neighbours as a permutation or combination ("2P(A)", "xP(X=x)", a
-    // sum's limits before "P(B)") parted from what stands before it by
-    // "!!": a word processor writes a probability's P and a capacitance's C
-    // as plain letters. The letters of the combinations and permutations
-    // that the structure wrote (behind SelectionLetter) stay as they are,
-    // and the marks go.
+    // sum's limits before "P(B)", an absolute value or a norm before or
+    // after it: "|A|P(B)") parted from what stands before it by "!!": a
+    // word processor writes a probability's P and a capacitance's C as
+    // plain letters. The letters of the combinations and permutations that
+    // the structure wrote (behind SelectionLetter) stay as they are, and the
+    // marks go.
     static QString selectionLettersInContext(const QString& text);
 
     // Queries on the direct children, first match in document order. Names

@@ -150,6 +150,10 @@ const QVector<Formula>& formulas()
         { "W=2C(V_1-V_2)", "W = 2C(V_1 - V_2)", { "{W}=2{C}{\\left({V}_{1}-{V}_{2} \\right)}" } },
         // A prime after a power, whose LaTeX copy takes the power in braces.
         { "y^2'+y=0", "y^2' + y = 0", { "{{y}^{2}}'+{y}=0" } },
+        // A probability's P after an absolute value and a norm.
+        { "|A|P(B)", "abs{A} P(B)", { "{\\left | {A} \\right |}{P}{\\left({B} \\right)}" } },
+        { "\\left\\|A\\right\\|P(B)", "ldline A rdline P(B)",
+          { "{\\left | {\\left | {A} \\right |} \\right |}{P}{\\left({B} \\right)}" } },
     };
     return list;
 }

@@ -317,6 +317,25 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << element("d", element("dPr", valueProperty("begChr", QChar(0x2225)) + valueProperty("endChr", QChar(0x2225)))
                             + element("e", run("x")))
         << "||x||" << "{\\left | {\\left | {x} \\right |} \\right |}";
+    // A probability's P after an absolute value or a norm, or before one, is
+    // a letter as well; an absolute value that the bar before the P opens
+    // holds it.
+    const auto bars = [&](const QString& bar, const QString& content) {
+        return element("d", element("dPr", valueProperty("begChr", bar) + valueProperty("endChr", bar)
+                                               + valueProperty("sepChr", ""))
+                                + element("e", content));
+    };
+    QTest::newRow("a probability after an absolute value as a converter writes it")
+        << bars("|", run("A")) + run("P") + parenthesized(run("B")) << "|A|!!P(B)"
+        << "{\\left | {A} \\right |}{P}{\\left({B} \\right)}";
+    QTest::newRow("a probability after a norm as an office suite writes it")
+        << bars(QString(QChar(0x2016)), run("A")) + run("P") + brackets(run("B")) << "||A||!!P(B)"
+        << "{\\left | {\\left | {A} \\right |} \\right |}{P}{\\left({B} \\right)}";
+    QTest::newRow("a probability before an absolute value")
+        << brackets(run("A")) + run("P") + bars("|", run("B")) << "(A)!!P|B|"
+        << "{\\left({A} \\right)}{P}{\\left | {B} \\right |}";
+    QTest::newRow("the absolute value of a probability") << runs("|P") + brackets(run("B")) + run("|") << "|P(B)|"
+                                                         << "{\\left | {P}{\\left({B} \\right)} \\right |}";
 }
 
 void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt()
