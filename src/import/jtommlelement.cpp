@@ -259,40 +259,49 @@ bool isOpeningBracket(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('|');
 }
 
-// Whether the row or a row below it holds a permutation or combination
-// (asked of short texts only).
-bool holdsSelection(const JTETokenList& row)
+// Whether the row or a row below it holds a token of a kind that `wanted`
+// accepts.
+template <typename Wanted>
+bool holdsKind(const JTETokenList& row, Wanted wanted)
 {
     for (JTEToken* token : row.tokens) {
-        if (token->type == TK_PERMUTATION || token->type == TK_COMBINATION)
+        if (wanted(token->type))
             return true;
         bool found = false;
-        JTEParse::forEachChildList(token,
-                                   [&found](const JTETokenList& list) { found = found || holdsSelection(list); });
+        JTEParse::forEachChildList(
+            token, [&found, &wanted](const JTETokenList& list) { found = found || holdsKind(list, wanted); });
         if (found)
             return true;
     }
     return false;
 }
 
-// Whether the parser reads the letter between the neighbours as a
-// permutation or combination. The answers are kept, a bounded number of
+// Whether the parser's tree of a short text holds a token of a kind that
+// `wanted` accepts. The answers are kept in `known`, a bounded number of
 // them.
-bool readsAsSelection(const QString& before, QChar letter, const QString& after)
+template <typename Wanted>
+bool parsedTextHolds(QHash<QString, bool>& known, const QString& text, Wanted wanted)
 {
-    static QHash<QString, bool> known;
-    const QString text = before + letter + after;
     const auto found = known.constFind(text);
     if (found != known.constEnd())
         return found.value();
     JTEquation6 equation;
     JTEOptions options;
     equation.Set(text, options);
-    const bool selection = holdsSelection(equation.root);
+    const bool holds = holdsKind(equation.root, wanted);
     if (known.size() >= 1024)
         known.clear();
-    known.insert(text, selection);
-    return selection;
+    known.insert(text, holds);
+    return holds;
+}
+
+// Whether the parser reads the letter between the neighbours as a
+// permutation or combination.
+bool readsAsSelection(const QString& before, QChar letter, const QString& after)
+{
+    static QHash<QString, bool> known;
+    return parsedTextHolds(known, before + letter + after,
+                           [](JTETokenTypes kind) { return kind == TK_PERMUTATION || kind == TK_COMBINATION; });
 }
 
 // For each position of the text, whether a bar stands there that the
@@ -474,6 +483,18 @@ QString JTOMMLElement::signsInContext(const QString& text)
         partedBefore = !letterReadsAlike && joinsAfter;
         return letterReadsAlike ? word.value() : parted;
     });
+}
+
+bool JTOMMLElement::lettersReadWithSigns(const QString& letters)
+{
+    // The kinds of token that draw a sign or a construct in place of the
+    // letters of their keyword.
+    static const QVector<JTETokenTypes> signs = { TK_SYMBOL,  TK_SPACEDSYMBOL, TK_UNBOLDSYMBOL, TK_MTEXTRASYMBOL,
+                                                  TK_WDSYMBOL, TK_CODEDRAW2,   TK_SQRT,         TK_ROOT,
+                                                  TK_ARC,      TK_LONGDIV };
+    static QHash<QString, bool> known;
+    return std::all_of(letters.cbegin(), letters.cend(), jtIsAsciiLetter)
+           && parsedTextHolds(known, letters, [](JTETokenTypes kind) { return signs.contains(kind); });
 }
 
 QString JTOMMLElement::selectionLettersInContext(const QString& text)
