@@ -57,13 +57,18 @@
 
 namespace {
 
+// The terms of a long formula: plain, a number times the probability of a
+// letter, "2P(a)", and the probability after the letter's absolute value,
+// "2|a|P(a)", whose P the import tells from a permutation of its
+// neighbours.
+enum class Terms { Plain, Probabilities, AfterAbsoluteValues };
+
 // A clipboard page of one formula of about `bytes` bytes: a sum of terms,
 // each sign, letter and number a run in a span of its own, the letters in
-// another colour; with `probabilities` each term is a number times the
-// probability of its letter, "2P(a)", whose P the import tells from a
-// permutation of its neighbours.
-QString longFormulaPage(int bytes, bool probabilities = false)
+// another colour.
+QString longFormulaPage(int bytes, Terms terms = Terms::Plain)
 {
+    const bool probabilities = terms != Terms::Plain;
     const QString span = QStringLiteral(
         "<span lang=EN-US style='font-size:11.0pt;font-family:\"Cambria Math\",serif%1'><m:r>%2</m:r></span>\n");
     const QString letter = QStringLiteral(";color:#C00000");
@@ -71,6 +76,9 @@ QString longFormulaPage(int bytes, bool probabilities = false)
     for (int term = 0; formula.size() < bytes; ++term) {
         formula += span.arg(QString(), term == 0 ? QStringLiteral("y=") : QStringLiteral("+"));
         formula += span.arg(QString(), QString::number(term % 9 + 2));
+        if (terms == Terms::AfterAbsoluteValues)
+            formula += span.arg(QString(), QStringLiteral("|")) + span.arg(letter, QString(QChar('a' + term % 26)))
+                       + span.arg(QString(), QStringLiteral("|"));
         if (probabilities)
             formula += span.arg(letter, QStringLiteral("P")) + span.arg(QString(), QStringLiteral("("));
         formula += span.arg(letter, QString(QChar('a' + term % 26)));
@@ -89,7 +97,7 @@ void labelSize(benchmark::State& state, const QString& page)
 
 void BM_ImportLongFormula(benchmark::State& state)
 {
-    const QString page = longFormulaPage(int(state.range(0)), state.range(1) != 0);
+    const QString page = longFormulaPage(int(state.range(0)), Terms(state.range(1)));
     for (auto _ : state) {
         JTOMMLToJTEquation importer;
         benchmark::DoNotOptimize(importer.convert(page));
@@ -363,14 +371,15 @@ void formulaSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Unit(benchmark::kMillisecond);
 }
 
-// The same sizes of plain terms (0) and of probabilities (1).
+// The same sizes of each kind of terms.
 void formulaKinds(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgsProduct({ { 12500, 25000, 50000, 100000, 200000, 400000 }, { 0, 1 } });
+    benchmark->ArgsProduct({ { 12500, 25000, 50000, 100000, 200000, 400000 }, { 0, 1, 2 } });
     benchmark->Unit(benchmark::kMillisecond);
 }
 
-// Plain terms (0) and probabilities (1).
+// Plain terms (0), probabilities (1) and probabilities after absolute
+// values (2).
 BENCHMARK(BM_ImportLongFormula)->Apply(formulaKinds);
 BENCHMARK(BM_LoadPastedFormula)->Apply(formulaSizes);
 // 75 to 600 kB of "&#1" (0) and of words in "font" (1).

@@ -165,8 +165,8 @@ bool isNameWithoutKeyword(const QString& text)
 // office suites write as a run of plain letters and draw upright.
 bool isNamedOperator(const QString& text)
 {
-    static const QStringList names = { "deg", "det", "dim", "exp", "gcd", "hom", "inf", "ker",
-                                       "lcm", "lg",  "liminf", "limsup", "max", "min", "Pr", "sup" };
+    static const QStringList names = { "Corr", "Cov", "deg", "det",    "diag",   "dim", "exp", "gcd", "hom", "inf",
+                                       "ker",  "lcm", "lg",  "liminf", "limsup", "max", "min", "Pr",  "sup", "Var" };
     return names.contains(text);
 }
 
@@ -175,7 +175,8 @@ bool isNamedOperator(const QString& text)
 // trace.
 bool isNamedOperatorOrLetters(const QString& text)
 {
-    return text == QLatin1String("rank") || text == QLatin1String("tr");
+    static const QStringList names = { "rank", "tr", "Tr" };
+    return names.contains(text);
 }
 
 // The text without its white space of any kind.
@@ -544,15 +545,18 @@ QString JTOMMLElement::run()
             return proseText(quoted);
         return QLatin1Char('"') + quoted.remove(QLatin1Char('"')) + QLatin1Char('"');
     }
-    const QString runText = ownText();
+    const QString runText = uprightLetters.isEmpty() ? ownText() : uprightLetters;
     // A name that the writer set upright (a function's name, a run of plain
-    // style, a named operator) stays the upright name it was. The rank and
-    // the trace are letters in an italic run, unless the run has no style
-    // at all and what follows it is their operand, as an office suite
-    // writes a function that it sets upright.
+    // style or runs of upright letters, a named operator) stays the upright
+    // name it was, and so do letters that the run holds as written and that
+    // the notation would read with signs among them (the o of Cov as the
+    // ring operator). The rank and the trace are letters in an italic run,
+    // unless the run has no style at all and what follows it is their
+    // operand, as an office suite writes a function that it sets upright.
     const QString style = property(QStringLiteral("rPr"), QStringLiteral("sty"), QString());
     if (isNameWithoutKeyword(runText)
         && (namesFunction || style == QLatin1String("p") || isNamedOperator(runText)
+            || (runText == sourceContent() && lettersReadWithSigns(runText))
             || (isNamedOperatorOrLetters(runText) && style.isEmpty() && beforeOperand)))
         return QLatin1Char('"') + runText + QLatin1Char('"');
     const QString script = property(QStringLiteral("rPr"), QStringLiteral("scr"), QString());
@@ -566,12 +570,19 @@ QString JTOMMLElement::run()
 
 void JTOMMLElement::markNames()
 {
+    QVector<JTOMMLElement*> items;
+    collectContent(this, items);
+    markLimitNames(items);
+    markUprightLetters(items);
+    markOperands(items);
+}
+
+void JTOMMLElement::markLimitNames(const QVector<JTOMMLElement*>& items)
+{
     // The letters of the limit names as far as their runs may reach: a
     // writer splits a name between its words, never inside one.
     static const QStringList wholeWords = { QStringLiteral("lim"), QStringLiteral("liminf"),
                                             QStringLiteral("limsup") };
-    QVector<JTOMMLElement*> items;
-    collectContent(this, items);
     const auto isRun = [&](int at) { return at < items.size() && items.at(at)->name == QLatin1String("r"); };
     for (int first = 0; first < items.size(); ++first) {
         // The letters of the runs from the first on, as long as each run
@@ -593,6 +604,36 @@ void JTOMMLElement::markNames()
             break;
         }
     }
+}
+
+void JTOMMLElement::markUprightLetters(const QVector<JTOMMLElement*>& items)
+{
+    // A converter writes each letter of an upright name (\mathrm{Cov}) as a
+    // run of its own; read one by one the letters would be italic letters
+    // and keywords.
+    const auto uprightLetter = [](const JTOMMLElement* item) {
+        const QString content = item->sourceContent();
+        return item->name == QLatin1String("r") && item->limitName.isEmpty() && !item->takenIntoName
+               && content.size() == 1 && jtIsAsciiLetter(content.at(0))
+               && item->property(QStringLiteral("rPr"), QStringLiteral("sty"), QString()) == QLatin1String("p");
+    };
+    for (int first = 0; first < items.size();) {
+        QString letters;
+        int last = first;
+        for (; last < items.size() && uprightLetter(items.at(last)); ++last)
+            letters += items.at(last)->sourceContent();
+        if (letters.size() >= 2) {
+            items.at(first)->uprightLetters = letters;
+            for (int taken = first + 1; taken < last; ++taken)
+                items.at(taken)->takenIntoName = true;
+        }
+        first = qMax(last, first + 1);
+    }
+}
+
+void JTOMMLElement::markOperands(const QVector<JTOMMLElement*>& items)
+{
+    const auto isRun = [&](int at) { return items.at(at)->name == QLatin1String("r"); };
     for (int at = 0; at < items.size(); ++at) {
         if (!isRun(at) || !isNamedOperatorOrLetters(items.at(at)->sourceContent()))
             continue;

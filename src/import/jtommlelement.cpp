@@ -259,52 +259,100 @@ bool isOpeningBracket(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('|');
 }
 
-// Whether the row or a row below it holds a permutation or combination
-// (asked of short texts only).
-bool holdsSelection(const JTETokenList& row)
+// Whether the row or a row below it holds a token of a kind that `wanted`
+// accepts.
+template <typename Wanted>
+bool holdsKind(const JTETokenList& row, Wanted wanted)
 {
     for (JTEToken* token : row.tokens) {
-        if (token->type == TK_PERMUTATION || token->type == TK_COMBINATION)
+        if (wanted(token->type))
             return true;
         bool found = false;
-        JTEParse::forEachChildList(token,
-                                   [&found](const JTETokenList& list) { found = found || holdsSelection(list); });
+        JTEParse::forEachChildList(
+            token, [&found, &wanted](const JTETokenList& list) { found = found || holdsKind(list, wanted); });
         if (found)
             return true;
     }
     return false;
 }
 
-// Whether the parser reads the letter between the neighbours as a
-// permutation or combination. The answers are kept, a bounded number of
+// Whether the parser's tree of a short text holds a token of a kind that
+// `wanted` accepts. The answers are kept in `known`, a bounded number of
 // them.
-bool readsAsSelection(const QString& before, QChar letter, const QString& after)
+template <typename Wanted>
+bool parsedTextHolds(QHash<QString, bool>& known, const QString& text, Wanted wanted)
 {
-    static QHash<QString, bool> known;
-    const QString text = before + letter + after;
     const auto found = known.constFind(text);
     if (found != known.constEnd())
         return found.value();
     JTEquation6 equation;
     JTEOptions options;
     equation.Set(text, options);
-    const bool selection = holdsSelection(equation.root);
+    const bool holds = holdsKind(equation.root, wanted);
     if (known.size() >= 1024)
         known.clear();
-    known.insert(text, selection);
-    return selection;
+    known.insert(text, holds);
+    return holds;
+}
+
+// Whether the parser reads the letter between the neighbours as a
+// permutation or combination.
+bool readsAsSelection(const QString& before, QChar letter, const QString& after)
+{
+    static QHash<QString, bool> known;
+    return parsedTextHolds(known, before + letter + after,
+                           [](JTETokenTypes kind) { return kind == TK_PERMUTATION || kind == TK_COMBINATION; });
+}
+
+// For each position of the text, whether a bar stands there that the
+// parser reads as closing bars, as it pairs them: a bar opens when none is
+// open, closes after anything but a bar, and of two bars in a row the
+// second opens unless the first closed (a norm's double bars). Quoted text
+// and the font markers hold no bars; each line is read on its own.
+QVector<bool> closingBars(const QString& text)
+{
+    QVector<bool> closing(text.size(), false);
+    int open = 0;
+    bool lastWasClosing = true;
+    bool afterBar = false;
+    bool quoted = false;
+    for (int at = jtFirstVisibleCharacter(text); at < text.size(); at = jtFirstVisibleCharacter(text, at + 1)) {
+        const QChar c = text.at(at);
+        if (c == JTOMMLElement::SelectionLetter)
+            continue;
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('|')) {
+            afterBar = false;
+            if (text.midRef(at).startsWith(QLatin1String("%%br%%")))
+                open = 0;
+            continue;
+        }
+        const bool opening = open == 0 || (afterBar && !lastWasClosing);
+        closing[at] = !opening;
+        open += opening ? 1 : -1;
+        lastWasClosing = !opening;
+        afterBar = true;
+    }
+    return closing;
 }
 
 // The neighbour of a letter P or C that could be a permutation's operand,
 // as the parser reads it in a short text: the letters and digits beside it,
-// or a bracket group for a bracket; empty for anything else.
-QString selectionOperand(const QString& text, int at, bool forward)
+// or a bracket group for a bracket or for a bar that closes (before the
+// letter) or opens (after it) an absolute value or a norm; empty for
+// anything else.
+QString selectionOperand(const QString& text, int at, bool forward, const QVector<bool>& closingBar)
 {
     const QString word = adjacentWord(text, at, forward);
     if (!word.isEmpty())
         return word;
     const int next = forward ? jtFirstVisibleCharacter(text, at + 1) : jtLastVisibleCharacter(text, at);
-    const QChar c = next >= 0 && next < text.size() ? text.at(next) : QChar();
+    if (next < 0 || next >= text.size())
+        return QString();
+    const QChar c = text.at(next);
+    if (c == QLatin1Char('|'))
+        return forward != closingBar.at(next) ? QStringLiteral("|x|") : QString();
     static const QHash<QChar, QString> groups = {
         { QLatin1Char('('), QStringLiteral("(x)") }, { QLatin1Char(')'), QStringLiteral("(x)") },
         { QLatin1Char('['), QStringLiteral("[x]") }, { QLatin1Char(']'), QStringLiteral("[x]") },
@@ -437,9 +485,22 @@ QString JTOMMLElement::signsInContext(const QString& text)
     });
 }
 
+bool JTOMMLElement::lettersReadWithSigns(const QString& letters)
+{
+    // The kinds of token that draw a sign or a construct in place of the
+    // letters of their keyword.
+    static const QVector<JTETokenTypes> signs = { TK_SYMBOL,  TK_SPACEDSYMBOL, TK_UNBOLDSYMBOL, TK_MTEXTRASYMBOL,
+                                                  TK_WDSYMBOL, TK_CODEDRAW2,   TK_SQRT,         TK_ROOT,
+                                                  TK_ARC,      TK_LONGDIV };
+    static QHash<QString, bool> known;
+    return std::all_of(letters.cbegin(), letters.cend(), jtIsAsciiLetter)
+           && parsedTextHolds(known, letters, [](JTETokenTypes kind) { return signs.contains(kind); });
+}
+
 QString JTOMMLElement::selectionLettersInContext(const QString& text)
 {
-    return jtReplaceVisibleCharacters(text, [&text](int at, bool quoted) -> QString {
+    const QVector<bool> closingBar = closingBars(text);
+    return jtReplaceVisibleCharacters(text, [&](int at, bool quoted) -> QString {
         const QChar c = text.at(at);
         if (c == SelectionLetter)
             return QString();
@@ -448,8 +509,8 @@ QString JTOMMLElement::selectionLettersInContext(const QString& text)
         const int before = jtLastVisibleCharacter(text, at);
         if (before >= 0 && text.at(before) == SelectionLetter)
             return c;
-        const QString pool = selectionOperand(text, at, false);
-        const QString size = selectionOperand(text, at, true);
+        const QString pool = selectionOperand(text, at, false, closingBar);
+        const QString size = selectionOperand(text, at, true, closingBar);
         if (pool.isEmpty() || size.isEmpty() || !readsAsSelection(pool, c, size))
             return c;
         return QLatin1String("!!") + c;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVector>
 #include <QXmlStreamAttributes>
 
 // One node of the Office Math tree read from clipboard HTML: its local name
@@ -55,11 +56,12 @@ public:
     static QString signsInContext(const QString& text);
     // The text with each letter P or C that the parser would read with its
     // neighbours as a permutation or combination ("2P(A)", "xP(X=x)", a
-    // sum's limits before "P(B)") parted from what stands before it by
-    // "!!": a word processor writes a probability's P and a capacitance's C
-    // as plain letters. The letters of the combinations and permutations
-    // that the structure wrote (behind SelectionLetter) stay as they are,
-    // and the marks go.
+    // sum's limits before "P(B)", an absolute value or a norm before or
+    // after it: "|A|P(B)") parted from what stands before it by "!!": a
+    // word processor writes a probability's P and a capacitance's C as
+    // plain letters. The letters of the combinations and permutations that
+    // the structure wrote (behind SelectionLetter) stay as they are, and the
+    // marks go.
     static QString selectionLettersInContext(const QString& text);
 
     // Queries on the direct children, first match in document order. Names
@@ -170,8 +172,16 @@ private:
     QString run();
     // Marks the runs among the children (looking into the HTML wrappers)
     // that write a name: those that together write the limit inferior or
-    // superior, and a rank or trace before its operand.
+    // superior, runs of one upright letter each side by side, and a rank or
+    // trace before its operand.
     void markNames();
+    static void markLimitNames(const QVector<JTOMMLElement*>& items);
+    static void markUprightLetters(const QVector<JTOMMLElement*>& items);
+    static void markOperands(const QVector<JTOMMLElement*>& items);
+    // Whether the notation reads letters with a sign or a construct among
+    // them (the o of Cov as the ring operator, es as the empty set) where a
+    // word processor showed letters alone.
+    static bool lettersReadWithSigns(const QString& letters);
     // A function's name and argument; the name's run is told that it names
     // a function.
     QString function();
@@ -274,6 +284,9 @@ private:
     // or split them over several runs; the runs after it that the name
     // takes in write nothing.
     QString limitName;
+    // The letters of the runs of one upright letter each that this run
+    // begins; the runs after it that the name takes in write nothing.
+    QString uprightLetters;
     bool takenIntoName = false;
     // A run whose text is the rank or the trace, followed in its part of
     // the structure by something the name applies to: a letter, a number,

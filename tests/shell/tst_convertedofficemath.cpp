@@ -150,6 +150,19 @@ const QVector<Formula>& formulas()
         { "W=2C(V_1-V_2)", "W = 2C(V_1 - V_2)", { "{W}=2{C}{\\left({V}_{1}-{V}_{2} \\right)}" } },
         // A prime after a power, whose LaTeX copy takes the power in braces.
         { "y^2'+y=0", "y^2' + y = 0", { "{{y}^{2}}'+{y}=0" } },
+        // A probability's P after an absolute value and a norm, and upright
+        // names, whose letters the notation would read with signs among them
+        // (LibreOffice's own Re and Im are its fraktur signs).
+        { "|A|P(B)", "abs{A} P(B)", { "{\\left | {A} \\right |}{P}{\\left({B} \\right)}" } },
+        { "\\left\\|A\\right\\|P(B)", "ldline A rdline P(B)",
+          { "{\\left | {\\left | {A} \\right |} \\right |}{P}{\\left({B} \\right)}" } },
+        { "\\mathrm{Cov}(X,Y)", "func Cov(X,Y)", { "\\text{Cov}{\\left({X}\\text{,}{Y} \\right)}" } },
+        { "\\mathrm{Var}(X)+\\mathrm{Corr}(X,Y)+\\mathrm{Tr}A+\\mathrm{diag}(a)+\\mathrm{Res} f",
+          "func Var(X) + func Corr(X,Y) + func Tr A + func diag(a) + func Res f",
+          { "\\text{Var}{\\left({X} \\right)}+\\text{Corr}{\\left({X}\\text{,}{Y} \\right)}+\\text{Tr}{A}"
+            "+\\text{diag}{\\left({a} \\right)}+\\text{Res}{f}" } },
+        { "\\mathrm{Re}z+\\mathrm{Im}z+\\operatorname{sgn}x+\\arg z", nullptr,
+          { "\\text{Re}{z}+\\text{Im}{z}+{\\operatorname{sgn}{{x}}}+{\\operatorname{arg}{{z}}}" } },
     };
     return list;
 }

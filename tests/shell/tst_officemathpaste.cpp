@@ -317,6 +317,51 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << element("d", element("dPr", valueProperty("begChr", QChar(0x2225)) + valueProperty("endChr", QChar(0x2225)))
                             + element("e", run("x")))
         << "||x||" << "{\\left | {\\left | {x} \\right |} \\right |}";
+    // A probability's P after an absolute value or a norm, or before one, is
+    // a letter as well; an absolute value that the bar before the P opens
+    // holds it.
+    const auto bars = [&](const QString& bar, const QString& content) {
+        return element("d", element("dPr", valueProperty("begChr", bar) + valueProperty("endChr", bar)
+                                               + valueProperty("sepChr", ""))
+                                + element("e", content));
+    };
+    QTest::newRow("a probability after an absolute value as a converter writes it")
+        << bars("|", run("A")) + run("P") + parenthesized(run("B")) << "|A|!!P(B)"
+        << "{\\left | {A} \\right |}{P}{\\left({B} \\right)}";
+    QTest::newRow("a probability after a norm as an office suite writes it")
+        << bars(QString(QChar(0x2016)), run("A")) + run("P") + brackets(run("B")) << "||A||!!P(B)"
+        << "{\\left | {\\left | {A} \\right |} \\right |}{P}{\\left({B} \\right)}";
+    QTest::newRow("a probability before an absolute value")
+        << brackets(run("A")) + run("P") + bars("|", run("B")) << "(A)!!P|B|"
+        << "{\\left({A} \\right)}{P}{\\left | {B} \\right |}";
+    QTest::newRow("the absolute value of a probability") << runs("|P") + brackets(run("B")) + run("|") << "|P(B)|"
+                                                         << "{\\left | {P}{\\left({B} \\right)} \\right |}";
+    // An upright name keeps its letters, which the notation would read as
+    // letters and signs (the o of Cov as the ring operator): a converter
+    // writes each letter of \mathrm{Cov} as an upright run of its own, an
+    // office suite the name of a function as a run without style.
+    const auto uprightLetters = [&](const QString& letters) {
+        QString out;
+        for (const QChar c : letters)
+            out += upright(c);
+        return out;
+    };
+    const QString pairXY = parenthesized(run("X") + upright(",") + run("Y"));
+    QTest::newRow("a covariance as a converter writes it")
+        << uprightLetters("Cov") + pairXY << "\"Cov\"(X\",\"Y)" << "\\text{Cov}{\\left({X}\\text{,}{Y} \\right)}";
+    QTest::newRow("a covariance as an office suite writes it")
+        << run("Cov") + brackets(runs("X,Y")) << "\"Cov\"(X\",\"Y)"
+        << "\\text{Cov}{\\left({X}\\text{,}{Y} \\right)}";
+    QTest::newRow("upright names written letter by letter")
+        << uprightLetters("Tr") + run("A") + upright("+") + uprightLetters("diag") + parenthesized(run("a"))
+               + upright("+") + uprightLetters("Re") + run("z") + upright("+") + uprightLetters("sgn") + run("x")
+        << "\"Tr\"A+\"diag\"(a)+\"Re\"z+sgnx"
+        << "\\text{Tr}{A}+\\text{diag}{\\left({a} \\right)}+\\text{Re}{z}+{\\operatorname{sgn}{{x}}}";
+    QTest::newRow("named operators as an office suite writes them")
+        << run("Var") + brackets(run("X")) + run("+") + run("Tr") + run("A") + run("+") + run("Res") + run("f")
+        << "\"Var\"(X)+\"Tr\"A+\"Res\"f" << "\\text{Var}{\\left({X} \\right)}+\\text{Tr}{A}+\\text{Res}{f}";
+    QTest::newRow("an upright letter before an italic one stays a letter")
+        << upright("d") + run("x") << "dx" << "{d}{x}";
 }
 
 void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt()
