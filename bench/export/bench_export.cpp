@@ -1,10 +1,13 @@
 // Time of each export notation over the short, typical and long lines:
 // from the text (a real parse included) and the export alone on a parsed
-// equation.
+// equation; and the growth of the LaTeX and LibreOffice exports with the
+// depth of nested arguments, each of which is one group.
 
 #include "benchcorpus.h"
-#include "benchmain.h"
+#include "benchgrowth.h"
 #include "model/jtequation6.h"
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +122,25 @@ void BM_LibreOfficeLong(benchmark::State& state)
     textAlone(state, BenchCorpus::longLine(), &JTEquation6::GetLibreOffice);
 }
 
+// Subscripted letters nested in fractions and powers, depth levels deep:
+// every argument holds all the levels below it.
+QString nestedArguments(int depth)
+{
+    QString line = QStringLiteral("a\\(n)");
+    for (int level = 0; level < depth; ++level)
+        line = (level % 2 ? QStringLiteral("(%1)/(b)") : QStringLiteral("x^(%1\\(k))")).arg(line);
+    return line;
+}
+
+void BM_LatexNested(benchmark::State& state)
+{
+    textAlone(state, nestedArguments(int(state.range(0))), &JTEquation6::GetLatex);
+}
+void BM_LibreOfficeNested(benchmark::State& state)
+{
+    textAlone(state, nestedArguments(int(state.range(0))), &JTEquation6::GetLibreOffice);
+}
+
 } // namespace
 
 BENCHMARK(BM_OMMLFromTextShort)->Unit(benchmark::kMicrosecond);
@@ -142,8 +164,10 @@ BENCHMARK(BM_LibreOfficeFromTextTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibreOfficeShort)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibreOfficeTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LibreOfficeLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LatexNested)->RangeMultiplier(2)->Range(16, 256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibreOfficeNested)->RangeMultiplier(2)->Range(16, 256)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return runEquationBenchmarks(argc, argv);
+    return runBenchmarksWithGrowth<QGuiApplication>(argc, argv);
 }

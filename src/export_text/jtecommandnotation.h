@@ -61,9 +61,17 @@ struct JTECommandNotation {
     // notation writes no sign so.
     bool (*takesLimits)(const QString& written) = nullptr;
     // Whether a construct that ends in a script goes in braces before a
-    // prime, where the notation reads the prime as a power: after a power
-    // it would be a second power of the same base.
-    bool groupsScriptBeforePrime = false;
+    // prime or a degree sign, which the notation reads as powers, and
+    // before a power or a subscript that takes it as its base: after a
+    // script each would be a second script of the same base.
+    bool groupsScriptBeforeScript = false;
+    // The mark around quoted text, inside which braces are text; none
+    // where the notation writes text as a command's argument.
+    QChar textQuote;
+    // Whether a text that is neither one character nor one group is one
+    // word that a command takes whole as its argument (a command word, a
+    // number where the notation reads one whole).
+    bool (*isWord)(const QString& text) = nullptr;
 
     Pair functionName;
     QString squareRoot;

@@ -15,6 +15,35 @@ QString filled(const QString& text)
     return text.isEmpty() ? QStringLiteral("{}") : text;
 }
 
+// Whether the text is one atom of the notation: one character, one word
+// of it, or a group or a quoted text that closes at its end. A backslash
+// escapes the character after it; braces between quote marks (a null
+// quote: none) are text.
+bool isOneAtom(const QString& text, const JTECommandNotation& notation)
+{
+    if (text.size() == 1 || (notation.isWord && notation.isWord(text)))
+        return true;
+    const ushort quoteMark = notation.textQuote.unicode();
+    const ushort* c = text.utf16();
+    const ushort* const end = c + text.size();
+    if (*c != '{' && (quoteMark == 0 || *c != quoteMark))
+        return false;
+    int depth = 0;
+    bool quoted = false;
+    for (; c < end; ++c) {
+        if (*c == '\\')
+            ++c;
+        else if (quoteMark != 0 && *c == quoteMark)
+            quoted = !quoted;
+        else if (!quoted)
+            depth += *c == '{' ? 1 : *c == '}' ? -1 : 0;
+        // Where the first group or quoted text closes.
+        if (depth == 0 && !quoted)
+            return c == end - 1;
+    }
+    return false;
+}
+
 QString around(const JTECommandNotation::Pair& pair, const QString& inner)
 {
     return pair.before + inner + pair.after;
@@ -38,13 +67,28 @@ bool isPrime(const JTEToken* t)
     return first == '\'' || (first >= 0x2032 && first <= 0x2034) || first == 0x2057;
 }
 
-// Whether the token is the degree sign as a keyword or typed, which a
-// command notation may write as a power.
+// Whether the token's text is written as symbols: among them the degree
+// sign, as a keyword or typed, which a command notation may write as a
+// power.
+bool writesSymbols(const JTEToken& t)
+{
+    return t.type == TK_SYMBOL || t.type == TK_SPACEDSYMBOL || t.type == TK_UNBOLDSYMBOL
+           || t.type == TK_MTEXTRASYMBOL || t.type == TK_RAW;
+}
+
+const QChar DegreeSign(0x00B0);
+
+// Whether the token's text ends in the degree sign.
 bool writesDegreeSign(const JTEToken& t)
 {
-    const bool textKind = t.type == TK_SYMBOL || t.type == TK_SPACEDSYMBOL || t.type == TK_UNBOLDSYMBOL
-                          || t.type == TK_MTEXTRASYMBOL || t.type == TK_RAW;
-    return textKind && t.text.endsWith(QChar(0x00B0));
+    return writesSymbols(t) && t.text.endsWith(DegreeSign);
+}
+
+// Whether the token begins with a sign that a command notation may write
+// as a power: a prime or the degree sign.
+bool startsWithPowerSign(const JTEToken* t)
+{
+    return t && (isPrime(t) || t->type == TK_DEGREE || (writesSymbols(*t) && t->text.startsWith(DegreeSign)));
 }
 
 // Whether what the token writes ends in a script: a power or a subscript
@@ -121,6 +165,17 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
             next = i < list.Count() ? list.GetAt(i) : nullptr;
         return next;
     };
+    // Whether a script follows on what t wrote: a prime or a degree sign
+    // that the notation writes as a power, or a power or a subscript that
+    // takes t's text as its base. After a token that took a base of its
+    // own, the walk has written it, and a script takes an empty base.
+    const auto scriptFollows = [&](const JTEToken& t, bool consumed) {
+        if (!table.groupsScriptBeforeScript)
+            return false;
+        const JTEToken* next = writtenAfter(t);
+        return startsWithPowerSign(next)
+               || (!consumed && next && (next->type == TK_POWER || next->type == TK_SUBSCRIPT));
+    };
     // The scripts that an evaluation bar took as its bounds write nothing
     // of their own.
     QSet<const JTEToken*> bounds;
@@ -134,9 +189,7 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
             bounds << lower << upper;
             const JTEToken& last = upper ? *upper : lower ? *lower : t;
             const QString written = evaluationBar(t, lower, upper, depth);
-            if (table.groupsScriptBeforePrime && &last != &t && isPrime(writtenAfter(last)))
-                return QLatin1Char('{') + written + QLatin1Char('}');
-            return written;
+            return &last != &t && scriptFollows(last, false) ? grouped(written) : written;
         }
         if (table.danglingOperator && withoutRightOperand(t)) {
             const QString dangling = table.danglingOperator(t, options);
@@ -146,9 +199,7 @@ QString JTECommandWriter::walk(const JTETokenList& list, const QString& prefix, 
             }
         }
         const QString written = token(t, previous, consumed, depth);
-        if (table.groupsScriptBeforePrime && endsInScript(t, consumed) && isPrime(writtenAfter(t)))
-            return QLatin1Char('{') + written + QLatin1Char('}');
-        return written;
+        return endsInScript(t, consumed) && scriptFollows(t, consumed) ? grouped(written) : written;
     };
     return JTEExportRow::walk(list, prefix, suffix, table.row,
                               [&](const JTEToken& t, const QString& previous, bool& consumed) {
@@ -164,9 +215,24 @@ QString JTECommandWriter::plain(const JTETokenList& list, int depth) const
     return row(list, QString(), QString(), depth + 1);
 }
 
+QString JTECommandWriter::grouped(const QString& text) const
+{
+    if (text.isEmpty())
+        return QStringLiteral("{}");
+    return isOneAtom(text, table) ? text : QLatin1Char('{') + text + QLatin1Char('}');
+}
+
 QString JTECommandWriter::argument(const JTETokenList& list, int depth) const
 {
-    return filled(plain(list, depth));
+    const QString text = plain(list, depth);
+    // A variable or an invisible bracket group alone writes one group of
+    // its own: its text need not be read again.
+    const JTEToken* only = list.Count() == 1 ? list.GetAt(0) : nullptr;
+    const bool ownGroup = only
+                          && (only->type == TK_VARIABLE
+                              || (only->type == TK_BRACKETS && only->text == QLatin1String(",") && only->modifier != 4
+                                  && only->groupScripts().Count() != 2));
+    return ownGroup && !text.isEmpty() ? text : grouped(text);
 }
 
 QString JTECommandWriter::script(const QString& previous, const QString& mark, const JTETokenList& list,
@@ -215,8 +281,7 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
         return joined({table.squareRoot, argument(t.radicand(), depth)});
     case TK_ROOT: {
         QString index = plain(t.rootIndex(), depth);
-        if (index.isEmpty() || index == QLatin1String("()"))
-            index = QStringLiteral("{2}");
+        index = index.isEmpty() || index == QLatin1String("()") ? QStringLiteral("{2}") : grouped(index);
         return joined({table.root.before, index, table.root.after, argument(t.radicand(), depth)});
     }
     case TK_ROOTBASE:
@@ -286,11 +351,11 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
     case TK_COLUMN:
         return column(t, depth);
     case TK_IVRIGHT:
-        return around(table.indicatedVectors[0], argument(t.argument(), depth));
+        return underArrow(table.indicatedVectors[0], t.argument(), depth);
     case TK_IVLEFT:
-        return around(table.indicatedVectors[1], argument(t.argument(), depth));
+        return underArrow(table.indicatedVectors[1], t.argument(), depth);
     case TK_IVBOTH:
-        return around(table.indicatedVectors[2], argument(t.argument(), depth));
+        return underArrow(table.indicatedVectors[2], t.argument(), depth);
     case TK_GREATER:
         return QStringLiteral(">");
     case TK_LESS:
@@ -311,6 +376,12 @@ QString JTECommandWriter::token(const JTEToken& t, const QString& previous, bool
     }
     // A kind value outside the enumeration.
     return QStringLiteral("Confused");
+}
+
+QString JTECommandWriter::underArrow(const JTECommandNotation::Pair& arrow, const JTETokenList& row, int depth) const
+{
+    const bool enclosing = arrow.before.endsWith(QLatin1Char('{')) && arrow.after.startsWith(QLatin1Char('}'));
+    return around(arrow, enclosing ? filled(plain(row, depth)) : argument(row, depth));
 }
 
 QString JTECommandWriter::largeOperator(const JTEToken& t, int depth) const
@@ -407,7 +478,7 @@ QString JTECommandWriter::brackets(const JTEToken& t, int depth) const
         return group;
     const auto bound = [&](int i) {
         bool consumed = false;
-        return filled(token(*bounds.GetAt(i), QString(), consumed, depth + 1));
+        return grouped(token(*bounds.GetAt(i), QString(), consumed, depth + 1));
     };
     return joined({group, table.groupBounds.before, bound(1), table.groupBounds.after, bound(0)});
 }

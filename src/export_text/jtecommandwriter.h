@@ -13,10 +13,10 @@ class JTETokenList;
 
 // Writes a token tree in a command notation, with the spellings of its
 // table. A row is written by the shared export row walk; a power or a
-// subscript takes what the token before it wrote as its base. Child rows
-// carry no braces of their own: a variable and an invisible bracket group
-// write their own, and a row that an argument needs but that writes nothing
-// is "{}". Numbers take the locale's decimal point.
+// subscript takes what the token before it wrote as its base. A child row
+// that is a command's argument is one group: a variable and an invisible
+// bracket group write their own braces, any other row gets them, and a row
+// that writes nothing is "{}". Numbers take the locale's decimal point.
 class JTECommandWriter
 {
 public:
@@ -42,12 +42,19 @@ private:
     QString filledPart(const QString& text) const;
     // The child row alone.
     QString plain(const JTETokenList& row, int depth) const;
-    // The child row as the one argument of a command: "{}" when it writes
-    // nothing.
+    // The text as the one argument of a command: in braces unless it is one
+    // atom already (a character, a word, a group, a quoted text), "{}" when
+    // empty. A construct of several atoms (a subscripted letter, a column)
+    // is then one argument wherever it stands.
+    QString grouped(const QString& text) const;
+    // The child row as the one argument of a command.
     QString argument(const JTETokenList& row, int depth) const;
     // previous (or "{}" when there is none) with the script after mark.
     QString script(const QString& previous, const QString& mark, const JTETokenList& row, int depth) const;
 
+    // The row under an arrow: as it is where the arrow's pair encloses it
+    // in braces, else as one argument.
+    QString underArrow(const JTECommandNotation::Pair& arrow, const JTETokenList& row, int depth) const;
     QString largeOperator(const JTEToken& token, int depth) const;
     QString limit(const JTEToken& token, int depth) const;
     QString integral(const JTEToken& token, int depth) const;

@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 template <JTELatexForm form>
@@ -37,6 +39,13 @@ QString loneBracket(const QString& text, bool)
     return JTELatexCharacters::math(text, form);
 }
 
+// A command word ("\theta") is one token of TeX.
+bool isCommandWord(const QString& text)
+{
+    return text.size() > 1 && text.front() == QLatin1Char('\\')
+           && std::all_of(text.cbegin() + 1, text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
 // The signs of large operators, which take limits under and over them.
 bool takesLimits(const QString& written)
 {
@@ -63,7 +72,8 @@ JTECommandNotation latex()
     // A combining mark typed after a letter is an accent over it.
     n.overPrevious = overPrevious<form>;
     n.takesLimits = takesLimits;
-    n.groupsScriptBeforePrime = true;
+    n.groupsScriptBeforeScript = true;
+    n.isWord = isCommandWord;
     n.unit = mathText<form>;
     n.quoted = quoted<form>;
     n.loneBracket = loneBracket<form>;

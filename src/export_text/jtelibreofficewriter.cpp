@@ -5,6 +5,8 @@
 #include "model/jtequation6.h"
 #include "model/jtetoken.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isLetter(QChar c)
@@ -24,6 +26,18 @@ void append(QString& out, const QString& piece)
     if (!piece.isEmpty() && !out.isEmpty() && isLetterOrDigit(piece.at(0)) && isLetter(out.back()))
         out += QLatin1Char(' ');
     out += piece;
+}
+
+// LibreOffice reads a run of letters (after "%", a symbol's name) or of
+// digits as one word.
+bool isWord(const QString& text)
+{
+    const bool symbol = text.startsWith(QLatin1Char('%'));
+    const QStringRef word = text.midRef(symbol ? 1 : 0);
+    const auto allOf = [&word](bool (*test)(QChar)) {
+        return !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), test);
+    };
+    return allOf([](QChar c) { return c.isLetter(); }) || (!symbol && allOf([](QChar c) { return c.isDigit(); }));
 }
 
 QString asItIs(const QString& text)
@@ -129,6 +143,8 @@ JTECommandNotation libreOffice()
     n.overPrevious = overPrevious;
     n.unit = asItIs;
     n.quoted = quoted;
+    n.textQuote = QLatin1Char('"');
+    n.isWord = isWord;
     n.loneBracket = loneBracket;
     n.squareRoot = QStringLiteral("sqrt");
     n.root = {QStringLiteral("nroot"), QString()};

@@ -72,6 +72,12 @@ inline QStringList lines()
         // Primes after constructs that end in a script, which LaTeX reads
         // as a second power of the same base unless the construct is a group.
         "y^2'+y=0", "x^n''+a\\1'", "(x+1)^2'=f(x)^2'", QString::fromUtf8("x\\(1)^(2)'+y^2′+[x^2]0,1'"),
+        // Constructs of several atoms in another's argument (a subscripted
+        // letter, a column, a permutation), and degree signs before and as
+        // a power, which LaTeX reads as powers.
+        "(a\\(n))/(b)", "(a\\(n+1))/(a\\(n))", "x\\(a\\(n))", "x^(a\\(n))", "(a+b)^(a\\(n))/2", "x\\(x\\(1)^2)",
+        "f@\\(a\\(n))^(1)", "[x]a\\(n),1", "90`^2", "(a+b)`^2", "2^90`", "(a+b)/90`^2", "5P2,",
+        "int(sr(x),(a+b)) x dx", "sigma(sr(x),5P2) f(x)",
         // Products, whose signs stay visible.
         "6.02E23", "3*4=12", "2*3^2", "2 * 3", "x^2*3", "2*3/4", "sr(2)*3", "3*(4+5)=27", "2*sr(4)",
         "e^(-t/2)*cos(2t)",

@@ -1,7 +1,7 @@
 // Draws TeX formulas with MathJax 3 as a web page does and reports each one
 // that MathJax does not draw as written.
 //
-//   node mathjax_render.js MATHJAX_FULL_FOLDER FORMULAS.json
+//   node mathjax_render.js MATHJAX_FULL_FOLDER FORMULAS.json [--mathml]
 //
 // FORMULAS.json holds an array of TeX texts, each the inside of a display
 // formula (without "$$" or "\[", as MathJax's page search hands it over).
@@ -23,14 +23,18 @@
 // a closing quotation mark wherever it stands.
 //
 // Output: one line "index<TAB>setup<TAB>problem" for each failure, then a
-// last line "drawn N" with the number of formulas converted.
+// last line "drawn N" with the number of formulas converted. With --mathml,
+// only the stock setup draws, and each formula also gives a line
+// "index<TAB>mathml<TAB>MathML" with the MathML that MathJax made of it, on
+// one line, for the caller to compare with what the formula should say.
 
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 
-const [root, input] = process.argv.slice(2);
+const [root, input, option] = process.argv.slice(2);
+const withMathML = option === '--mathml';
 const formulas = JSON.parse(fs.readFileSync(input, 'utf8'));
 
 global.MathJax = {
@@ -78,7 +82,7 @@ MathJax.startup.promise.then(async () => {
   const setups = [
     ['stock', stock],
     ['textmacros', stock.concat(['textmacros', 'enclose', 'boldsymbol'])],
-  ].map(([name, packages]) => [name, mathjax.document('', {InputJax: new TeX({packages})})]);
+  ].slice(0, withMathML ? 1 : 2).map(([name, packages]) => [name, mathjax.document('', {InputJax: new TeX({packages})})]);
   let out = '';
   for (let i = 0; i < formulas.length; ++i) {
     for (const [name, document] of setups) {
@@ -87,6 +91,8 @@ MathJax.startup.promise.then(async () => {
         const node = await mathjax.handleRetriesFor(() =>
           document.convert(formulas[i], {display: true, end: STATE.CONVERT}));
         found = problems(node);
+        if (withMathML)
+          out += i + '\tmathml\t' + MathJax.startup.toMML(node).replace(/\s*\n\s*/g, '') + '\n';
       } catch (error) {
         found = ['exception: ' + error.message];
       }

@@ -14,8 +14,8 @@
 #include "copiedlines.h"
 #include "exportcorpus.h"
 #include "jttest.h"
+#include "starmathfiles.h"
 
-#include "foundation/jtmarkup.h"
 #include "model/jtequation6.h"
 #include "paragraphs/jtaeequationstring.h"
 
@@ -27,7 +27,6 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace {
@@ -126,33 +125,9 @@ QString missingCharacters(const Counts& expected, const Counts& shown)
     return missing;
 }
 
-// A MathML file that holds the formula text as its "StarMath 5.0"
-// annotation, which LibreOffice parses in place of the MathML.
-bool writeFormulaFile(const QString& path, const QString& formula)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly)
-           && file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><semantics><mrow/>"
-                          "<annotation encoding=\"StarMath 5.0\">"
-                          + JTMarkupText(formula) + "</annotation></semantics></math>\n")
-                             .toUtf8())
-                  > 0;
-}
-
 // Formulas per file: LibreOffice takes most of a second for each file it
 // converts, so the formulas share files, each on its own line.
 const int BatchSize = 8;
-
-// A headless LibreOffice converting every file into folder in the format.
-void startConversion(QProcess& process, const QString& profile, const QString& format, const QString& folder,
-                     const QStringList& files)
-{
-    process.start("soffice", QStringList{"--headless", "--norestore", "--nologo",
-                                         "-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded),
-                                         "--convert-to", format, "--outdir", folder}
-                                 + files);
-}
 
 // Lines whose formula text, read back, must hold the element that draws a
 // mark, a bound or a sign of the display.
@@ -237,8 +212,8 @@ void TestLibreOfficeMath::initTestCase()
 
     QProcess toMathML;
     QProcess toPdf;
-    startConversion(toMathML, path("profile1"), "mml:MathML XML (Math)", path("mathml"), files);
-    startConversion(toPdf, path("profile2"), "pdf", path("pdf"), corpusFiles);
+    StarMathFiles::startConversion(toMathML, path("profile1"), "mml:MathML XML (Math)", path("mathml"), files);
+    StarMathFiles::startConversion(toPdf, path("profile2"), "pdf", path("pdf"), corpusFiles);
     for (QProcess* process : {&toMathML, &toPdf}) {
         QVERIFY2(process->waitForFinished(JTTest::OutsideProgramHangMilliseconds), "LibreOffice did not finish");
         QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0,
@@ -288,7 +263,7 @@ void TestLibreOfficeMath::writeCorpusBatches()
     }
     for (int i = 0; i < batches.size(); ++i) {
         const QString file = path(QStringLiteral("in/f%1.mml").arg(i));
-        QVERIFY(writeFormulaFile(file, batches.at(i).lines.join(" newline ")));
+        QVERIFY(StarMathFiles::write(file, batches.at(i).lines.join(" newline ")));
         corpusFiles << file;
     }
     files << corpusFiles;
@@ -332,7 +307,7 @@ void TestLibreOfficeMath::writeMarks()
         JTEquation6 equation;
         equation.Set(Marks.at(i).first, options);
         const QString file = path(QStringLiteral("in/m%1.mml").arg(i));
-        QVERIFY(writeFormulaFile(file, equation.GetLibreOffice()));
+        QVERIFY(StarMathFiles::write(file, equation.GetLibreOffice()));
         files << file;
     }
 }
@@ -367,7 +342,7 @@ void TestLibreOfficeMath::writeProse()
             return out;
         });
         const QString file = path(QStringLiteral("in/p%1.mml").arg(copies.size()));
-        QVERIFY(writeFormulaFile(file, copy.formula));
+        QVERIFY(StarMathFiles::write(file, copy.formula));
         files << file;
         copies << copy;
     }

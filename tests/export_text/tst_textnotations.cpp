@@ -145,6 +145,10 @@ private slots:
     void unmatchedBrackets();
     void primeAfterAScript_data();
     void primeAfterAScript();
+    void argumentOfSeveralAtoms_data();
+    void argumentOfSeveralAtoms();
+    void scriptAfterADegreeSign_data();
+    void scriptAfterADegreeSign();
 };
 
 void TestTextNotations::constructs_data()
@@ -967,6 +971,79 @@ void TestTextNotations::primeAfterAScript()
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(equation.GetMathML().contains(mathMl), qPrintable(equation.GetMathML()));
+}
+
+// A construct of several atoms (a subscripted letter, a column, a
+// permutation) in a power, a subscript, a fraction's part, a root, a bound
+// or another construct's operand is one group there, in the Moodle form
+// too: written bare, LaTeX read "\frac{a}_{n}{b}" as a misplaced
+// subscript, "{x}^{a}_{n}" as n under x, and LibreOffice "x_a_n" as a
+// fault.
+void TestTextNotations::argumentOfSeveralAtoms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+
+    QTest::newRow("numerator") << "(a\\(n))/(b)" << "{\\frac{{a}_{{n}}}{{b}}}" << "{{{{a}_{{n}}} over {{b}}}}";
+    QTest::newRow("power") << "x^(a\\(n))" << "{x}^{{a}_{{n}}}" << "{x}^{{a}_{{n}}}";
+    QTest::newRow("subscript") << "x\\(a\\(n))" << "{x}_{{a}_{{n}}}" << "{x}_{{a}_{{n}}}";
+    QTest::newRow("subscript holding a subscript and a power")
+        << "x\\(x\\(1)^2)" << "{x}_{{x}_{1}{}^{2}}" << "{x}_{{x}_{1}{}^{2}}";
+    QTest::newRow("root index") << "(a\\(n))root(x)" << "{\\sqrt[{{a}_{{n}}}]{{x}}}" << "{nroot{{a}_{{n}}}{{x}}}";
+    QTest::newRow("bound of an evaluation bar")
+        << "f@\\(a\\(n))^(1)" << "{f}\\Big|_{{a}_{{n}}}^{1}" << "{f}{ evaluate {} from {{a}_{{n}}} to {1}}";
+    QTest::newRow("bound of an evaluation bracket")
+        << "[x]a\\(n),1" << "{\\left[{x} \\right]}_{{a}_{{n}}}^{1}" << "{left[{x} right]} rsub {{a}_{{n}}} rsup {1}";
+    QTest::newRow("under an arrow, which LibreOffice sets over one group")
+        << "-->(a\\(n))" << "\\overrightarrow{{a}_{{n}}}" << " widevec {{a}_{{n}}}";
+    QTest::newRow("column as a permutation's size")
+        << "5P2," << "{^{5}\\textrm{P}_{\\begin{matrix}{2}\\\\\n~\n\\end{matrix}}}" << "{P lsup{5}_{stack {{2} # ~ }}}";
+    QTest::newRow("column under a root in a limit")
+        << "int(sr(x),(a+b)) x dx"
+        << "\\int_{{\\sqrt{\\begin{matrix}{{x}}\\\\\n{a}+{b}\n\\end{matrix}}}} {x}~~{d}{x}"
+        << " int _{{sqrt{stack {{{x}} # {a}+{b} }}}} {x}~~{d}{x}";
+    // One atom needs no braces of its own.
+    QTest::newRow("a command word") << "x^^" << "\\hat{x}" << " hat {x}";
+    QTest::newRow("a one-sided approach") << "lim(x->0+) 1/x" << "\\lim_{{x}\\to0^+}~{\\frac{1}{{x}}}"
+                                          << " lim csub{{x} toward 0^\"+\"}{}~{{{1} over {{x}}}}";
+}
+
+void TestTextNotations::argumentOfSeveralAtoms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    JTEquation6 equation;
+    compareCommandNotations(equation, text, latex, libreOffice);
+}
+
+// LaTeX writes the degree sign as a power: a construct that ends in a
+// script goes in braces before it, and so does the degree sign before a
+// power of it. LibreOffice sets the sign as a character.
+void TestTextNotations::scriptAfterADegreeSign_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::addColumn<QString>("libreOffice");
+
+    QTest::newRow("power of a degree sign") << "90`^2" << "90{^{\\circ}}^{2}" << "90" + ch(0x00B0) + "^{2}";
+    QTest::newRow("after a bracket group")
+        << "(a+b)`^2" << "{\\left({a}+{b} \\right)}{^{\\circ}}^{2}" << "{left({a}+{b} right)}" + ch(0x00B0) + "^{2}";
+    QTest::newRow("after a power") << "2^90`" << "{2^{90}}^{\\circ}" << "2^{90}" + ch(0x00B0);
+    QTest::newRow("after a fraction, with a power")
+        << "(a+b)/90`^2" << "{\\frac{{a}+{b}}{90}}{^{\\circ}}^{2}" << "{{{{a}+{b}} over {90}}}" + ch(0x00B0) + "^{2}";
+    QTest::newRow("after a subscript, which took its base") << "x\\1`" << "{{x}_{1}}^{\\circ}" << "{x}_{1}" + ch(0x00B0);
+    QTest::newRow("a power after a subscript takes an empty base") << "x\\(1)^(2)" << "{x}_{1}{}^{2}" << "{x}_{1}{}^{2}";
+}
+
+void TestTextNotations::scriptAfterADegreeSign()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    QFETCH(QString, libreOffice);
+    JTEquation6 equation;
+    compareCommandNotations(equation, text, latex, libreOffice);
 }
 
 JT_TEST_MAIN(TestTextNotations)

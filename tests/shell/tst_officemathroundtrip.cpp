@@ -58,6 +58,8 @@ const QHash<QString, Respelling>& respellings()
     const char* const notation = "scientific notation reads back as a product with a power of ten";
     const char* const sum = "the sum sign reads back as sigma";
     const char* const arrow = "an arrow's argument reads back in brackets";
+    const char* const rootOfColumn = "a root of a column (the comma after the root makes one) reads back with the "
+                                     "column as its arguments";
     const char* const matrix = "a matrix reads back with the blanks the matrix wizard writes, which part its columns wider";
     static const QHash<QString, Respelling> lines = {
         { "2.5E3", { "2.5*10^(3)", notation } },
@@ -106,6 +108,11 @@ const QHash<QString, Respelling>& respellings()
             "a typed times sign reads back as the product operator, drawn with its spacing",
             Drawing::SameTextsElsewhere } },
         { "(x\\1)", { "x\\(1)", "brackets round an indexed variable are an invisible group, which reads back as none" } },
+        { "(a+b)^(a\\(n))/2", { "(a+b)^((a\\(n))/(2))", "a fraction in a power reads back in brackets" } },
+        { "int(sr(x),(a+b)) x dx", { "int(sr(x,(a+b)))x  dx", rootOfColumn } },
+        { "sigma(sr(x),5P2) f(x)", { "sigma((sr(x,5))P2)f(x) ", rootOfColumn } },
+        { "5P2,", { "5P(2, )", "a column whose last cell is empty reads back in brackets with a blank cell, which "
+                               "sets the column lower", Drawing::SameTextsElsewhere } },
         { "x#", { "x\"#\"", "a closing mark without its bracket is drawn as its character, which Office Math text "
                               "means and the import quotes" } },
     };
