@@ -159,37 +159,47 @@ JTCssToken JTCssReader::urlAddress()
     // and escapes, past as many "(" as were opened, as Qt's tokens count
     // them.
     address.start = token.start;
-    const QChar* characters = text.constData();
+    const ushort* characters = text.utf16();
     int depth = 0;
     int at = token.start;
     while (at < length) {
-        switch (characters[at].unicode()) {
-        case '\\':
-            at += 2;
+        const ushort c = characters[at];
+        // Letters, digits and most signs count for nothing here.
+        if ((c > ')' && c != '/' && c != '\\') || c < '"') {
+            ++at;
             continue;
-        case '"':
-        case '\'':
-            at = stringEnd(at);
-            continue;
-        case '/':
-            if (at + 1 < length && characters[at + 1] == QLatin1Char('*')) {
-                const int close = text.indexOf(QLatin1String("*/"), at + 2);
-                at = close < 0 ? length : close + 2;
-                continue;
-            }
-            break;
-        case '(':
-            ++depth;
-            break;
+        }
+        switch (c) {
         case ')':
             if (depth-- == 0) {
                 address.end = at;
                 position_ = at + 1;
                 return withoutEscapedQuotes(address);
             }
+            ++at;
+            break;
+        case '(':
+            ++depth;
+            ++at;
+            break;
+        case '\\':
+            at += 2;
+            break;
+        case '/':
+            ++at;
+            if (at < length && characters[at] == '*') {
+                const int close = text.indexOf(QLatin1String("*/"), at + 1);
+                at = close < 0 ? length : close + 2;
+            }
+            break;
+        case '"':
+        case '\'':
+            at = stringEnd(at);
+            break;
+        default:
+            ++at;
             break;
         }
-        ++at;
     }
     position_ = length;
     return withoutEscapedQuotes(address);
