@@ -21,9 +21,10 @@
 //
 // The same picture of 10 MB spelled as mail and browsers write it: in lines
 // of 76 characters, split by blanks, behind the text in "url(&quot;",
-// after a value that holds ">"; pasted, and read from a document and shown
-// in the text box and the display: each costs what the page without the
-// data costs.
+// after a value that holds ">"; and behind the text in the spellings that
+// Qt's CSS reader reads: "url(d\61ta:", "url(/*x*/data:", in a style sheet
+// after an end tag; pasted, and read from a document and shown in the text
+// box and the display: each costs what the page without the data costs.
 //
 // Then the paste of a table of one row of n cells followed by n rows of
 // one, of 4 to 29 kB, drawn as the display draws it: Qt would build and lay
@@ -235,8 +236,11 @@ void BM_KeystrokeAfterDataPicture(benchmark::State& state)
     labelPicture(state);
 }
 
-// The ways of spelling a picture's data that mail and browsers write.
-enum class DataSpelling { InLines, SplitByBlanks, InReferences, AfterAngleBracket };
+// The ways of spelling a picture's data that mail and browsers write, and
+// those that Qt's CSS reader reads alike: the scheme's "a" as a hex escape,
+// a comment before the address, and a style sheet after an end tag that
+// ends no element.
+enum class DataSpelling { InLines, SplitByBlanks, InReferences, AfterAngleBracket, CssEscape, CssComment, SheetAfterEndTag };
 
 // A page of "y=", a picture of `bytes` bytes of data spelled so, and
 // " and more".
@@ -252,6 +256,12 @@ QString spelledDataPicturePage(int bytes, DataSpelling spelling)
         return QStringLiteral("<p style=\"background-image:url(&quot;%1&quot;)\">y= and more</p>").arg(address);
     case DataSpelling::AfterAngleBracket:
         return QStringLiteral("<p>y=<img alt=\"a>b\" src=\"%1\" /> and more</p>").arg(address);
+    case DataSpelling::CssEscape:
+        return QStringLiteral("<p style=\"background-image:url(d\\61ta%1)\">y= and more</p>").arg(address.mid(4));
+    case DataSpelling::CssComment:
+        return QStringLiteral("<p style=\"background-image:url(/*x*/%1)\">y= and more</p>").arg(address);
+    case DataSpelling::SheetAfterEndTag:
+        return QStringLiteral("<style></b>p{background-image:url(%1)}</style><p>y= and more</p>").arg(address);
     default:
         return QStringLiteral("<p>y=<img src=\"%1\" /> and more</p>").arg(address);
     }
@@ -259,7 +269,8 @@ QString spelledDataPicturePage(int bytes, DataSpelling spelling)
 
 void labelSpelling(benchmark::State& state)
 {
-    static const char* const names[] = { "in lines", "split by blanks", "in url(&quot;", "after a \">\"" };
+    static const char* const names[] = { "in lines", "split by blanks", "in url(&quot;", "after a \">\"",
+                                         "url(d\\61ta:", "url(/*x*/data:", "sheet after </b>" };
     state.SetLabel(QStringLiteral("%1 MB %2").arg(state.range(0) / 1000000).arg(QLatin1String(names[state.range(1)])).toStdString());
 }
 
@@ -405,7 +416,7 @@ BENCHMARK(BM_KeystrokeAfterDataPicture)->Apply(pictureSizes);
 // 10 MB in each spelling.
 void spelledPictureSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgsProduct({ { 10000000 }, { 0, 1, 2, 3 } });
+    benchmark->ArgsProduct({ { 10000000 }, { 0, 1, 2, 3, 4, 5, 6 } });
     benchmark->Unit(benchmark::kMillisecond);
 }
 

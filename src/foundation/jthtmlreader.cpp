@@ -63,7 +63,7 @@ int readReference(const QString& html, int from, QString& character)
 }
 
 // Adds [from, to) of the HTML to the word, its references read.
-void addWithReferences(JTHtmlWord& word, const QString& html, int from, int to)
+void addWithReferences(JTSpelledText& word, const QString& html, int from, int to)
 {
     while (from < to) {
         const int ampersand = int(QStringView(html).mid(from, to - from).indexOf(QLatin1Char('&')));
@@ -93,7 +93,7 @@ bool endsBareWord(const QString& html, int at)
 
 } // namespace
 
-int JTHtmlWord::spelledAt(int index) const
+int JTSpelledText::spelledAt(int index) const
 {
     const auto after = std::upper_bound(places_.cbegin(), places_.cend(), index,
                                         [](int wanted, const QPair<int, int>& place) { return wanted < place.first; });
@@ -103,16 +103,20 @@ int JTHtmlWord::spelledAt(int index) const
     return place.second + (index - place.first);
 }
 
-void JTHtmlWord::addSpelled(const QString& html, int from, int to)
+void JTSpelledText::addSpelled(const QString& spelled, int from, int to)
 {
     if (from >= to)
         return;
     if (places_.isEmpty() || spelledAt(text.size()) != from)
         places_.append({ int(text.size()), from });
-    text += QStringView(html).mid(from, to - from);
+    // A text read as it is spelled shares it.
+    if (text.isEmpty() && from == 0 && to == spelled.size())
+        text = spelled;
+    else
+        text += QStringView(spelled).mid(from, to - from);
 }
 
-void JTHtmlWord::addReference(const QString& character, int from, int to)
+void JTSpelledText::addReference(const QString& character, int from, int to)
 {
     if (places_.isEmpty() || spelledAt(text.size()) != from)
         places_.append({ int(text.size()), from });
@@ -164,9 +168,9 @@ bool JTHtmlReader::next(JTHtmlTag& tag)
     return true;
 }
 
-void JTHtmlReader::addText(int from, int to, JTHtmlWord& word) const
+void JTHtmlReader::addText(int from, int to, JTSpelledText& text) const
 {
-    addWithReferences(word, html_, from, to);
+    addWithReferences(text, html_, from, to);
 }
 
 void JTHtmlReader::skipBlanks()

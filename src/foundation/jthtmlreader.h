@@ -4,29 +4,37 @@
 #include <QString>
 #include <QVector>
 
-// A word of HTML as Qt's HTML reader reads it: a name, a key or a value,
-// bare or in quotes, or a stretch of text; where it is spelled and what it
-// says once its character references are read.
-class JTHtmlWord
+// A text as a reader reads it, and where each piece of it is spelled in
+// what was read: a character read from a reference or an escape stands for
+// all of its spelling.
+class JTSpelledText
 {
 public:
-    int start = 0; // where it is spelled, quotes included
-    int end = 0;
+    int start = 0; // where it is spelled; where an empty text stands
     QString text;
 
     // Where the character at `index` of the text, or the end of the text,
     // is spelled.
     int spelledAt(int index) const;
 
-    // Adds a piece of the HTML as it is spelled, and a character reference
-    // spelled over [from, to).
-    void addSpelled(const QString& html, int from, int to);
+    // Adds a piece as it is spelled in `spelled`, and a character that a
+    // reference or an escape spelled over [from, to) stands for.
+    void addSpelled(const QString& spelled, int from, int to);
     void addReference(const QString& character, int from, int to);
 
 private:
-    // From each (index in the text, place in the HTML) on, the text is
+    // From each (index in the text, place in what was read) on, the text is
     // spelled as it reads, up to the next.
     QVector<QPair<int, int>> places_;
+};
+
+// A word of HTML as Qt's HTML reader reads it: a name, a key or a value,
+// bare or in quotes, or a stretch of text; where it is spelled, quotes
+// included, and what it says once its character references are read.
+class JTHtmlWord : public JTSpelledText
+{
+public:
+    int end = 0;
 };
 
 // A tag as Qt reads it: an element opened or closed, or a comment or other
@@ -62,9 +70,9 @@ public:
     // from where the tag before it ended.
     bool next(JTHtmlTag& tag);
 
-    // Adds the text of [from, to), between tags, to the word as Qt reads
+    // Adds the text of [from, to), between tags, to `text` as Qt reads
     // it, its character references read.
-    void addText(int from, int to, JTHtmlWord& word) const;
+    void addText(int from, int to, JTSpelledText& text) const;
 
 private:
     void skipBlanks();

@@ -13,13 +13,14 @@ enum class StyleText { AsWritten, AsRead };
 // feed.
 bool isHtmlBlank(QChar c);
 
-// The HTML with each style that Qt's HTML reader reads replaced by what
-// `restyle` makes of it: the value of each style attribute (style="...",
-// in any case and quoting) and the declarations of each rule of a style
-// element; the rules that a style element imports from elsewhere
-// ("@import") are taken out. A style that `restyle` leaves as it is stays
-// as written. The text, comments and the rest of the markup are kept as
-// they are, so that a text that reads like a style ("font-size:18pt;"
-// typed into an equation) is never changed.
+// The HTML with each style that Qt's HTML reader reads (JTOutsideData::styles)
+// replaced by what `restyle` makes of it: the value of each style attribute
+// (style="...", in any case and quoting) and the declarations of each
+// innermost block of a style element's sheet, as Qt's CSS reader finds it
+// (JTCssReader); the rules that a sheet imports from elsewhere ("@import")
+// are taken out. A style that `restyle` leaves as it is stays as written.
+// The text, comments and the rest of the markup are kept as they are, so
+// that a text that reads like a style ("font-size:18pt;" typed into an
+// equation) is never changed.
 QString htmlWithEachStyle(const QString& html, const std::function<QString(const QString&)>& restyle,
                           StyleText text = StyleText::AsWritten);

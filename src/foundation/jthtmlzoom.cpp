@@ -27,20 +27,25 @@ int commentEnd(const QString& text, int at)
 
 bool startsComment(const QString& text, int at)
 {
-    return text.midRef(at, 2) == QLatin1String("/*");
+    return text.at(at) == QLatin1Char('/') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('*');
 }
 
+// The text with each comment read as a blank.
 QString withoutComments(const QString& text)
 {
+    int comment = text.indexOf(QLatin1String("/*"));
+    if (comment < 0)
+        return text;
     QString result;
-    for (int at = 0; at < text.size(); ++at) {
-        if (startsComment(text, at)) {
-            at = commentEnd(text, at) - 1;
-            result += QLatin1Char(' ');
-        } else {
-            result += text.at(at);
-        }
+    result.reserve(text.size());
+    int copied = 0;
+    while (comment >= 0) {
+        result += text.midRef(copied, comment - copied);
+        result += QLatin1Char(' ');
+        copied = commentEnd(text, comment);
+        comment = text.indexOf(QLatin1String("/*"), copied);
     }
+    result += text.midRef(copied);
     return result;
 }
 
@@ -138,10 +143,15 @@ QString styleWithEachFontSize(const QString& style,
         const Piece declaration = declarations.at(i);
         // With its ";", where one follows.
         const int end = i + 1 < declarations.size() ? declaration.end + 1 : declaration.end;
-        const QString whole = style.mid(declaration.start, end - declaration.start);
-        const QString text = style.mid(declaration.start, declaration.end - declaration.start);
+        const QStringRef whole = style.midRef(declaration.start, end - declaration.start);
+        const QStringRef text = style.midRef(declaration.start, declaration.end - declaration.start);
         const int colon = text.indexOf(QLatin1Char(':'));
-        const QString name = withoutComments(colon < 0 ? text : text.left(colon)).trimmed().toLower();
+        // The name read without its comments where that can matter: where
+        // it stands before a colon, or holds an escape or a reference.
+        const QStringRef writtenName = colon < 0 ? text : text.left(colon);
+        const bool marked = writtenName.contains(QLatin1Char('\\')) || writtenName.contains(QLatin1Char('&'));
+        const QString name = marked || colon >= 0 ? withoutComments(writtenName.toString()).trimmed().toLower()
+                                                  : QString();
         if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('&')))
             continue;
         const bool shorthand = name == QLatin1String("font");
@@ -150,7 +160,7 @@ QString styleWithEachFontSize(const QString& style,
             continue;
         }
         // A value with comments is read, and written again, without them.
-        const QString written = text.mid(colon + 1);
+        const QString written = text.mid(colon + 1).toString();
         const QString value = written.contains(QLatin1String("/*")) ? withoutComments(written) : written;
         JTCssLength size;
         const Piece at = sizeIn(value, shorthand, &size);
@@ -162,11 +172,11 @@ QString styleWithEachFontSize(const QString& style,
         const QString changed = change(value.mid(at.start, at.end - at.start), size);
         if (changed.isNull())
             continue;
-        result += text.leftRef(colon + 1);
+        result += text.left(colon + 1);
         result += value.leftRef(at.start);
         result += changed;
         result += value.midRef(at.end);
-        result += whole.midRef(text.size());
+        result += whole.mid(text.size());
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "foundation/jtoutsidedata.h"
 
+#include "foundation/jtcssreader.h"
 #include "foundation/jthtmlreader.h"
 
 #include <QHash>
@@ -13,37 +14,62 @@ namespace {
 // A "data:" address this long or longer is one whose data is left out.
 constexpr int LongDataUri = 1024;
 
-// Adds an edit that leaves out the data of each long address in the word:
-// one that the word holds whole (where it is `wholeValue`), or that stands
-// after "(" up to ")", or after a quote up to the same quote, blanks
-// between them and the address allowed.
-template <typename Edit>
-void findLongData(const JTHtmlWord& word, bool wholeValue, QVector<Edit>& edits)
+const QLatin1String DataScheme("data:");
+
+// Where the address in [start, end) of `read`, blanks before it allowed, is
+// a long "data:" address, the place after its scheme, which `afterScheme`
+// finds; -1 where it is not.
+template <typename AfterScheme>
+int longDataIn(const QString& read, int start, int end, const AfterScheme& afterScheme)
 {
-    static const QLatin1String scheme("data:");
-    const QString& text = word.text;
-    int from = 0;
-    while (true) {
-        const int at = text.indexOf(scheme, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return;
-        from = at + scheme.size();
-        int before = at;
-        while (before > 0 && text.at(before - 1).isSpace())
-            --before;
-        const QChar opener = before > 0 ? text.at(before - 1) : QChar();
-        int end = -1;
-        if (before == 0 && wholeValue)
-            end = text.size();
-        else if (opener == QLatin1Char('(') || opener == QLatin1Char('"') || opener == QLatin1Char('\''))
-            end = text.indexOf(opener == QLatin1Char('(') ? QLatin1Char(')') : opener, from);
+    while (start < end && read.at(start).isSpace())
+        ++start;
+    return end - start >= LongDataUri ? afterScheme(start, end) : -1;
+}
+
+// Adds an edit that leaves out the data of a long address that a value
+// holds whole.
+template <typename Edit>
+void findLongValueData(const JTHtmlWord& value, QVector<Edit>& edits)
+{
+    const QString& text = value.text;
+    const int data = longDataIn(text, 0, text.size(), [&text](int start, int) {
+        return text.midRef(start, DataScheme.size()).compare(DataScheme, Qt::CaseInsensitive) == 0
+            ? start + DataScheme.size()
+            : -1;
+    });
+    if (data >= 0)
+        edits.append({ value.spelledAt(data), value.spelledAt(text.size()), QStringLiteral(",") });
+}
+
+// Adds an edit that leaves out the data of each long address that Qt reads
+// from the CSS: the argument of each "url(" (JTCssReader::urlAddress), and
+// each string, which an "@import" reads. An address in quotes is left out
+// up to its closing quote as written, past the line breaks at which Qt's
+// reading of it ends (so that data in lines costs nothing either), and the
+// CSS is read on after it.
+template <typename Edit>
+void findLongCssData(const JTSpelledText& css, QVector<Edit>& edits)
+{
+    JTCssReader reader(css.text);
+    const JTSpelledText& read = reader.read();
+    const auto afterScheme = [&reader](int start, int end) { return reader.after(start, end, DataScheme); };
+    JTCssToken token;
+    while (reader.next(token)) {
+        JTCssToken address;
+        if (isUrlFunction(reader, token))
+            address = reader.urlAddress();
+        else if (token.kind == JTCssToken::String)
+            address = { JTCssToken::String, token.start + 1, reader.closingQuote(token.start) };
         else
             continue;
-        if (end < 0)
-            end = text.size();
-        if (end - at >= LongDataUri)
-            edits.append({ word.spelledAt(from), word.spelledAt(end), QStringLiteral(",") });
-        from = end;
+        const int data = longDataIn(read.text, address.start, address.end, afterScheme);
+        if (data < 0)
+            continue;
+        edits.append({ css.spelledAt(read.spelledAt(data)), css.spelledAt(read.spelledAt(address.end)),
+                       QStringLiteral(",") });
+        if (address.kind == JTCssToken::String)
+            reader.skipTo(address.end + 1);
     }
 }
 
@@ -150,67 +176,11 @@ struct CellSpan
     }
 };
 
-// The grid that Qt builds for a table, counted as its rows and cells come:
-// a row for each row of the table and of its groups, and as many columns
-// as its widest row, where a row's cells go past the columns that cells of
-// rows above hold downwards.
-class Grid
+// The columns that cells of the rows above hold for the rows below, as a
+// table's rows are counted one after another.
+class HeldColumns
 {
 public:
-    explicit Grid(bool shown)
-        : shown_(shown)
-    {
-    }
-
-    qint64 rows() const { return rows_; }
-
-    void addRow()
-    {
-        ++rows_;
-        rowColumns_ = 0;
-        rowStarts_.append(spans_.size());
-    }
-
-    void addCell(const CellSpan& span)
-    {
-        spans_.append(span);
-        const qint64 row = rows_ - 1;
-        // Qt steps past each column held from above by the whole span of
-        // the cell that holds it, even where a later cell took part of it.
-        while (true) {
-            const auto held = holderOf(rowColumns_);
-            if (held == holders_.end() || held->second.row + held->second.rows <= row)
-                break;
-            rowColumns_ += held->second.columns;
-        }
-        const qint64 first = rowColumns_;
-        rowColumns_ += span.columns;
-        columns_ = std::max(columns_, rowColumns_);
-        hold(first, rowColumns_, { row, span.rows, span.columns, rowColumns_ });
-    }
-
-    // Counts the rows from `first` on, with their cells, `times` times
-    // again, as Qt does for a row or a group of rows that it lists more
-    // than once.
-    void repeatRowsFrom(qint64 first, int times)
-    {
-        const qint64 end = rows_;
-        const int cellsEnd = spans_.size();
-        for (int time = 0; time < times; ++time) {
-            for (qint64 row = first; row < end; ++row) {
-                const int rowEnd = row + 1 < end ? rowStarts_.at(row + 1) : cellsEnd;
-                addRow();
-                for (int cell = rowStarts_.at(row); cell < rowEnd; ++cell)
-                    addCell(CellSpan(spans_.at(cell)));
-            }
-        }
-    }
-
-    // The cells of the grid Qt builds: none where it shows no table, or
-    // where the table has no row or no column.
-    double cells() const { return shown_ ? double(rows_) * double(columns_) : 0.0; }
-
-private:
     // The cell that holds a column for the rows below its own; `end` ends
     // the stretch of columns it holds.
     struct Holder
@@ -220,6 +190,32 @@ private:
         qint64 columns;
         qint64 end;
     };
+
+    // The column where the next cell of the row goes from `column` on:
+    // Qt steps past each column held from above by the whole span of the
+    // cell that holds it, even where a later cell took part of it.
+    qint64 nextFree(qint64 column, qint64 row) const
+    {
+        while (true) {
+            const auto held = holderOf(column);
+            if (held == holders_.end() || held->second.row + held->second.rows <= row)
+                return column;
+            column += held->second.columns;
+        }
+    }
+
+    // The columns [first, end) are now the cell's; only a cell spanning
+    // rows holds them for the rows below.
+    void hold(qint64 first, qint64 end, const Holder& cell)
+    {
+        splitAt(first);
+        splitAt(end);
+        holders_.erase(holders_.lower_bound(first), holders_.lower_bound(end));
+        if (cell.rows > 1)
+            holders_.emplace(first, cell);
+    }
+
+private:
     using Holders = std::map<qint64, Holder>;
 
     Holders::const_iterator holderOf(qint64 column) const
@@ -242,25 +238,64 @@ private:
         holders_.emplace(column, rest);
     }
 
-    // The columns [first, end) are now the cell's; only a cell spanning
-    // rows holds them for the rows below.
-    void hold(qint64 first, qint64 end, const Holder& cell)
+    Holders holders_;
+};
+
+// The grid that Qt builds for a table, from its rows and their cells: a row
+// for each row of the table and of its groups, and as many columns as its
+// widest row, where a row's cells go past the columns that cells of rows
+// above hold downwards. A row may take cells after rows below it began,
+// where Qt goes on in it again.
+class Grid
+{
+public:
+    explicit Grid(bool shown)
+        : shown_(shown)
     {
-        splitAt(first);
-        splitAt(end);
-        holders_.erase(holders_.lower_bound(first), holders_.lower_bound(end));
-        if (cell.rows > 1)
-            holders_.emplace(first, cell);
     }
 
+    qint64 rows() const { return rows_.size(); }
+
+    void addRow() { rows_.append(QVector<CellSpan>()); }
+
+    void addCell(qint64 row, const CellSpan& span) { rows_[row].append(span); }
+
+    // Counts the rows from `first` on, with their cells, `times` times
+    // again, as Qt does for a row or a group of rows that it lists more
+    // than once.
+    void repeatRowsFrom(qint64 first, int times)
+    {
+        const qint64 end = rows_.size();
+        for (int time = 0; time < times; ++time) {
+            for (qint64 row = first; row < end; ++row)
+                rows_.append(rows_.at(row));
+        }
+    }
+
+    // The cells of the grid Qt builds: none where it shows no table, or
+    // where the table has no row or no column.
+    double cells() const
+    {
+        if (!shown_)
+            return 0.0;
+        HeldColumns held;
+        qint64 columns = 0;
+        for (qint64 row = 0; row < rows_.size(); ++row) {
+            qint64 rowColumns = 0;
+            for (const CellSpan& span : rows_.at(row)) {
+                const qint64 first = held.nextFree(rowColumns, row);
+                rowColumns = first + span.columns;
+                columns = std::max(columns, rowColumns);
+                held.hold(first, rowColumns, { row, span.rows, span.columns, rowColumns });
+            }
+        }
+        return double(rows_.size()) * double(columns);
+    }
+
+private:
     bool shown_;
-    // The cells of each row, as they came.
-    QVector<CellSpan> spans_;
-    QVector<int> rowStarts_;
-    qint64 rows_ = 0;
-    qint64 columns_ = 0;
-    qint64 rowColumns_ = 0;
-    Holders holders_;
+    // The cells of each row.
+    QVector<QVector<CellSpan>> rows_;
 };
 
 // Qt's tree of elements as far as it is open: the elements from the root
@@ -279,36 +314,41 @@ class OpenElements
 public:
     OpenElements() { open_.append({ QString(), Element::Other, Display::Inline, -1, 0, 0, 0, 1 }); }
 
-    // Text read between tags; `afterDeclaration` where Qt leaves out the
-    // blanks that follow a comment or a declaration.
-    void text(QStringView run, bool afterDeclaration)
+    // Text read between tags, as Qt reads it.
+    void text(QStringView run)
     {
-        if (afterDeclaration) {
-            while (!run.isEmpty() && run.front().isSpace() && run.front() != QChar::ParagraphSeparator)
-                run = run.mid(1);
-        }
+        if (run.isEmpty())
+            return;
         textSinceTag_ += run.size();
         // Qt takes the place of a nameless element that holds one blank
         // only beside some elements before it; it is counted as taken.
         if (textSinceTag_ > 1 || (textSinceTag_ == 1 && !run.front().isSpace()))
             listedAgainIn_.clear();
+        if (afterChildless_ == AfterChildless::InPlace) {
+            textInPlace_ += run.size();
+            blankInPlace_ = textInPlace_ == 1 && run.front().isSpace();
+        }
     }
 
     void openTag(const JTHtmlTag& tag)
     {
         const ElementKind kind = kindOf(tag.name.text);
+        const bool inPlace = afterChildless_ == AfterChildless::InPlace && placeTaken();
+        const int openBefore = open_.size();
         int parent = open_.size() - 1;
         // Qt makes the table and the row of a "td" (not of a "th") or a row
         // that has none.
         if (tag.name.text == QLatin1String("td") && rowsOpen_ == 0) {
             push(QStringLiteral("table"), Element::Table, Display::Inline, newGrid(true));
-            push(QStringLiteral("tr"), Element::Row, Display::Inline, open_.last().grid);
-            grids_[open_.last().grid].addRow();
+            const int made = open_.last().grid;
+            push(QStringLiteral("tr"), Element::Row, Display::Inline, made, grids_.at(made).rows());
+            grids_[made].addRow();
             parent = open_.size() - 1;
         } else if (kind.element == Element::Row && tablesOpen_ == 0) {
             push(QStringLiteral("table"), Element::Table, Display::Inline, newGrid(true));
             parent = open_.size() - 1;
         }
+        const bool madeTable = open_.size() != openBefore;
         parent = placeOf(kind.element, parent);
         closeAbove(parent);
         const int listings = 1 + int(std::count(listedAgainIn_.cbegin(), listedAgainIn_.cend(), open_.at(parent).serial));
@@ -328,33 +368,69 @@ public:
                 grid = open_.at(parent).grid;
         } else if (kind.element == Element::Cell && parentElement == Element::Row && open_.at(parent).grid >= 0) {
             for (int listing = 0; listing < listings; ++listing)
-                grids_[open_.at(parent).grid].addCell(CellSpan(tag));
+                grids_[open_.at(parent).grid].addCell(open_.at(parent).firstRow, CellSpan(tag));
         }
         const qint64 firstRow = grid >= 0 ? grids_.at(grid).rows() : 0;
         if (kind.element == Element::Row && grid >= 0)
             grids_[grid].addRow();
-        if (!tag.name.text.isEmpty() && kind.element != Element::Childless && !tag.selfClosed) {
+        const bool opened = !tag.name.text.isEmpty() && kind.element != Element::Childless && !tag.selfClosed;
+        if (opened) {
             push(tag.name.text, kind.element, display, grid, firstRow, listings);
         } else if (listings > 1 && grid >= 0 && kind.element != Element::Table) {
             // A row or group that ends at once is listed again at once.
             grids_[grid].repeatRowsFrom(firstRow, listings - 1);
         }
+
+        if (kind.element == Element::Childless && !tag.name.text.isEmpty()) {
+            afterChildless_ = AfterChildless::InPlace;
+            childless_ = tag.name.text;
+            childlessDisplay_ = display;
+            textInPlace_ = 0;
+            keptDepth_ = open_.size();
+            endedSinceChildless_.clear();
+        } else if (!inPlace || madeTable || tag.selfClosed) {
+            afterChildless_ = AfterChildless::No;
+        } else if (opened) {
+            afterChildless_ = AfterChildless::ElementInPlace;
+        } else {
+            // A nameless element in the place, as empty.
+            textInPlace_ = 0;
+        }
     }
 
-    void closeTag(const JTHtmlTag& tag)
+    // Whether the tag ends an element: the nearest open one with its name,
+    // or, right after a childless one of that name (its place, or the
+    // element Qt read into it), that one, after which Qt goes on in the
+    // elements that held it, opening again those that have ended.
+    bool closeTag(const JTHtmlTag& tag)
     {
         textSinceTag_ = 0;
-        const auto named = openByName_.constFind(tag.name.text);
-        if (tag.name.text.isEmpty() || named == openByName_.cend() || named->isEmpty())
-            return;
-        closeAbove(named->last() - 1);
+        const QString& name = tag.name.text;
+        const auto named = openByName_.constFind(name);
+        const bool inPlace = afterChildless_ == AfterChildless::InPlace && placeTaken();
+        if (afterChildless_ != AfterChildless::No && name == childless_)
+            goOnAfterChildless();
+        else if (!name.isEmpty() && named != openByName_.cend() && !named->isEmpty())
+            closeAbove(named->last() - 1);
+        else
+            return false;
+        // Qt reads on into the place after the childless element where
+        // that place is still empty.
+        if (inPlace)
+            textInPlace_ = 0;
+        else
+            afterChildless_ = AfterChildless::No;
+        return true;
     }
 
     // The cells of all grids, those still open closed at the end.
     double total()
     {
         closeAbove(0);
-        return total_;
+        double cells = 0;
+        for (const Grid& grid : qAsConst(grids_))
+            cells += grid.cells();
+        return cells;
     }
 
 private:
@@ -399,6 +475,55 @@ private:
         tablesOpen_ += element == Element::Table ? 1 : 0;
     }
 
+    // Whether Qt reads the next element into the place after the last
+    // childless element: where that holds no text, or one blank where the
+    // childless element, or the first element that held it that is no
+    // inline one or that stands beside the place, is no inline element (as
+    // none is inside an element that Qt does not show).
+    bool placeTaken() const
+    {
+        if (textInPlace_ == 0)
+            return true;
+        if (textInPlace_ > 1 || !blankInPlace_)
+            return false;
+        // The elements that held the childless one, innermost first, the
+        // root last.
+        const int holders = endedSinceChildless_.size() + keptDepth_;
+        const auto holder = [this](int step) -> const Open& {
+            return step < endedSinceChildless_.size() ? endedSinceChildless_.at(step)
+                                                      : open_.at(keptDepth_ - 1 - (step - endedSinceChildless_.size()));
+        };
+        const int beside = open_.last().serial;
+        Display display = childlessDisplay_;
+        for (int step = 0; step < holders && display == Display::Inline; ++step) {
+            if (holder(step).serial == beside)
+                break;
+            const Open& held = holder(step);
+            if (step + 1 == holders)
+                display = Display::Inline;
+            else
+                display = held.display == Display::None ? Display::None : kindOf(held.name).display;
+        }
+        return display != Display::Inline;
+    }
+
+    // Ends the elements opened since the last childless element, and opens
+    // again those that held it and have ended since.
+    void goOnAfterChildless()
+    {
+        closeAbove(keptDepth_ - 1);
+        for (auto ended = endedSinceChildless_.crbegin(); ended != endedSinceChildless_.crend(); ++ended) {
+            Open reopened = *ended;
+            reopened.listings = 1;
+            openByName_[reopened.name].append(open_.size());
+            open_.append(reopened);
+            rowsOpen_ += reopened.element == Element::Row ? 1 : 0;
+            tablesOpen_ += reopened.element == Element::Table ? 1 : 0;
+        }
+        endedSinceChildless_.clear();
+        keptDepth_ = open_.size();
+    }
+
     int newGrid(bool shown)
     {
         grids_.append(Grid(shown));
@@ -406,17 +531,20 @@ private:
     }
 
     // Ends the open elements above `kept`: a row or a group that Qt lists
-    // again is counted again, and each table ended adds its grid.
+    // again is counted again.
     void closeAbove(int kept)
     {
         while (open_.size() > kept + 1) {
             const Open ended = open_.takeLast();
+            // One of the elements that held the last childless one.
+            if (afterChildless_ != AfterChildless::No && open_.size() < keptDepth_) {
+                endedSinceChildless_.append(ended);
+                keptDepth_ = open_.size();
+            }
             openByName_[ended.name].removeLast();
             rowsOpen_ -= ended.element == Element::Row ? 1 : 0;
             tablesOpen_ -= ended.element == Element::Table ? 1 : 0;
-            if (ended.element == Element::Table)
-                total_ += grids_.at(ended.grid).cells();
-            else if (ended.grid >= 0 && ended.listings > 1)
+            if (ended.element != Element::Table && ended.grid >= 0 && ended.listings > 1)
                 grids_[ended.grid].repeatRowsFrom(ended.firstRow, ended.listings - 1);
         }
     }
@@ -427,11 +555,22 @@ private:
     int tablesOpen_ = 0;
     int serials_ = 0;
     QVector<Grid> grids_;
-    double total_ = 0;
     // The elements in whose lists Qt holds the place that the next element
     // takes; the text read into that place.
     QVector<int> listedAgainIn_;
     qint64 textSinceTag_ = 0;
+    // Where Qt reads on after the last childless element: into the
+    // nameless place after it, or the element that took that place.
+    enum class AfterChildless { No, InPlace, ElementInPlace };
+    AfterChildless afterChildless_ = AfterChildless::No;
+    QString childless_;
+    Display childlessDisplay_ = Display::Inline;
+    qint64 textInPlace_ = 0;
+    bool blankInPlace_ = false;
+    // The open elements that held the childless one and are still open,
+    // and those that have ended since, innermost first.
+    int keptDepth_ = 0;
+    QVector<Open> endedSinceChildless_;
 };
 
 bool isTableName(const QString& name)
@@ -451,6 +590,15 @@ QString divSpelledAs(QStringView name)
     return QStringLiteral("div");
 }
 
+// Where the text that starts at `from` goes on after the blanks that Qt
+// leaves out after a comment or a declaration.
+int afterLeftOutBlanks(const QString& html, int from, int to)
+{
+    while (from < to && html.at(from).isSpace() && html.at(from) != QChar::ParagraphSeparator)
+        ++from;
+    return from;
+}
+
 } // namespace
 
 JTOutsideData::JTOutsideData(const QString& html)
@@ -460,15 +608,26 @@ JTOutsideData::JTOutsideData(const QString& html)
     OpenElements elements;
     JTHtmlTag tag;
     int textStart = 0;
-    // Qt reads the text of a style element, up to the tag after it, as a
-    // style sheet where that tag ends an element.
+    // Qt reads the text of a style element as a style sheet at each tag
+    // that ends an element while the style element is the last element
+    // read: the sheet runs on over end tags that end none, and over
+    // comments, up to the tag that opens an element or ends one.
     bool inStyle = false;
-    JTHtmlWord styleSheet;
+    JTHtmlStyle sheet;
     bool afterDeclaration = false;
     const auto readText = [&](int end) {
-        elements.text(QStringView(html_).mid(textStart, end - textStart), afterDeclaration);
+        const int start = afterDeclaration ? afterLeftOutBlanks(html_, textStart, end) : textStart;
+        elements.text(QStringView(html_).mid(start, end - start));
         if (inStyle)
-            reader.addText(textStart, end, styleSheet);
+            reader.addText(start, end, sheet.css);
+    };
+    const auto endSheet = [&](int end) {
+        if (!inStyle)
+            return;
+        inStyle = false;
+        sheet.css.end = end;
+        findLongCssData(sheet.css, dataEdits_);
+        styles_.append(sheet);
     };
     while (reader.next(tag)) {
         readText(tag.start);
@@ -476,26 +635,33 @@ JTOutsideData::JTOutsideData(const QString& html)
         afterDeclaration = tag.kind == JTHtmlTag::Declaration;
         if (afterDeclaration)
             continue;
-        if (inStyle && tag.kind == JTHtmlTag::Closing)
-            findLongData(styleSheet, false, dataEdits_);
-        inStyle = false;
         if (isTableName(tag.name.text)) {
             tableEdits_.append({ tag.name.start, tag.name.end,
                                  divSpelledAs(QStringView(html_).mid(tag.name.start, tag.name.end - tag.name.start)) });
         }
         if (tag.kind == JTHtmlTag::Closing) {
-            elements.closeTag(tag);
+            if (elements.closeTag(tag))
+                endSheet(tag.start);
             continue;
         }
-        for (const auto& attribute : qAsConst(tag.attributes))
-            findLongData(attribute.second, true, dataEdits_);
+        endSheet(tag.start);
+        for (const auto& attribute : qAsConst(tag.attributes)) {
+            if (attribute.first == QLatin1String("style")) {
+                findLongCssData(attribute.second, dataEdits_);
+                styles_.append({ JTHtmlStyle::Declarations, attribute.second });
+            } else {
+                findLongValueData(attribute.second, dataEdits_);
+            }
+        }
         elements.openTag(tag);
         if (tag.name.text == QLatin1String("style") && !tag.selfClosed) {
             inStyle = true;
-            styleSheet = JTHtmlWord();
+            sheet = { JTHtmlStyle::Sheet, JTHtmlWord() };
+            sheet.css.start = tag.end;
         }
     }
     readText(html_.size());
+    endSheet(html_.size());
     cells_ = elements.total();
 }
 

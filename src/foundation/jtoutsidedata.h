@@ -1,20 +1,36 @@
 #pragma once
 
+#include "foundation/jthtmlreader.h"
 #include "foundation/jtoutsidehtml.h"
 
 #include <QString>
 #include <QVector>
 
+// A style that Qt reads from HTML: the value of a style attribute, or the
+// style sheet of a style element, as Qt reads it (its references read), and
+// where each piece of it is spelled; an attribute's value from its quote,
+// a sheet from the end of the style element's tag.
+struct JTHtmlStyle
+{
+    enum Kind { Declarations, Sheet };
+    Kind kind = Declarations;
+    JTHtmlWord css;
+};
+
 // What of outside HTML Qt would read at length before anything can check
 // what it read, found in one reading of its tags as Qt reads them
-// (JTHtmlReader):
+// (JTHtmlReader), and the styles that Qt reads from it:
+// - the styles: the value of each style attribute, and the sheet of each
+//   style element, which Qt reads from the text that goes into the element
+//   while it is the last element read (comments and end tags that end no
+//   element left out);
 // - the data of a long "data:" address: a picture so given is taken out of
 //   the text box and the display, so Qt need not read, and decode,
 //   megabytes of it at every paste, load and keystroke. An address is one
-//   that a value of an attribute holds whole, or that stands after "(" or
-//   a quote in a value or in the style sheet of a style element, as Qt
-//   reads them (references read, in any quoting, over any blanks or lines);
-//   one in the text is kept;
+//   that a value of an attribute other than a style holds whole (blanks
+//   before it allowed), or one that Qt's CSS reader reads from a style: the
+//   argument of a "url(" or a string, in any spelling that it reads
+//   (JTCssReader); one in the text is kept;
 // - the tables: Qt builds the whole grid of each table (rows × columns)
 //   before anything can check it, and a grid grows with the square of its
 //   markup (a row of many cells over many rows, cells that each span
@@ -31,6 +47,8 @@ public:
     double tableGridCells() const { return cells_; }
     bool hasOversizedTables() const { return cells_ > MaxTableCells; }
     bool hasLongData() const { return !dataEdits_.isEmpty(); }
+    // In the order they stand in the HTML.
+    const QVector<JTHtmlStyle>& styles() const { return styles_; }
 
     // The HTML with the data of its long addresses left out, as asked, and,
     // where its tables hold more than MaxTableCells cells, with every table,
@@ -56,6 +74,7 @@ private:
     QString html_;
     QVector<Edit> dataEdits_;
     QVector<Edit> tableEdits_;
+    QVector<JTHtmlStyle> styles_;
     double cells_ = 0;
 };
 

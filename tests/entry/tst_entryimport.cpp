@@ -551,6 +551,12 @@ private slots:
               QStringLiteral("<p>y=<img alt=\"a>b\" src=\"%1\" /> and more</p>").arg(data) },
             { "behind the text, in references",
               QStringLiteral("<p style=\"background-image:url(&quot;%1&quot;)\">y= and more</p>").arg(dataInLines) },
+            { "behind the text, hex escape in the scheme",
+              QStringLiteral("<p style=\"background-image:url(d\\61ta%1)\">y= and more</p>").arg(data.mid(4)) },
+            { "behind the text, comment before the address",
+              QStringLiteral("<p style=\"background-image:url(/*x*/%1)\">y= and more</p>").arg(data) },
+            { "behind the text, sheet after an end tag",
+              QStringLiteral("<style></b>p{background-image:url(%1)}</style><p>y= and more</p>").arg(data) },
         };
         for (const auto& row : pictures) {
             for (const bool stored : { false, true }) {

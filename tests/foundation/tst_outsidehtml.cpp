@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextFrame>
 #include <QTextLength>
 #include <QTextTable>
@@ -66,6 +67,35 @@ QString tablesInATable()
 {
     return QStringLiteral("<table>") + repeated("<tr><td><table>%1</table></td></tr>", 12).arg(spreadsheetRows(10, 5))
            + QStringLiteral("</table>");
+}
+
+// Whether Qt reads from the document a "data:" address of at least
+// `length` characters, as a picture or behind a paragraph, characters, a
+// table or a cell.
+bool readsLongData(QTextDocument& document, int length)
+{
+    const auto isLong = [length](const QString& name) {
+        return name.size() >= length && name.trimmed().startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+    };
+    const auto holdsLong = [&isLong](const QTextFormat& format) {
+        return isLong(format.stringProperty(QTextFormat::BackgroundImageUrl))
+               || (format.isImageFormat() && isLong(format.toImageFormat().name()));
+    };
+    QVector<QTextFrame*> frames{ document.rootFrame() };
+    for (int i = 0; i < frames.size(); ++i) {
+        if (holdsLong(frames.at(i)->frameFormat()))
+            return true;
+        frames += frames.at(i)->childFrames().toVector();
+    }
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (holdsLong(block.blockFormat()) || holdsLong(block.charFormat()))
+            return true;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (holdsLong(it.fragment().charFormat()))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -148,6 +178,28 @@ private slots:
             "<p style=\"background-image:url(&quot;data:,&quot;)\">x</p>");
         row("in references in a style element", "<style>p { background: url(&quot;data:%1&quot;) }</style>",
             "<style>p { background: url(&quot;data:,&quot;) }</style>");
+        // Qt's CSS reader reads hex escapes and escaped letters, and reads a
+        // comment as a blank.
+        row("hex escape in the scheme", "<p style=\"background-image:url(d\\61ta:image/png;base64,%1)\">x</p>",
+            "<p style=\"background-image:url(d\\61ta:,)\">x</p>");
+        row("comment before the address", "<p style=\"background-image:url(/*x*/data:image/png;base64,%1)\">x</p>",
+            "<p style=\"background-image:url(/*x*/data:,)\">x</p>");
+        row("escapes in the function's name, quoted", "<style>p{background:u\\72\\l('DATA:%1')}</style>",
+            "<style>p{background:u\\72\\l('DATA:,')}</style>");
+        row("hex escape of the colon and the blank after it", "<p style='background:url(data\\3a %1)'>x</p>",
+            "<p style='background:url(data\\3a,)'>x</p>");
+        // Qt reads a style element's text as a sheet at each end tag, over
+        // those that end no element and over comments.
+        row("sheet after an end tag", "<style></b>p{background-image:url(data:image/png;base64,%1)}</style><p>x</p>",
+            "<style></b>p{background-image:url(data:,)}</style><p>x</p>");
+        row("address over an end tag and a comment", "<style>p{background:url(data:</b>%1<!-- x -->%1)}</i><p>x</p>",
+            "<style>p{background:url(data:</b>,)}</i><p>x</p>");
+        row("after the end tag of the element around the sheet", "<b><style></b>url(data:%1)</style>",
+            "<b><style></b>url(data:%1)</style>");
+        // Qt ends the last element it read, at once after a childless one,
+        // at that one's end tag.
+        row("after the end tag of a picture before the sheet", "<img><style></img>url(data:%1)</style>",
+            "<img><style></img>url(data:%1)</style>");
         // As mail writes a picture, and split by blanks.
         QString lines;
         for (int at = 0; at < data.size(); at += 76)
@@ -168,6 +220,47 @@ private slots:
     {
         QFETCH(QString, html);
         QTEST(htmlWithoutLongDataUris(html), "light");
+    }
+
+    // A picture behind the text whose long "data:" address is spelled at
+    // random in the ways that Qt's CSS reader reads (escapes in the
+    // function's name and the scheme, comments, blanks, quotes, capitals,
+    // references, a line break in the data), in a style attribute or in a
+    // style sheet that Qt reads over end tags and comments: Qt reads no long
+    // address from what is left, and the same text.
+    void longDataInAStyleIsLeftOutInEverySpelling()
+    {
+        static const char* const functions[] = { "url(", "u\\72l(", "ur\\l(", "\\000075rl(" };
+        static const char* const befores[] = { "", " ", "/*x*/", " /* ) */ ", "\n" };
+        static const char* const quotes[] = { "", "'", "\"" };
+        static const char* const schemes[] = { "data:", "DATA:", "d\\61ta:", "d\\000061ta:", "da\\ta:",
+                                                "data\\3a ", "d&#97;ta:", "\\64\\61\\74\\61:" };
+        static const char* const properties[] = { "background-image:", "background: red ", "BACKGROUND-IMAGE :" };
+        static const char* const places[] = { "<p style=\"%1\">x</p>", "<style>p{%1}</style><p>x</p>",
+                                              "<style></b>p{%1}</style><p>x</p>",
+                                              "<style>p{color:red}</i><!-- y -->p{%1}</b></style><p>x</p>" };
+        const QString data = QString(1500, QLatin1Char('A'));
+        const auto pick = [](QRandomGenerator& random, const auto& choices) {
+            return QString::fromLatin1(choices[random.bounded(int(std::size(choices)))]);
+        };
+        QRandomGenerator random(61);
+        for (int round = 0; round < 300; ++round) {
+            const QString quote = pick(random, quotes);
+            QString css = pick(random, properties) + pick(random, functions) + pick(random, befores) + quote
+                          + pick(random, schemes) + QStringLiteral("image/png;base64,") + data
+                          + (random.bounded(2) ? QStringLiteral("\n") : QString()) + data + quote
+                          + pick(random, befores) + QStringLiteral(")");
+            const QString place = pick(random, places);
+            if (place.startsWith(QLatin1String("<p")))
+                css.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+            const QString html = place.arg(css);
+            QTextDocument read;
+            read.setHtml(html);
+            QTextDocument light;
+            light.setHtml(htmlWithoutLongDataUris(html));
+            QVERIFY2(!readsLongData(light, 1000), qPrintable(html));
+            QCOMPARE(light.toPlainText(), read.toPlainText());
+        }
     }
 
     // Tables nested deeper than the box lays out give their cells' text, in
@@ -223,6 +316,12 @@ private slots:
         row("closing tag in a comment", QStringLiteral("<table><tr><td>a<!-- </table> --><tr><td>b<td>c</table>"));
         row("tags in a value", QStringLiteral("<table><tr><td title=\"<table><tr>\">a<td>b</table>"));
         row("names Qt does not end", QStringLiteral("<table><tr><td>a</ td></ table><td>b</table>"));
+        // Qt ends the last element it read, here a style element that would
+        // hide the table, at the end tag of a childless one right before it.
+        row("after a style ended by a picture's end tag",
+            QStringLiteral("<img><style></img><table><tr><td>a<td>b</table>"));
+        row("after a style ended by a rule's end tag",
+            QStringLiteral("<hr> <style></hr><table><tr><td>a<td>b</table>"));
         // Qt reads the element after a nameless one into its place, and
         // lists it again where the nameless one stands.
         row("a cell after a nameless tag", QStringLiteral("<table><tr><td>a<><td>b<''/><td>c</table>"));
@@ -250,6 +349,7 @@ private slots:
             "<caption>", "<tr/>", "<td/>", "<table/>", "<p>", "</p>", "<div>", "</div>", "<li>", "<ul>", "</ul>",
             "<dl>", "<dd>", "<b>", "</b>", "<br>", "<img>", "<hr>", "<head>", "</head>", "<title>", "<body>",
             "<qt>", "</qt>", "<span>", "x", " ", "<!-- <tr> -->", "</ td>", "<\"td\">", "<T&#68;>",
+            "<style>", "</img>", "</hr>", "</br>", "<img/>", "<meta>", "</meta>",
         };
         QRandomGenerator random(93);
         for (int round = 0; round < 4000; ++round) {

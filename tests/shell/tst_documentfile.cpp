@@ -620,29 +620,62 @@ void TestDocumentFile::lengthsTheBoxCannotLayOutAreTakenOut()
     QVERIFY2(extent <= JTTest::SaneExtent, qPrintable(QString::number(extent)));
 }
 
+// The pictures in the text that Qt reads from the HTML, in order, each
+// with its address and size.
+QStringList picturesOf(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                const QTextImageFormat picture = format.toImageFormat();
+                pictures << QStringLiteral("%1 %2x%3").arg(picture.name()).arg(picture.width()).arg(picture.height());
+            }
+        }
+    }
+    return pictures;
+}
+
 // An equation that holds pictures, as a user's document may, some of them
 // given by long "data:" addresses in the spellings that mail and browsers
-// write, is read as it was written, once with nothing else to take out and
-// once beside a length that is taken out.
+// write, or in those that Qt's CSS reader reads behind the text, is read as
+// it was written, once with nothing else to take out and once beside a
+// length that is taken out, where it is written again from Qt's reading:
+// each of its pictures has its address and size again.
 void TestDocumentFile::picturesAreKeptAsTheyAre_data()
 {
     QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("behind");
     const QString prefix = QStringLiteral("data:image/png;base64,");
     QString lines;
     for (int line = 0; line < 40; ++line)
         lines += QString(76, QLatin1Char('A')) + QStringLiteral("\r\n");
-    QTest::newRow("in one piece") << prefix + QString(3000, QLatin1Char('A'));
-    QTest::newRow("in lines of 76 characters") << prefix + lines;
-    QTest::newRow("split by blanks") << prefix + QString(lines).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    const QString inReferences = QStringLiteral("<span style=\"background:url(&quot;%1&quot;)\">z</span>");
+    const QString inOnePiece = prefix + QString(3000, QLatin1Char('A'));
+    QTest::newRow("in one piece") << inOnePiece << inReferences.arg(inOnePiece);
+    QTest::newRow("in lines of 76 characters") << prefix + lines << inReferences.arg(prefix + lines);
+    const QString splitByBlanks = prefix + QString(lines).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    QTest::newRow("split by blanks") << splitByBlanks << inReferences.arg(splitByBlanks);
+    QTest::newRow("hex escape in the scheme")
+        << inOnePiece << QStringLiteral("<span style=\"background:url(d\\61ta%1)\">z</span>").arg(inOnePiece.mid(4));
+    QTest::newRow("comment before the address")
+        << inOnePiece << QStringLiteral("<span style=\"background:url(/*x*/%1)\">z</span>").arg(inOnePiece);
+    QTest::newRow("sheet after an end tag")
+        << inOnePiece
+        << QStringLiteral("<style></b>span{background-image:url(%1)}</style><span>z</span>").arg(inOnePiece);
 }
 
 void TestDocumentFile::picturesAreKeptAsTheyAre()
 {
     QFETCH(QString, data);
+    QFETCH(QString, behind);
     const QString pictures =
         QStringLiteral("<img alt=\"a>b\" src=\"%1\" /><img src=\"/tmp/picture.png\" width=\"20\" height=\"20\" />"
-                       "<img src=\"http://example.invalid/picture.png\" /><span style=\"background:url(&quot;%1&quot;)\">z</span>")
-            .arg(data);
+                       "<img src=\"http://example.invalid/picture.png\" />%2")
+            .arg(data, behind);
     JTEDocumentContents contents;
     contents.equations.resize(2);
     contents.equations[0].html = QStringLiteral("<p>y=%1 and more</p>").arg(pictures);
@@ -650,8 +683,11 @@ void TestDocumentFile::picturesAreKeptAsTheyAre()
     JTEDocumentContents read;
     QCOMPARE(readBytes(written(contents), read), ReadResult::Read);
     QCOMPARE(read.equations[0].html, contents.equations[0].html);
-    QVERIFY2(read.equations[1].html.contains(data), qPrintable(read.equations[1].html));
     QVERIFY(!read.equations[1].html.contains(QLatin1String("line-height")));
+    const QStringList kept = { QStringLiteral("%1 0x0").arg(data), QStringLiteral("/tmp/picture.png 20x20"),
+                               QStringLiteral("http://example.invalid/picture.png 0x0") };
+    QCOMPARE(picturesOf(contents.equations[1].html), kept);
+    QCOMPARE(picturesOf(read.equations[1].html), kept);
 }
 
 // A page of small tables laid out in the rows of another keeps its tables.

@@ -90,6 +90,12 @@ public:
             { "capital unit, !important, that the size box takes", span("font-size:18PT !important;"), "18pt" },
             { "shorthand that the size box takes", span("font:italic 1.8E1pt/2 serif;"), "18pt" },
             { "pixels that the size box takes", span("font-size:24px;"), "24px" },
+            { "blank after the tag's opening bracket, a size the box takes",
+              "<p>< span style=\"font-size:18pt\">x</span></p>", "18pt" },
+            { "style element, block opened by a hex escape, a size the box takes",
+              "<style>span \\7b  font-size:18pt }</style><p><span>x</span></p>", "18pt" },
+            { "style element after an end tag that ends none, a size the box takes",
+              "<style></b>span { font-size:18pt }</style><p><span>x</span></p>", "18pt" },
             { "largest size", span("font-size:1000pt;"), "1000pt" },
         };
     }
