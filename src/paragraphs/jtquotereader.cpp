@@ -5,6 +5,7 @@
 namespace {
 
 const QChar kQuote(QLatin1Char('"'));
+const QChar kSingleQuote(QLatin1Char('\''));
 
 // Whether the quote at `at` opens by its place: at the start, or after a
 // blank or an opening bracket.
@@ -42,4 +43,18 @@ QVector<bool> JTQuoteReader::strayQuotes(const QString& paragraph)
     for (const Reading reading : doubleQuotes(paragraph))
         stray.append(reading == Reading::Stray);
     return stray;
+}
+
+QVector<bool> JTQuoteReader::openingMarks(const QString& line)
+{
+    const QVector<Reading> doubles = doubleQuotes(line);
+    auto next = doubles.cbegin();
+    QVector<bool> opening;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == kQuote)
+            opening.append(*next++ == Reading::Opens);
+        else if (line.at(i) == kSingleQuote)
+            opening.append(opensByPlace(line, i));
+    }
+    return opening;
 }

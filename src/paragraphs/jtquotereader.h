@@ -14,6 +14,10 @@
 // none and stays a mark of its own, a stray quote. A quote that nothing
 // closes in its paragraph ends at the paragraph's end, as a quotation that
 // runs over paragraphs opens each of them with a mark of its own.
+//
+// A single quote is an apostrophe as often as a quotation mark ("it's",
+// "the students' books"), so it pairs with nothing: it opens by its place
+// alone, and closes (or is an apostrophe) everywhere else.
 class JTQuoteReader
 {
 public:
@@ -23,4 +27,7 @@ public:
     static QVector<Reading> doubleQuotes(const QString& paragraph);
     // For each of them, whether it is a stray quote.
     static QVector<bool> strayQuotes(const QString& paragraph);
+    // For each straight quote of `line`, double or single, in order,
+    // whether it is the opening mark of a quotation.
+    static QVector<bool> openingMarks(const QString& line);
 };
