@@ -15,9 +15,10 @@
 // - one paragraph of 100 and 1,000 prose lines parted by line breaks, in
 //   varuzodivo mode, in which one line changes;
 // - texts of 1,000 to 16,000 prose paragraphs in varuzodivo mode, one of
-//   which holds a quotation, and texts half of which are the cells of a
-//   table, in which one paragraph (or one cell) changes; the growth of a
-//   keystroke's time per doubling of the text is printed under each row.
+//   which holds a quotation (closed in its paragraph, or left open), and
+//   texts half of which are the cells of a table, in which one paragraph
+//   (or one cell) changes; the growth of a keystroke's time per doubling of
+//   the text is printed under each row.
 
 #include "benchgrowth.h"
 #include "layout/jtepaintsetup.h"
@@ -262,14 +263,13 @@ QString proseLine(int line, const QString& changed = QString())
         .arg(line);
 }
 
-// `paragraphs` prose paragraphs, the tenth of which holds a quotation;
+// `paragraphs` prose paragraphs, the tenth of which holds `quotation`;
 // paragraph `paragraphs` / 2 holds `changed`.
-QString quotedText(int paragraphs, const QString& changed)
+QString quotedText(int paragraphs, const QString& quotation, const QString& changed)
 {
     QStringList lines;
     for (int line = 0; line < paragraphs; ++line)
-        lines << (line == 10 ? QStringLiteral("She said \"yes\" to it.")
-                             : proseLine(line, line == paragraphs / 2 ? changed : QString()));
+        lines << (line == 10 ? quotation : proseLine(line, line == paragraphs / 2 ? changed : QString()));
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
     document.setPlainText(lines.join(QLatin1Char('\n')));
@@ -314,13 +314,25 @@ QString tabledText(int paragraphs, TableKeystroke where, const QString& changed)
     return document.toHtml();
 }
 
-// One keystroke in a paragraph of a long prose text beside a quotation.
-void BM_KeystrokeBesideQuote(benchmark::State& state)
+// One keystroke in a paragraph of a long prose text after `quotation`.
+void keystrokesAfterQuotation(benchmark::State& state, const QString& quotation, const char* kind)
 {
     const int paragraphs = int(state.range(0));
-    const QString texts[2] = {quotedText(paragraphs, "z=(p+q)/2"), quotedText(paragraphs, "z=(p+q)/23")};
+    const QString texts[2] = {quotedText(paragraphs, quotation, "z=(p+q)/2"),
+                              quotedText(paragraphs, quotation, "z=(p+q)/23")};
     windowKeystrokes(state, texts, JTEOptions(), true);
-    state.SetLabel(QStringLiteral("%1 paragraphs, one quotation, varuzodivo").arg(paragraphs).toStdString());
+    state.SetLabel(QStringLiteral("%1 paragraphs, %2, varuzodivo").arg(paragraphs).arg(kind).toStdString());
+}
+
+void BM_KeystrokeBesideQuote(benchmark::State& state)
+{
+    keystrokesAfterQuotation(state, QStringLiteral("She said \"yes\" to it."), "one quotation");
+}
+
+// After a quote that nothing closes in its paragraph.
+void BM_KeystrokeAfterOpenQuote(benchmark::State& state)
+{
+    keystrokesAfterQuotation(state, QStringLiteral("She said \"yes to it."), "a quote left open");
 }
 
 // One keystroke beside a table or in one of its cells, in a long text that
@@ -351,6 +363,13 @@ BENCHMARK(BM_LongParagraphKeystroke)
 BENCHMARK(BM_SoftBrokenParagraphKeystroke)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphToHtml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeBesideQuote)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeAfterOpenQuote)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeBesideTable)
     ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable, InACell}, {0}})
     ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable}, {1}})

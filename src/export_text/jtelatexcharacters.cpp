@@ -351,12 +351,19 @@ const char* accentCommand(uint c)
 // The base of the combining marks at the start of a text: none there.
 const uint NoBase = 0xFFFFFFFF;
 
-// A straight double quote, which the text font of pdflatex sets as a
-// closing one and MathJax draws as one: the opening or the closing
-// quotation mark by its place (previous is the character before it).
-uint quotationMark(uint previous)
+bool isStraightQuote(uint c)
 {
-    return previous == NoBase || quoteOpensAfter(previous) ? 0x201C : 0x201D;
+    return c == '"' || c == '\'';
+}
+
+// A straight quote, which the text font of pdflatex sets as a closing one
+// and MathJax draws as one: the opening or the closing quotation mark. A
+// closing single quote stays as typed, the apostrophe of "it's" too.
+QString quotationMark(uint quote, bool opens, JTELatexForm form)
+{
+    if (quote == '\'')
+        return opens ? punctuation(0x2018, form) : QStringLiteral("'");
+    return punctuation(opens ? 0x201C : 0x201D, form);
 }
 
 // A character and the combining marks after it that are written as accents
@@ -489,9 +496,9 @@ QString overPrevious(const QString& previous, const QString& text, JTELatexForm 
     return out;
 }
 
-QString text(const QString& text, JTELatexForm form, QChar before)
+QString text(const QString& text, JTELatexForm form, const QVector<bool>& opening)
 {
-    if (isAscii(text) && !text.contains(QLatin1Char('"')))
+    if (isAscii(text) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\'')))
         return JTLatexText(text);
     QString out;
     QString plain;
@@ -501,16 +508,21 @@ QString text(const QString& text, JTELatexForm form, QChar before)
         appendText(out, piece, form);
     };
     const auto inMath = [](const QString& formula) { return QLatin1Char('$') + formula + QLatin1Char('$'); };
-    uint last = before.isNull() ? NoBase : before.unicode();
+    uint last = NoBase;
+    int quote = 0;
     for (const Cluster& cluster : clusters(text)) {
         const uint c = cluster.base;
         const uint previous = std::exchange(last, c);
+        const bool opens = isStraightQuote(c)
+                           && (quote < opening.size() ? opening.at(quote)
+                                                      : previous != NoBase && quoteOpensAfter(previous));
+        quote += isStraightQuote(c) ? 1 : 0;
         if (!cluster.accents.isEmpty()) {
             write(inMath(accented(cluster, textBase(c, form))));
             continue;
         }
-        if (c == '"') {
-            write(punctuation(quotationMark(previous), form));
+        if (isStraightQuote(c)) {
+            write(quotationMark(c, opens, form));
             continue;
         }
         if (c < 0x80 || textFontSets(c)) {

@@ -87,15 +87,18 @@ bool lineEdgeAt(const QString& line, int first)
            || line.midRef(first).startsWith(QLatin1String("%%br%%"));
 }
 
-// Brackets, and the quotation mark as held prose holds it.
+// Brackets, and the quotation marks: the double one as held prose holds
+// it, and the single one.
 bool isClosingMark(QChar c)
 {
-    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}') || c == heldQuote;
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}') || c == heldQuote
+           || c == QLatin1Char('\'');
 }
 
 bool isOpeningMark(QChar c)
 {
-    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == heldQuote;
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == heldQuote
+           || c == QLatin1Char('\'');
 }
 
 // What prose writes after a mathematical word: closing brackets and

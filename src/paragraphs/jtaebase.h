@@ -6,6 +6,7 @@
 #include "paragraphs/jtvaruzodivotype.h"
 
 #include <QString>
+#include <QVector>
 
 class JTFontPool;
 class QPainter;
@@ -43,9 +44,10 @@ public:
 
     // The run in the export notations. An equation run exports its equation
     // as last measured or drawn; zoom is the view zoom that every point size
-    // is divided by. `before` is the last character of the line before the
-    // run, a null character at the line's start.
-    virtual QString toLatex(JTVaruZodivoType type, JTELatexForm form, QChar before) const = 0;
+    // is divided by. `opening` tells, for each straight quote of a text
+    // run's text in order, whether it is an opening mark as its line reads
+    // it (JTQuoteReader).
+    virtual QString toLatex(JTVaruZodivoType type, JTELatexForm form, const QVector<bool>& opening) const = 0;
     virtual QString toLibreOffice() const = 0;
     virtual QString toMathML() const = 0;
     virtual QString toOMML(double zoom) const = 0;

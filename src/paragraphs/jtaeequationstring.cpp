@@ -228,7 +228,7 @@ void JTAEEquationString::drawText(QPainter* painter, double& x, double y)
     x += m_extent.width;
 }
 
-QString JTAEEquationString::toLatex(JTVaruZodivoType, JTELatexForm form, QChar) const
+QString JTAEEquationString::toLatex(JTVaruZodivoType, JTELatexForm form, const QVector<bool>&) const
 {
     return JTELatexWriter::equation(m_equation, form);
 }

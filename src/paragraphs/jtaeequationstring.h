@@ -48,7 +48,7 @@ public:
     bool isEquation() const override { return true; }
     QString text() const override { return m_linearText; }
 
-    QString toLatex(JTVaruZodivoType type, JTELatexForm form, QChar before) const override;
+    QString toLatex(JTVaruZodivoType type, JTELatexForm form, const QVector<bool>& opening) const override;
     // The LaTeX as a line of an "aligned" environment: the column mark
     // before the relation at which the display lines the equation up.
     QString toAlignedLatex(JTELatexForm form) const;

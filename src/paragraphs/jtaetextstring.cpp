@@ -106,9 +106,9 @@ void JTAETextString::shapeSegments(QPainter* painter)
         m_shaped.push_back(std::make_unique<JTShapedText>(segment, painter->font(), dpi, option, box));
 }
 
-QString JTAETextString::toLatex(JTVaruZodivoType, JTELatexForm form, QChar before) const
+QString JTAETextString::toLatex(JTVaruZodivoType, JTELatexForm form, const QVector<bool>& opening) const
 {
-    return QLatin1String("\\text{") + JTELatexCharacters::text(m_text, form, before) + QLatin1Char('}');
+    return QLatin1String("\\text{") + JTELatexCharacters::text(m_text, form, opening) + QLatin1Char('}');
 }
 
 QString JTAETextString::toLibreOffice() const

@@ -33,7 +33,7 @@ public:
     // The text in LaTeX's text construct, its special characters escaped; a
     // straight double quote opens or closes by what stands before it in the
     // line.
-    QString toLatex(JTVaruZodivoType type, JTELatexForm form, QChar before) const override;
+    QString toLatex(JTVaruZodivoType type, JTELatexForm form, const QVector<bool>& opening) const override;
     // The text as LibreOffice's quoted text, so that the formula reads the
     // words between its equations as the display shows them.
     QString toLibreOffice() const override;

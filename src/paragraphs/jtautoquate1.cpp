@@ -214,66 +214,69 @@ QStringRef proseJoinedBySigns(const QString& word)
     return joins && isProseWord(joined.mid(start)) ? joined : QStringRef();
 }
 
-// Outside double quotes the text stays as it is; a quoted stretch keeps its
-// quotes and its blanks become placeholders, so that it stays one word.
-// `stray` tells, for each quote in order, whether it is a stray quote
-// (JTQuoteReader): such a quote stays a mark of its own, whose position
-// goes to `strayQuotes`. The text begins outside any quoted stretch; an odd
-// quote leaves the rest of it quoted, with a closing quote added.
-QString protectQuotedBlanks(const QString& text, const QVector<bool>& stray, QVector<int>* strayQuotes)
+// Outside double quotes the paragraph stays as it is; in a quoted stretch
+// the blanks become placeholders, so that it stays one word. Its quotes
+// read as JTQuoteReader reads them: a stray quote stays a mark of its own,
+// whose position goes to `strayQuotes`, and a stretch that no quote closes
+// runs to the paragraph's end. Each character keeps its position.
+QString protectQuotedBlanks(QString paragraph, QVector<int>* strayQuotes)
 {
-    QString joined;
-    joined.reserve(text.size() + 1);
+    const QVector<bool> stray = JTQuoteReader::strayQuotes(paragraph);
     bool inside = false;
-    int position = 0;
-    auto addPiece = [&](int length) {
-        if (inside) {
-            joined += kQuote;
-            for (int i = position; i < position + length; ++i)
-                joined += text.at(i) == QLatin1Char(' ') ? kBlankPlaceholder : text.at(i);
-            joined += kQuote;
-        } else {
-            joined += text.midRef(position, length);
-        }
-    };
     int index = 0;
-    for (int quote = text.indexOf(kQuote); quote >= 0; quote = text.indexOf(kQuote, quote + 1), ++index) {
-        if (stray.at(index)) {
-            if (strayQuotes)
-                strayQuotes->append(quote);
-            continue;
+    for (int i = 0; i < paragraph.size(); ++i) {
+        const QChar c = paragraph.at(i);
+        if (c == kQuote) {
+            if (!stray.at(index++))
+                inside = !inside;
+            else if (strayQuotes)
+                strayQuotes->append(i);
+        } else if (inside && c == QLatin1Char(' ')) {
+            paragraph[i] = kBlankPlaceholder;
         }
-        addPiece(quote - position);
-        inside = !inside;
-        position = quote + 1;
     }
-    addPiece(text.size() - position);
-    return joined;
+    return paragraph;
+}
+
+// The words of the paragraphs of `text`, which end at paragraphEnds (the
+// positions of the blanks that part them), each split alone.
+QStringList paragraphWords(const QString& text, const QVector<int>& paragraphEnds, QVector<int>* strayQuotes)
+{
+    QStringList words;
+    int start = 0;
+    const auto addParagraph = [&](int end) {
+        QVector<int> stray;
+        words += JTAutoquate1::splitWords(text.mid(start, end - start), &stray);
+        for (const int quote : qAsConst(stray))
+            strayQuotes->append(start + quote);
+    };
+    for (const int end : paragraphEnds) {
+        if (end < start || end >= text.size())
+            continue;
+        addParagraph(end);
+        start = end + 1;
+    }
+    addParagraph(text.size());
+    return words;
 }
 
 } // namespace
 
-void JTAutoquate1::load(QString text)
+void JTAutoquate1::load(QString text, const QVector<int>& paragraphEnds)
 {
     // The macro names are read again for each text, once for all its words.
     m_wordTable.reset();
     m_strayQuotes.clear();
-    m_words = splitWords(std::move(text), &m_strayQuotes);
+    m_words = paragraphWords(text, paragraphEnds, &m_strayQuotes);
     m_scores = wordScores(m_words);
     applyNeighbourRule(m_scores);
 }
 
 QStringList JTAutoquate1::splitWords(QString text, QVector<int>* strayQuotes)
 {
-    const QVector<bool> stray = JTQuoteReader::strayQuotes(text);
-    return splitWords(std::move(text), stray, strayQuotes);
-}
-
-QStringList JTAutoquate1::splitWords(QString text, const QVector<bool>& stray, QVector<int>* strayQuotes)
-{
     text.replace(QChar(0x60), QChar(0xB0));
     static const QRegularExpression whitespace(QStringLiteral("\\s|\\t|\\r|\\n"));
-    QStringList words = protectQuotedBlanks(text, stray, strayQuotes).split(whitespace);
+    QStringList words = protectQuotedBlanks(std::move(text), strayQuotes).split(whitespace);
     for (QString& word : words)
         word.replace(kBlankPlaceholder, QLatin1Char(' '));
     return words;
@@ -341,7 +344,7 @@ QList<QPair<int, int>> JTAutoquate1::withoutStrayQuotes(QList<QPair<int, int>> r
 
 QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<int>& paragraphEnds)
 {
-    load(std::move(text));
+    load(std::move(text), paragraphEnds);
     QVector<JTProseRanges::Word> words;
     words.reserve(m_words.size());
     for (const QString& word : qAsConst(m_words))

@@ -17,10 +17,11 @@ class JTAutoquate1
 public:
     JTAutoquate1() = default;
 
-    // Replaces the text, the words and their scores by those of `text`.
+    // Replaces the text, the words and their scores by those of `text`,
+    // whose paragraphs end at paragraphEnds (see equationList).
     // Double-quoted stretches are single words; every whitespace character
     // ends a word, so each character keeps its position.
-    void load(QString text);
+    void load(QString text, const QVector<int>& paragraphEnds = {});
 
     // (start, length) of the equations that the mathematical words of
     // `text` make (JTProseRanges): each word with the separator after it,
@@ -28,7 +29,8 @@ public:
     // word that closes it. An equation ends before a quote that closes a
     // quotation the text does not hold ("x=2" on the board."): the mark
     // stays text. paragraphEnds are the positions of the separators that
-    // end paragraphs, in order; a bracket joins no words across them. The
+    // end paragraphs, in order, each a blank; a bracket joins no words
+    // across them, and the quotes of each paragraph pair within it. The
     // last range may reach past the end of the text.
     QList<QPair<int, int>> equationList(QString text, const QVector<int>& paragraphEnds = {});
     // A comma, colon, semicolon or full stop: punctuation that ends a word
@@ -58,14 +60,12 @@ public:
         return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
     }
 
-    // The words of `text` as `load` splits it, with "`" read as the degree
-    // sign. A quote that closes a quotation the text does not hold stays in
-    // its word as a mark of its own; its position goes to `strayQuotes`.
+    // The words of one paragraph as `load` splits it, with "`" read as the
+    // degree sign. Its quotes read as JTQuoteReader reads them: a quote
+    // that closes a quotation the paragraph does not hold stays in its word
+    // as a mark of its own, and its position goes to `strayQuotes`; a
+    // quoted stretch that nothing closes runs to the paragraph's end.
     static QStringList splitWords(QString text, QVector<int>* strayQuotes = nullptr);
-    // The same for a stretch of the text at whose start no quoted stretch is
-    // open, with its quotes read as `stray` says, one flag a quote in order
-    // (JTQuoteReader).
-    static QStringList splitWords(QString text, const QVector<bool>& stray, QVector<int>* strayQuotes);
     // The ranges without the stray quotes (positions in order) and what
     // follows each in its range: such a quote is a mark of the text, never
     // the notation's.

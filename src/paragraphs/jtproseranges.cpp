@@ -58,9 +58,10 @@ Word word(const QString& text)
     shape.letterAlone = isLetterAlone(text);
     shape.reference = isReference(text);
     shape.sign = JTAutoquate1::isSignWord(QStringRef(&text));
+    // A stretch that no quote closes runs to the paragraph's end.
     const int quoteEnd = text.indexOf(QLatin1Char('"'), 1);
-    shape.doubleQuoted = text.startsWith(QLatin1Char('"')) && quoteEnd > 0
-                         && std::all_of(text.cbegin() + quoteEnd + 1, text.cend(), isClosingMark);
+    shape.doubleQuoted = text.startsWith(QLatin1Char('"'))
+                         && (quoteEnd < 0 || std::all_of(text.cbegin() + quoteEnd + 1, text.cend(), isClosingMark));
     shape.singleQuoted = shape.kept > 2 && text.at(0) == QLatin1Char('\'')
                          && text.at(shape.kept - 1) == QLatin1Char('\'');
     int openAtRun = 0;

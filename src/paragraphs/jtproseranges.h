@@ -51,10 +51,10 @@ struct Word {
     // Signs alone (JTAutoquate1::isSignWord).
     bool sign = false;
     // A stretch in double quotes, closing marks aside ("\"the line\"."),
-    // or a word between
-    // straight single quotes, its punctuation aside ("'a<b',"): in running
-    // text the quotes are the writer's marks, never the notation's quoted
-    // text or primes.
+    // or one left open to the paragraph's end, or a word between straight
+    // single quotes, its punctuation aside ("'a<b',"): in running text the
+    // quotes are the writer's marks, never the notation's quoted text or
+    // primes.
     bool doubleQuoted = false;
     bool singleQuoted = false;
 };

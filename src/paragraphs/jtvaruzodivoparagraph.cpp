@@ -2,7 +2,10 @@
 
 #include "paragraphs/jtaeequationstring.h"
 #include "paragraphs/jtaetextstring.h"
+#include "paragraphs/jtquotereader.h"
 #include "paragraphs/jtrichtexttags.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,18 +19,34 @@ QString joinRuns(const std::vector<std::unique_ptr<JTAEBase>>& runs, Form form)
     return out;
 }
 
-// The runs' LaTeX, concatenated in order; each run is written knowing the
-// last character of the line before it.
+bool isStraightQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// The runs' LaTeX, concatenated in order. The quotes of the text runs pair
+// as the whole line reads them, each run's handed to it; an equation's
+// own quotes are its quoted text, which stands among them as any other
+// mark.
 template <typename Form>
 QString joinLatexRuns(const std::vector<std::unique_ptr<JTAEBase>>& runs, Form form)
 {
-    QString out;
-    QChar before;
+    QString line;
+    // The quotes of each run in the line.
+    QVector<int> quotes;
     for (const auto& run : runs) {
-        out += form(*run, before);
-        const QString text = run->text();
-        if (!text.isEmpty())
-            before = text.back();
+        QString text = run->text();
+        if (run->isEquation())
+            std::replace_if(text.begin(), text.end(), isStraightQuote, QLatin1Char('x'));
+        quotes.append(run->isEquation() ? 0 : int(std::count_if(text.cbegin(), text.cend(), isStraightQuote)));
+        line += text;
+    }
+    const QVector<bool> opening = JTQuoteReader::openingMarks(line);
+    QString out;
+    int first = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        out += form(*runs[i], opening.mid(first, quotes.at(int(i))));
+        first += quotes.at(int(i));
     }
     return out;
 }
@@ -202,14 +221,15 @@ std::optional<QPair<QString, QString>> JTVaruZodivoParagraph::toAlignedMathML() 
 
 QString JTVaruZodivoParagraph::toLatex(JTVaruZodivoType type, JTELatexForm form) const
 {
-    return joinLatexRuns(m_runs,
-                         [type, form](const JTAEBase& run, QChar before) { return run.toLatex(type, form, before); });
+    return joinLatexRuns(m_runs, [type, form](const JTAEBase& run, const QVector<bool>& opening) {
+        return run.toLatex(type, form, opening);
+    });
 }
 
 QString JTVaruZodivoParagraph::toAlignedLatex(JTVaruZodivoType type, JTELatexForm form) const
 {
-    return joinLatexRuns(m_runs, [this, type, form](const JTAEBase& run, QChar before) {
-        return &run == m_alignedRun ? m_alignedRun->toAlignedLatex(form) : run.toLatex(type, form, before);
+    return joinLatexRuns(m_runs, [this, type, form](const JTAEBase& run, const QVector<bool>& opening) {
+        return &run == m_alignedRun ? m_alignedRun->toAlignedLatex(form) : run.toLatex(type, form, opening);
     });
 }
 

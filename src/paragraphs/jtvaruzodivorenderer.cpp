@@ -224,6 +224,7 @@ void JTVaruZodivoRenderer::rebuildAll(bool keepUnchangedLines)
     keepUnchangedLines = keepUnchangedLines && base.font == m_base.font && base.color == m_base.color;
     m_base = base;
     replaceLines(0, int(m_lines.size()), pieces, foundPerPiece(found, paragraphs), keepUnchangedLines);
+    m_linesRead = pieces.size();
 
     // The paragraphs of the HTML, one for each line, are what the next edit
     // is compared with.
@@ -268,32 +269,15 @@ bool JTVaruZodivoRenderer::editLines()
     int to = qMin(change->first + change->added, count - 1);
     int excerptFirst = -1;
     int excerptLast = -1;
-    // With `wholeGroups`, the excerpt holds every quote group it reaches
-    // into whole, as the group's equations are placed from its start; false
-    // when such a group holds a paragraph that has no line, which the
-    // excerpt cannot place.
-    const auto loadExcerpt = [&](bool wholeGroups) {
-        int first = qMax(0, from - 1);
-        int last = to;
-        if (wholeGroups && from <= to) {
-            const int firstParagraph = m_blocks.textParagraph(first);
-            const int lastParagraph = m_blocks.textParagraph(last);
-            const int groupFirst = m_proseScores.groupFirst(firstParagraph);
-            const int groupLast = m_proseScores.groupLast(lastParagraph);
-            first -= firstParagraph - groupFirst;
-            last += groupLast - lastParagraph;
-            if (first < 0 || last >= count || m_blocks.textParagraph(first) != groupFirst
-                || m_blocks.textParagraph(last) != groupLast)
-                return false;
-        }
-        if (from > to || (excerptFirst == first && excerptLast == last))
-            return true;
+    const auto loadExcerpt = [&]() {
+        const int first = qMax(0, from - 1);
+        if (from > to || (excerptFirst == first && excerptLast == to))
+            return;
         excerptFirst = first;
-        excerptLast = last;
+        excerptLast = to;
         m_document.setOutsideHtml(m_blocks.excerpt(excerptFirst, excerptLast), m_htmlZoom);
-        return true;
     };
-    loadExcerpt(false);
+    loadExcerpt();
 
     QVector<JTFoundText> found;
     if (m_detect) {
@@ -322,8 +306,7 @@ bool JTVaruZodivoRenderer::editLines()
             from = qMin(from, paragraph == changed ? own : qMax(0, line - 1));
             to = qMax(to, qMin(own + 1, count - 1));
         }
-        if (!loadExcerpt(true))
-            return false;
+        loadExcerpt();
         if (from <= to)
             found = underlineParagraphs(excerptFirst, excerptLast);
         m_plainTextStale = true;
@@ -340,6 +323,7 @@ bool JTVaruZodivoRenderer::editLines()
         pieces = pieces.mid(from - excerptFirst, to - from + 1);
     }
     replaceLines(from, to + 1 - change->added + change->removed, pieces, found, true);
+    m_linesRead = excerptFirst < 0 ? 0 : excerptLast - excerptFirst + 1;
     return true;
 }
 

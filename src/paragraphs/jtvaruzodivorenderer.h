@@ -101,6 +101,10 @@ public:
     const JTFontColor& base() const { return m_base; }
     // In varuzodivo mode, the prose handed to the word scorer.
     const QString& plainText() const;
+    // How many lines the last rebuild read from the HTML: every line where
+    // it read the whole text, the lines an edit changed and those beside
+    // them where it read an edit.
+    int linesRead() const { return m_linesRead; }
 
     // The marker's colour, by which a reader of the picture finds the baseline.
     static QColor markerColor();
@@ -160,6 +164,7 @@ private:
     // or 1 for a picture at a zoom of 1.
     double m_htmlZoom = DefaultViewZoom;
     std::vector<JTVaruZodivoParagraph> m_lines;
+    int m_linesRead = 0;
     // Qt normalises the HTML through it, without the sizes and lengths that
     // the text box would refuse, without pictures (no part of an equation)
     // and without loading what the HTML names, and the varuzodivo underlines

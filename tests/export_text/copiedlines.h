@@ -2,9 +2,8 @@
 
 // Equations copied together, one a line, and sentences of prose: the entry
 // text box's HTML read by the paragraph renderer and measured, as the window
-// does before it copies. A line is an equation, a text and an equation
-// parted by "|", or a text, an equation and a text so parted; a sentence is
-// read in varuzodivo mode.
+// does before it copies. A line is an equation, or texts and equations in
+// turn parted by "|", a text first; a sentence is read in varuzodivo mode.
 
 #include "../paragraphs/textboxfixture.h"
 #include "exportcorpus.h"
@@ -40,11 +39,14 @@ auto copied(const ExportCorpus::LineGroup& group, Read read)
         if (i > 0)
             box.paragraph(group.side);
         const QStringList parts = group.lines.at(i).split('|');
-        if (parts.size() > 1)
-            box.text(parts.at(0));
-        box.equation(parts.at(parts.size() > 1 ? 1 : 0));
-        if (parts.size() > 2)
-            box.text(parts.at(2));
+        if (parts.size() == 1)
+            box.equation(parts.first());
+        for (int k = 0; parts.size() > 1 && k < parts.size(); ++k) {
+            if (k % 2 == 0)
+                box.text(parts.at(k));
+            else
+                box.equation(parts.at(k));
+        }
     }
     JTEOptions options(EP_JTEQUATION5);
     options.AlignEquals = group.alignEquals;

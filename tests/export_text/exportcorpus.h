@@ -165,9 +165,9 @@ inline QList<LineGroup> lineGroups()
     };
 }
 
-// Lines copied together, each line an equation, a text and an equation
-// parted by "|", or a text, an equation and a text so parted, and whether
-// the display lines their equals signs up.
+// Lines copied together, each line an equation, or texts and equations in
+// turn parted by "|", a text first, and whether the display lines their
+// equals signs up.
 inline QList<QPair<QStringList, bool>> copiedParagraphs()
 {
     const QStringList solving{"2x+3=7", "2x=4", "x=2"};
@@ -179,12 +179,15 @@ inline QList<QPair<QStringList, bool>> copiedParagraphs()
         {{QString::fromUtf8("Mon–Fri, “all day” — ‘x\u0303’ |y″+y′=0")}, false},
         {{"He wrote \"|x=2|\" on the board."}, false},
         {{"|x=2|\" on \"the\" board."}, false},
+        {{"Type |x|\"|y|\" z"}, false},
+        {{"So '|a<b|' holds, \"c\" too."}, false},
     };
 }
 
 // Sentences of prose copied in varuzodivo mode: punctuation after
 // mathematical words, brackets that several words share, signs between
-// words of prose, and quotation marks after a formula.
+// words of prose, and quotation marks, double and single, after and round
+// a formula.
 inline QStringList proseSentences()
 {
     return {
@@ -209,6 +212,8 @@ inline QStringList proseSentences()
         "He wrote \"x=2\" on the board.",
         "x=2\" on \"the\" board.",
         QString::fromUtf8("The limit (as x→0) of sin x/x is 1."),
+        "She wrote \"y=2x\" and then 'y=3x' on the sheet.",
+        "We call it 'the gap' here.",
     };
 }
 

@@ -20,7 +20,9 @@
 // where a text holds one of pdflatex's ligatures of the text font
 // ("--", "``", "''"), which MathJax shows as the characters typed, or
 // where a text holds a straight double quote, which MathJax's fonts draw as
-// a closing quotation mark wherever it stands.
+// a closing quotation mark wherever it stands, or a straight single quote
+// that opens a quotation (after a blank or an opening bracket), which they
+// draw so too.
 //
 // Output: one line "index<TAB>setup<TAB>problem" for each failure, then a
 // last line "drawn N" with the number of formulas converted. With --mathml,
@@ -53,6 +55,9 @@ const StrayCommand = /\\([A-Za-z]+|[&%#_{}$~^])/;
 const TextLigature = /--|``|''/;
 // A quotation mark that MathJax draws as the closing one on both sides.
 const StraightQuote = /"/;
+// A straight single quote where it opens a quotation, which MathJax draws as
+// a closing one; after a letter it closes one or is an apostrophe.
+const OpeningSingleQuote = /[\s(\[{]'/;
 
 function problems(node) {
   const found = [];
@@ -69,6 +74,8 @@ function problems(node) {
         found.push('ligature ' + ligature[0] + ' drawn as text in ' + JSON.stringify(text));
       if (n.isKind('mtext') && StraightQuote.test(text))
         found.push('straight quote drawn as a closing one in ' + JSON.stringify(text));
+      if (n.isKind('mtext') && OpeningSingleQuote.test(text))
+        found.push('straight single quote drawn as a closing one in ' + JSON.stringify(text));
     }
   });
   return found;

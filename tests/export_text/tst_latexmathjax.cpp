@@ -3,9 +3,10 @@
 // by MathJax 3 as a web page draws TeX, in one node run for all
 // (tests/export_text/mathjax_render.js):
 // MathJax must report no error and draw no backslash command, no ligature
-// of pdflatex's text font and no straight double quote (which it draws as a
-// closing one) as text, but for the few commands and the ligatures that
-// the LaTeX form keeps from pdflatex.
+// of pdflatex's text font and no straight double quote or opening single
+// quote (which it draws as a closing one) as text, but for the few
+// commands, the ligatures and the single quotes that the LaTeX form keeps
+// from pdflatex.
 
 #include "copiedlines.h"
 #include "exportcorpus.h"
@@ -65,13 +66,15 @@ private:
 };
 
 // Whether MathJax's problem is a command of pdflatex's that the form keeps,
-// or a ligature of its text font (a dash, a quotation mark).
+// or a ligature of its text font (a dash, a quotation mark), or the straight
+// single quote that its text font sets as a closing one.
 bool keptFromPdflatex(const QString& problem, JTELatexForm form)
 {
     if (form != JTELatexForm::Latex)
         return false;
     const QRegularExpressionMatch command = QRegularExpression("^command (\\\\\\S+) drawn as text").match(problem);
-    return (command.hasMatch() && PdflatexOnly.contains(command.captured(1))) || problem.startsWith("ligature ");
+    return (command.hasMatch() && PdflatexOnly.contains(command.captured(1))) || problem.startsWith("ligature ")
+           || problem.startsWith("straight single quote ");
 }
 
 // The inside of a display formula, as MathJax's page search hands it over.

@@ -123,7 +123,8 @@ void TestLatexPdf::corpusCompiles()
 // layout's, a double prime reads back as two primes, a long arrow as an
 // equals sign and an arrow, and the large operators and dots of the math
 // extension font as no text at all. A straight double quote is the opening
-// or closing one by its place in the line, after an equation too.
+// or closing one as the line pairs them, between equations too, and a
+// straight single quote by its place.
 void TestLatexPdf::charactersAreSet()
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -144,6 +145,9 @@ void TestLatexPdf::charactersAreSet()
         {"He said \"yes\" (or \"no\") to |x=1", "Hesaid“yes”(or“no”)tox=1"},
         {"He wrote \"|x=2|\" on the board.", "Hewrote“x=2”ontheboard."},
         {"|x=2|\" on \"the\" board.", "x=2”on“the”board."},
+        {"Type |x|\"|y|\" z", "Typex“y”z"},
+        {"We call it 'the gap' |x=1|.", "Wecallit‘thegap’x=1."},
+        {"So '|a<b|' holds, \"c\" too.", "So‘a<b’holds,“c”too."},
     };
     // Without page numbers, which pdftotext would read into the formulas.
     QString document = Preamble + "\\pagestyle{empty}\n";

@@ -443,6 +443,23 @@ void TestParagraphExport::textRunCharacters_data()
             << prose("He wrote \"x=2\" on the board.") << varuzodivo << "\\text{He wrote ``x=2'' on the board.}"
             << QString::fromUtf8("\\text{He wrote \u201Cx=2\u201D on the board.}");
     }
+    // A straight single quote opens by its place, and closes (or is an
+    // apostrophe) elsewhere; double quotes pair as typed, between equations
+    // the user marked too.
+    for (const bool varuzodivo : {true, false}) {
+        const char* state = varuzodivo ? "on" : "off";
+        QTest::addRow("straight single quotes, varuzodivo %s", state)
+            << prose("We call it 'the gap', don't we?") << varuzodivo << "\\text{We call it `the gap', don't we?}"
+            << QString::fromUtf8("\\text{We call it \u2018the gap', don't we?}");
+        QTest::addRow("single quotes round a marked equation, varuzodivo %s", state)
+            << TextBox().text("So '").equation("a<b").text("' holds, \"c\" too.").html() << varuzodivo
+            << "\\text{So `}{a}<{b}\\text{' holds, ``c'' too.}"
+            << QString::fromUtf8("\\text{So \u2018}{a}<{b}\\text{' holds, \u201Cc\u201D too.}");
+    }
+    QTest::newRow("single quotes round a formula typed in prose")
+        << prose("She wrote \"y=2x\" and then 'y=3x' on the sheet.") << true
+        << "\\text{She wrote ``y=2x'' and then `}{y}=3{x}\\text{' on the sheet.}"
+        << QString::fromUtf8("\\text{She wrote \u201Cy=2x\u201D and then \u2018}{y}=3{x}\\text{' on the sheet.}");
     QTest::newRow("combining tilde over a letter") << TextBox().text(QString::fromUtf8("x\u0303 is near")).html()
                                                    << false << "\\text{$\\tilde{\\text{x}}$ is near}"
                                                    << "\\text{$\\tilde{\\text{x}}$ is near}";
@@ -491,6 +508,18 @@ void TestParagraphExport::quoteAfterAnEquation_data()
             << TextBox().equation("x=2").text("\".").html() << varuzodivo << "{x}=2\\text{''.}"
             << QString::fromUtf8("{x}=2\\text{\u201D.}") << QStringList{"\"."} << "x=2\".";
     }
+    // Quotes between two marked equations pair as typed: the one after the
+    // first equation opens.
+    QTest::newRow("quotes between marked equations, varuzodivo on")
+        << TextBox().text("Type ").equation("x").text("\"").equation("y").text("\" z").html() << true
+        << "\\text{Type }{x}\\text{``}{y}\\text{''}~{z}"
+        << QString::fromUtf8("\\text{Type }{x}\\text{\u201C}{y}\\text{\u201D}~{z}") << QStringList{"Type ", "\""}
+        << "Typex\"y\"z";
+    QTest::newRow("quotes between marked equations, varuzodivo off")
+        << TextBox().text("Type ").equation("x").text("\"").equation("y").text("\" z").html() << false
+        << "\\text{Type }{x}\\text{``}{y}\\text{'' z}"
+        << QString::fromUtf8("\\text{Type }{x}\\text{\u201C}{y}\\text{\u201D z}") << QStringList{"Type ", "\"", "\" z"}
+        << "Typex\"y\"z";
     QTest::newRow("typed formula before a quote and a quoted word")
         << prose("x=2\" on \"the\" board.") << true << latexOnTheBoard << moodleOnTheBoard
         << QStringList{onTheBoard} << "x=2\"on\"the\"board.";

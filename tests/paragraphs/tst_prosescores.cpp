@@ -7,8 +7,8 @@
 
 // The prose scores kept paragraph by paragraph: after every edit, the
 // equations they place are those of the whole text scored afresh, beside
-// quotations that join paragraphs, stray quotes and quotes typed or deleted
-// anywhere in the text.
+// quotes left open, stray quotes and quotes typed or deleted anywhere in
+// the text.
 class TestProseScores : public QObject
 {
     Q_OBJECT
@@ -121,19 +121,18 @@ void TestProseScores::editsScoreAsTheWholeText_data()
     QTest::newRow("a stray quote read anew by a quote typed after it")
         << QStringList{stray, QString(stray).replace("the cat", "the \"cat"), stray};
     const QString across = QStringLiteral("he said \"a\nb x=1\nc\" and x=1\nthen I A");
-    QTest::newRow("a quotation across paragraphs, edited inside")
+    QTest::newRow("a quote left open and a stray quote paragraphs later, edited between")
         << QStringList{across, QString(across).replace("b x=1", "b y=2"), QString(across).replace("b x=1\n", ""),
                        QString(across).replace("b x=1", "b\nnew\n")};
-    QTest::newRow("a quotation across paragraphs, closed early")
+    QTest::newRow("a quote left open and a stray quote paragraphs later, each taken away")
         << QStringList{across, QString(across).replace("\"a", "\"a\""), QString(across).replace("c\"", "c")};
-    QTest::newRow("paragraphs removed and added around a quotation")
-        << QStringList{lines,
-                       QString(lines).replace("so it is\n", ""),
-                       QString(lines).replace("\nthe cat", ""),
-                       "\"" + lines,
-                       lines + "\n\"",
-                       lines};
-    QTest::newRow("empty paragraphs in a quotation")
+    QTest::newRow("paragraphs removed and added around quotes") << QStringList{lines,
+                                                                               QString(lines).replace("so it is\n", ""),
+                                                                               QString(lines).replace("\nthe cat", ""),
+                                                                               "\"" + lines,
+                                                                               lines + "\n\"",
+                                                                               lines};
+    QTest::newRow("empty paragraphs after a quote left open")
         << QStringList{"a \"b\n\n\nc\" x=1", "a \"b\n\nx=2\nc\" x=1", "a b\n\n\nc\" x=1"};
     // Empty paragraphs (a table's end, an empty cell) carry the decision of
     // the word before them on to the words after.

@@ -255,6 +255,10 @@ private slots:
     void foundTextFollowsEachParagraph();
     void editsDrawAsAFreshBuild_data();
     void editsDrawAsAFreshBuild();
+    void editsReadTheirLines_data();
+    void editsReadTheirLines();
+    void aQuoteLeftOpenEndsAtItsParagraph_data();
+    void aQuoteLeftOpenEndsAtItsParagraph();
     void drawnLinesDrawAnewWhenTheyChange_data();
     void drawnLinesDrawAnewWhenTheyChange();
 };
@@ -1271,6 +1275,18 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     QTest::newRow("prose: the decision carries into the next line")
         << EditedBox(QStringLiteral("so it is\nI A be\nthe cat")).after("is").backspace(2).type("x=2").steps()
         << true << false;
+    // Past the line after the edit, which is made again for its paragraph
+    // mark: every line whose words the edit decides anew is redrawn,
+    // through a quoted word too.
+    QTest::newRow("prose: the decision carries over three lines")
+        << EditedBox(QStringLiteral("so it \"is\nI A\nI A\nI A\nthe cat"))
+               .after("it")
+               .backspace(2)
+               .type("x=2")
+               .backspace(3)
+               .type("it")
+               .steps()
+        << true << false;
     // "I" becomes mathematics after "x=2"; its range covers the paragraph
     // mark before the empty line, which is all that changes there.
     QTest::newRow("prose: the paragraph mark after a line")
@@ -1299,8 +1315,8 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
         << EditedBox(QStringLiteral("so (see x\nNote here")).after("see x").type(")").after("Note").type(" (1)")
                .type(" (a,").type(" b)").backspace().steps()
         << true << false;
-    // A quotation joins the paragraphs it runs across; typing beside it,
-    // in it, and its quotes typed and deleted.
+    // Typing beside a quotation, in it, and its quotes typed and deleted;
+    // a quote that nothing closes in its paragraph ends there.
     QTest::newRow("prose: typing beside and in quotations")
         << EditedBox(QStringLiteral("so it is\nShe said \"yes\" here\nI A be\nthe cat"))
                .after("cat").type(" x=1").after("yes").type(" y=2").after("so").type(" \"").after("I A").type("\"")
@@ -1309,6 +1325,26 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     QTest::newRow("prose: a quotation across lines")
         << EditedBox(QStringLiteral("he said \"a\nb x=1\nc\" and x=1\nthen I A")).after("b x=1").type("0")
                .newLine().type("y=2").after("c\"").backspace().after("then").type(" \"").steps()
+        << true << false;
+    QTest::newRow("prose: typing beside a quote left open")
+        << EditedBox(QStringLiteral("so it is\nShe said \"yes to it.\nLet x=5 hold\nI A be\nthe cat"))
+               .after("x=5")
+               .type("0")
+               .after("it.")
+               .newLine()
+               .type("y=2")
+               .after("be")
+               .type(" \"I")
+               .after("yes")
+               .type(" x=1")
+               .after("to it.")
+               .type("\"")
+               .after("Let")
+               .type(" \"")
+               .backspace()
+               .after("it.\"")
+               .backspace()
+               .steps()
         << true << false;
     const QString tablePage = QStringLiteral("<p>so it is</p><table><tr><td>x=2 here</td><td>the cat</td></tr>"
                                              "<tr><td>I A</td><td>be \"it\"</td></tr></table><p>then y</p>"
@@ -1355,6 +1391,97 @@ void TestRenderer::editsDrawAsAFreshBuild()
         QVERIFY2(drawn.size() > 4, qPrintable(QString::number(i)));
         QCOMPARE(drawn, drawing(fresh));
     }
+}
+
+// A keystroke reads the lines it changed and those beside them, not the
+// text after them: beside a quote left open, a quotation, a table.
+void TestRenderer::editsReadTheirLines_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("detect");
+
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("Then x=%1 holds in step %1 here.").arg(i);
+    const auto typedBeside = [](EditedBox& box) {
+        return box.after("step 8")
+            .type("0")
+            .after("step 10 here.")
+            .newLine()
+            .type("y=2")
+            .after("step 5")
+            .type(" \"")
+            .after("step 3")
+            .backspace()
+            .steps();
+    };
+    for (const bool detect : {true, false}) {
+        const char* state = detect ? "on" : "off";
+        QStringList open = lines;
+        open.insert(1, QStringLiteral("She said \"yes to it."));
+        EditedBox afterOpen(open.join(QLatin1Char('\n')));
+        QTest::addRow("after a quote left open, switch %s", state) << typedBeside(afterOpen) << detect;
+        QStringList closed = lines;
+        closed.insert(1, QStringLiteral("She said \"yes\" to it."));
+        EditedBox afterClosed(closed.join(QLatin1Char('\n')));
+        QTest::addRow("after a quotation, switch %s", state) << typedBeside(afterClosed) << detect;
+        const QString table = QStringLiteral(
+                                  "<p>so it is</p><table><tr><td>x=1 here</td><td>the \"cat</td></tr></table><p>")
+                              + lines.join(QLatin1String("</p><p>")) + QStringLiteral("</p>");
+        QTest::addRow("after a table, switch %s", state)
+            << QStringList(typedBeside(EditedBox(QString()).page(table)).mid(1)) << detect;
+    }
+}
+
+void TestRenderer::editsReadTheirLines()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, detect);
+
+    JTVaruZodivoRenderer edited;
+    edited.set(steps.first(), JTEOptions(), detect);
+    QVERIFY(edited.linesRead() > 12);
+    for (int i = 1; i < steps.size(); ++i) {
+        edited.set(steps.at(i), JTEOptions(), detect);
+        // The line before the edit, its own (two where it made a new
+        // one) and the one after.
+        QVERIFY2(edited.linesRead() <= 4,
+                 qPrintable(QStringLiteral("step %1: %2 lines").arg(i).arg(edited.linesRead())));
+    }
+}
+
+// A quote that nothing closes in its paragraph ends there: the formulas of
+// the paragraphs after it are found, whatever block holds them, and a
+// quotation over paragraphs opens each with its own mark.
+void TestRenderer::aQuoteLeftOpenEndsAtItsParagraph_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("paragraphs") << QStringLiteral("<p>She said \"yes to it.</p><p>Let x=5 hold, and y=mx+c too.</p>")
+                                << QStringList{"She said \"yes to it.", "Let |[x=5 ]|hold, and |[y=mx+c ]|too."};
+    QTest::newRow("a quotation over paragraphs")
+        << QStringLiteral("<p>He said \"take x=1,</p><p>\"and y=2.\" So z=3 holds.</p>")
+        << QStringList{"He said \"take x=1,", "\"and y=2.\" So |[z=3 ]|holds."};
+    QTest::newRow("a closing quote in the next paragraph")
+        << QStringLiteral("<p>He said \"so</p><p>x=2\" and y=3 here.</p>")
+        << QStringList{"He said \"so", "[x=2]|\" and |[y=3 ]|here."};
+    QTest::newRow("table cells") << QStringLiteral(
+        "<table><tr><td>He said \"so</td><td>then x=2 here</td></tr></table>")
+                                 << QStringList{"He said \"so", "then |[x=2 ]|here"};
+    QTest::newRow("list items") << QStringLiteral(
+        "<ul><li>She said \"yes</li><li>then x=2 here</li></ul><p>so y=3 too</p>")
+                                << QStringList{"She said \"yes", "then |[x=2 ]|here", "so |[y=3 ]|too"};
+}
+
+void TestRenderer::aQuoteLeftOpenEndsAtItsParagraph()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, lines);
+
+    JTVaruZodivoRenderer renderer;
+    renderer.set(TextBox().page(page).html(), JTEOptions(), true);
+    QCOMPARE(runsOf(renderer), lines);
 }
 
 // A drawn line keeps the shapes of its text for the next drawing; an edit, a

@@ -45,6 +45,8 @@ private slots:
     void equationList_data();
     void equationList();
     void bracketsJoinWordsOfOneParagraph();
+    void quotesPairWithinTheirParagraph_data();
+    void quotesPairWithinTheirParagraph();
     void bracketsOfWordsInTheReadmeStayProse();
     void everyWordOfTheLanguageStaysProse();
     void equationStr_data();
@@ -232,7 +234,7 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("leading blank") << " x" << Ranges{{1, 2}};
     QTest::newRow("empty") << "" << Ranges{};
     QTest::newRow("quoted stretch") << "x \"hello world\" y" << Ranges{{0, 2}, {2, 14}, {16, 2}};
-    QTest::newRow("odd quote") << "x \"a b" << Ranges{{0, 2}, {2, 6}};
+    QTest::newRow("odd quote") << "x \"a b" << Ranges{{0, 2}, {2, 5}};
     // A quote after a word closes a quotation that began before the text:
     // it stays text, its word's equation ends before it, and the quotes
     // after it pair among themselves.
@@ -369,6 +371,36 @@ void TestVaruZodivo::bracketsJoinWordsOfOneParagraph()
     JTAutoquate1 scorer;
     QCOMPARE(scorer.equationList("so (x, y) so (x, y)"), (Ranges{{3, 4}, {7, 3}, {13, 4}, {17, 3}}));
     QCOMPARE(scorer.equationList("so (x, y) so (x, y)", {6, 19}), (Ranges{{3, 2}, {7, 3}, {13, 4}, {17, 3}}));
+}
+
+// A quote that nothing closes in its paragraph ends there: the formulas of
+// the paragraphs after it are found, and a quote that closes by its place
+// in the next paragraph closes a quotation begun before it.
+void TestVaruZodivo::quotesPairWithinTheirParagraph_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<Ranges>("ranges");
+
+    QTest::newRow("a quote left open, formulas after it")
+        << QStringList{"She said \"yes to it.", "Let x=5 hold, and y=mx+c too."} << Ranges{{25, 4}, {39, 7}};
+    QTest::newRow("a quotation over paragraphs, each opening with its mark")
+        << QStringList{"He said \"take x=1,", "\"and y=2.\" So z=3 holds."} << Ranges{{33, 4}};
+    QTest::newRow("a quote closing one begun in the paragraph before")
+        << QStringList{"He said \"so", "x=2\" and y=3 here."} << Ranges{{12, 3}, {21, 4}};
+}
+
+void TestVaruZodivo::quotesPairWithinTheirParagraph()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(Ranges, ranges);
+    QVector<int> paragraphEnds;
+    int end = -1;
+    for (const QString& paragraph : qAsConst(paragraphs)) {
+        end += paragraph.size() + 1;
+        paragraphEnds.append(end);
+    }
+    JTAutoquate1 scorer;
+    QCOMPARE(scorer.equationList(paragraphs.join(QLatin1Char(' ')), paragraphEnds), ranges);
 }
 
 // Every bracket of words in the README, each word of two letters or more

@@ -307,38 +307,49 @@ void TestOfficeMathRoundTrip::quotesBesideMarkedEquationsComeBack_data()
     QTest::addColumn<QStringList>("pieces");
     QTest::newRow("quote before an equation") << QStringList{"\"", "=a+b", "\" is a sum."};
     QTest::newRow("quotes between equations") << QStringList{"Type ", "=x", "\"", "=y", "\" z"};
+    QTest::newRow("single quotes round an equation, double ones after it")
+        << QStringList{"So '", "=a<b", "' holds, \"c\" too."};
+    QTest::newRow("double and single quotes in prose")
+        << QStringList{"She wrote \"y=2x\" and then 'y=3x' on the sheet."};
 }
 
-// Quotes the user typed beside equations the user marked are drawn, and come
-// back from the Office Math copy where they stood.
+// Quotes the user typed beside equations the user marked, or in prose, are
+// drawn, and come back from the Office Math copy where they stood, with the
+// switch on and off.
 void TestOfficeMathRoundTrip::quotesBesideMarkedEquationsComeBack()
 {
     QFETCH(QStringList, pieces);
     const JTEOptions options(EP_JTEQUATION5);
-    EntryFixture entry;
-    entry.bar->ui.varuzodivo->setChecked(true);
-    QTextCursor cursor(entry.box()->document());
-    QTextCharFormat marked;
-    marked.setFontUnderline(true);
-    QString quotes;
-    for (const QString& piece : qAsConst(pieces)) {
-        const bool equation = piece.startsWith(QLatin1Char('='));
-        cursor.insertText(equation ? piece.mid(1) : piece, equation ? marked : QTextCharFormat());
-        if (!equation)
-            quotes += QString(piece).remove(QRegularExpression(QStringLiteral("[^\"]")));
-    }
-    const QString typed = entry.box()->toHtml();
-    const QStringList expected = drawnRuns(typed, options, true);
-    QCOMPARE(expected.filter(QStringLiteral("text:")).join(QString()).count(QLatin1Char('"')), quotes.size());
+    for (const bool varuzodivo : {true, false}) {
+        EntryFixture entry;
+        entry.bar->ui.varuzodivo->setChecked(varuzodivo);
+        QTextCursor cursor(entry.box()->document());
+        QTextCharFormat marked;
+        marked.setFontUnderline(true);
+        QString quotes;
+        for (const QString& piece : qAsConst(pieces)) {
+            const bool equation = piece.startsWith(QLatin1Char('='));
+            cursor.insertText(equation ? piece.mid(1) : piece, equation ? marked : QTextCharFormat());
+            if (!equation)
+                quotes += QString(piece).remove(QRegularExpression(QStringLiteral("[^\"']")));
+        }
+        const QString typed = entry.box()->toHtml();
+        const QStringList expected = drawnRuns(typed, options, varuzodivo);
+        QCOMPARE(expected.filter(QStringLiteral("text:"))
+                     .join(QString())
+                     .remove(QRegularExpression(QStringLiteral("[^\"']"))),
+                 quotes);
 
-    const LaidOut copied(typed, true);
-    JTOMMLToJTEquation importer;
-    const QString back = importer.convert(JTClipboardDocument::officeMathHtml(copied.renderer.getOMML()));
-    entry.bar->setJTFormattedText(back, importer.formats());
-    const QStringList drawn = drawnRuns(entry.box()->toHtml(), options, true);
-    QVERIFY2(drawn == expected, qPrintable(QStringLiteral("read back as %1: draws %2 for %3")
-                                               .arg(back, drawn.join(QLatin1String(" | ")),
-                                                    expected.join(QLatin1String(" | ")))));
+        const LaidOut copied(typed, varuzodivo);
+        JTOMMLToJTEquation importer;
+        const QString back = importer.convert(JTClipboardDocument::officeMathHtml(copied.renderer.getOMML()));
+        entry.bar->setJTFormattedText(back, importer.formats());
+        const QStringList drawn = drawnRuns(entry.box()->toHtml(), options, varuzodivo);
+        QVERIFY2(drawn == expected,
+                 qPrintable(QStringLiteral("switch %1: read back as %2: draws %3 for %4")
+                                .arg(varuzodivo ? "on" : "off", back, drawn.join(QLatin1String(" | ")),
+                                     expected.join(QLatin1String(" | ")))));
+    }
 }
 
 JT_TEST_MAIN(TestOfficeMathRoundTrip)
