@@ -93,9 +93,11 @@ void JTEquationWindow::create()
     if (session.oleMode == JTCommandLine::NoObject) {
         if (QAction* connectToSaved = actions.targetAction(session.defaultTarget))
             connectToSaved->trigger();
-        // In the object modes the log alone tells of settings not saved.
-        new JTSettingsSaveWarning(this);
     }
+    // An object's return tells the user what it could not hand the host;
+    // the settings it could not save then go to the log alone.
+    auto* settingsWarning = new JTSettingsSaveWarning(this);
+    connect(&targets, &JTTargetConnection::objectModeEnding, settingsWarning, &JTSettingsSaveWarning::stopTelling);
     updateMainToolbar();
     equationDocument()->buttonBar.focusTextEdit();
 }

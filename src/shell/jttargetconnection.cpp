@@ -143,6 +143,7 @@ void JTTargetConnection::connectToOther()
 void JTTargetConnection::greenTick()
 {
     if (session.oleMode != JTCommandLine::NoObject) {
+        emit objectModeEnding();
         JTHostFiles::removeOLEStatus();
         emit objectReturnRequested();
         return;
@@ -193,6 +194,7 @@ void JTTargetConnection::returnToTarget()
 void JTTargetConnection::redCross()
 {
     if (session.oleMode != JTCommandLine::NoObject) {
+        emit objectModeEnding();
         JTHostFiles::removeOLEStatus();
         endObjectMode(false);
         return;

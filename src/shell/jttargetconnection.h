@@ -66,6 +66,9 @@ signals:
     // place for the next object, the document is to be saved and its
     // picture written, then the object mode ends.
     void objectReturnRequested();
+    // An embedded object's return, with or without update, begins: the
+    // program ends once it has told the host.
+    void objectModeEnding();
 
 public slots:
     void connectToWord();

@@ -6,6 +6,7 @@
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "shell/jthostfiles.h"
 
 #include <QDir>
@@ -88,17 +89,19 @@ private:
     QByteArray previous;
 };
 
-// The user's settings files in `folder` while the object lives.
+// The user's settings files in `folder` while the object lives, also where
+// a start pointed the program's format at a private folder of links.
 class UserSettingsAt
 {
 public:
-    explicit UserSettingsAt(const QString& folder)
+    explicit UserSettingsAt(const QString& folder) { readFrom(folder); }
+    ~UserSettingsAt() { readFrom(JTTest::settingsRoot() + QStringLiteral("/config")); }
+
+private:
+    static void readFrom(const QString& folder)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    }
-    ~UserSettingsAt()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, JTTest::settingsRoot() + QStringLiteral("/config"));
+        for (QSettings::Format format : { QSettings::IniFormat, JTSettingsFormat::format() })
+            QSettings::setPath(format, QSettings::UserScope, folder);
     }
 };
 
@@ -148,6 +151,7 @@ private slots:
     void oldFileStaysWhole();
     void objectReturnLeavesNoStatusFile_data();
     void objectReturnLeavesNoStatusFile();
+    void settingsNotSavedAreToldOnce_data();
     void settingsNotSavedAreToldOnce();
     void returnWhoseLoweringIsNotSavedSaysUp_data();
     void returnWhoseLoweringIsNotSavedSaysUp();
@@ -343,27 +347,52 @@ void TestFullDisk::objectReturnLeavesNoStatusFile()
     QCOMPARE(fileBytes(JTHostFiles::picturePath(object)), picture);
 }
 
-// Save As remembers the folder in the settings, whose disk is full: the
-// window tells why the settings could not be saved, once, and the file
-// keeps what it held.
+// Save As remembers the folder in the settings, which cannot be saved: the
+// settings folder is full, or the temporary folder that holds the private
+// folder of links to the settings files filled after the start. The plain
+// window and an object's window alike tell why, once, and the file keeps
+// what it held.
+void TestFullDisk::settingsNotSavedAreToldOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("temporaryFolderFull");
+    const QStringList plain{ QStringLiteral("jtequation5") };
+    const QStringList object{ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj1") };
+    QTest::newRow("window, settings folder full") << plain << false;
+    QTest::newRow("object window, settings folder full") << object << false;
+    QTest::newRow("window, temporary folder full") << plain << true;
+    QTest::newRow("object window, temporary folder full") << object << true;
+}
+
 void TestFullDisk::settingsNotSavedAreToldOnce()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, temporaryFolderFull);
     JTTest::SmallDisk disk;
     if (!disk.mounted())
         QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
-    const UserSettingsAt onDisk(disk.path());
+    QTemporaryDir roomy;
+    const UserSettingsAt settingsFolder(temporaryFolderFull ? roomy.filePath(QStringLiteral("config")) : disk.path());
+    TemporaryFolderAt temporary((temporaryFolderFull ? disk.path() : roomy.path()) + QLatin1Char('/'));
     const QString settingsFile = QSettings().fileName();
     const QByteArray old = settingsOf(Path::Settings);
-    QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Tarvik")));
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     file.close();
-    QVERIFY(disk.fillLeaving(0));
+    // A start reads the settings through a private folder in the temporary
+    // folder.
+    if (temporaryFolderFull)
+        JTSettingsPlaces::keepAwayFromRefusedFiles(JTSettingsFormat::format(), QStringLiteral("Tarvik"),
+                                                   { QStringLiteral("JT Equation 5"), QStringLiteral("jteAdjust") });
 
-    Window window;
+    Window window(arguments);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
-    QTemporaryDir roomy;
+    // As the start saved it (an object's start writes the recent files).
+    const QByteArray saved = fileBytes(settingsFile);
+    QVERIFY(disk.fillLeaving(0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved.*No space left")));
     const auto box = answerNextBox(QMessageBox::Ok);
     window.dialogs->toSave << roomy.filePath(QStringLiteral("first.jte"));
     QVERIFY(window.fileCommands.fileSaveAs());
@@ -378,7 +407,7 @@ void TestFullDisk::settingsNotSavedAreToldOnce()
                  && box->contains(QLatin1String("The file keeps the settings it held before")),
              qPrintable(*box));
     QCOMPARE(*second, QStringLiteral("no box"));
-    QCOMPARE(fileBytes(settingsFile), old);
+    QCOMPARE(fileBytes(settingsFile), saved);
 }
 
 // The return of an edited object saves the picture's lowering, by which the
