@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -297,10 +298,14 @@ void JTEquationWindow::returnObject()
 {
     storePlace();
     const bool saved = fileCommands.saveWhenAutomatic();
-    const bool pictured = hostLink.writeReturnPicture();
+    const bool pictured = hostLink.writeReturnPicture(saved);
     // The host has its answer before a message about the picture or its
     // lowering waits for the user.
-    targets.reportObjectEnd(saved && pictured);
+    const QString statusProblem = targets.reportObjectEnd(saved && pictured);
+    if (saved && pictured && !statusProblem.isEmpty())
+        hostLink.noteNotReturned(tr("the status file %1 could not be written:\n%2")
+                                     .arg(QDir::toNativeSeparators(JTHostFiles::statusPath()), statusProblem),
+                                 saved);
     hostLink.tellReturnProblem();
     QCoreApplication::exit(0);
 }

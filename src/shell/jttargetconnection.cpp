@@ -203,11 +203,11 @@ void JTTargetConnection::redCross()
     emit lowerRequested();
 }
 
-void JTTargetConnection::reportObjectEnd(bool updated)
+QString JTTargetConnection::reportObjectEnd(bool updated)
 {
     adjustSettings.setValue(QStringLiteral("Control/Running"), 0);
     JTSettingsFormat::save(adjustSettings);
-    JTHostFiles::writeOLEStatus(updated);
+    return JTHostFiles::writeOLEStatus(updated);
 }
 
 void JTTargetConnection::endObjectMode(bool updated)

@@ -44,7 +44,8 @@ public:
     void connectCommands();
     // Tells the host that the object mode ends and whether the object was
     // `updated`: the status file, and "Control/Running" in "jteAdjust".
-    void reportObjectEnd(bool updated);
+    // Answers why the status file could not be written, or nothing.
+    QString reportObjectEnd(bool updated);
     // Ends the object mode: reports its end, and ends the program.
     void endObjectMode(bool updated);
 
