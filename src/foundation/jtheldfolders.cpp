@@ -273,8 +273,15 @@ QString makeAgain(Folder& folder, const QString& place)
         int error = 0;
         switch (takeMade(folder.path, descriptor, error)) {
         case Taking::Held:
-            ::close(folder.descriptor);
-            folder.descriptor = descriptor;
+            // The new folder takes the number of the old one's descriptor,
+            // so that the path through it (reachedThrough()) leads to it.
+            if (::dup3(descriptor, folder.descriptor, O_CLOEXEC) < 0) {
+                error = errno;
+                ::rmdir(folder.path.constData());
+                ::close(descriptor);
+                return cannotBeMadeAgain(place, error);
+            }
+            ::close(descriptor);
             return QString();
         case Taking::Cleared:
             continue;
@@ -395,6 +402,20 @@ QString make(const QStringList& parents, const QString& prefix, QString* problem
     if (problem)
         *problem = reason;
     return QString();
+}
+
+QString reachedThrough(const QString& folder)
+{
+    const Folder* kept = held().find(QFile::encodeName(QDir::cleanPath(folder)));
+    if (!kept)
+        return folder;
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(kept->descriptor);
+    struct stat reached;
+    struct stat opened;
+    if (::stat(path.constData(), &reached) != 0 || ::fstat(kept->descriptor, &opened) != 0
+        || reached.st_dev != opened.st_dev || reached.st_ino != opened.st_ino)
+        return folder;
+    return QFile::decodeName(path) + QLatin1Char('/');
 }
 
 QString keep(const QString& folder, const Links& links, Mending mending)

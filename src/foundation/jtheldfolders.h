@@ -20,6 +20,15 @@ namespace JTHeldFolders {
 // where none could be made, nothing, and the last reason in `problem`.
 QString make(const QStringList& parents, const QString& prefix, QString* problem = nullptr);
 
+// A path to the held `folder` (ending with "/") through the descriptor by
+// which the process holds it, where the system gives one: what is put at
+// the folder's name later, a link of another user's to a folder of theirs
+// included, never takes the folder's place on that path, and the folder
+// that keep() makes again at the name is reached by the same path. Where
+// the folder was removed and not made again, nothing can be made there.
+// `folder` itself where there is no such path.
+QString reachedThrough(const QString& folder);
+
 // The links in a held folder: each name below the folder (its folders
 // parted by "/") with the path it leads to.
 using Links = QMap<QString, QString>;

@@ -152,18 +152,29 @@ void logRefused(const QString& path, const QString& reason)
              qPrintable(path), qPrintable(reason));
 }
 
-// The private folders that Qt reads settings files through, each with the
+// A private folder that Qt reads settings files through: its name, and the
 // links it holds.
-QMap<QString, JTHeldFolders::Links>& privateFolders()
+struct PrivateFolder
 {
-    static QMap<QString, JTHeldFolders::Links> folders;
+    QString name;
+    JTHeldFolders::Links links;
+};
+
+// The private folders, by the path that Qt knows each by.
+QMap<QString, PrivateFolder>& privateFolders()
+{
+    static QMap<QString, PrivateFolder> folders;
     return folders;
 }
 
 // A private folder of links for the settings files, held for the life of
 // the process (the next start clears it where the process is killed): each
 // name of `links` leads to its real file, the other names stay missing
-// there. Empty, with the reason in `problem`, where none could be made.
+// there. Answers the path for Qt, which leads to the folder through the
+// descriptor the process holds it by: Qt's own saves (a lock file, the
+// folder of a missing file) never reach what another user puts at the
+// folder's name. Empty, with the reason in `problem`, where none could be
+// made.
 QString linkedFolder(QSettings::Format format, const JTHeldFolders::Links& links, QString& problem)
 {
     const QString folder =
@@ -173,8 +184,9 @@ QString linkedFolder(QSettings::Format format, const JTHeldFolders::Links& links
     problem = JTHeldFolders::keep(folder, links, JTHeldFolders::Mending::MakeAgain);
     if (!problem.isEmpty())
         return QString();
-    privateFolders().insert(folder, links);
-    return folder;
+    const QString reached = JTHeldFolders::reachedThrough(folder);
+    privateFolders().insert(reached, { folder, links });
+    return reached;
 }
 
 // The private folders that Qt now reads the settings files of a format
@@ -189,11 +201,11 @@ QMap<QPair<int, int>, QString>& foldersReadFrom()
 // folder that holds `name` is found (and, with `mending`, made again).
 QString problemThrough(const QString& name, JTHeldFolders::Mending mending)
 {
-    const QMap<QString, JTHeldFolders::Links>& folders = privateFolders();
+    const QMap<QString, PrivateFolder>& folders = privateFolders();
     for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder) {
         if (!name.startsWith(folder.key()))
             continue;
-        const QString problem = JTHeldFolders::keep(folder.key(), folder.value(), mending);
+        const QString problem = JTHeldFolders::keep(folder->name, folder->links, mending);
         if (problem.isEmpty())
             return problem;
         return QCoreApplication::translate("JTSettingsPlaces", "its private folder is not as the program made it: "

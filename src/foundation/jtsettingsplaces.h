@@ -83,7 +83,10 @@ private:
 };
 
 // The real name of a settings file that Qt knows by its name in such a
-// private folder; any other name as it is.
+// private folder; any other name as it is. Qt knows the private folder by
+// a path through the descriptor that the program holds it by, so that
+// nothing Qt makes or writes there (its lock, the folder of a missing file)
+// ever reaches what someone else puts at the folder's name.
 QString realName(const QString& name);
 
 // Qt locks a settings file while it saves it, with a lock file beside the

@@ -3,6 +3,7 @@
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationcommands.h"
 #include "shell/jtequationwidget.h"
+#include "shell/jtpicturebound.h"
 #include "shell/jtpicturecrop.h"
 #include "shell/jtstandardactions.h"
 
@@ -50,11 +51,17 @@ void JTCopyCommands::editCopy()
     const std::unique_ptr<QImage> picture(document->getSelectedQImage(resolution, false, true, false));
     if (!picture)
         return;
+    if (equation->pictureRefusal.isEmpty()) {
+        const QSize cropped = picture->size();
+        loweringPoints(*picture, resolution);
+        // The rows that padding adds are a copy of the picture.
+        if (picture->isNull())
+            equation->pictureRefusal = JTPictureBound::outOfMemory(cropped.width(), cropped.height());
+    }
     if (!equation->pictureRefusal.isEmpty()) {
         copyInsteadOfPicture(equation);
         return;
     }
-    loweringPoints(*picture, resolution);
     QApplication::clipboard()->setImage(*picture);
     emit pictureCopied();
 }

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -93,9 +94,11 @@ void JTEquationWindow::create()
     if (session.oleMode == JTCommandLine::NoObject) {
         if (QAction* connectToSaved = actions.targetAction(session.defaultTarget))
             connectToSaved->trigger();
-        // In the object modes the log alone tells of settings not saved.
-        new JTSettingsSaveWarning(this);
     }
+    // An object's return tells the user what it could not hand the host;
+    // the settings it could not save then go to the log alone.
+    auto* settingsWarning = new JTSettingsSaveWarning(this);
+    connect(&targets, &JTTargetConnection::objectModeEnding, settingsWarning, &JTSettingsSaveWarning::stopTelling);
     updateMainToolbar();
     equationDocument()->buttonBar.focusTextEdit();
 }
@@ -295,10 +298,14 @@ void JTEquationWindow::returnObject()
 {
     storePlace();
     const bool saved = fileCommands.saveWhenAutomatic();
-    const bool pictured = hostLink.writeReturnPicture();
+    const bool pictured = hostLink.writeReturnPicture(saved);
     // The host has its answer before a message about the picture or its
     // lowering waits for the user.
-    targets.reportObjectEnd(saved && pictured);
+    const QString statusProblem = targets.reportObjectEnd(saved && pictured);
+    if (saved && pictured && !statusProblem.isEmpty())
+        hostLink.noteNotReturned(tr("the status file %1 could not be written:\n%2")
+                                     .arg(QDir::toNativeSeparators(JTHostFiles::statusPath()), statusProblem),
+                                 saved);
     hostLink.tellReturnProblem();
     QCoreApplication::exit(0);
 }

@@ -127,9 +127,10 @@ QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool cr
     const double factor = double(resolution) / JTEPaintSetup::LayoutDpi;
     const qint64 wholeWidth = qint64(drawing.width() * factor);
     const qint64 wholeHeight = qint64(drawing.height() * factor);
-    if (wholeWidth <= 0 || wholeHeight <= 0)
-        return new QImage(int(std::max<qint64>(wholeWidth, 0)), int(std::max<qint64>(wholeHeight, 0)),
-                          QImage::Format_ARGB32_Premultiplied);
+    if (wholeWidth <= 0 || wholeHeight <= 0) {
+        pictureRefusal = JTPictureBound::nothingDrawn();
+        return new QImage;
+    }
     pictureRefusal = JTPictureBound::refusal(wholeWidth, wholeHeight);
     if (!pictureRefusal.isEmpty())
         return new QImage;
@@ -177,6 +178,12 @@ QImage* JTGraphicBase::getQImage(int resolution, int margin, bool white, bool cr
         const unsigned background2 = white ? JTWhitePixel : JTMarkerPixel;
         const QRect kept = closeCrop(*picture, margin, background, background2);
         cropRect = kept.translated(drawing.left() - roomPixels, drawing.top() - roomPixels);
+        // No ink is left of blanks; a crop whose copy could not be made
+        // leaves no picture either.
+        if (kept.isEmpty())
+            pictureRefusal = JTPictureBound::nothingDrawn();
+        else if (picture->isNull())
+            pictureRefusal = JTPictureBound::outOfMemory(kept.width(), kept.height());
     }
     return picture.release();
 }

@@ -46,9 +46,10 @@ public:
     // transparent, cut down to its ink and `margin` pixels round it when
     // `crop` is set; owned by the caller. The drawing is laid out in points
     // (72 dots per inch) and scaled, so it has the same geometry on every
-    // machine. A picture beyond the bound of JTPictureBound, or one there is
-    // no memory for, is not made: the result is a null image, and
-    // pictureRefusal tells why. The last flag changes nothing.
+    // machine. A picture beyond the bound of JTPictureBound, one there is
+    // no memory for (the crop's copy included), and an empty one (nothing
+    // drawn, or blanks alone when cropped) are not made: the result is a null
+    // image, and pictureRefusal tells why. The last flag changes nothing.
     QImage* getQImage(int resolution, int margin, bool white, bool crop, bool);
     // The size of the uncropped picture at `resolution`, and `rows` of its
     // rows from `top` on, on white: the same pixels as those rows of the

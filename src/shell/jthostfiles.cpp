@@ -55,11 +55,13 @@ QString JTHostFiles::extractFinishedPath()
     return tempDirectory() + QLatin1String(documentSuffix) + QStringLiteral("ExtractFinished.ini");
 }
 
-void JTHostFiles::writeOLEStatus(bool updated)
+QString JTHostFiles::writeOLEStatus(bool updated)
 {
     QString problem;
-    if (!JTExchangeFile::replace(statusPath(), updated ? "UP" : "NO", &problem))
-        qWarning() << "status file not written:" << statusPath() << problem;
+    if (JTExchangeFile::replace(statusPath(), updated ? "UP" : "NO", &problem))
+        return QString();
+    qWarning() << "status file not written:" << statusPath() << problem;
+    return problem;
 }
 
 void JTHostFiles::removeOLEStatus()

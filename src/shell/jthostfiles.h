@@ -26,9 +26,10 @@ public:
     static QString extractPath();
     static QString extractFinishedPath();
 
-    // Writes "UP" (returned with update) or "NO" to the status file; a file
-    // that cannot be written is not reported.
-    static void writeOLEStatus(bool updated);
+    // Writes "UP" (returned with update) or "NO" to the status file, and
+    // logs a file that cannot be written; answers why it was not written,
+    // or nothing.
+    static QString writeOLEStatus(bool updated);
     // Removes the status file an earlier return left, so that a host finds
     // none when this return cannot write its own.
     static void removeOLEStatus();

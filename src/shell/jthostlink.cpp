@@ -73,7 +73,7 @@ JTHostLink::JTHostLink(QWidget* dialogParent, const QString& oleName, QSettings&
 {
 }
 
-bool JTHostLink::writeReturnPicture()
+bool JTHostLink::writeReturnPicture(bool editSaved)
 {
     JTEquationWidget* equation = document_->selectedEquation();
     if (!equation)
@@ -91,6 +91,8 @@ bool JTHostLink::writeReturnPicture()
     QString problem;
     if (!JTExchangeFile::replacePicture(path, onWhite(*picture), "bmp", &problem)) {
         qWarning() << "object picture not written:" << path << problem;
+        noteNotReturned(tr("its picture could not be written in %1:\n%2").arg(QDir::toNativeSeparators(path), problem),
+                        editSaved);
         return false;
     }
     saveLowering(lowering);
@@ -116,6 +118,14 @@ void JTHostLink::saveLowering(int lowering)
                        "%1:\n%2.\nThe host places the picture with the lowering it read before, so the "
                        "equation may stand a few points above or below the line of text.")
                         .arg(QDir::toNativeSeparators(file), reason);
+}
+
+void JTHostLink::noteNotReturned(const QString& why, bool editSaved)
+{
+    const QString kept = editSaved
+        ? tr("The edit is kept in the object file %1.").arg(QDir::toNativeSeparators(JTHostFiles::objectPath(oleName)))
+        : tr("The object file could not keep the edit either.");
+    returnProblem = tr("The edit did not reach the host, which keeps the equation as it was: %1.\n%2").arg(why, kept);
 }
 
 void JTHostLink::tellReturnProblem()

@@ -31,9 +31,14 @@ public:
     // the lowering to "jteAdjust"; false when no equation is selected or
     // the picture cannot be made or written. A lowering that cannot be
     // saved leaves the picture, the user's edit, to the host, which places
-    // it with the lowering it read last. A picture too large to make, or a
-    // lowering not saved, tellReturnProblem tells the user.
-    bool writeReturnPicture();
+    // it with the lowering it read last. A picture that cannot be made or
+    // written, or a lowering not saved, tellReturnProblem tells the user;
+    // `editSaved`: the object file holds the edit.
+    bool writeReturnPicture(bool editSaved);
+    // Keeps for tellReturnProblem that the edit does not reach the host,
+    // which keeps the object as it was, `why` (a clause without a full
+    // stop), and whether the object file holds the edit (`editSaved`).
+    void noteNotReturned(const QString& why, bool editSaved);
     // Tells the user, in a message, what the last writeReturnPicture could
     // not hand the host, and why; nothing when it handed everything. The
     // return calls it once the host has its answer, which a message left

@@ -36,4 +36,9 @@ QString outOfMemory(qint64 width, qint64 height)
         .arg(height);
 }
 
+QString nothingDrawn()
+{
+    return QCoreApplication::translate("JTPictureBound", "the equation draws nothing, so its picture would be empty");
+}
+
 } // namespace JTPictureBound

@@ -23,4 +23,8 @@ QString refusal(qint64 width, qint64 height);
 // the memory for it could not be had.
 QString outOfMemory(qint64 width, qint64 height);
 
+// Why no picture is made of an equation that draws nothing (no text, or
+// blanks alone): it would be empty.
+QString nothingDrawn();
+
 } // namespace JTPictureBound

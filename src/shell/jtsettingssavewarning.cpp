@@ -19,9 +19,9 @@ JTSettingsSaveWarning::JTSettingsSaveWarning(QWidget* window)
 
 void JTSettingsSaveWarning::warn(const QString& path, const QString& reason, bool fileKept)
 {
-    if (warned || !window->isVisible())
+    if (quiet || !window->isVisible())
         return;
-    warned = true;
+    quiet = true;
     const QString outcome = fileKept
         ? tr("The file keeps the settings it held before; the changes made now are not kept for the next start "
              "unless a later save of the settings succeeds.")

@@ -14,9 +14,14 @@ class JTSettingsSaveWarning : public QObject
 public:
     explicit JTSettingsSaveWarning(QWidget* window);
 
+    // The window is ending, and tells what it must itself: failures from
+    // now on go to the log alone.
+    void stopTelling() { quiet = true; }
+
 private:
     void warn(const QString& path, const QString& reason, bool fileKept);
 
     QWidget* window;
-    bool warned = false;
+    // Set once it has told, or once the window is ending.
+    bool quiet = false;
 };

@@ -143,6 +143,7 @@ void JTTargetConnection::connectToOther()
 void JTTargetConnection::greenTick()
 {
     if (session.oleMode != JTCommandLine::NoObject) {
+        emit objectModeEnding();
         JTHostFiles::removeOLEStatus();
         emit objectReturnRequested();
         return;
@@ -193,6 +194,7 @@ void JTTargetConnection::returnToTarget()
 void JTTargetConnection::redCross()
 {
     if (session.oleMode != JTCommandLine::NoObject) {
+        emit objectModeEnding();
         JTHostFiles::removeOLEStatus();
         endObjectMode(false);
         return;
@@ -201,11 +203,11 @@ void JTTargetConnection::redCross()
     emit lowerRequested();
 }
 
-void JTTargetConnection::reportObjectEnd(bool updated)
+QString JTTargetConnection::reportObjectEnd(bool updated)
 {
     adjustSettings.setValue(QStringLiteral("Control/Running"), 0);
     JTSettingsFormat::save(adjustSettings);
-    JTHostFiles::writeOLEStatus(updated);
+    return JTHostFiles::writeOLEStatus(updated);
 }
 
 void JTTargetConnection::endObjectMode(bool updated)

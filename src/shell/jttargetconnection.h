@@ -44,7 +44,8 @@ public:
     void connectCommands();
     // Tells the host that the object mode ends and whether the object was
     // `updated`: the status file, and "Control/Running" in "jteAdjust".
-    void reportObjectEnd(bool updated);
+    // Answers why the status file could not be written, or nothing.
+    QString reportObjectEnd(bool updated);
     // Ends the object mode: reports its end, and ends the program.
     void endObjectMode(bool updated);
 
@@ -66,6 +67,9 @@ signals:
     // place for the next object, the document is to be saved and its
     // picture written, then the object mode ends.
     void objectReturnRequested();
+    // An embedded object's return, with or without update, begins: the
+    // program ends once it has told the host.
+    void objectModeEnding();
 
 public slots:
     void connectToWord();

@@ -131,6 +131,16 @@ QStringList keepAway(const QString& user, const QString& system)
                                                       applications);
 }
 
+// The private folder that a start made in `parent`: the one folder there
+// named as the program names them. Qt knows the files in it by another path,
+// through the descriptor the program holds the folder by.
+QString privateFolderIn(const QString& parent)
+{
+    const QStringList made =
+        QDir(parent).entryList({ QStringLiteral("jtequation5-links-*") }, QDir::Dirs | QDir::Hidden);
+    return made.size() == 1 ? parent + QLatin1Char('/') + made.first() : QString();
+}
+
 // Reads the settings files in `user` (and the system-wide ones in
 // `system`) as a start does, with nothing refused at their names.
 void startReading(const QString& user, const QString& system)
@@ -454,8 +464,7 @@ private slots:
 
         keepAway(root.filePath(QStringLiteral("user")), root.filePath(QStringLiteral("system")));
         const QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"));
-        const QString prefix = root.filePath(madeIn) + QStringLiteral("/jtequation5-links-");
-        QVERIFY2(settings.fileName().startsWith(prefix), qPrintable(settings.fileName()));
+        QVERIFY(!privateFolderIn(root.filePath(madeIn)).isEmpty());
         QCOMPARE(JTSettingsPlaces::realName(settings.fileName()), root.filePath(QStringLiteral("user/Tarvik.ini")));
     }
 
@@ -474,8 +483,7 @@ private slots:
         QVERIFY(files.start());
         QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                            QStringLiteral("JT Equation 5"));
-        QVERIFY2(settings.fileName().startsWith(runtime.path() + QStringLiteral("/jtequation5-links-")),
-                 qPrintable(settings.fileName()));
+        QVERIFY(!privateFolderIn(runtime.path()).isEmpty());
         QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{ QStringLiteral("filler") });
         bool saved = false;
@@ -583,9 +591,8 @@ private slots:
                            QStringLiteral("JT Equation 5"));
         QCOMPARE(settings.value(QStringLiteral("G/A")).toInt(), 1);
         const QString link = settings.fileName();
-        const QString folder = QFileInfo(QFileInfo(link).absolutePath()).absolutePath();
-        const QString temporary = disk ? disk->path() : files.temporary.path();
-        QVERIFY2(folder.startsWith(temporary + QStringLiteral("/jtequation5-links-")), qPrintable(folder));
+        const QString folder = privateFolderIn(disk ? disk->path() : files.temporary.path());
+        QVERIFY(!folder.isEmpty());
 
         switch (change) {
         case FolderChange::Removed:
@@ -660,8 +667,8 @@ private slots:
 
         QSettings first = JTSettingsPlaces::programSettings();
         QCOMPARE(first.value(QStringLiteral("G/A")).toInt(), 1);
-        const QString folder = QFileInfo(QFileInfo(first.fileName()).absolutePath()).absolutePath();
-        QVERIFY(QDir(folder).removeRecursively());
+        const QString folder = privateFolderIn(files.temporary.path());
+        QVERIFY(!folder.isEmpty() && QDir(folder).removeRecursively());
 
         QSettings read = JTSettingsPlaces::programSettings();
         QCOMPARE(read.value(QStringLiteral("G/A")).toInt(), 1);
@@ -683,7 +690,7 @@ private slots:
         {
             QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
                                QStringLiteral("JT Equation 5"));
-            const QString link = settings.fileName();
+            const QString link = privateFolderIn(files.temporary.path()) + QStringLiteral("/Tarvik/JT Equation 5.ini");
             QVERIFY(QFile::remove(link) && QFile::link(other, link));
             settings.setValue(QStringLiteral("G/Set"), 2);
             QTest::ignoreMessage(QtWarningMsg,
@@ -696,6 +703,65 @@ private slots:
         QCOMPARE(contentsOf(application), QByteArray("[G]\nA=1\n"));
     }
 
+    // Another user puts a link to a folder of theirs in the place of the
+    // private folder, which the program cannot remove (in a shared folder
+    // with the sticky bit; here on a disk made read-only). Every save is
+    // refused and told, and nothing is made or written through the link:
+    // not by the save, not by Qt's own save as the settings object ends, not
+    // as a settings object is made again. The user's file keeps what it
+    // held, and the change is written by the first save that gets through.
+    void aLinkThatCannotBeRemovedHasNothingMadeThroughIt()
+    {
+        JTTest::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("No disk to make read-only: ") + disk.reason()));
+        ReadThroughPrivateFolder files(disk.path());
+        QVERIFY(files.start());
+        // The folder is moved away, not removed: a read-only disk takes no
+        // folder still held open that has no name.
+        const QString folder = privateFolderIn(disk.path());
+        QVERIFY(!folder.isEmpty() && QDir().rename(folder, disk.filePath(QStringLiteral("moved")))
+                && QFile::link(files.elsewhere.path(), folder));
+        QVERIFY2(disk.remountReadOnly(), qPrintable(disk.reason()));
+
+        const QString told = QStringLiteral("its private folder is not as the program made it: %1 has been replaced "
+                                            "by a link that cannot be removed (Read-only file system)")
+                                 .arg(folder);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and "
+                                                                     "keeps what it held: %2")
+                                                          .arg(files.application, told)));
+        {
+            QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                               QStringLiteral("JT Equation 5"));
+            bool saved = true;
+            const QList<Failure> failures = setAndSave(settings, saved);
+            QVERIFY(!saved);
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures.first().reason, told);
+        }
+        // Qt's own save as the object ends reaches the program's look too.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings file %1 could not be saved, and "
+                                                                     "keeps what it held: its private folder is not "
+                                                                     "as the program made it: %2 has been replaced by "
+                                                                     "a link")
+                                                          .arg(files.application, folder)));
+        {
+            QSettings again(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                            QStringLiteral("JT Equation 5"));
+            again.setValue(QStringLiteral("G/Again"), 3);
+        }
+        QCOMPARE(QDir(files.elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ QStringLiteral("other.ini") });
+        QCOMPARE(contentsOf(files.application), QByteArray("[G]\nA=1\n"));
+
+        QVERIFY2(disk.remountWritable(), qPrintable(disk.reason()));
+        QSettings settings(JTSettingsFormat::format(), QSettings::UserScope, QStringLiteral("Tarvik"),
+                           QStringLiteral("JT Equation 5"));
+        QVERIFY(JTSettingsFormat::save(settings));
+        QCOMPARE(contentsOf(files.application), QByteArray("[G]\nA=1\nAgain=3\nSet=2\n"));
+        QCOMPARE(QDir(files.elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ QStringLiteral("other.ini") });
+    }
     // A save waits for the lock that another copy of the program holds on
     // the real file, where every copy looks for it, and goes on once it is
     // let go. Held for longer than a save takes, the lock makes the save

@@ -19,7 +19,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTextCodec>
+
+#include <cmath>
+#include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -40,6 +46,49 @@ QString decodedMathML(const QByteArray& bytes)
 {
     return QTextCodec::codecForName("UTF-16")->toUnicode(bytes);
 }
+
+// Limits the address space of the process to what it takes now and `more`
+// bytes while the object lives, as on a machine short of memory: an
+// allocation beyond that fails.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(qint64 more)
+    {
+        const qint64 used = addressSpaceTaken();
+        if (used <= 0 || ::getrlimit(RLIMIT_AS, &previous) != 0)
+            return;
+        const rlimit limited{ rlim_t(used + more), previous.rlim_max };
+        limiting = ::setrlimit(RLIMIT_AS, &limited) == 0;
+    }
+    ~AddressSpaceLimit()
+    {
+        if (limiting)
+            ::setrlimit(RLIMIT_AS, &previous);
+    }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+    bool active() const { return limiting; }
+
+private:
+    // The process's address space in bytes, as the system counts it for the
+    // limit; 0 where it cannot be read.
+    static qint64 addressSpaceTaken()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+        return 0;
+    }
+
+    rlimit previous{};
+    bool limiting = false;
+};
 
 // Leaves a format on the clipboard that no copy writes.
 void fillClipboard()
@@ -70,7 +119,8 @@ private slots:
     void copyAsDefaultIsRepeated();
     void copyAsWithoutEquationOnlyMovesTheDefault();
     void pictureCopy();
-    void tooLargePictureIsToldAndTheEquationCopiedAsOfficeMath();
+    void pictureNotMadeIsToldAndTheEquationCopiedAsOfficeMath_data();
+    void pictureNotMadeIsToldAndTheEquationCopiedAsOfficeMath();
     void copySavesAConnectedDocument();
     void copyKeysInTheTextBox_data();
     void copyKeysInTheTextBox();
@@ -227,23 +277,57 @@ void TestCopyCommands::pictureCopy()
     QVERIFY(zoomed->width() > copied.width());
 }
 
-// A picture beyond the bound is not copied: the user is told why, and the
-// equation is on the clipboard as the Office Math copy puts it there, at
-// the display's zoom; a document that saves itself on Copy is not saved.
-void TestCopyCommands::tooLargePictureIsToldAndTheEquationCopiedAsOfficeMath()
+// A picture that is not made is not copied, as an empty picture or at all:
+// one beyond the bound, one of an equation of blanks, and one whose crop
+// finds no memory to be copied into. The user is told why, and the equation
+// is on the clipboard as the Office Math copy puts it there, at the
+// display's zoom; a document that saves itself on Copy is not saved.
+void TestCopyCommands::pictureNotMadeIsToldAndTheEquationCopiedAsOfficeMath_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("resolution"); // 0: a picture of 64 MB, on a machine short of memory
+    QTest::addColumn<QString>("refusal"); // a regular expression
+    QTest::newRow("beyond the bound")
+        << QStringLiteral("x\n").repeated(200) + QStringLiteral("x") << 1200
+        << "the picture of the equation would be \\d+ x \\d+ pixels, larger than a picture can be \\(32767 pixels a "
+           "side and 128 MB\\)";
+    QTest::newRow("blanks alone") << QStringLiteral("   ") << 300
+                                  << "the equation draws nothing, so its picture would be empty";
+    QTest::newRow("crop without memory")
+        << (QStringLiteral("x+").repeated(60) + QStringLiteral("1\n")).repeated(60).chopped(1) << 0
+        << "the picture of the equation, \\d+ x \\d+ pixels, could not be made, as there is not enough memory for it";
+}
+
+void TestCopyCommands::pictureNotMadeIsToldAndTheEquationCopiedAsOfficeMath()
+{
+    QFETCH(QString, text);
+    QFETCH(int, resolution);
+    QFETCH(QString, refusal);
     TypedWindow window(QStringLiteral("x"));
-    window.document()->textEdit()->setPlainText(QStringLiteral("x\n").repeated(200) + QStringLiteral("x"));
-    window.document()->copyResolution = 1200;
+    window.document()->textEdit()->setPlainText(text);
+    std::unique_ptr<AddressSpaceLimit> shortOfMemory;
+    if (resolution == 0) {
+        // The canvas, with its room round the drawing, fits in the memory
+        // left; the crop's copy of it does not.
+        window.equation(0)->unzoomedOnce = true;
+        const QSize points = window.equation(0)->pictureSize(JTEPaintSetup::LayoutDpi);
+        const double pictureBytes = 64.0 * 1024 * 1024;
+        resolution = int(JTEPaintSetup::LayoutDpi * std::sqrt(pictureBytes / (4.0 * points.width() * points.height())));
+        QVERIFY2(resolution > JTEPaintSetup::LayoutDpi && resolution <= 1200, qPrintable(QString::number(resolution)));
+        shortOfMemory = std::make_unique<AddressSpaceLimit>(qint64(1.5 * pictureBytes));
+        if (!shortOfMemory->active())
+            QSKIP("The address space cannot be limited here");
+    }
+    window.document()->copyResolution = resolution;
     fillClipboard();
     QSignalSpy pictureCopied(&window.copyCommands, &JTCopyCommands::pictureCopied);
     const auto box = answerNextBox(QMessageBox::Ok);
     window.actions.editCopy->trigger();
-    QVERIFY2(box->startsWith(QStringLiteral("No picture was copied: the picture of the equation would be "))
-                 && box->endsWith(QStringLiteral("larger than a picture can be (32767 pixels a side and 128 MB).\n"
-                                                 "The equation was copied as Microsoft Office Equation, MathML "
-                                                 "and text instead.")),
-             qPrintable(*box));
+    shortOfMemory.reset();
+    const QRegularExpression told(QStringLiteral("^No picture was copied: %1\\.\nThe equation was copied as Microsoft "
+                                                 "Office Equation, MathML and text instead\\.$")
+                                      .arg(refusal));
+    QVERIFY2(told.match(*box).hasMatch(), qPrintable(*box));
     QVERIFY(pictureCopied.isEmpty());
     QVERIFY(!clipboard()->hasImage());
     QVERIFY(!clipboard()->hasFormat(QStringLiteral("application/x-earlier")));

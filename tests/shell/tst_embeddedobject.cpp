@@ -25,6 +25,9 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QSettings>
+
+#include <tuple>
+
 #include <unistd.h>
 
 namespace {
@@ -363,25 +366,30 @@ private slots:
     // Links and FIFOs that another program planted under the names of the
     // object's files are neither written through nor replaced: the pointed-to
     // file keeps its bytes, nothing waits on a FIFO, and a return that could
-    // not write the object or its picture tells the host "NO".
+    // not write the object or its picture tells the host "NO". The user is
+    // told of the object not saved, or that the edit did not reach the host.
     void plantedFilesAreNotWrittenThrough_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("fifo");
-        const QList<QPair<const char*, QString>> files = {
-            { "object", QStringLiteral("obj7.temp") },
-            { "picture", QStringLiteral("\\obj7.bmp") },
-            { "status file", QStringLiteral("jteolestatus.txt") },
+        QTest::addColumn<QString>("toldAtReturn");
+        const QString notReturned = QStringLiteral("The edit did not reach the host, which keeps the equation as it "
+                                                   "was: ");
+        const QList<std::tuple<const char*, QString, QString>> files = {
+            { "object", QStringLiteral("obj7.temp"), QStringLiteral("Cannot write file") },
+            { "picture", QStringLiteral("\\obj7.bmp"), notReturned + QStringLiteral("its picture could not be written") },
+            { "status file", QStringLiteral("jteolestatus.txt"), notReturned + QStringLiteral("the status file") },
         };
-        for (const auto& file : files) {
-            QTest::addRow("%s, link", file.first) << file.second << false;
-            QTest::addRow("%s, FIFO", file.first) << file.second << true;
+        for (const auto& [label, name, told] : files) {
+            QTest::addRow("%s, link", label) << name << false << told;
+            QTest::addRow("%s, FIFO", label) << name << true << told;
         }
     }
     void plantedFilesAreNotWrittenThrough()
     {
         QFETCH(QString, name);
         QFETCH(bool, fifo);
+        QFETCH(QString, toldAtReturn);
         const QString planted = exchange + name;
         QTemporaryDir elsewhere(outsideTheExchange());
         const QString pointedTo = elsewhere.filePath(QStringLiteral("user's own"));
@@ -398,10 +406,9 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
             window.type(QStringLiteral("z"));
-            const auto boxAtReturn = objectRefused ? answerNextBox(QMessageBox::Ok) : nullptr;
+            const auto boxAtReturn = answerNextBox(QMessageBox::Ok);
             QVERIFY(!window.close());
-            if (objectRefused)
-                QVERIFY(boxAtReturn->startsWith(QLatin1String("Cannot write file")));
+            QVERIFY2(boxAtReturn->startsWith(toldAtReturn), qPrintable(*boxAtReturn));
         }
         QCOMPARE(contentsOf(pointedTo), QByteArray("the user's own"));
         QCOMPARE(QFileInfo(planted).isSymLink(), !fifo);

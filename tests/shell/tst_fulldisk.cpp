@@ -6,6 +6,7 @@
 #include "foundation/jtexchangefile.h"
 #include "foundation/jtsettingsfilecheck.h"
 #include "foundation/jtsettingsformat.h"
+#include "foundation/jtsettingsplaces.h"
 #include "shell/jthostfiles.h"
 
 #include <QDir>
@@ -88,17 +89,19 @@ private:
     QByteArray previous;
 };
 
-// The user's settings files in `folder` while the object lives.
+// The user's settings files in `folder` while the object lives, also where
+// a start pointed the program's format at a private folder of links.
 class UserSettingsAt
 {
 public:
-    explicit UserSettingsAt(const QString& folder)
+    explicit UserSettingsAt(const QString& folder) { readFrom(folder); }
+    ~UserSettingsAt() { readFrom(JTTest::settingsRoot() + QStringLiteral("/config")); }
+
+private:
+    static void readFrom(const QString& folder)
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    }
-    ~UserSettingsAt()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, JTTest::settingsRoot() + QStringLiteral("/config"));
+        for (QSettings::Format format : { QSettings::IniFormat, JTSettingsFormat::format() })
+            QSettings::setPath(format, QSettings::UserScope, folder);
     }
 };
 
@@ -135,6 +138,23 @@ std::shared_ptr<SeenWhileTold> answerMessageSeeingTheHost(Window& window)
     return seen;
 }
 
+// Closes the message boxes that come up, one after another, noting their
+// texts in `texts` until it holds `count`, while the caller keeps it.
+void answerBoxesInTurn(const std::weak_ptr<QStringList>& kept, int count)
+{
+    JTTest::onNextModal(
+        [kept, count](QWidget* modal) {
+            const auto texts = kept.lock();
+            auto box = qobject_cast<QMessageBox*>(modal);
+            if (texts)
+                texts->append(box ? box->text() : QStringLiteral("not a message box"));
+            modal->close();
+            if (texts && texts->size() < count)
+                answerBoxesInTurn(kept, count);
+        },
+        JTTest::HangMilliseconds, [kept] { return !kept.expired(); });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Path)
@@ -148,6 +168,8 @@ private slots:
     void oldFileStaysWhole();
     void objectReturnLeavesNoStatusFile_data();
     void objectReturnLeavesNoStatusFile();
+    void editWhosePictureIsNotWrittenIsTold();
+    void settingsNotSavedAreToldOnce_data();
     void settingsNotSavedAreToldOnce();
     void returnWhoseLoweringIsNotSavedSaysUp_data();
     void returnWhoseLoweringIsNotSavedSaysUp();
@@ -330,40 +352,116 @@ void TestFullDisk::objectReturnLeavesNoStatusFile()
     Window edited({ QStringLiteral("jtequation5"), QStringLiteral("OLEEDIT"), object });
     edited.type(QStringLiteral("+1"));
     QVERIFY(disk.fillLeaving(0));
-    // Only the object's document is the user's to hear of.
-    const auto box = update ? answerNextBox(QMessageBox::Ok) : nullptr;
-    if (update)
+    // The user hears of the object's document, and that the edit did not
+    // reach the host; a return without update tells nothing.
+    const auto boxes = std::make_shared<QStringList>();
+    if (update) {
+        answerBoxesInTurn(boxes, 2);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^object picture not written")));
+    }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^status file not written")));
     (update ? edited.actions.greenTick : edited.actions.redCross)->trigger();
     JTTest::clearExitRequest();
-    if (box)
-        QVERIFY2(box->startsWith(QStringLiteral("Cannot write file ")), qPrintable(*box));
+    if (update) {
+        QCOMPARE(boxes->size(), 2);
+        QVERIFY2(boxes->at(0).startsWith(QStringLiteral("Cannot write file ")), qPrintable(boxes->at(0)));
+        QVERIFY2(boxes->at(1).startsWith(QStringLiteral("The edit did not reach the host"))
+                     && boxes->at(1).contains(QLatin1String("No space left on device"))
+                     && boxes->at(1).contains(QLatin1String("The object file could not keep the edit either")),
+                 qPrintable(boxes->at(1)));
+    }
     QVERIFY(!QFileInfo::exists(JTHostFiles::statusPath()));
     QCOMPARE(fileBytes(JTHostFiles::picturePath(object)), picture);
 }
 
-// Save As remembers the folder in the settings, whose disk is full: the
-// window tells why the settings could not be saved, once, and the file
-// keeps what it held.
-void TestFullDisk::settingsNotSavedAreToldOnce()
+// The temporary folder fills while an object is edited: the return saves
+// the edit in the object file, which fits, but not its picture. The host is
+// told "NO" and keeps its picture, before the user is told that the edit
+// did not reach the host, why, and where it is kept.
+void TestFullDisk::editWhosePictureIsNotWrittenIsTold()
 {
     JTTest::SmallDisk disk;
     if (!disk.mounted())
         QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
-    const UserSettingsAt onDisk(disk.path());
+    TemporaryFolderAt temporary(disk.path() + QLatin1Char('/'));
+    const QString object = QStringLiteral("obj1");
+    const QString objectFile = JTHostFiles::objectPath(object);
+    {
+        Window made({ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), object });
+        made.type(QStringLiteral("x^2"));
+        made.actions.greenTick->trigger();
+        JTTest::clearExitRequest();
+    }
+    const QByteArray picture = fileBytes(JTHostFiles::picturePath(object));
+    QVERIFY(!picture.isEmpty());
+
+    Window edited({ QStringLiteral("jtequation5"), QStringLiteral("OLEEDIT"), object });
+    edited.type(QStringLiteral("+1"));
+    // Room for a new object file and the status, not for the picture.
+    const qint64 room = 4 * 4096 + QFileInfo(objectFile).size();
+    QVERIFY2(picture.size() > 2 * room, qPrintable(QString::number(picture.size())));
+    QVERIFY(disk.fillLeaving(room));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^object picture not written.*No space left")));
+    const auto told = answerMessageSeeingTheHost(edited);
+    edited.actions.greenTick->trigger();
+    JTTest::clearExitRequest();
+
+    QVERIFY2(told->text.startsWith(QStringLiteral("The edit did not reach the host"))
+                 && told->text.contains(QLatin1String("No space left on device"))
+                 && told->text.contains(QStringLiteral("The edit is kept in the object file ") + objectFile),
+             qPrintable(told->text));
+    QCOMPARE(told->status, QByteArray("NO"));
+    QCOMPARE(fileBytes(JTHostFiles::statusPath()), QByteArray("NO"));
+    QCOMPARE(fileBytes(JTHostFiles::picturePath(object)), picture);
+    QCOMPARE(equationTexts(objectFile), QStringList{ QStringLiteral("x^2+1") });
+}
+
+// Save As remembers the folder in the settings, which cannot be saved: the
+// settings folder is full, or the temporary folder that holds the private
+// folder of links to the settings files filled after the start. The plain
+// window and an object's window alike tell why, once, and the file keeps
+// what it held.
+void TestFullDisk::settingsNotSavedAreToldOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("temporaryFolderFull");
+    const QStringList plain{ QStringLiteral("jtequation5") };
+    const QStringList object{ QStringLiteral("jtequation5"), QStringLiteral("OLENEW"), QStringLiteral("obj1") };
+    QTest::newRow("window, settings folder full") << plain << false;
+    QTest::newRow("object window, settings folder full") << object << false;
+    QTest::newRow("window, temporary folder full") << plain << true;
+    QTest::newRow("object window, temporary folder full") << object << true;
+}
+
+void TestFullDisk::settingsNotSavedAreToldOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, temporaryFolderFull);
+    JTTest::SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(QStringLiteral("No small disk to fill: ") + disk.reason()));
+    QTemporaryDir roomy;
+    const UserSettingsAt settingsFolder(temporaryFolderFull ? roomy.filePath(QStringLiteral("config")) : disk.path());
+    TemporaryFolderAt temporary((temporaryFolderFull ? disk.path() : roomy.path()) + QLatin1Char('/'));
     const QString settingsFile = QSettings().fileName();
     const QByteArray old = settingsOf(Path::Settings);
-    QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Tarvik")));
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     file.close();
-    QVERIFY(disk.fillLeaving(0));
+    // A start reads the settings through a private folder in the temporary
+    // folder.
+    if (temporaryFolderFull)
+        JTSettingsPlaces::keepAwayFromRefusedFiles(JTSettingsFormat::format(), QStringLiteral("Tarvik"),
+                                                   { QStringLiteral("JT Equation 5"), QStringLiteral("jteAdjust") });
 
-    Window window;
+    Window window(arguments);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, JTTest::HangMilliseconds));
-    QTemporaryDir roomy;
+    // As the start saved it (an object's start writes the recent files).
+    const QByteArray saved = fileBytes(settingsFile);
+    QVERIFY(disk.fillLeaving(0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved.*No space left")));
     const auto box = answerNextBox(QMessageBox::Ok);
     window.dialogs->toSave << roomy.filePath(QStringLiteral("first.jte"));
     QVERIFY(window.fileCommands.fileSaveAs());
@@ -378,7 +476,7 @@ void TestFullDisk::settingsNotSavedAreToldOnce()
                  && box->contains(QLatin1String("The file keeps the settings it held before")),
              qPrintable(*box));
     QCOMPARE(*second, QStringLiteral("no box"));
-    QCOMPARE(fileBytes(settingsFile), old);
+    QCOMPARE(fileBytes(settingsFile), saved);
 }
 
 // The return of an edited object saves the picture's lowering, by which the

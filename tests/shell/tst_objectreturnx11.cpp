@@ -232,7 +232,9 @@ private slots:
     // Something that is no regular file at the lock beside the
     // application's settings file, where Qt waited without end to save the
     // window's place: the object window and the plain window come up, and
-    // Ctrl+Q ends them. A window that does not end is killed after 30 s.
+    // Ctrl+Q ends them. The object window, whose start saves the settings
+    // once it is up, tells first that they could not be saved. A window that
+    // does not end is killed after 30 s.
     void windowsEndOnCtrlQWhateverStandsAtALock_data()
     {
         QTest::addColumn<QString>("kind");
@@ -256,9 +258,13 @@ private slots:
         const QByteArray window = startWindow(
             program, object ? QStringList{ QStringLiteral("OLENEW"), QStringLiteral("obj1") } : QStringList(),
             user.path());
+        const QList<QByteArray> messages =
+            object && !window.isEmpty() ? otherWindows(program, { window }) : QList<QByteArray>();
+        const bool told = !object || (messages.size() == 1 && pressKeysIn(messages.first(), { "Return" }));
         const bool ended = !window.isEmpty() && pressKeysIn(window, { "ctrl+q" }) && JTTest::hasEnded(program);
         JTTest::stop(program);
         QVERIFY2(!window.isEmpty(), "the window did not come up");
+        QVERIFY2(told, "no single message about the settings");
         QVERIFY2(ended, "Ctrl+Q did not end the program");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY(stillPlantedAtLock(lock));
