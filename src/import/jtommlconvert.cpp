@@ -346,6 +346,50 @@ bool isOpeningGroupBracket(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
 }
 
+// Whether the closing bracket at `at` ends the group of a power or a
+// subscript, which the parser keeps with its marker, or a denominator, whose
+// fraction the parser groups first.
+bool closesKeptGroup(const QString& text, int at)
+{
+    int depth = 0;
+    for (int i = at; i >= 0; i = jtLastVisibleCharacter(text, i)) {
+        if (jtIsClosingBracket(text.at(i)))
+            ++depth;
+        else if (isOpeningGroupBracket(text.at(i)) && --depth == 0) {
+            const int before = jtLastVisibleCharacter(text, i);
+            return before >= 0
+                   && (text.at(before) == QLatin1Char('^') || text.at(before) == QLatin1Char('\\')
+                       || text.at(before) == QLatin1Char('/'));
+        }
+    }
+    return false;
+}
+
+// The parser reads what stands right before the list separator of an
+// operator's limits as a column's first cell: it takes the brackets of a
+// group there as the cell's own and hides them, and it puts a blank cell
+// after a lower limit that ends in a sign no cell takes in (a degree sign, a
+// prime, a plus sign). The lower limit is written so that it reads back as
+// it is drawn: a group at its end in brackets of its own; a sign at its end
+// without the blank that the parser puts back, or, where no blank follows
+// the sign, the limit in brackets that make it the cell.
+QString limitBeforeSeparator(const QString& lower)
+{
+    QString written = lower;
+    const int last = jtLastVisibleCharacter(written, written.size());
+    const bool blankAfter = last >= 0 && written.at(last) == QLatin1Char(' ');
+    if (blankAfter)
+        written.remove(last, 1);
+    const int end = jtLastVisibleCharacter(written, written.size());
+    if (end < 0)
+        return written;
+    const QChar c = written.at(end);
+    const bool hiddenGroup = jtIsClosingBracket(c) && !closesKeptGroup(written, end);
+    const bool signWithoutBlank =
+        !blankAfter && !c.isLetterOrNumber() && !jtIsClosingBracket(c) && c != QLatin1Char('|');
+    return hiddenGroup || signWithoutBlank ? QLatin1Char('(') + written + QLatin1Char(')') : written;
+}
+
 // Whether the character at `at` stands between other items of its group:
 // something visible, not a blank, before it and after it, and neither the
 // group's own bracket.
@@ -770,7 +814,7 @@ QString JTOMMLElement::delimiters()
     // Without properties Office Math draws parentheses.
     if (!_listElement(QStringLiteral("dPr")))
         return QLatin1Char('(') + base + QLatin1Char(')');
-    const QString opening = barBracket(property(QStringLiteral("dPr"), QStringLiteral("begChr"), QStringLiteral("(")));
+    QString opening = barBracket(property(QStringLiteral("dPr"), QStringLiteral("begChr"), QStringLiteral("(")));
     QString closing = barBracket(property(QStringLiteral("dPr"), QStringLiteral("endChr"), QStringLiteral(")")));
     // No opening bracket and a closing bar: the evaluation bar, whose point
     // the enclosing subscript writes. What stands inside is the bar's base,
@@ -794,6 +838,14 @@ QString JTOMMLElement::delimiters()
         closing.clear();
     else if (!opening.isEmpty() && closing.isEmpty())
         closing = QLatin1Char('#');
+    // The parser pairs bars with each other: a bar that a bracket of
+    // another kind (or none) pairs with is written once the bars around it
+    // are known.
+    const QString bar = QStringLiteral("|");
+    if (opening == bar && closing != bar)
+        opening = OpeningBar;
+    else if (closing == bar && opening != bar)
+        closing = ClosingBar;
     return characterToCommand(opening) + base + characterToCommand(closing);
 }
 
@@ -991,7 +1043,7 @@ QString JTOMMLElement::signWithLimits(const QString& sign, const QString& lower,
     // Empty brackets keep what follows from reading as limits.
     if (upper.isNull())
         return word + QLatin1Char('(') + lower + QLatin1Char(')');
-    return word + QLatin1Char('(') + lower + listSeparator() + upper + QLatin1Char(')');
+    return word + QLatin1Char('(') + limitBeforeSeparator(lower) + listSeparator() + upper + QLatin1Char(')');
 }
 
 QString JTOMMLElement::naryOperator()
@@ -1073,6 +1125,10 @@ QString JTOMMLElement::matrix()
     // editor's matrix of one column, which a blank ends.
     const JTOMMLElement* properties = _listElement(QStringLiteral("mPr"));
     if (properties && findWrapped(properties, QStringLiteral("ctrlPr"))) {
+        // A blank last cell is written empty; the blank that ends the
+        // matrix stands after it wherever the matrix stands.
+        if (jtRemoveFontMarkers(text).endsWith(listSeparator()))
+            return text + QLatin1Char(' ');
         followingText = FollowingText::PartedFromAll;
     } else {
         followingText = FollowingText::PartedFromCells;
@@ -1141,6 +1197,10 @@ QString JTOMMLElement::matrixRow()
 QString JTOMMLElement::cellText(const QString& cell, bool bracketLetter)
 {
     const QString visible = jtRemoveFontMarkers(cell);
+    // The parser fills a cell that nothing is written into with a blank; a
+    // blank written there would stand beside the cell as well.
+    if (visible.trimmed().isEmpty())
+        return QString();
     // A sign alone (the dots ⋮ ⋯ ⋱ of a matrix) would stand between the
     // cells instead of in one.
     const QChar only = visible.size() == 1 ? visible.at(0) : QChar();

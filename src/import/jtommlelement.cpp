@@ -369,6 +369,8 @@ const QString JTOMMLElement::TextName = QStringLiteral("#text");
 const QChar JTOMMLElement::DollarSign(0xFDD0);
 const QChar JTOMMLElement::WrittenBar(0xFDD1);
 const QChar JTOMMLElement::SelectionLetter(0xFDD2);
+const QChar JTOMMLElement::OpeningBar(0xFDD3);
+const QChar JTOMMLElement::ClosingBar(0xFDD4);
 
 JTOMMLElement::JTOMMLElement() = default;
 
@@ -410,6 +412,8 @@ void JTOMMLElement::addCharacters(const QString& characters)
     read.remove(DollarSign);
     read.remove(WrittenBar);
     read.remove(SelectionLetter);
+    read.remove(OpeningBar);
+    read.remove(ClosingBar);
     read.replace(QLatin1Char('$'), DollarSign);
     // The bars that a sign's keyword holds ("[|" of ⟦) are brackets.
     into->text += symbolsToCommands(QString(read).replace(QLatin1Char('|'), WrittenBar));
@@ -497,6 +501,61 @@ bool JTOMMLElement::lettersReadWithSigns(const QString& letters)
            && parsedTextHolds(known, letters, [](JTETokenTypes kind) { return signs.contains(kind); });
 }
 
+QString JTOMMLElement::delimiterBarsInContext(const QString& text)
+{
+    if (!text.contains(OpeningBar) && !text.contains(ClosingBar))
+        return text;
+    const QChar bar = QLatin1Char('|');
+    const auto isBar = [&](QChar c) { return c == bar || c == OpeningBar || c == ClosingBar; };
+    // The bar keywords, which the parser reads before single bars.
+    const auto keywordAt = [&](int at) {
+        const QStringRef pair = text.midRef(at, 2);
+        return pair == QLatin1String("[|") || pair == QLatin1String("]|") || pair == QLatin1String("|[")
+               || pair == QLatin1String("|]");
+    };
+    QString result;
+    result.reserve(text.size() + 8);
+    // The bars open, counted as the parser counts them.
+    int open = 0;
+    bool quoted = false;
+    for (int at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c == QLatin1Char('\n'))
+            open = 0;
+        if (quoted || !isBar(c)) {
+            result += c;
+            continue;
+        }
+        if (c == bar) {
+            if (keywordAt(at)) {
+                result += text.midRef(at, 2);
+                ++at;
+            } else {
+                open += open == 0 ? 1 : -1;
+                result += c;
+            }
+            continue;
+        }
+        // An opening bar written plain leaves a bar open after its group:
+        // the next bar of delimiters would close it.
+        int next = at + 1;
+        while (next < text.size() && text.at(next) != OpeningBar && text.at(next) != ClosingBar
+               && text.at(next) != QLatin1Char('\n'))
+            ++next;
+        const bool opening = c == OpeningBar;
+        const bool delimitersAfter = next < text.size() && text.at(next) != QLatin1Char('\n');
+        if (opening ? open == 0 && !delimitersAfter : open > 0) {
+            open += opening ? 1 : -1;
+            result += bar;
+        } else {
+            result += opening ? QLatin1String("|[") : QLatin1String("]|");
+        }
+    }
+    return result;
+}
+
 QString JTOMMLElement::selectionLettersInContext(const QString& text)
 {
     const QVector<bool> closingBar = closingBars(text);
@@ -559,19 +618,22 @@ QString JTOMMLElement::_listConvert()
     };
     QVector<End> ends;
     bool visibleBefore = false;
-    // Whether the child before asks something of the text after it, which
-    // is settled below.
-    bool askedBefore = false;
+    // What the child before asks of the text after it, which is settled
+    // below.
+    FollowingText askedBefore = FollowingText::AsWritten;
     for (JTOMMLElement* child : qAsConst(children)) {
         QString converted = symbolsToCommands(child->convert());
-        // A number after a closing bracket would be its power; a number
-        // that must stand alone would join a letter or number before it,
-        // and the letters of two elements may read as one keyword.
+        // A number after a closing bracket would be its power: a no-space,
+        // which draws nothing, parts them. A number that must stand alone
+        // would join a letter or number before it, and the letters of two
+        // elements may read as one keyword; the last cell of a column that
+        // a letter follows is bracketed below, which parts them.
         if (endsInClosingBracket(result) && jtStartsWithNumber(converted))
-            result += QLatin1Char(' ');
+            result += QLatin1String("!!");
         else if (child->leadingNumber && endsInWord(result))
             bracketLeadingNumber(converted);
-        else if (joinsIntoKeyword(result, converted) || (!askedBefore && digitAfterLetter(result, converted)))
+        else if ((askedBefore != FollowingText::PartedFromCells && joinsIntoKeyword(result, converted))
+                 || (askedBefore == FollowingText::AsWritten && digitAfterLetter(result, converted)))
             result += QLatin1String("!!");
         // What the first visible child asks of the text before it, the
         // element asks of the text before the element.
@@ -580,8 +642,8 @@ QString JTOMMLElement::_listConvert()
             visibleBefore = jtFirstVisibleCharacter(converted) < converted.size();
         }
         result += converted;
-        askedBefore = child->followingText != FollowingText::AsWritten;
-        if (askedBefore)
+        askedBefore = child->followingText;
+        if (askedBefore != FollowingText::AsWritten)
             ends.append({ int(result.size()), child });
     }
     // What the last child asks of the text after it, when no text of this

@@ -54,6 +54,14 @@ public:
     // the keyword "!!", which draws nothing. Quoted text and font markers
     // are left alone.
     static QString signsInContext(const QString& text);
+    // The text with each OpeningBar and ClosingBar written so that the
+    // parser, which pairs the bars of a line with each other, reads it as
+    // the side of its delimiters: a plain bar where a bar is open before a
+    // closing one, or none before an opening one that no such bar of
+    // delimiters follows in the line; else the keyword that is always an
+    // opening ("|[") or a closing ("]|") bar. The bars of the text stay as
+    // the writer wrote them.
+    static QString delimiterBarsInContext(const QString& text);
     // The text with each letter P or C that the parser would read with its
     // neighbours as a permutation or combination ("2P(A)", "xP(X=x)", a
     // sum's limits before "P(B)", an absolute value or a norm before or
@@ -89,7 +97,8 @@ public:
     static QString _matrixDefnToString(const QString& rows, bool inBrackets = false);
     // One cell of a column or matrix as the linear text writes it: in
     // brackets when it has two or more characters (font markers aside), or,
-    // where `bracketLetter` asks, when it is one letter.
+    // where `bracketLetter` asks, when it is one letter; nothing for a cell
+    // of blanks.
     static QString cellText(const QString& cell, bool bracketLetter);
     // The opening font marker for the value of a span's style attribute.
     static QString _fontstring(const QString& style);
@@ -134,6 +143,11 @@ public:
     // structure wrote, until selectionLettersInContext tells it from the
     // letters P and C of runs.
     static const QChar SelectionLetter;
+    // Stand for the bar of delimiters whose other side is no bar (an
+    // opening bar closed by a bracket, a closing bar opened by one) until
+    // delimiterBarsInContext knows the bars around it.
+    static const QChar OpeningBar;
+    static const QChar ClosingBar;
 
     QList<JTOMMLElement*> children;
     JTOMMLElement* parent = nullptr;

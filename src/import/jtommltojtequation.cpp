@@ -135,8 +135,9 @@ QString JTOMMLToJTEquation::convert(const QString& html)
     qCDebug(lcImport).noquote() << root->report(QString());
 
     // Bars outside every slot are as the writer wrote them.
-    QString text = recurringDecimals(JTOMMLElement::signsInContext(JTOMMLElement::selectionLettersInContext(
-        root->convert().replace(JTOMMLElement::WrittenBar, QLatin1Char('|')))));
+    QString text = recurringDecimals(JTOMMLElement::signsInContext(
+        JTOMMLElement::selectionLettersInContext(JTOMMLElement::delimiterBarsInContext(
+            root->convert().replace(JTOMMLElement::WrittenBar, QLatin1Char('|'))))));
     text.replace(QLatin1String("%%br%%\n  "), QLatin1String("\n"));
     text.replace(QLatin1String("%%br%%"), QLatin1String("\n"));
     qCDebug(lcImport) << "Pre Build Formats" << text;

@@ -358,13 +358,38 @@ const int LinesPerFile = 100;
 // LibreOffice's mark of text it could not parse.
 const QChar ParseError(0x00BF);
 
-// Office Math as it is drawn: without the runs that only hold other runs
-// (the invisible groups of the editor's copy) and without blanks. The
-// parser puts a blank cell after a degree sign or a prime before a comma,
-// and the import parts a number from a closing bracket before it by a
-// blank: the blanks differ where the signs read back alike.
-QString drawnAlike(const QString& officeMath)
+// Where the delimiters that are open at `from` close, or -1.
+int closingDelimiters(const QString& officeMath, int from)
 {
+    static const QRegularExpression tag("</?m:d>");
+    int depth = 1;
+    for (auto it = tag.globalMatch(officeMath, from); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        depth += match.captured() == "<m:d>" ? 1 : -1;
+        if (depth == 0)
+            return match.capturedStart();
+    }
+    return -1;
+}
+
+// Office Math as it is drawn: without delimiters that draw no character
+// (the group of a subscripted letter whose brackets the editor hides) and
+// without the runs that only hold other runs (the invisible groups of the
+// editor's copy).
+QString drawnAlike(QString officeMath)
+{
+    const QString hidden = "<m:d><m:dPr><m:begChr m:val=\"\"/><m:endChr m:val=\"\"/><m:ctrlPr></m:ctrlPr>"
+                           "</m:dPr><m:e>";
+    const QString closing = "</m:e></m:d>";
+    for (int at = officeMath.indexOf(hidden); at >= 0; at = officeMath.indexOf(hidden, at)) {
+        const int close = closingDelimiters(officeMath, at + hidden.size());
+        // The one part ends right before the delimiters close.
+        const int end = close - closing.indexOf("</m:d>");
+        if (close < 0 || officeMath.midRef(end, closing.size()) != closing)
+            break;
+        officeMath.remove(end, closing.size());
+        officeMath.remove(at, hidden.size());
+    }
     static const QRegularExpression piece("<[^>]*>|[^<]+");
     QString out;
     // For each run open: whether it is a group, left out.
@@ -383,21 +408,13 @@ QString drawnAlike(const QString& officeMath)
         else if (text != "</m:r>" || groups.isEmpty() || !groups.takeLast())
             out += text;
     }
-    return out.remove("<m:r>&nbsp;</m:r>").remove("<m:r> </m:r>");
+    return out;
 }
 
-// Lines whose typed text the parser reads otherwise than the generator
-// nests it: the drawing is another equation, whose Office Math reads back
-// as a third. A bar beside a square bracket is a double bracket's keyword;
-// an evaluation bar first in an operator's limits takes no point; the
-// point of one draws only what stands before its comma; an evaluation
-// bracket in an integral's upper limit takes no bounds.
-const QVector<QRegularExpression> ReadOtherwise{
-    QRegularExpression("\\|\\[|\\]\\|"),
-    QRegularExpression("(int|sigma)\\(f@"),
-    QRegularExpression("@\\(([^()]|\\([^()]*\\))*,"),
-    QRegularExpression("int\\(a,\\[x\\]"),
-};
+// Lines whose Office Math has no spelling that the parser reads back as it
+// was drawn: a column's last cell followed by a number, which a blank or a
+// no-space would part only by making the column a matrix's.
+const QRegularExpression NoSpelling("int\\(a,\\[x\\]12,");
 
 QString clipboardHtml(const QString& officeMath)
 {
@@ -618,8 +635,7 @@ void TestNestedConstructs::officeMathReadsBackAsTheSameEquation()
 {
     QString faults;
     for (int i = PlantedLines; i < lines.size(); ++i) {
-        if (std::any_of(ReadOtherwise.cbegin(), ReadOtherwise.cend(),
-                        [&](const QRegularExpression& typed) { return typed.match(lines.at(i).text).hasMatch(); }))
+        if (NoSpelling.match(lines.at(i).text).hasMatch())
             continue;
         JTOMMLToJTEquation importer;
         const QString back = importer.convert(clipboardHtml(lines.at(i).officeMath));

@@ -207,7 +207,7 @@ private slots:
         QTest::newRow("brace without a closing bracket: a piecewise function")
             << delimiters(element("dPr", valueProperty("begChr", "{") + valueProperty("endChr", "")), element("e", x)) << "{x#";
         QTest::newRow("closing bar after the default opening")
-            << delimiters(element("dPr", valueProperty("endChr", "|")), element("e", x)) << "(x|";
+            << delimiters(element("dPr", valueProperty("endChr", "|")), element("e", x)) << "(x]|";
         QTest::newRow("mapped bracket characters")
             << delimiters(element("dPr", valueProperty("begChr", QChar(0x27E6)) + valueProperty("endChr", QChar(0x27E7))),
                           element("e", x))
@@ -516,9 +516,9 @@ private slots:
         QTest::newRow("comma inside a limit")
             << nary(element("naryPr", valueProperty("chr", sumSign)), "i,j", "n", x) << "sigma(i\",\"j,n)x";
         QTest::newRow("a number after a subscript")
-            << element("sSub", element("e", run("log")) + element("sub", run("2"))) + run("8=3") << "log\\(2) 8=3";
+            << element("sSub", element("e", run("log")) + element("sub", run("2"))) + run("8=3") << "log\\(2)!!8=3";
         QTest::newRow("a number after a combination") << preScript("5", " ", subscriptC2) + run("3") << "5C2 3";
-        QTest::newRow("a number after brackets") << delimiters("", element("e", run("a+b"))) + run("2") << "(a+b) 2";
+        QTest::newRow("a number after brackets") << delimiters("", element("e", run("a+b"))) + run("2") << "(a+b)!!2";
         QTest::newRow("a number after bars")
             << delimiters(element("dPr", valueProperty("begChr", "|") + valueProperty("endChr", "|")), element("e", x))
                    + run("2")
@@ -556,7 +556,7 @@ private slots:
             << "<span style='color:red'>" + run("x") + "</span>" + run(QString::fromUtf8("\u221E"))
             << "x!!inf";
         QTest::newRow("two Greek letters are parted once") << runs(QString::fromUtf8("\u03B1\u03B2")) << "al!!be";
-        QTest::newRow("a number after a run ending in a bracket") << run("f(x)") + run("2") << "f(x) 2";
+        QTest::newRow("a number after a run ending in a bracket") << run("f(x)") + run("2") << "f(x)!!2";
         // A bracket group of any kind after the sign would be its limits.
         const auto bracketed = [](const char* opening, const char* closing, const QString& content) {
             return delimiters(element("dPr", valueProperty("begChr", opening) + valueProperty("endChr", closing)),

@@ -117,6 +117,17 @@ private slots:
             { "(1)&(2)(x+1)", "1,2(x+1)" },
             { "lim(x->0, y->0) f", "lim(x->0,y->0) f" },
             { "lim(x->0, y->(a,b)) f", "lim(x->0,y->(a,b)) f" },
+            // The blank cell after a degree sign is the parser's, not written.
+            { "x`,1", "x`,1" },
+            { "int(90`,b) x dx", "int(90`,b)x  dx" },
+            // A bar that a square bracket closes or opens.
+            { "|[x]0,1|", "|[x](0),(1)| " },
+            { "[x]|x|,1", "[x]|x|,1" },
+            // A number after a closing bracket, parted by a no-space.
+            { "int(f@(12),b) x dx", "int(f@()!!12,b)x  dx" },
+            { "lim([x]12,1) f", "lim([x]!!12,1) f" },
+            // A column in an integral's lower limit, a letter after it.
+            { "int(a,[x]x,1) x dx", "int(a,(x)x,1)x  dx" },
         };
         for (const QStringList& row : respelled)
             QTest::newRow(qPrintable(row.at(0))) << "C" << row.at(0) << row.at(1);

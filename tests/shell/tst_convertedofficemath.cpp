@@ -48,7 +48,7 @@ const QVector<Formula>& formulas()
         { "x=\\frac{-b\\pm\\sqrt{b^2-4ac}}{2a}", "x = {-b +- sqrt{b^2 - 4ac}} over {2a}",
           { "\\frac", "\\pm", "\\sqrt", "{b}^{2}" } },
         { "x_1^2+x_2^2=r^2", "x_1^2 + x_2^2 = r^2", { "{x}_{1}{}^{2}", "{x}_{2}{}^{2}", "{r}^{2}" } },
-        { "\\log_2 8=3", "log_2 8 = 3", { "\\operatorname{log}_{2}{~8}" } },
+        { "\\log_2 8=3", "log_2 8 = 3", { "\\operatorname{log}_{2}{8}" } },
         { "\\sqrt[3]{27}=3", "nroot{3}{27} = 3", { "\\sqrt[{3}]{27}" } },
         { "\\sin^2\\theta+\\cos^2\\theta=1", "sin^2 %theta + cos^2 %theta = 1",
           { "\\operatorname{sin}^{2}", "\\operatorname{cos}^{2}", "\\theta" } },

@@ -56,7 +56,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("latex");
     QTest::newRow("a number after a subscript is no power")
-        << script("sSub", "log", "2") + run("8=3") << "log\\(2) 8=3" << "{\\operatorname{log}_{2}{~8}}=3";
+        << script("sSub", "log", "2") + run("8=3") << "log\\(2)!!8=3" << "{\\operatorname{log}_{2}{8}}=3";
     QTest::newRow("set signs between letters")
         << runs(QString::fromUtf8("A\u2229B\u2286A\u222AB")) << QString::fromUtf8("A\u2229B\u2286A\u222AB")
         << "{A}\\cap{B}\\subseteq{A}\\cup{B}";
@@ -172,7 +172,7 @@ void TestOfficeMathPaste::pastedFormulaIsDrawnAsTheWordProcessorShowedIt_data()
         << "\"\"^(5)C\\(2)" << "\\text{}^{5}{C}_{2}";
     QTest::newRow("two Greek letters") << run(QString::fromUtf8("\u03B1\u03B2")) << "al!!be" << "\\alpha\\beta";
     QTest::newRow("a number after a run ending in a bracket")
-        << run("f(x)") + run("2") << "f(x) 2" << "{f}{\\left({x} \\right)}~2";
+        << run("f(x)") + run("2") << "f(x)!!2" << "{f}{\\left({x} \\right)}2";
     QTest::newRow("square root whose degree 1 hides")
         << element("rad", element("radPr", valueProperty("degHide", "1")) + element("deg", QString())
                               + element("e", run("x")))

@@ -98,8 +98,7 @@ const QHash<QString, Respelling>& respellings()
           { "[(a),(b),(c)  (1000),2,(x^(2))  ]", matrix, Drawing::SameTextsElsewhere } },
         { "{(x)&(-x) (x>=0)&(x<0)#", { "{(x),(-x)  (x>=0),(x<0)  #", matrix, Drawing::SameTextsElsewhere } },
         { "x<y & y>z",
-          { "x<y  , y>z", "an ampersand between blanks is a column of blank cells, whose blanks read back elsewhere",
-            Drawing::SameTextsElsewhere } },
+          { "x<y , y>z", "an ampersand between blanks is a column of blank cells, which read back parted by a comma" } },
         { ExportCorpus::alphanumerics(),
           { ExportCorpus::alphanumerics().replace(QChar(0x210E), QLatin1Char('h')),
             "the italic small h, which word processors write for an italic h, reads back as h", Drawing::Otherwise } },
@@ -111,8 +110,7 @@ const QHash<QString, Respelling>& respellings()
         { "(a+b)^(a\\(n))/2", { "(a+b)^((a\\(n))/(2))", "a fraction in a power reads back in brackets" } },
         { "int(sr(x),(a+b)) x dx", { "int(sr(x,(a+b)))x  dx", rootOfColumn } },
         { "sigma(sr(x),5P2) f(x)", { "sigma((sr(x,5))P2)f(x) ", rootOfColumn } },
-        { "5P2,", { "5P(2, )", "a column whose last cell is empty reads back in brackets with a blank cell, which "
-                               "sets the column lower", Drawing::SameTextsElsewhere } },
+        { "5P2,", { "5P(2,)", "a column as a permutation's size reads back in brackets" } },
         { "x#", { "x\"#\"", "a closing mark without its bracket is drawn as its character, which Office Math text "
                               "means and the import quotes" } },
     };
