@@ -25,6 +25,9 @@ constexpr double kPromoted = 2.0;
 // The score of the words of a phrase of prose that the table would read as
 // keywords ("et al.").
 constexpr double kPhraseOfProse = 0.5;
+// The score of a word of the language in capitals in running text, as
+// the score of a word of prose of three letters.
+constexpr double kCapitalsWordOfTheLanguage = kWordBase * 0.8 * 0.8 * 0.8;
 // 1/1.26 to nine decimals: the one-letter word "a" scores just under 1.
 constexpr double kArticleFactor = 0.793650793;
 
@@ -214,6 +217,87 @@ QStringRef proseJoinedBySigns(const QString& word)
     return joins && isProseWord(joined.mid(start)) ? joined : QStringRef();
 }
 
+bool isOpeningMarkOfText(QChar c)
+{
+    return JTAutoquate1::isOpeningBracket(c) || c == kQuote || c == QLatin1Char('\'') || c.unicode() == 0x2018
+           || c.unicode() == 0x201C;
+}
+
+bool isClosingMarkOfText(QChar c)
+{
+    switch (c.unicode()) {
+    case '!': case '?': case '\'': case 0x2019: case 0x201D:
+        return true;
+    default:
+        return c == kQuote || JTAutoquate1::isClosingBracket(c) || JTAutoquate1::isClosingPunctuation(c);
+    }
+}
+
+// The word between the marks of running text around it: brackets and
+// quotes before it, and brackets, quotes, punctuation and a possessive
+// after it ("(PDF)," gives "PDF", "CPU's" "CPU").
+QStringRef withoutMarksOfText(const QString& word)
+{
+    int from = 0;
+    int to = word.size();
+    while (from < to && isOpeningMarkOfText(word.at(from)))
+        ++from;
+    while (to > from && isClosingMarkOfText(word.at(to - 1)))
+        --to;
+    if (to - from > 2 && word.at(to - 1) == QLatin1Char('s') && isApostrophe(word.at(to - 2))) {
+        to -= 2;
+        while (to > from && isClosingMarkOfText(word.at(to - 1)))
+            --to;
+    }
+    return word.midRef(from, to - from);
+}
+
+// Two capitals or more, and nothing else ("AB", "GPL").
+bool isCapitals(const QStringRef& letters)
+{
+    return letters.size() >= 2
+           && std::all_of(letters.cbegin(), letters.cend(), [](QChar c) { return c.isLetter() && c.isUpper(); });
+}
+
+// Digits with the marks of a number between them ("2024", "3.5").
+bool isNumber(const QStringRef& text)
+{
+    return !text.isEmpty() && text.at(0).isDigit() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',');
+    });
+}
+
+// Whether a word that scores `score` is mathematics that makes a word of
+// the language in capitals beside it mathematics: a sign, a formula, a
+// keyword or a letter, but no number ("the CPU 2") and no other word in
+// capitals ("GNU GPL").
+bool isFormulaBeside(const QString& word, double score)
+{
+    if (score <= kUndecided + kUndecidedBand)
+        return false;
+    const QStringRef text = withoutMarksOfText(word);
+    return !isNumber(text) && !isCapitals(text);
+}
+
+// The indices after the last word of each paragraph of `words`, whose
+// separators paragraphEnds (positions in the text, in order) end
+// paragraphs: the last is the number of words.
+QVector<int> paragraphWordEnds(const QStringList& words, const QVector<int>& paragraphEnds)
+{
+    QVector<int> ends;
+    int offset = 0;
+    auto paragraphEnd = paragraphEnds.cbegin();
+    for (int i = 0; i < words.size(); ++i) {
+        const int separator = offset + words.at(i).size();
+        offset = separator + 1;
+        while (paragraphEnd != paragraphEnds.cend() && *paragraphEnd < separator)
+            ++paragraphEnd;
+        if ((paragraphEnd != paragraphEnds.cend() && *paragraphEnd == separator) || i + 1 == words.size())
+            ends.append(i + 1);
+    }
+    return ends;
+}
+
 // Outside double quotes the text stays as it is; a quoted stretch keeps its
 // quotes and its blanks become placeholders, so that it stays one word.
 // `stray` tells, for each quote in order, whether it is a stray quote
@@ -253,13 +337,14 @@ QString protectQuotedBlanks(const QString& text, const QVector<bool>& stray, QVe
 
 } // namespace
 
-void JTAutoquate1::load(QString text)
+void JTAutoquate1::load(QString text, const QVector<int>& paragraphEnds)
 {
-    // The macro names are read again for each text, once for all its words.
-    m_wordTable.reset();
+    // The macro names are renewed for each text, once for all its words.
+    renewWordTable();
     m_strayQuotes.clear();
     m_words = splitWords(std::move(text), &m_strayQuotes);
-    m_scores = wordScores(m_words);
+    m_paragraphEnds = paragraphWordEnds(m_words, paragraphEnds);
+    m_scores = wordScores(m_words, m_paragraphEnds);
     applyNeighbourRule(m_scores);
 }
 
@@ -279,7 +364,7 @@ QStringList JTAutoquate1::splitWords(QString text, const QVector<bool>& stray, Q
     return words;
 }
 
-QVector<double> JTAutoquate1::wordScores(const QStringList& words)
+QVector<double> JTAutoquate1::wordScores(const QStringList& words, const QVector<int>& paragraphEnds)
 {
     QVector<double> scores;
     scores.reserve(words.size());
@@ -296,7 +381,39 @@ QVector<double> JTAutoquate1::wordScores(const QStringList& words)
             scores[i] = kPhraseOfProse;
         }
     }
+    int first = 0;
+    for (const int end : paragraphEnds) {
+        settleCapitals(words, scores, first, end);
+        first = end;
+    }
+    settleCapitals(words, scores, first, words.size());
     return scores;
+}
+
+void JTAutoquate1::settleCapitals(const QStringList& words, QVector<double>& scores, int first, int end)
+{
+    QVector<int> capitals;
+    bool prose = false;
+    for (int i = first; i < end; ++i) {
+        if (words.at(i).isEmpty())
+            continue;
+        if (scores.at(i) < kUndecided - kUndecidedBand && isCapitalsWordOfTheLanguage(words.at(i)))
+            capitals.append(i);
+        else
+            prose = prose || (scores.at(i) < kUndecided - kUndecidedBand
+                              && std::any_of(words.at(i).cbegin(), words.at(i).cend(), [](QChar c) { return c.isLetter(); }));
+    }
+    const auto formulaAt = [&](int i) { return i >= first && i < end && isFormulaBeside(words.at(i), scores.at(i)); };
+    for (const int i : qAsConst(capitals)) {
+        int before = i - 1;
+        while (before >= first && words.at(before).isEmpty())
+            --before;
+        int after = i + 1;
+        while (after < end && words.at(after).isEmpty())
+            ++after;
+        if (!prose || formulaAt(before) || formulaAt(after))
+            scores[i] = kPromoted;
+    }
 }
 
 void JTAutoquate1::applyNeighbourRule(QVector<double>& scores)
@@ -319,11 +436,10 @@ double JTAutoquate1::neighbourRule(double score, std::optional<double> previous,
 
 bool JTAutoquate1::renewWordTable()
 {
-    JTVaruZodivoWordTable table = JTVaruZodivoWordTable::fromSettings();
-    if (m_wordTable && *m_wordTable == table)
-        return false;
+    std::shared_ptr<const JTVaruZodivoWordTable> table = JTVaruZodivoWordTable::fromSettings();
+    const bool changed = !m_wordTable || (table != m_wordTable && !(*table == *m_wordTable));
     m_wordTable = std::move(table);
-    return true;
+    return changed;
 }
 
 QList<QPair<int, int>> JTAutoquate1::withoutStrayQuotes(QList<QPair<int, int>> ranges, const QVector<int>& strayQuotes)
@@ -341,7 +457,7 @@ QList<QPair<int, int>> JTAutoquate1::withoutStrayQuotes(QList<QPair<int, int>> r
 
 QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<int>& paragraphEnds)
 {
-    load(std::move(text));
+    load(std::move(text), paragraphEnds);
     QVector<JTProseRanges::Word> words;
     words.reserve(m_words.size());
     for (const QString& word : qAsConst(m_words))
@@ -349,24 +465,16 @@ QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<in
     QList<QPair<int, int>> ranges;
     int first = 0;
     int start = 0;
-    int offset = 0;
-    auto paragraphEnd = paragraphEnds.cbegin();
-    for (int i = 0; i < words.size(); ++i) {
-        const int separator = offset + words.at(i).length;
-        offset = separator + 1;
-        while (paragraphEnd != paragraphEnds.cend() && *paragraphEnd < separator)
-            ++paragraphEnd;
-        const bool endsParagraph = paragraphEnd != paragraphEnds.cend() && *paragraphEnd == separator;
-        if (!endsParagraph && i + 1 < words.size())
-            continue;
-        for (const QPair<int, int>& range : JTProseRanges::ranges(words, m_scores, first, i + 1, start))
+    for (const int end : qAsConst(m_paragraphEnds)) {
+        for (const QPair<int, int>& range : JTProseRanges::ranges(words, m_scores, first, end, start))
             ranges.append(range);
-        first = i + 1;
-        start = offset;
+        for (; first < end; ++first)
+            start += words.at(first).length + 1;
     }
     // A whole document's words and scores are not needed again.
     m_words = QStringList();
     m_scores = QVector<double>();
+    m_paragraphEnds = QVector<int>();
     return withoutStrayQuotes(ranges, m_strayQuotes);
 }
 
@@ -438,6 +546,8 @@ double JTAutoquate1::wordProbability(QString word)
                                         QStringLiteral("subset"), QStringLiteral("be")};
     if (fixedWords.contains(word))
         return kUndecided;
+    if (isCapitalsWordOfTheLanguage(word))
+        return kCapitalsWordOfTheLanguage;
 
     // Brackets make no word mathematics by themselves: a word of prose in
     // them stays prose.
@@ -527,9 +637,15 @@ QString JTAutoquate1::replaceUsedWords(QString word)
     return wordTable().reduce(std::move(word));
 }
 
+bool JTAutoquate1::isCapitalsWordOfTheLanguage(const QString& word)
+{
+    const QStringRef letters = withoutMarksOfText(word);
+    return isCapitals(letters) && wordTable().isWordOfTheLanguage(letters);
+}
+
 const JTVaruZodivoWordTable& JTAutoquate1::wordTable()
 {
     if (!m_wordTable)
-        m_wordTable.emplace(JTVaruZodivoWordTable::fromSettings());
+        m_wordTable = JTVaruZodivoWordTable::fromSettings();
     return *m_wordTable;
 }
