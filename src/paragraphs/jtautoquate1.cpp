@@ -78,9 +78,14 @@ Bracketed withinBrackets(const QString& word)
     return {inside, from > 0 && closed};
 }
 
+bool isLetter(QChar c)
+{
+    return c.isLetter();
+}
+
 bool isLetters(const QStringRef& piece)
 {
-    return !piece.isEmpty() && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); });
+    return !piece.isEmpty() && std::all_of(piece.cbegin(), piece.cend(), isLetter);
 }
 
 bool holdsSmallLetter(const QStringRef& piece)
@@ -217,20 +222,18 @@ QStringRef proseJoinedBySigns(const QString& word)
     return joins && isProseWord(joined.mid(start)) ? joined : QStringRef();
 }
 
+// A bracket or quote that opens a stretch of running text.
 bool isOpeningMarkOfText(QChar c)
 {
-    return JTAutoquate1::isOpeningBracket(c) || c == kQuote || c == QLatin1Char('\'') || c.unicode() == 0x2018
-           || c.unicode() == 0x201C;
+    static const QString quotes = QStringLiteral("\"'\u2018\u201C");
+    return JTAutoquate1::isOpeningBracket(c) || quotes.contains(c);
 }
 
+// A bracket, quote or punctuation that closes one.
 bool isClosingMarkOfText(QChar c)
 {
-    switch (c.unicode()) {
-    case '!': case '?': case '\'': case 0x2019: case 0x201D:
-        return true;
-    default:
-        return c == kQuote || JTAutoquate1::isClosingBracket(c) || JTAutoquate1::isClosingPunctuation(c);
-    }
+    static const QString marks = QStringLiteral("\"'\u2019\u201D!?");
+    return JTAutoquate1::isClosingBracket(c) || JTAutoquate1::isClosingPunctuation(c) || marks.contains(c);
 }
 
 // The word between the marks of running text around it: brackets and
@@ -393,15 +396,14 @@ QVector<double> JTAutoquate1::wordScores(const QStringList& words, const QVector
 void JTAutoquate1::settleCapitals(const QStringList& words, QVector<double>& scores, int first, int end)
 {
     QVector<int> capitals;
+    // Whether a word of prose other than those stands in the paragraph.
     bool prose = false;
     for (int i = first; i < end; ++i) {
-        if (words.at(i).isEmpty())
-            continue;
-        if (scores.at(i) < kUndecided - kUndecidedBand && isCapitalsWordOfTheLanguage(words.at(i)))
+        const bool proseScore = scores.at(i) < kUndecided - kUndecidedBand;
+        if (proseScore && isCapitalsWordOfTheLanguage(words.at(i)))
             capitals.append(i);
-        else
-            prose = prose || (scores.at(i) < kUndecided - kUndecidedBand
-                              && std::any_of(words.at(i).cbegin(), words.at(i).cend(), [](QChar c) { return c.isLetter(); }));
+        else if (proseScore && std::any_of(words.at(i).cbegin(), words.at(i).cend(), isLetter))
+            prose = true;
     }
     const auto formulaAt = [&](int i) { return i >= first && i < end && isFormulaBeside(words.at(i), scores.at(i)); };
     for (const int i : qAsConst(capitals)) {

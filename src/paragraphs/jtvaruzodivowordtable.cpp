@@ -149,22 +149,35 @@ JTEOptions defaultOptions()
 class TextsReader
 {
 public:
-    explicit TextsReader(const QSettings& settings) : settings_(settings) {}
+    explicit TextsReader(const QSettings& settings)
+        : settings_(settings)
+    {
+    }
 
     void text(const QString& key, QString& field, const QString& fallback)
     {
         field = settings_.value(key, fallback).toString();
     }
-    template<typename... Passed>
-    void number(Passed&&...) {}
-    template<typename... Passed>
-    void flag(Passed&&...) {}
-    template<typename... Passed>
-    void color(Passed&&...) {}
-    template<typename... Passed>
-    void font(Passed&&...) {}
-    template<typename... Passed>
-    void pen(Passed&&...) {}
+    template <typename... Passed>
+    void number(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void flag(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void color(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void font(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void pen(Passed&&...)
+    {
+    }
 
 private:
     const QSettings& settings_;
@@ -195,8 +208,8 @@ QStringList macroNamesOf(const JTEOptions& options)
 // The options' lists that hold keywords and their code points by turns.
 QStringList pairLists(const JTEOptions& options)
 {
-    return {options.RelationsList, options.SymbolsList,   options.DoubleStruckList,   options.MiscSymbolsList,
-            options.TickCrossList, options.GreekList,     options.PowerShortcutsList, options.logicList()};
+    return {options.RelationsList, options.SymbolsList, options.DoubleStruckList,   options.MiscSymbolsList,
+            options.TickCrossList, options.GreekList,   options.PowerShortcutsList, options.logicList()};
 }
 
 // The options' lists that hold keywords alone.

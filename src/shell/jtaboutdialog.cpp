@@ -27,8 +27,7 @@ JTAboutDialog::JTAboutDialog(QWidget* parent)
     form.notices->setText(tr("The English word lists compiled into the program come with their copyright "
                              "notices (%1), in <a href=\"%2\">%3</a>.")
                               .arg(JTNotices::wordListNotices().join(QStringLiteral(", ")),
-                                   QUrl::fromLocalFile(notices).toString(QUrl::FullyEncoded),
-                                   notices.toHtmlEscaped()));
+                                   QUrl::fromLocalFile(notices).toString(QUrl::FullyEncoded), notices.toHtmlEscaped()));
 
     form.groupBox_2->setTitle(JTMaker::name());
     const QStringList address = JTMaker::postalAddress();

@@ -6,8 +6,8 @@
 #include "paragraphs/jtvaruzodivowordtable.h"
 
 #include <QFile>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
 using Ranges = QList<QPair<int, int>>;
@@ -483,10 +483,10 @@ void TestVaruZodivo::everyWordOfTheLanguageStaysProse()
 {
     // Keywords, units and names of the notation; "xx" is x times x.
     static const QSet<QString> notationWords{
-        "abs", "arc", "arg", "cis", "cos", "cosh", "csc", "csch", "inf",  "int", "log", "mod", "nabla", "perp",
-        "prop", "sin", "sinh", "tan", "tanh", "xxx", "ch",   "cm",   "dB",   "fa",  "kg",  "km",  "la",  "mg",
-        "mm",   "mu",  "nu",  "pd",  "pi",  "xi",  "xx",   "CC",   "DE",   "GA",  "LA",  "ML",  "PH",  "PI",
-        "PS",   "RR",  "SI",  "TH",  "UP",  "XI",
+        "abs",   "arc",  "arg",  "cis", "cos",  "cosh", "csc",  "csch", "inf", "int", "log", "mod",
+        "nabla", "perp", "prop", "sin", "sinh", "tan",  "tanh", "xxx",  "ch",  "cm",  "dB",  "fa",
+        "kg",    "km",   "la",   "mg",  "mm",   "mu",   "nu",   "pd",   "pi",  "xi",  "xx",  "CC",
+        "DE",    "GA",   "LA",   "ML",  "PH",   "PI",   "PS",   "RR",   "SI",  "TH",  "UP",  "XI",
     };
     QStringList words;
     for (const char* path : {JT_WORD_LIST_FILE, JT_SHORT_WORD_LIST_FILE}) {
