@@ -262,26 +262,6 @@ bool isCapitals(const QStringRef& letters)
            && std::all_of(letters.cbegin(), letters.cend(), [](QChar c) { return c.isLetter() && c.isUpper(); });
 }
 
-// Digits with the marks of a number between them ("2024", "3.5").
-bool isNumber(const QStringRef& text)
-{
-    return !text.isEmpty() && text.at(0).isDigit() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',');
-    });
-}
-
-// Whether a word that scores `score` is mathematics that makes a word of
-// the language in capitals beside it mathematics: a sign, a formula, a
-// keyword or a letter, but no number ("the CPU 2") and no other word in
-// capitals ("GNU GPL").
-bool isFormulaBeside(const QString& word, double score)
-{
-    if (score <= kUndecided + kUndecidedBand)
-        return false;
-    const QStringRef text = withoutMarksOfText(word);
-    return !isNumber(text) && !isCapitals(text);
-}
-
 // The indices after the last word of each paragraph of `words`, whose
 // separators paragraphEnds (positions in the text, in order) end
 // paragraphs: the last is the number of words.
@@ -395,25 +375,31 @@ QVector<double> JTAutoquate1::wordScores(const QStringList& words, const QVector
 
 void JTAutoquate1::settleCapitals(const QStringList& words, QVector<double>& scores, int first, int end)
 {
-    QVector<int> capitals;
-    // Whether a word of prose other than those stands in the paragraph.
+    // The words in capitals, and whether each is of two letters.
+    QVector<QPair<int, bool>> capitals;
+    // Whether a word of prose stands in the paragraph, words of two
+    // capitals aside.
     bool prose = false;
     for (int i = first; i < end; ++i) {
-        const bool proseScore = scores.at(i) < kUndecided - kUndecidedBand;
-        if (proseScore && isCapitalsWordOfTheLanguage(words.at(i)))
-            capitals.append(i);
-        else if (proseScore && std::any_of(words.at(i).cbegin(), words.at(i).cend(), isLetter))
+        if (scores.at(i) >= kUndecided - kUndecidedBand)
+            continue;
+        const QStringRef letters = capitalsWordOfTheLanguage(words.at(i));
+        if (!letters.isNull())
+            capitals.append({i, letters.size() == 2});
+        if (letters.size() != 2 && std::any_of(words.at(i).cbegin(), words.at(i).cend(), isLetter))
             prose = true;
     }
-    const auto formulaAt = [&](int i) { return i >= first && i < end && isFormulaBeside(words.at(i), scores.at(i)); };
-    for (const int i : qAsConst(capitals)) {
+    const auto formulaAt = [&](int i) {
+        return i >= first && i < end && scores.at(i) > kUndecided + kUndecidedBand && isSignOrKeyword(words.at(i));
+    };
+    for (const auto& [i, twoLetters] : qAsConst(capitals)) {
         int before = i - 1;
         while (before >= first && words.at(before).isEmpty())
             --before;
         int after = i + 1;
         while (after < end && words.at(after).isEmpty())
             ++after;
-        if (!prose || formulaAt(before) || formulaAt(after))
+        if ((twoLetters && !prose) || formulaAt(before) || formulaAt(after))
             scores[i] = kPromoted;
     }
 }
@@ -548,7 +534,7 @@ double JTAutoquate1::wordProbability(QString word)
                                         QStringLiteral("subset"), QStringLiteral("be")};
     if (fixedWords.contains(word))
         return kUndecided;
-    if (isCapitalsWordOfTheLanguage(word))
+    if (!capitalsWordOfTheLanguage(word).isNull())
         return kCapitalsWordOfTheLanguage;
 
     // Brackets make no word mathematics by themselves: a word of prose in
@@ -639,10 +625,16 @@ QString JTAutoquate1::replaceUsedWords(QString word)
     return wordTable().reduce(std::move(word));
 }
 
-bool JTAutoquate1::isCapitalsWordOfTheLanguage(const QString& word)
+bool JTAutoquate1::isSignOrKeyword(const QString& word)
+{
+    const QStringRef text = withoutMarksOfText(word);
+    return isSignWord(text) || wordTable().isKeyword(text.toString());
+}
+
+QStringRef JTAutoquate1::capitalsWordOfTheLanguage(const QString& word)
 {
     const QStringRef letters = withoutMarksOfText(word);
-    return isCapitals(letters) && wordTable().isWordOfTheLanguage(letters);
+    return isCapitals(letters) && wordTable().isWordOfTheLanguage(letters) ? letters : QStringRef();
 }
 
 const JTVaruZodivoWordTable& JTAutoquate1::wordTable()

@@ -75,9 +75,11 @@ public:
     // The score of each word before the neighbour rule; an empty word after
     // the first carries on the score before it. A word of the language in
     // capitals ("GNU", "TV,", "(PDF)") is prose in running text and
-    // mathematics beside a formula ("AB = CD", "arc AB"; a number or
-    // another word in capitals is none) or in a paragraph that is one
-    // ("AB", "AB CD"). `paragraphEnds` are the indices after the last word
+    // mathematics beside a sign or keyword of the notation that is
+    // mathematics there ("AB = CD", "arc AB"; a letter, a number or another
+    // formula is none: "CAPITAL C", "the CPU 2", "U+2207 NABLA"); one of
+    // two capitals is mathematics too in a paragraph that holds no word of
+    // prose ("AB", "AB CD"). `paragraphEnds` are the indices after the last word
     // of each paragraph; none when the words make one paragraph.
     QVector<double> wordScores(const QStringList& words, const QVector<int>& paragraphEnds = {});
     // Promotes the undecided words whose neighbours allow it.
@@ -110,9 +112,13 @@ public:
 
 private:
     const JTVaruZodivoWordTable& wordTable();
-    // A word of the language in capitals between the marks of running
-    // text ("GNU", "(PDF),", "CPU's"), no keyword of the notation.
-    bool isCapitalsWordOfTheLanguage(const QString& word);
+    // The letters of a word of the language in capitals between the marks
+    // of running text ("GNU" of "(GNU),", "CPU" of "CPU's"), no keyword of
+    // the notation; null for any other word.
+    QStringRef capitalsWordOfTheLanguage(const QString& word);
+    // A sign of the notation alone ("=", "->") or one of its keywords or
+    // macro names ("arc"), marks of running text aside.
+    bool isSignOrKeyword(const QString& word);
     // Makes the words of the language in capitals of the paragraph
     // [first, end) mathematics where wordScores says so.
     void settleCapitals(const QStringList& words, QVector<double>& scores, int first, int end);

@@ -284,10 +284,7 @@ JTVaruZodivoWordTable::JTVaruZodivoWordTable(QStringList macroNames, QSet<QStrin
 
 bool JTVaruZodivoWordTable::isWordOfTheLanguage(const QStringRef& letters) const
 {
-    const QString text = letters.toString();
-    if (m_keywords.contains(text) || m_macroNames.contains(text))
-        return false;
-    return JTLanguageWords::english().contains(letters);
+    return !isKeyword(letters.toString()) && JTLanguageWords::english().contains(letters);
 }
 
 void JTVaruZodivoWordTable::reduceWordsOfTheLanguage(QString& word) const

@@ -32,6 +32,8 @@ public:
     // Whether `letters` are a word of the language (JTLanguageWords) that
     // is none of the notation's keywords or macro names.
     bool isWordOfTheLanguage(const QStringRef& letters) const;
+    // Whether `text` is one of the notation's keywords or macro names.
+    bool isKeyword(const QString& text) const { return m_keywords.contains(text) || m_macroNames.contains(text); }
 
     bool operator==(const JTVaruZodivoWordTable& other) const
     {

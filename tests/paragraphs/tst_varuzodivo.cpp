@@ -387,9 +387,9 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("cryptanalysis, audiology") << "Psychometric cryptanalysis meets audiology." << Ranges{};
     QTest::newRow("coset with a formula") << "The coset xH = Hx is normal." << Ranges{{10, 3}, {13, 2}, {15, 3}};
     // Words of the language in capitals are prose in running text; beside
-    // a formula, or in a paragraph that is one, two capitals are the
-    // notation's vector and a word in capitals its letters. A word in
-    // capitals that the list does not hold is mathematics.
+    // a sign of the notation, two capitals are its vector and a longer
+    // word in capitals its letters, and two capitals are so alone too. A
+    // word in capitals that the list does not hold is mathematics.
     QTest::newRow("GNU GPL") << "The GNU GPL covers the PDF, the HTML page and the API." << Ranges{{8, 4}};
     QTest::newRow("API") << "Use the API now." << Ranges{};
     QTest::newRow("TV, GUI, CPU") << "A TV and a GUI and a CPU." << Ranges{};
@@ -398,9 +398,13 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("AB alone") << "AB" << Ranges{{0, 3}};
     QTest::newRow("AB = CD") << "AB = CD" << Ranges{{0, 3}, {3, 2}, {5, 3}};
     QTest::newRow("AB CD") << "AB CD" << Ranges{{0, 3}, {3, 3}};
+    QTest::newRow("ABC alone") << "ABC" << Ranges{};
+    QTest::newRow("ABC = 90") << "ABC = 90" << Ranges{{0, 4}, {4, 2}, {6, 3}};
     QTest::newRow("Let AB = CD.") << "Let AB = CD." << Ranges{{4, 3}, {7, 2}, {9, 2}};
     QTest::newRow("arc AB here") << "so arc AB here" << Ranges{{3, 4}, {7, 3}};
     QTest::newRow("TV beside a number") << "The TV 2 is new." << Ranges{{7, 2}};
+    QTest::newRow("CAPITAL beside a letter") << "Type CAPITAL C here." << Ranges{{13, 2}};
+    QTest::newRow("NABLA beside a formula") << "See U+2207 NABLA here." << Ranges{{4, 7}};
     QTest::newRow("TV beside GPL") << "The TV GPL is new." << Ranges{{7, 4}};
     // A capitalised short word at a sentence's start is prose.
     QTest::newRow("My proof") << "My proof is short." << Ranges{};
@@ -481,7 +485,7 @@ void TestVaruZodivo::bracketsOfWordsInTheReadmeStayProse()
 // capitals, but for the forms that are the notation's own words.
 void TestVaruZodivo::everyWordOfTheLanguageStaysProse()
 {
-    // Keywords, units and names of the notation; "xx" is x times x.
+    // Keywords, units and names of the notation; "xx" is x squared.
     static const QSet<QString> notationWords{
         "abs",   "arc",  "arg",  "cis", "cos",  "cosh", "csc",  "csch", "inf", "int", "log", "mod",
         "nabla", "perp", "prop", "sin", "sinh", "tan",  "tanh", "xxx",  "ch",  "cm",  "dB",  "fa",
