@@ -480,9 +480,10 @@ void TestVaruZodivo::bracketsOfWordsInTheReadmeStayProse()
     QVERIFY(brackets > 0);
 }
 
-// Each word of the language typed at the start of a sentence stays prose:
-// as the list holds it, and a word of small letters capitalised and in
-// capitals, but for the forms that are the notation's own words.
+// Each word of the language typed at the start of a sentence and within one
+// stays prose: as the list holds it, and a word of small letters
+// capitalised and in capitals, but for the forms that are the notation's
+// own words.
 void TestVaruZodivo::everyWordOfTheLanguageStaysProse()
 {
     // Keywords, units and names of the notation; "xx" is x squared.
@@ -512,23 +513,28 @@ void TestVaruZodivo::everyWordOfTheLanguageStaysProse()
     for (int first = 0; first < words.size(); first += perText) {
         QString text;
         QVector<int> paragraphEnds;
+        // Where each word stands, twice a sentence.
+        QVector<int> starts;
         const int end = qMin(first + perText, words.size());
         for (int i = first; i < end; ++i) {
-            text += words.at(i) + QStringLiteral(" is here.");
+            starts.append(text.size());
+            text += words.at(i) + QStringLiteral(" is here; we see ");
+            starts.append(text.size());
+            text += words.at(i) + QStringLiteral(" now.");
             paragraphEnds.append(text.size());
             text += QLatin1Char(' ');
         }
         JTAutoquate1 scorer;
         const Ranges ranges = scorer.equationList(text, paragraphEnds);
         auto range = ranges.cbegin();
-        int start = 0;
-        for (int i = first; i < end; ++i) {
+        for (int k = 0; k < starts.size(); ++k) {
+            const int start = starts.at(k);
             while (range != ranges.cend() && range->first + range->second <= start)
                 ++range;
-            const QString& word = words.at(i);
-            if (range != ranges.cend() && range->first < start + word.size() && !notationWords.contains(word))
+            const QString& word = words.at(first + k / 2);
+            if (range != ranges.cend() && range->first < start + word.size() && !notationWords.contains(word)
+                && (drawn.isEmpty() || drawn.last() != word))
                 drawn << word;
-            start = paragraphEnds.at(i - first) + 1;
         }
     }
     QVERIFY2(drawn.isEmpty(), qPrintable(QString::number(drawn.size()) + QStringLiteral(" words drawn as mathematics: ")
