@@ -2,6 +2,7 @@
 
 #include "foundation/jtsetlogicsigns.h"
 #include "paragraphs/jtautoquate1.h"
+#include "paragraphs/jtlanguagewords.h"
 #include "paragraphs/jtprosescores.h"
 #include "paragraphs/jtvaruzodivowordtable.h"
 
@@ -25,6 +26,19 @@ void setOption(const QString& key, const QVariant& value)
         settings.remove(key);
     else
         settings.setValue(key, value);
+}
+
+// The words of the lists compiled into the program, as they hold them.
+QStringList listedWords()
+{
+    QStringList words;
+    for (const char* path : {JT_WORD_LIST_FILE, JT_SHORT_WORD_LIST_FILE}) {
+        QFile list(QString::fromUtf8(path));
+        if (!list.open(QIODevice::ReadOnly))
+            qFatal("%s is missing", path);
+        words += QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return words;
 }
 
 void setMacroList(const QString& macros)
@@ -58,6 +72,7 @@ private slots:
     void equationList();
     void bracketsJoinWordsOfOneParagraph();
     void bracketsOfWordsInTheReadmeStayProse();
+    void everyListedWordIsFound();
     void everyWordOfTheLanguageStaysProse();
     void equationStr_data();
     void equationStr();
@@ -480,6 +495,29 @@ void TestVaruZodivo::bracketsOfWordsInTheReadmeStayProse()
     QVERIFY(brackets > 0);
 }
 
+// The search over the lists as compiled in finds every word they hold, in
+// every capitalisation that counts, and nothing else.
+void TestVaruZodivo::everyListedWordIsFound()
+{
+    const JTLanguageWords& language = JTLanguageWords::english();
+    const auto found = [&](const QString& word) { return language.contains(QStringRef(&word)); };
+    QStringList missing;
+    for (const QString& word : listedWords()) {
+        const QString capitalised = word.at(0).toUpper() + word.mid(1);
+        const bool small = word == word.toLower();
+        if (!found(word) || (small && (!found(capitalised) || !found(word.toUpper()))))
+            missing << word;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 100).join(QLatin1Char(' '))));
+    // After the last word, between two, and two letters as the list does
+    // not spell them.
+    for (const QString& word : {QStringLiteral("\u00fcbermenschenz"), QStringLiteral("aaaa"), QStringLiteral("physicak"),
+                                QStringLiteral("physicalz"), QStringLiteral("zqv"), QStringLiteral("xy"),
+                                QStringLiteral("hZ"), QStringLiteral("mY"), QStringLiteral("AG"), QStringLiteral("DB")})
+        QVERIFY2(!found(word), qPrintable(word));
+    QVERIFY(found(QStringLiteral("Planck's")) && found(QStringLiteral("Al\u2019s")) && found(QStringLiteral("\u00e9clair")));
+}
+
 // Each word of the language typed at the start of a sentence and within one
 // stays prose: as the list holds it, and a word of small letters
 // capitalised and in capitals, but for the forms that are the notation's
@@ -494,17 +532,12 @@ void TestVaruZodivo::everyWordOfTheLanguageStaysProse()
         "DE",    "GA",   "LA",   "ML",  "PH",   "PI",   "PS",   "RR",   "SI",  "TH",  "UP",  "XI",
     };
     QStringList words;
-    for (const char* path : {JT_WORD_LIST_FILE, JT_SHORT_WORD_LIST_FILE}) {
-        QFile list(QString::fromUtf8(path));
-        QVERIFY(list.open(QIODevice::ReadOnly));
-        for (const QString& word : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            words << word;
-            if (word != word.toLower())
-                continue;
-            words << word.at(0).toUpper() + word.mid(1);
-            if (word.size() > 1)
-                words << word.toUpper();
-        }
+    for (const QString& word : listedWords()) {
+        words << word;
+        if (word != word.toLower())
+            continue;
+        words << word.at(0).toUpper() + word.mid(1);
+        words << word.toUpper();
     }
     QStringList drawn;
     // A sentence a paragraph, many in one text: only the words beside a
