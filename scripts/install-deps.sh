@@ -56,8 +56,10 @@ PACKAGES=(
   libreoffice-writer
   # TIF picture export.
   qt5-image-formats-plugins
-  # The English word list that scripts/make-wordlist.py reads.
-  wamerican
+  # The English word lists that scripts/make-wordlist.py reads, and their
+  # notices: the common American list (its two-letter words) and the
+  # largest American and British lists (every word, in either spelling).
+  wamerican wamerican-huge wbritish-huge
   # The external clipboard check reads the clipboard through a real X11
   # client under a virtual X server; the external object-return check types
   # into the program's window there. The window checks run a window manager

@@ -1,42 +1,66 @@
 #!/usr/bin/env python3
-"""Builds the word lists that prose detection reads from Debian's American
-English word list (package wamerican).
+"""Builds the word lists that prose detection reads from Debian's English
+word lists, and copies each list's copyright notice beside them.
 
-english.words holds the words of three letters or more, one to a line, as
-the list spells them; a possessive ("Planck's") is left out, as the reader
-takes it off a word itself. short.words holds the two-letter words as the
-list spells them, those with a small letter ("if", "Hz", "dB"), and, in
-small letters, those it writes in capitals only where it also conjugates
-them ("OK" beside "OKed" and "OKing"), which marks a word rather than an
-abbreviation ("AB", "TV"). The words of three letters or more are
-matched in any capitalisation, the short ones as spelt here.
+english.words holds every word of three letters or more of the American and
+the British lists (packages wamerican-huge and wbritish-huge, with the
+common list wamerican), in small letters, once each, sorted by their UTF-8
+bytes, one to a line: the program searches this text where it is compiled
+in, without reading it into a table. A possessive ("Planck's") is left out,
+as the reader takes it off a word itself. These words match in any
+capitalisation.
 
-Usage: scripts/make-wordlist.py [/usr/share/dict/american-english]
+short.words holds the two-letter words of the common American list as it
+spells them ("if", "Hz", "TV") and, in small letters, those it writes in
+capitals only where it also conjugates them ("OK" beside "OKed" and
+"OKing"), sorted likewise. The larger lists' two-letter entries are left
+out: they add abbreviations and the notation's own names ("ln", "al",
+"et", "dx"), no words.
+
+COPYING.<package> is each package's copyright notice, which goes with every
+copy of the program.
+
+Usage: scripts/make-wordlist.py [dictionary folder [documentation folder]]
+       (by default /usr/share/dict and /usr/share/doc)
 """
 import pathlib
 import re
+import shutil
 import sys
 
-source = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/dict/american-english")
+dictionaries = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/dict")
+documentation = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else "/usr/share/doc")
 target = pathlib.Path(__file__).resolve().parent.parent / "src" / "paragraphs" / "words"
 
-entries = source.read_text(encoding="utf-8").split("\n")
-words = [w for w in entries if w and "'" not in w]
+# Each package and the list it installs.
+common = ("wamerican", "american-english")
+larger = [("wamerican-huge", "american-english-huge"), ("wbritish-huge", "british-english-huge")]
 
 
-def has_small_letter(word):
-    return any(c.islower() for c in word)
+def entries(list_name):
+    text = (dictionaries / list_name).read_text(encoding="utf-8")
+    return [w for w in text.split("\n") if w and "'" not in w and all(c.isalpha() for c in w)]
 
 
-def is_letters(word):
-    return all(c.isalpha() for c in word)
+def small_letters(word):
+    # Letter by letter, as the program lowers a word: one letter for one.
+    return "".join(c.lower() if len(c.lower()) == 1 else c for c in word)
 
 
-long_words = sorted({w for w in words if len(w) >= 3 and is_letters(w)})
-conjugated = {w[:2] for w in words if re.fullmatch(r"[A-Z]{2}(ed|ing)", w)}
-short_words = sorted({w if has_small_letter(w) else w.lower() for w in words
-                      if len(w) == 2 and is_letters(w) and (has_small_letter(w) or w in conjugated)})
+def write_sorted(name, words):
+    lines = sorted(words, key=lambda w: w.encode("utf-8"))
+    (target / name).write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return len(lines)
 
-(target / "english.words").write_text("\n".join(long_words) + "\n", encoding="utf-8")
-(target / "short.words").write_text("\n".join(short_words) + "\n", encoding="utf-8")
-print(f"{len(long_words)} words, {len(short_words)} short words")
+
+long_words = {small_letters(w) for _, list_name in [common] + larger for w in entries(list_name) if len(w) >= 3}
+
+common_words = entries(common[1])
+conjugated = {w[:2] for w in common_words if re.fullmatch(r"[A-Z]{2}(ed|ing)", w)}
+short_words = {w for w in common_words if len(w) == 2} | {w.lower() for w in conjugated}
+
+for package, _ in [common] + larger:
+    shutil.copyfile(documentation / package / "copyright", target / f"COPYING.{package}")
+
+print(f"{write_sorted('english.words', long_words)} words, "
+      f"{write_sorted('short.words', short_words)} short words")

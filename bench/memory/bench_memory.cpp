@@ -8,13 +8,18 @@
 //   the equation holds the tokens of the last parse while it makes the new;
 // - prose: a paragraph of prose (10,000 lines unless a size is given) in
 //   varuzodivo mode through the paragraph renderer: set, size and drawText
-//   on an image of a window's size.
+//   on an image of a window's size;
+// - firstword: a new equation of prose typed letter by letter after the
+//   start, as the paragraph renderer draws it: the keystroke that makes the
+//   first word of three letters, which looks the word list up for the
+//   first time, beside the median keystroke after it, and how much more
+//   memory the process holds after it.
 //
 // The peak resident size of a process covers everything it did, so each case
 // runs in a process of its own: without arguments the program starts itself
 // once per case and passes their reports on.
 //
-// Usage: bench_memory [line|prose [size]]
+// Usage: bench_memory [line|prose [size]|firstword]
 
 #include "benchsettings.h"
 #include "layout/jtepaintsetup.h"
@@ -22,6 +27,7 @@
 #include "paragraphs/jtvaruzodivorenderer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,7 +37,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -41,6 +49,30 @@ double peakMegabytes()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+// The resident size of the process now, in megabytes: what it made
+// (RssAnon) and the pages of files it reads in place, its own program
+// among them (RssFile).
+struct Resident {
+    double made = 0;
+    double files = 0;
+};
+
+Resident residentMegabytes()
+{
+    Resident resident;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return resident;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 2 && fields.at(0) == "RssAnon:")
+            resident.made = fields.at(1).toDouble() / 1024;
+        else if (fields.size() >= 2 && fields.at(0) == "RssFile:")
+            resident.files = fields.at(1).toDouble() / 1024;
+    }
+    return resident;
 }
 
 QString typicalContent(int characters)
@@ -112,6 +144,17 @@ void runLine(int characters)
     }
 }
 
+// One paint of the renderer, as the equation widget paints after an edit.
+void paint(JTVaruZodivoRenderer& renderer, const QString& html, QImage& window)
+{
+    renderer.set(html, JTEOptions(), true);
+    QPainter painter;
+    JTEPaintSetup::begin(&painter, &window);
+    renderer.size(&painter);
+    renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
+    painter.end();
+}
+
 void runProse(int lines)
 {
     const double start = peakMegabytes();
@@ -121,20 +164,55 @@ void runProse(int lines)
     window.fill(Qt::white);
     QElapsedTimer timer;
     timer.start();
-    renderer.set(html, JTEOptions(), true);
-    QPainter painter;
-    JTEPaintSetup::begin(&painter, &window);
-    renderer.size(&painter);
-    renderer.drawText(&painter, 0, 0, 0x21, 0.0, false);
-    painter.end();
+    paint(renderer, html, window);
     const QByteArray label = QStringLiteral("prose paragraph of %1 lines, varuzodivo").arg(lines).toUtf8();
     report(label.constData(), timer.elapsed(), start);
+}
+
+void runFirstWord()
+{
+    const QString typed = QStringLiteral("x = 2 where the coset of a group is small");
+    // "whe" is the first word of three letters.
+    const int firstWord = typed.indexOf(QLatin1String("whe")) + 3;
+    QStringList htmls;
+    for (int length = 1; length <= typed.size(); ++length) {
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+        document.setPlainText(typed.left(length));
+        htmls << document.toHtml();
+    }
+    JTVaruZodivoRenderer renderer;
+    QImage window(1200, 300, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::white);
+    double firstWordMilliseconds = 0;
+    Resident growth;
+    std::vector<double> after;
+    for (int length = 1; length <= typed.size(); ++length) {
+        const Resident before = residentMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        paint(renderer, htmls.at(length - 1), window);
+        const double milliseconds = timer.nsecsElapsed() / 1e6;
+        if (length == firstWord) {
+            firstWordMilliseconds = milliseconds;
+            const Resident now = residentMegabytes();
+            growth = {now.made - before.made, now.files - before.files};
+        } else if (length > firstWord) {
+            after.push_back(milliseconds);
+        }
+    }
+    std::sort(after.begin(), after.end());
+    std::printf("first word typed after the start (\"%s\"): %.2f ms, resident +%.2f MB made, +%.2f MB of files "
+                "read in place; the %zu keystrokes after it %.2f ms (median)\n",
+                qPrintable(typed.left(firstWord)), firstWordMilliseconds, growth.made, growth.files, after.size(),
+                after.at(after.size() / 2));
+    std::fflush(stdout);
 }
 
 // Runs every case in a process of its own.
 int runAll(const QString& program)
 {
-    for (const char* which : {"line", "prose"}) {
+    for (const char* which : {"line", "prose", "firstword"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(program, {QString::fromLatin1(which)});
@@ -160,8 +238,10 @@ int main(int argc, char** argv)
         runLine(size > 0 ? size : 1000000);
     else if (which == QLatin1String("prose"))
         runProse(size > 0 ? size : 10000);
+    else if (which == QLatin1String("firstword"))
+        runFirstWord();
     else {
-        std::fprintf(stderr, "usage: bench_memory [line|prose [size]]\n");
+        std::fprintf(stderr, "usage: bench_memory [line|prose [size]|firstword]\n");
         return 2;
     }
     return 0;

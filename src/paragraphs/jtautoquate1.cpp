@@ -25,6 +25,9 @@ constexpr double kPromoted = 2.0;
 // The score of the words of a phrase of prose that the table would read as
 // keywords ("et al.").
 constexpr double kPhraseOfProse = 0.5;
+// The score of a word of the language in capitals in running text, as
+// the score of a word of prose of three letters.
+constexpr double kCapitalsWordOfTheLanguage = kWordBase * 0.8 * 0.8 * 0.8;
 // 1/1.26 to nine decimals: the one-letter word "a" scores just under 1.
 constexpr double kArticleFactor = 0.793650793;
 
@@ -75,9 +78,14 @@ Bracketed withinBrackets(const QString& word)
     return {inside, from > 0 && closed};
 }
 
+bool isLetter(QChar c)
+{
+    return c.isLetter();
+}
+
 bool isLetters(const QStringRef& piece)
 {
-    return !piece.isEmpty() && std::all_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isLetter(); });
+    return !piece.isEmpty() && std::all_of(piece.cbegin(), piece.cend(), isLetter);
 }
 
 bool holdsSmallLetter(const QStringRef& piece)
@@ -214,6 +222,65 @@ QStringRef proseJoinedBySigns(const QString& word)
     return joins && isProseWord(joined.mid(start)) ? joined : QStringRef();
 }
 
+// A bracket or quote that opens a stretch of running text.
+bool isOpeningMarkOfText(QChar c)
+{
+    static const QString quotes = QStringLiteral("\"'\u2018\u201C");
+    return JTAutoquate1::isOpeningBracket(c) || quotes.contains(c);
+}
+
+// A bracket, quote or punctuation that closes one.
+bool isClosingMarkOfText(QChar c)
+{
+    static const QString marks = QStringLiteral("\"'\u2019\u201D!?");
+    return JTAutoquate1::isClosingBracket(c) || JTAutoquate1::isClosingPunctuation(c) || marks.contains(c);
+}
+
+// The word between the marks of running text around it: brackets and
+// quotes before it, and brackets, quotes, punctuation and a possessive
+// after it ("(PDF)," gives "PDF", "CPU's" "CPU").
+QStringRef withoutMarksOfText(const QString& word)
+{
+    int from = 0;
+    int to = word.size();
+    while (from < to && isOpeningMarkOfText(word.at(from)))
+        ++from;
+    while (to > from && isClosingMarkOfText(word.at(to - 1)))
+        --to;
+    if (to - from > 2 && word.at(to - 1) == QLatin1Char('s') && isApostrophe(word.at(to - 2))) {
+        to -= 2;
+        while (to > from && isClosingMarkOfText(word.at(to - 1)))
+            --to;
+    }
+    return word.midRef(from, to - from);
+}
+
+// Two capitals or more, and nothing else ("AB", "GPL").
+bool isCapitals(const QStringRef& letters)
+{
+    return letters.size() >= 2
+           && std::all_of(letters.cbegin(), letters.cend(), [](QChar c) { return c.isLetter() && c.isUpper(); });
+}
+
+// The indices after the last word of each paragraph of `words`, whose
+// separators paragraphEnds (positions in the text, in order) end
+// paragraphs: the last is the number of words.
+QVector<int> paragraphWordEnds(const QStringList& words, const QVector<int>& paragraphEnds)
+{
+    QVector<int> ends;
+    int offset = 0;
+    auto paragraphEnd = paragraphEnds.cbegin();
+    for (int i = 0; i < words.size(); ++i) {
+        const int separator = offset + words.at(i).size();
+        offset = separator + 1;
+        while (paragraphEnd != paragraphEnds.cend() && *paragraphEnd < separator)
+            ++paragraphEnd;
+        if ((paragraphEnd != paragraphEnds.cend() && *paragraphEnd == separator) || i + 1 == words.size())
+            ends.append(i + 1);
+    }
+    return ends;
+}
+
 // Outside double quotes the paragraph stays as it is; in a quoted stretch
 // the blanks become placeholders, so that it stays one word. Its quotes
 // read as JTQuoteReader reads them: a stray quote stays a mark of its own,
@@ -264,11 +331,12 @@ QStringList paragraphWords(const QString& text, const QVector<int>& paragraphEnd
 
 void JTAutoquate1::load(QString text, const QVector<int>& paragraphEnds)
 {
-    // The macro names are read again for each text, once for all its words.
-    m_wordTable.reset();
+    // The macro names are renewed for each text, once for all its words.
+    renewWordTable();
     m_strayQuotes.clear();
     m_words = paragraphWords(text, paragraphEnds, &m_strayQuotes);
-    m_scores = wordScores(m_words);
+    m_paragraphEnds = paragraphWordEnds(m_words, paragraphEnds);
+    m_scores = wordScores(m_words, m_paragraphEnds);
     applyNeighbourRule(m_scores);
 }
 
@@ -282,7 +350,7 @@ QStringList JTAutoquate1::splitWords(QString text, QVector<int>* strayQuotes)
     return words;
 }
 
-QVector<double> JTAutoquate1::wordScores(const QStringList& words)
+QVector<double> JTAutoquate1::wordScores(const QStringList& words, const QVector<int>& paragraphEnds)
 {
     QVector<double> scores;
     scores.reserve(words.size());
@@ -299,7 +367,44 @@ QVector<double> JTAutoquate1::wordScores(const QStringList& words)
             scores[i] = kPhraseOfProse;
         }
     }
+    int first = 0;
+    for (const int end : paragraphEnds) {
+        settleCapitals(words, scores, first, end);
+        first = end;
+    }
+    settleCapitals(words, scores, first, words.size());
     return scores;
+}
+
+void JTAutoquate1::settleCapitals(const QStringList& words, QVector<double>& scores, int first, int end)
+{
+    // The words in capitals, and whether each is of two letters.
+    QVector<QPair<int, bool>> capitals;
+    // Whether a word of prose stands in the paragraph, words of two
+    // capitals aside.
+    bool prose = false;
+    for (int i = first; i < end; ++i) {
+        if (scores.at(i) >= kUndecided - kUndecidedBand)
+            continue;
+        const QStringRef letters = capitalsWordOfTheLanguage(words.at(i));
+        if (!letters.isNull())
+            capitals.append({i, letters.size() == 2});
+        if (letters.size() != 2 && std::any_of(words.at(i).cbegin(), words.at(i).cend(), isLetter))
+            prose = true;
+    }
+    const auto formulaAt = [&](int i) {
+        return i >= first && i < end && scores.at(i) > kUndecided + kUndecidedBand && isSignOrKeyword(words.at(i));
+    };
+    for (const auto& [i, twoLetters] : qAsConst(capitals)) {
+        int before = i - 1;
+        while (before >= first && words.at(before).isEmpty())
+            --before;
+        int after = i + 1;
+        while (after < end && words.at(after).isEmpty())
+            ++after;
+        if ((twoLetters && !prose) || formulaAt(before) || formulaAt(after))
+            scores[i] = kPromoted;
+    }
 }
 
 void JTAutoquate1::applyNeighbourRule(QVector<double>& scores)
@@ -322,11 +427,10 @@ double JTAutoquate1::neighbourRule(double score, std::optional<double> previous,
 
 bool JTAutoquate1::renewWordTable()
 {
-    JTVaruZodivoWordTable table = JTVaruZodivoWordTable::fromSettings();
-    if (m_wordTable && *m_wordTable == table)
-        return false;
+    std::shared_ptr<const JTVaruZodivoWordTable> table = JTVaruZodivoWordTable::fromSettings();
+    const bool changed = !m_wordTable || (table != m_wordTable && !(*table == *m_wordTable));
     m_wordTable = std::move(table);
-    return true;
+    return changed;
 }
 
 QList<QPair<int, int>> JTAutoquate1::withoutStrayQuotes(QList<QPair<int, int>> ranges, const QVector<int>& strayQuotes)
@@ -352,24 +456,16 @@ QList<QPair<int, int>> JTAutoquate1::equationList(QString text, const QVector<in
     QList<QPair<int, int>> ranges;
     int first = 0;
     int start = 0;
-    int offset = 0;
-    auto paragraphEnd = paragraphEnds.cbegin();
-    for (int i = 0; i < words.size(); ++i) {
-        const int separator = offset + words.at(i).length;
-        offset = separator + 1;
-        while (paragraphEnd != paragraphEnds.cend() && *paragraphEnd < separator)
-            ++paragraphEnd;
-        const bool endsParagraph = paragraphEnd != paragraphEnds.cend() && *paragraphEnd == separator;
-        if (!endsParagraph && i + 1 < words.size())
-            continue;
-        for (const QPair<int, int>& range : JTProseRanges::ranges(words, m_scores, first, i + 1, start))
+    for (const int end : qAsConst(m_paragraphEnds)) {
+        for (const QPair<int, int>& range : JTProseRanges::ranges(words, m_scores, first, end, start))
             ranges.append(range);
-        first = i + 1;
-        start = offset;
+        for (; first < end; ++first)
+            start += words.at(first).length + 1;
     }
     // A whole document's words and scores are not needed again.
     m_words = QStringList();
     m_scores = QVector<double>();
+    m_paragraphEnds = QVector<int>();
     return withoutStrayQuotes(ranges, m_strayQuotes);
 }
 
@@ -441,6 +537,8 @@ double JTAutoquate1::wordProbability(QString word)
                                         QStringLiteral("subset"), QStringLiteral("be")};
     if (fixedWords.contains(word))
         return kUndecided;
+    if (!capitalsWordOfTheLanguage(word).isNull())
+        return kCapitalsWordOfTheLanguage;
 
     // Brackets make no word mathematics by themselves: a word of prose in
     // them stays prose.
@@ -530,9 +628,21 @@ QString JTAutoquate1::replaceUsedWords(QString word)
     return wordTable().reduce(std::move(word));
 }
 
+bool JTAutoquate1::isSignOrKeyword(const QString& word)
+{
+    const QStringRef text = withoutMarksOfText(word);
+    return isSignWord(text) || wordTable().isKeyword(text.toString());
+}
+
+QStringRef JTAutoquate1::capitalsWordOfTheLanguage(const QString& word)
+{
+    const QStringRef letters = withoutMarksOfText(word);
+    return isCapitals(letters) && wordTable().isWordOfTheLanguage(letters) ? letters : QStringRef();
+}
+
 const JTVaruZodivoWordTable& JTAutoquate1::wordTable()
 {
     if (!m_wordTable)
-        m_wordTable.emplace(JTVaruZodivoWordTable::fromSettings());
+        m_wordTable = JTVaruZodivoWordTable::fromSettings();
     return *m_wordTable;
 }

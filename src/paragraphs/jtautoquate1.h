@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 // The varuzodivo word scorer: splits prose into words, scores each word
@@ -71,8 +72,15 @@ public:
     // the notation's.
     static QList<QPair<int, int>> withoutStrayQuotes(QList<QPair<int, int>> ranges, const QVector<int>& strayQuotes);
     // The score of each word before the neighbour rule; an empty word after
-    // the first carries on the score before it.
-    QVector<double> wordScores(const QStringList& words);
+    // the first carries on the score before it. A word of the language in
+    // capitals ("GNU", "TV,", "(PDF)") is prose in running text and
+    // mathematics beside a sign or keyword of the notation that is
+    // mathematics there ("AB = CD", "arc AB"; a letter, a number or another
+    // formula is none: "CAPITAL C", "the CPU 2", "U+2207 NABLA"); one of
+    // two capitals is mathematics too in a paragraph that holds no word of
+    // prose ("AB", "AB CD"). `paragraphEnds` are the indices after the last word
+    // of each paragraph; none when the words make one paragraph.
+    QVector<double> wordScores(const QStringList& words, const QVector<int>& paragraphEnds = {});
     // Promotes the undecided words whose neighbours allow it.
     static void applyNeighbourRule(QVector<double>& scores);
     // The score of one word after the neighbour rule: an undecided word
@@ -81,7 +89,8 @@ public:
     // `previous` is the settled score of the word before, `next` the score
     // of the word after, before the rule.
     static double neighbourRule(double score, std::optional<double> previous, std::optional<double> next);
-    // Reads the macro names and keywords from the settings again; true when
+    // Renews the macro names and keywords from the settings (the table is
+    // made again only when the texts it is made of changed); true when
     // they changed since the last time (scores made with the old ones are
     // then stale).
     bool renewWordTable();
@@ -89,23 +98,36 @@ public:
     // One line of linear text with the prose runs in double quotes.
     QString JTEquationStr(QString text);
 
-    // The score of one word before the neighbour rule.
+    // The score of one word before the neighbour rule; a word of the
+    // language in capitals scores as prose (wordScores).
     double wordProbability(QString word);
     // The factor of one character of a reduced word.
     double rankChar(QChar character, int position);
     // "LHS" becomes "lhs" and "RHS" "rhs", so both score as prose.
     QString replaceSpecificThreeUppercase(QString word);
     // The word reduced by the replacement table; the default macro names
-    // and keywords are read from the settings once per `load`.
+    // and keywords are renewed from the settings once per `load`.
     QString replaceUsedWords(QString word);
 
 private:
     const JTVaruZodivoWordTable& wordTable();
+    // The letters of a word of the language in capitals between the marks
+    // of running text ("GNU" of "(GNU),", "CPU" of "CPU's"), no keyword of
+    // the notation; null for any other word.
+    QStringRef capitalsWordOfTheLanguage(const QString& word);
+    // A sign of the notation alone ("=", "->") or one of its keywords or
+    // macro names ("arc"), marks of running text aside.
+    bool isSignOrKeyword(const QString& word);
+    // Makes the words of the language in capitals of the paragraph
+    // [first, end) mathematics where wordScores says so.
+    void settleCapitals(const QStringList& words, QVector<double>& scores, int first, int end);
 
     QStringList m_words;
     QVector<double> m_scores;
+    // The indices after the last word of each paragraph.
+    QVector<int> m_paragraphEnds;
     // The positions of the quotes that close a quotation the text does not
     // hold.
     QVector<int> m_strayQuotes;
-    std::optional<JTVaruZodivoWordTable> m_wordTable;
+    std::shared_ptr<const JTVaruZodivoWordTable> m_wordTable;
 };

@@ -1,16 +1,46 @@
 #include "paragraphs/jtlanguagewords.h"
 
-#include <QFile>
-#include <QVector>
+#include <QResource>
+#include <cstring>
 
 namespace {
 
-QString resourceText(const QString& path)
+// The text of a resource, where it is compiled in.
+QByteArray resourceText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         qFatal("The word list %s is missing from the program", qPrintable(path));
-    return QString::fromUtf8(file.readAll());
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size()));
+}
+
+// Whether `lines`, lines ending in a line feed sorted by their bytes, hold
+// `key`: a binary search over the text itself, each step reading the line
+// around the middle of what is left.
+bool holdsLine(const QByteArray& lines, const QByteArray& key)
+{
+    const char* text = lines.constData();
+    int low = 0;
+    int high = lines.size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        int start = middle;
+        while (start > low && text[start - 1] != '\n')
+            --start;
+        const char* end = static_cast<const char*>(std::memchr(text + start, '\n', lines.size() - start));
+        const int length = end ? int(end - text) - start : lines.size() - start;
+        const int shared = qMin(length, key.size());
+        int order = std::memcmp(key.constData(), text + start, size_t(shared));
+        if (order == 0)
+            order = key.size() - length;
+        if (order == 0)
+            return true;
+        if (order < 0)
+            high = start;
+        else
+            low = start + length + 1;
+    }
+    return false;
 }
 
 QStringRef withoutPossessive(const QStringRef& word)
@@ -41,20 +71,19 @@ const JTLanguageWords& JTLanguageWords::english()
     return words;
 }
 
-JTLanguageWords::JTLanguageWords(const QString& words, const QString& shortWords)
+JTLanguageWords::JTLanguageWords(const QByteArray& words, const QByteArray& shortWords)
+    : m_words(words)
+    , m_shortWords(shortWords)
 {
-    const QVector<QStringRef> lines = words.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    m_words.reserve(lines.size());
-    for (const QStringRef& line : lines)
-        m_words.insert(line.toString().toLower());
-    for (const QStringRef& line : shortWords.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        m_shortWords.insert(line.toString());
 }
 
 bool JTLanguageWords::contains(const QStringRef& word) const
 {
     const QStringRef stem = withoutPossessive(word);
-    if (stem.size() == 2)
-        return m_shortWords.contains(stem.toString());
-    return stem.size() >= 3 && m_words.contains(stem.toString().toLower());
+    if (stem.size() == 2) {
+        if (holdsLine(m_shortWords, stem.toUtf8()))
+            return true;
+        return stem.at(0).isUpper() && holdsLine(m_shortWords, stem.toString().toLower().toUtf8());
+    }
+    return stem.size() >= 3 && holdsLine(m_words, stem.toString().toLower().toUtf8());
 }

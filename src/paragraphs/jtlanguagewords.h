@@ -1,28 +1,32 @@
 #pragma once
 
-#include <QSet>
-#include <QString>
+#include <QByteArray>
 #include <QStringRef>
 
-// The words of the English language, from Debian's American English word
-// list (src/paragraphs/words, made by scripts/make-wordlist.py): what prose
-// detection keeps as prose whatever mathematical fragments it holds.
+// The words of the English language, from Debian's American and British
+// word lists (src/paragraphs/words, made by scripts/make-wordlist.py): what
+// prose detection keeps as prose whatever mathematical fragments it holds.
+// The lists are searched where they are compiled into the program, sorted
+// lines of text: they are ready at once and take no memory besides their
+// text.
 class JTLanguageWords
 {
 public:
-    // The list compiled into the program, read once.
+    // The lists compiled into the program.
     static const JTLanguageWords& english();
 
-    // Whether `word`, letters alone, is a word of the language: one of three
-    // letters or more in any capitalisation, a possessive "'s" or "’s"
-    // after it aside, or one of two letters as the list spells it ("if",
-    // "Hz", "ok").
+    // Whether `word`, letters alone, is a word of the language, a
+    // possessive "'s" or "’s" after it aside: one of three letters or more
+    // in any capitalisation ("physical", "GNU"), or one of two letters as
+    // the list spells it ("if", "Hz", "TV", "ok") or a small one
+    // capitalised or in capitals ("My", "HI").
     bool contains(const QStringRef& word) const;
 
 private:
-    JTLanguageWords(const QString& words, const QString& shortWords);
+    JTLanguageWords(const QByteArray& words, const QByteArray& shortWords);
 
-    // Lower-cased.
-    QSet<QString> m_words;
-    QSet<QString> m_shortWords;
+    // The sorted lines, in small letters, of the words of three letters or
+    // more, and those of the two-letter words as spelt.
+    QByteArray m_words;
+    QByteArray m_shortWords;
 };

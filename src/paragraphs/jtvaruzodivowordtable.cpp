@@ -1,15 +1,46 @@
 #include "paragraphs/jtvaruzodivowordtable.h"
 
+#include "foundation/jtsettingsplaces.h"
+#include "options/jteoptionkeys.h"
 #include "options/jteoptions.h"
 #include "paragraphs/jtlanguagewords.h"
 
+#include <QSettings>
 #include <QVector>
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-using Replacement = std::pair<QString, QString>;
+// The characters a text holds, one bit each: a bit for each letter of
+// "a" to "z" and "A" to "Z", and one for every other character.
+quint64 characterBits(const QString& text)
+{
+    quint64 bits = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 'a' && u <= 'z')
+            bits |= quint64(1) << (u - 'a');
+        else if (u >= 'A' && u <= 'Z')
+            bits |= quint64(1) << (26 + u - 'A');
+        else
+            bits |= quint64(1) << 63;
+    }
+    return bits;
+}
+
+struct Replacement {
+    Replacement(QString from, QString to)
+        : from(std::move(from))
+        , to(std::move(to))
+        , needs(characterBits(this->from))
+    {
+    }
+    QString from;
+    QString to;
+    // The characters that a word holds where the row can find its text.
+    quint64 needs;
+};
 using Rows = QVector<Replacement>;
 
 void addRows(Rows& rows, std::initializer_list<const char*> from, const QString& to)
@@ -20,8 +51,15 @@ void addRows(Rows& rows, std::initializer_list<const char*> from, const QString&
 
 void applyRows(QString& word, const Rows& rows)
 {
-    for (const Replacement& row : rows)
-        word.replace(row.first, row.second);
+    // Most rows cannot find their text in a word for want of one of its
+    // characters, which the word's bits tell at once.
+    quint64 holds = characterBits(word);
+    for (const Replacement& row : rows) {
+        if ((row.needs & ~holds) == 0 && word.contains(row.from)) {
+            word.replace(row.from, row.to);
+            holds = characterBits(word);
+        }
+    }
 }
 
 // Rows that see the word with its capitals, up to and including the capitals
@@ -106,6 +144,57 @@ JTEOptions defaultOptions()
     return options;
 }
 
+// Reads the texts of an options record from the settings, and nothing
+// else: the table reads no number, font, colour or pen.
+class TextsReader
+{
+public:
+    explicit TextsReader(const QSettings& settings)
+        : settings_(settings)
+    {
+    }
+
+    void text(const QString& key, QString& field, const QString& fallback)
+    {
+        field = settings_.value(key, fallback).toString();
+    }
+    template <typename... Passed>
+    void number(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void flag(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void color(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void font(Passed&&...)
+    {
+    }
+    template <typename... Passed>
+    void pen(Passed&&...)
+    {
+    }
+
+private:
+    const QSettings& settings_;
+};
+
+// The default equation options with the texts of the settings.
+JTEOptions defaultOptionTexts()
+{
+    static const JTEOptions defaults(EP_JTEQUATION5);
+    JTEOptions options = defaults;
+    QSettings settings = JTSettingsPlaces::programSettings();
+    settings.beginGroup(JTEOptions::defaultsGroup());
+    TextsReader reader(settings);
+    visitSettingsKeys<JTEOptionFields>(options, reader);
+    return options;
+}
+
 QStringList macroNamesOf(const JTEOptions& options)
 {
     const QStringList list = options.macrosList();
@@ -116,8 +205,20 @@ QStringList macroNamesOf(const JTEOptions& options)
     return names;
 }
 
-// The keywords of the options' lists: pair lists hold a keyword and its
-// code point by turns, word lists keywords alone.
+// The options' lists that hold keywords and their code points by turns.
+QStringList pairLists(const JTEOptions& options)
+{
+    return {options.RelationsList, options.SymbolsList, options.DoubleStruckList,   options.MiscSymbolsList,
+            options.TickCrossList, options.GreekList,   options.PowerShortcutsList, options.logicList()};
+}
+
+// The options' lists that hold keywords alone.
+QStringList wordLists(const JTEOptions& options)
+{
+    return {options.UnitsList, options.FunctionsList, options.InverseFunctionsList, options.CodeDrawList};
+}
+
+// The keywords of the options' lists.
 QSet<QString> keywordsOf(const JTEOptions& options)
 {
     QSet<QString> words;
@@ -126,12 +227,9 @@ QSet<QString> keywordsOf(const JTEOptions& options)
         for (int i = 0; i < items.size(); i += step)
             words.insert(items.at(i));
     };
-    for (const QString& pairs :
-         {options.RelationsList, options.SymbolsList, options.DoubleStruckList, options.MiscSymbolsList,
-          options.TickCrossList, options.GreekList, options.PowerShortcutsList, options.logicList()})
+    for (const QString& pairs : pairLists(options))
         add(pairs, 2);
-    for (const QString& list :
-         {options.UnitsList, options.FunctionsList, options.InverseFunctionsList, options.CodeDrawList})
+    for (const QString& list : wordLists(options))
         add(list, 1);
     // The keywords that the notation reads without a list.
     for (const char* fixed : {"sqrt", "sr", "root", "arc", "div"})
@@ -139,9 +237,21 @@ QSet<QString> keywordsOf(const JTEOptions& options)
     return words;
 }
 
+// The options' texts that a table is made of.
+QStringList sourcesOf(const JTEOptions& options)
+{
+    return pairLists(options) + wordLists(options) + QStringList{options.MacroList};
+}
+
 bool isAllCapitals(const QStringRef& letters)
 {
     return std::none_of(letters.cbegin(), letters.cend(), [](QChar c) { return c.isLower(); });
+}
+
+// Two letters, a capital and a small one ("My", "Hi").
+bool isCapitalised(const QStringRef& letters)
+{
+    return letters.size() == 2 && letters.at(0).isUpper() && letters.at(1).isLower();
 }
 
 } // namespace
@@ -151,10 +261,17 @@ QStringList JTVaruZodivoWordTable::defaultMacroNames()
     return macroNamesOf(defaultOptions());
 }
 
-JTVaruZodivoWordTable JTVaruZodivoWordTable::fromSettings()
+std::shared_ptr<const JTVaruZodivoWordTable> JTVaruZodivoWordTable::fromSettings()
 {
-    const JTEOptions options = defaultOptions();
-    return JTVaruZodivoWordTable(macroNamesOf(options), keywordsOf(options));
+    static std::shared_ptr<const JTVaruZodivoWordTable> last;
+    const JTEOptions options = defaultOptionTexts();
+    QStringList sources = sourcesOf(options);
+    if (!last || last->m_sources != sources) {
+        auto table = std::make_shared<JTVaruZodivoWordTable>(macroNamesOf(options), keywordsOf(options));
+        table->m_sources = std::move(sources);
+        last = std::move(table);
+    }
+    return last;
 }
 
 JTVaruZodivoWordTable::JTVaruZodivoWordTable(QStringList macroNames, QSet<QString> keywords)
@@ -167,10 +284,7 @@ JTVaruZodivoWordTable::JTVaruZodivoWordTable(QStringList macroNames, QSet<QStrin
 
 bool JTVaruZodivoWordTable::isWordOfTheLanguage(const QStringRef& letters) const
 {
-    if (!JTLanguageWords::english().contains(letters))
-        return false;
-    const QString text = letters.toString();
-    return !m_keywords.contains(text) && !m_macroNames.contains(text);
+    return !isKeyword(letters.toString()) && JTLanguageWords::english().contains(letters);
 }
 
 void JTVaruZodivoWordTable::reduceWordsOfTheLanguage(QString& word) const
@@ -183,8 +297,8 @@ void JTVaruZodivoWordTable::reduceWordsOfTheLanguage(QString& word) const
         const QStringRef letters = word.midRef(from, i - from);
         // A logic or set keyword begins with a mark ("_and", "$or").
         const bool markedKeyword = from > 0 && m_keywords.contains(word.mid(from - 1, i - from + 1));
-        const bool prose = letters.size() >= 3 && !isAllCapitals(letters) && !markedKeyword
-                           && isWordOfTheLanguage(letters);
+        const bool prose = ((letters.size() >= 3 && !isAllCapitals(letters)) || isCapitalised(letters))
+                           && !markedKeyword && isWordOfTheLanguage(letters);
         // As many letters of prose as the word has, so that the signs and
         // digits beside it weigh as much as before.
         if (prose)

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // The ordered replacements that reduce a word of prose before its characters
 // are scored: a word of the language that is none of the notation's words
@@ -17,14 +18,22 @@ public:
     // The macro names of the default equation options in the settings
     // (group "Default Equation Options").
     static QStringList defaultMacroNames();
-    // The table of the default equation options: their macro names and the
-    // keywords of their lists.
-    static JTVaruZodivoWordTable fromSettings();
+    // The table of the default equation options in the settings: their
+    // macro names and the keywords of their lists. One table serves every
+    // caller, made again only when the texts of the settings that it is
+    // made of changed since the last call; the rest of the settings is not
+    // read. GUI thread only.
+    static std::shared_ptr<const JTVaruZodivoWordTable> fromSettings();
 
     explicit JTVaruZodivoWordTable(QStringList macroNames, QSet<QString> keywords = {});
 
     QString reduce(QString word) const;
     const QStringList& macroNames() const { return m_macroNames; }
+    // Whether `letters` are a word of the language (JTLanguageWords) that
+    // is none of the notation's keywords or macro names.
+    bool isWordOfTheLanguage(const QStringRef& letters) const;
+    // Whether `text` is one of the notation's keywords or macro names.
+    bool isKeyword(const QString& text) const { return m_keywords.contains(text) || m_macroNames.contains(text); }
 
     bool operator==(const JTVaruZodivoWordTable& other) const
     {
@@ -32,17 +41,18 @@ public:
     }
 
 private:
-    // Whether `letters` are a word of the language (JTLanguageWords) that
-    // is none of the notation's keywords or macro names.
-    bool isWordOfTheLanguage(const QStringRef& letters) const;
     // Each word of the language in `word`, three letters or more and not
-    // all capitals ("physical", "Planck" of "Planck's"), becomes as many
-    // "o"s: its letters are prose, whatever keywords they hold. A keyword of the
-    // notation ("sin", "prop") goes on to the rows that read it, and a word
-    // in capitals ("ABC", "GUI") is a name of mathematics.
+    // all capitals ("physical", "Planck" of "Planck's"), or two letters
+    // with the first capitalised ("My", "Hi"), becomes as many "o"s: its
+    // letters are prose, whatever keywords they hold. A keyword of the
+    // notation ("sin", "prop") goes on to the rows that read it; a word in
+    // capitals ("ABC", "GUI") is read as a whole word (JTAutoquate1), and
+    // within a longer one it is a name of mathematics.
     void reduceWordsOfTheLanguage(QString& word) const;
 
     QStringList m_macroNames;
     // The keywords of the notation's lists, as typed.
     QSet<QString> m_keywords;
+    // The options' texts that the table was made of, for fromSettings.
+    QStringList m_sources;
 };

@@ -2,10 +2,12 @@
 
 #include "foundation/jtversion.h"
 #include "shell/jtmaker.h"
+#include "shell/jtnotices.h"
 #include "shell/jtproduct.h"
 #include "shell/jttitlecolour.h"
 
 #include <QIcon>
+#include <QUrl>
 
 JTAboutDialog::JTAboutDialog(QWidget* parent)
     : QDialog(parent)
@@ -21,6 +23,11 @@ JTAboutDialog::JTAboutDialog(QWidget* parent)
     // place stays empty.
     form.icon->setPixmap(QIcon(QStringLiteral("JTEquation5.ico")).pixmap(32, 32, QIcon::Normal, QIcon::Off));
     form.copyright->setText(QStringLiteral("  ") + JTMaker::copyright());
+    const QString notices = JTNotices::folder();
+    form.notices->setText(tr("The English word lists compiled into the program come with their copyright "
+                             "notices (%1), in <a href=\"%2\">%3</a>.")
+                              .arg(JTNotices::wordListNotices().join(QStringLiteral(", ")),
+                                   QUrl::fromLocalFile(notices).toString(QUrl::FullyEncoded), notices.toHtmlEscaped()));
 
     form.groupBox_2->setTitle(JTMaker::name());
     const QStringList address = JTMaker::postalAddress();

@@ -4,8 +4,9 @@
 
 #include <QDialog>
 
-// The About box: the product and its version, the copyright line and the
-// maker's contact box with links to the web site and the e-mail address.
+// The About box: the product and its version, the copyright line, where the
+// notices of the word lists compiled into the program are, and the maker's
+// contact box with links to the web site and the e-mail address.
 class JTAboutDialog : public QDialog
 {
     Q_OBJECT

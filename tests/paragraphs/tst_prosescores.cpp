@@ -66,11 +66,12 @@ void applyStep(JTProseScores& scores, const QStringList& before, const QStringLi
 }
 
 // Edits at random, a fixed sequence: words, formulas and quotes typed into
-// paragraphs, paragraphs added and removed.
-QStringList randomSteps(quint32 seed, int count)
+// paragraphs, paragraphs added and removed; `more` are typed too.
+QStringList randomSteps(quint32 seed, int count, const QStringList& more = {})
 {
-    const QStringList pieces{"x=2", "\"",    "the", "I",  "A",  "\"yes\"", "(x,",     "y)",
-                             "sin", "cat\"", "\"a", "on", "be", "said:",   "\"x=1\"", "f(x)"};
+    const QStringList pieces = QStringList{"x=2", "\"",    "the", "I",  "A",  "\"yes\"", "(x,",     "y)",
+                                           "sin", "cat\"", "\"a", "on", "be", "said:",   "\"x=1\"", "f(x)"}
+                               + more;
     QRandomGenerator random(seed);
     QStringList text{"so it is", "Let \"the cat\" be", "I A be", "x=2 on \"the", "board\" here"};
     QStringList steps{text.join(QLatin1Char('\n'))};
@@ -139,8 +140,13 @@ void TestProseScores::editsScoreAsTheWholeText_data()
     QTest::newRow("empty paragraphs between mathematical words")
         << QStringList{"so x=2\n\nI A\n\nbe", "so x=2\n\nI A\n\nbe y", "so x\n\nI A\n\nbe", "so x=2\n\n\nI A",
                        "so x=2\nI A\n\n"};
+    // A word of the language in capitals reads the words beside it in its
+    // paragraph alone.
+    QTest::newRow("words in capitals beside formulas")
+        << QStringList{"x = 2\nTV is on\nAB", "x = 2\nTV = on\nAB", "x = 2\nTV\nAB is", "so AB\n= CD\nGNU"};
     QTest::newRow("random edits, first sequence") << randomSteps(1, 150);
     QTest::newRow("random edits, second sequence") << randomSteps(7, 150);
+    QTest::newRow("random edits with words in capitals") << randomSteps(11, 150, {"TV", "AB", "=", "GNU"});
 }
 
 void TestProseScores::editsScoreAsTheWholeText()

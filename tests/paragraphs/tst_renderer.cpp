@@ -1002,7 +1002,7 @@ void TestRenderer::varuzodivo_data()
     QTest::newRow("f(x) = 2x") << "f(x) = 2x" << QStringList{"[f(x) = 2x]"};
     QTest::newRow("the sine of x is sin x") << "the sine of x is sin x"
                                             << QStringList{"the sine of |[x ]|is |[sin x]"};
-    QTest::newRow("AB is OK") << "AB is OK" << QStringList{"[AB ]|is |[OK]"};
+    QTest::newRow("AB is OK") << "AB is OK" << QStringList{"AB is OK"};
     QTest::newRow("no mathematics") << "the cat sat on the mat" << QStringList{"the cat sat on the mat"};
     // Punctuation after a word stays text beside its equation, and words of
     // prose joined by a sign stay prose.

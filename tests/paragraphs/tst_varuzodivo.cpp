@@ -2,11 +2,13 @@
 
 #include "foundation/jtsetlogicsigns.h"
 #include "paragraphs/jtautoquate1.h"
+#include "paragraphs/jtlanguagewords.h"
+#include "paragraphs/jtprosescores.h"
 #include "paragraphs/jtvaruzodivowordtable.h"
 
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
 using Ranges = QList<QPair<int, int>>;
@@ -14,15 +16,34 @@ using Ranges = QList<QPair<int, int>>;
 namespace {
 
 const QString kOptionsGroup = QStringLiteral("Default Equation Options");
+const QString kGallon = QStringLiteral("gallon");
 
-void setMacroList(const QString& macros)
+void setOption(const QString& key, const QVariant& value)
 {
     QSettings settings;
     settings.beginGroup(kOptionsGroup);
-    if (macros.isNull())
-        settings.remove(QStringLiteral("MacroList"));
+    if (value.isNull())
+        settings.remove(key);
     else
-        settings.setValue(QStringLiteral("MacroList"), macros);
+        settings.setValue(key, value);
+}
+
+// The words of the lists compiled into the program, as they hold them.
+QStringList listedWords()
+{
+    QStringList words;
+    for (const char* path : {JT_WORD_LIST_FILE, JT_SHORT_WORD_LIST_FILE}) {
+        QFile list(QString::fromUtf8(path));
+        if (!list.open(QIODevice::ReadOnly))
+            qFatal("%s is missing", path);
+        words += QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return words;
+}
+
+void setMacroList(const QString& macros)
+{
+    setOption(QStringLiteral("MacroList"), macros.isNull() ? QVariant() : QVariant(macros));
 }
 
 } // namespace
@@ -32,12 +53,17 @@ class TestVaruZodivo : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { setMacroList(QString()); }
+    void cleanup()
+    {
+        for (const char* key : {"MacroList", "UnitsList", "TabWidth"})
+            setOption(QString::fromLatin1(key), QVariant());
+    }
 
     void reductions_data();
     void reductions();
     void macroNamesFromSettings();
     void macroNamesReadOncePerLoad();
+    void wordTableMadeAgainOnlyForItsSettings();
     void rankChar_data();
     void rankChar();
     void wordScores_data();
@@ -48,6 +74,7 @@ private slots:
     void quotesPairWithinTheirParagraph_data();
     void quotesPairWithinTheirParagraph();
     void bracketsOfWordsInTheReadmeStayProse();
+    void everyListedWordIsFound();
     void everyWordOfTheLanguageStaysProse();
     void equationStr_data();
     void equationStr();
@@ -97,6 +124,11 @@ void TestVaruZodivo::reductions_data()
     QTest::newRow("prop keyword") << "prop" << x;
     QTest::newRow("sigma keyword") << "sigma" << "a";
     QTest::newRow("GUI in capitals") << "GUI" << "xx";
+    // A short word of the language capitalised is prose too; a keyword is
+    // not.
+    QTest::newRow("My") << "My" << "oo";
+    QTest::newRow("Hi,") << "Hi," << "oo,";
+    QTest::newRow("xi keyword") << "xi" << x;
 }
 
 void TestVaruZodivo::reductions()
@@ -137,6 +169,30 @@ void TestVaruZodivo::macroNamesReadOncePerLoad()
     setMacroList(QString());
     QCOMPARE(scorer.replaceUsedWords(QStringLiteral("zzzz")), QStringLiteral("xx"));
     QCOMPARE(scorer.equationList(QStringLiteral("zzzz")), Ranges{});
+}
+
+// One table serves every scorer; a keystroke makes it again only when the
+// settings that it is made of change.
+void TestVaruZodivo::wordTableMadeAgainOnlyForItsSettings()
+{
+    JTProseScores scores;
+    scores.reset({QStringLiteral("so zz here")});
+    const std::shared_ptr<const JTVaruZodivoWordTable> table = JTVaruZodivoWordTable::fromSettings();
+    QVERIFY(JTVaruZodivoWordTable::fromSettings() == table);
+    setOption(QStringLiteral("TabWidth"), 40);
+    QVERIFY(JTVaruZodivoWordTable::fromSettings() == table);
+    QVERIFY(!scores.wordTableChanged());
+
+    setMacroList(QStringLiteral("zz%1%"));
+    QVERIFY(scores.wordTableChanged());
+    QVERIFY(!scores.wordTableChanged());
+    QVERIFY(JTVaruZodivoWordTable::fromSettings()->macroNames().contains(QStringLiteral("zz")));
+
+    // A unit added to the list is a keyword, no longer a word of prose.
+    QVERIFY(table->isWordOfTheLanguage(QStringRef(&kGallon)));
+    setOption(QStringLiteral("UnitsList"), QStringLiteral("cm,gallon"));
+    QVERIFY(scores.wordTableChanged());
+    QVERIFY(!JTVaruZodivoWordTable::fromSettings()->isWordOfTheLanguage(QStringRef(&kGallon)));
 }
 
 void TestVaruZodivo::rankChar_data()
@@ -200,7 +256,11 @@ void TestVaruZodivo::wordScores_data()
     QTest::newRow("cat") << "cat" << 0.999999 * 0.8 * 0.8 * 0.8;
     QTest::newRow("qat") << "zqa" << 0.999999 * 0.8 * 0.8 * 0.793650793;
     QTest::newRow("a") << "a" << 1.26 * 0.793650793;
-    QTest::newRow("AB") << "AB" << 1.26;
+    QTest::newRow("PQ, no word") << "PQ" << 1.26;
+    // A word of the language in capitals is prose until its neighbours
+    // say otherwise (equationList).
+    QTest::newRow("AB, a word") << "AB" << 0.999999 * 0.8 * 0.8 * 0.8;
+    QTest::newRow("(GNU),") << "(GNU)," << 0.999999 * 0.8 * 0.8 * 0.8;
     QTest::newRow("+=") << "+=" << 1.26;
     QTest::newRow("LHS") << "LHS" << 0.999999 * 0.8 * 0.8 * 0.8;
     QTest::newRow("quoted") << "\"hello world\"" << 1.0;
@@ -242,7 +302,8 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("quote after a formula, then a quoted word") << "x=2\" on \"the\" board." << Ranges{{0, 3}};
     QTest::newRow("quote after a formula alone") << "x=2\"." << Ranges{{0, 3}};
     QTest::newRow("quoted text after a formula") << "f(x)=x\" for \"x>0" << Ranges{{0, 17}};
-    QTest::newRow("AB is OK") << "AB is OK" << Ranges{{0, 3}, {6, 3}};
+    QTest::newRow("AB is OK") << "AB is OK" << Ranges{};
+    QTest::newRow("PQ is OK") << "PQ is OK" << Ranges{{0, 3}};
     QTest::newRow("tab and line feed separate") << "x\ty\nz" << Ranges{{0, 2}, {2, 2}, {4, 2}};
     QTest::newRow("prose") << "the cat sat on the mat" << Ranges{};
     // A typed set or logic sign makes its word mathematics beside small
@@ -334,6 +395,38 @@ void TestVaruZodivo::equationList_data()
     QTest::newRow("physical model") << "The physical model takes six steps, yet each label is fixed."
                                     << Ranges{};
     QTest::newRow("et al.") << "Smith et al. show it." << Ranges{};
+    // Rare words of the language, in either spelling, are prose.
+    QTest::newRow("coset, trinomial") << "The coset of the trinomial has a biophysical modality." << Ranges{};
+    QTest::newRow("aldehyde, pipette") << "Add the aldehyde with a pipette; the triaxial test is epitaxial."
+                                       << Ranges{};
+    QTest::newRow("aetiology, alkalise") << "The aetiology of thalidomide: alkalise and detribalise." << Ranges{};
+    QTest::newRow("etiology, alkalize") << "The etiology of angiotensin: alkalize and detribalize." << Ranges{};
+    QTest::newRow("cryptanalysis, audiology") << "Psychometric cryptanalysis meets audiology." << Ranges{};
+    QTest::newRow("coset with a formula") << "The coset xH = Hx is normal." << Ranges{{10, 3}, {13, 2}, {15, 3}};
+    // Words of the language in capitals are prose in running text; beside
+    // a sign of the notation, two capitals are its vector and a longer
+    // word in capitals its letters, and two capitals are so alone too. A
+    // word in capitals that the list does not hold is mathematics.
+    QTest::newRow("GNU GPL") << "The GNU GPL covers the PDF, the HTML page and the API." << Ranges{{8, 4}};
+    QTest::newRow("API") << "Use the API now." << Ranges{};
+    QTest::newRow("TV, GUI, CPU") << "A TV and a GUI and a CPU." << Ranges{};
+    QTest::newRow("DNA, USA") << "(DNA) in the USA's RFC, over HTTP." << Ranges{};
+    QTest::newRow("vectors in a sentence") << "The sides AB and CD are equal." << Ranges{};
+    QTest::newRow("AB alone") << "AB" << Ranges{{0, 3}};
+    QTest::newRow("AB = CD") << "AB = CD" << Ranges{{0, 3}, {3, 2}, {5, 3}};
+    QTest::newRow("AB CD") << "AB CD" << Ranges{{0, 3}, {3, 3}};
+    QTest::newRow("ABC alone") << "ABC" << Ranges{};
+    QTest::newRow("ABC = 90") << "ABC = 90" << Ranges{{0, 4}, {4, 2}, {6, 3}};
+    QTest::newRow("Let AB = CD.") << "Let AB = CD." << Ranges{{4, 3}, {7, 2}, {9, 2}};
+    QTest::newRow("arc AB here") << "so arc AB here" << Ranges{{3, 4}, {7, 3}};
+    QTest::newRow("TV beside a number") << "The TV 2 is new." << Ranges{{7, 2}};
+    QTest::newRow("CAPITAL beside a letter") << "Type CAPITAL C here." << Ranges{{13, 2}};
+    QTest::newRow("NABLA beside a formula") << "See U+2207 NABLA here." << Ranges{{4, 7}};
+    QTest::newRow("TV beside GPL") << "The TV GPL is new." << Ranges{{7, 4}};
+    // A capitalised short word at a sentence's start is prose.
+    QTest::newRow("My proof") << "My proof is short." << Ranges{};
+    QTest::newRow("Hi, x=2") << "Hi, we see x=2." << Ranges{{11, 3}};
+    QTest::newRow("If, In, So") << "If so, In turn. So it is." << Ranges{};
     QTest::newRow("keyword alone") << "so sin x here" << Ranges{{3, 4}, {7, 2}};
     QTest::newRow("difference of products") << "so (ab-cd) here" << Ranges{{3, 8}};
     QTest::newRow("words and a sign") << "so (abc+def) here" << Ranges{{3, 10}};
@@ -434,56 +527,83 @@ void TestVaruZodivo::bracketsOfWordsInTheReadmeStayProse()
     QVERIFY(brackets > 0);
 }
 
-// Each word of the language, in small letters and capitalised, typed into a
-// sentence stays prose, but for the words that are the notation's own.
+// The search over the lists as compiled in finds every word they hold, in
+// every capitalisation that counts, and nothing else.
+void TestVaruZodivo::everyListedWordIsFound()
+{
+    const JTLanguageWords& language = JTLanguageWords::english();
+    const auto found = [&](const QString& word) { return language.contains(QStringRef(&word)); };
+    QStringList missing;
+    for (const QString& word : listedWords()) {
+        const QString capitalised = word.at(0).toUpper() + word.mid(1);
+        const bool small = word == word.toLower();
+        if (!found(word) || (small && (!found(capitalised) || !found(word.toUpper()))))
+            missing << word;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 100).join(QLatin1Char(' '))));
+    // After the last word, between two, and two letters as the list does
+    // not spell them.
+    for (const QString& word : {QStringLiteral("\u00fcbermenschenz"), QStringLiteral("aaaa"), QStringLiteral("physicak"),
+                                QStringLiteral("physicalz"), QStringLiteral("zqv"), QStringLiteral("xy"),
+                                QStringLiteral("hZ"), QStringLiteral("mY"), QStringLiteral("AG"), QStringLiteral("DB")})
+        QVERIFY2(!found(word), qPrintable(word));
+    QVERIFY(found(QStringLiteral("Planck's")) && found(QStringLiteral("Al\u2019s")) && found(QStringLiteral("\u00e9clair")));
+}
+
+// Each word of the language typed at the start of a sentence and within one
+// stays prose: as the list holds it, and a word of small letters
+// capitalised and in capitals, but for the forms that are the notation's
+// own words.
 void TestVaruZodivo::everyWordOfTheLanguageStaysProse()
 {
-    // The notation's keyword that each word is.
-    static const QHash<QString, QString> notationWords{
-        {"arc", "arc"}, {"cis", "cis"}, {"int", "int"}, {"log", "log"}, {"mod", "mod"},
-        {"prop", "prop"}, {"sin", "sin"}, {"tan", "tan"}, {"xxx", "xxx power shortcut"},
+    // Keywords, units and names of the notation; "xx" is x squared.
+    static const QSet<QString> notationWords{
+        "abs",   "arc",  "arg",  "cis", "cos",  "cosh", "csc",  "csch", "inf", "int", "log", "mod",
+        "nabla", "perp", "prop", "sin", "sinh", "tan",  "tanh", "xxx",  "ch",  "cm",  "dB",  "fa",
+        "kg",    "km",   "la",   "mg",  "mm",   "mu",   "nu",   "pd",   "pi",  "xi",  "xx",  "CC",
+        "DE",    "GA",   "LA",   "ML",  "PH",   "PI",   "PS",   "RR",   "SI",  "TH",  "UP",  "XI",
     };
-    QFile list(QStringLiteral(JT_WORD_LIST_FILE));
-    QVERIFY(list.open(QIODevice::ReadOnly));
     QStringList words;
-    for (const QString& word : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        // A word in capitals is a name of mathematics ("ABC", "FMRI").
-        const auto holdsSmallLetter = [](const QString& form) {
-            return std::any_of(form.cbegin(), form.cend(), [](QChar c) { return c.isLower(); });
-        };
-        const QString capitalised = word.at(0).toUpper() + word.mid(1);
-        if (holdsSmallLetter(word))
-            words << word;
-        if (capitalised != word && holdsSmallLetter(capitalised))
-            words << capitalised;
+    for (const QString& word : listedWords()) {
+        words << word;
+        if (word != word.toLower())
+            continue;
+        words << word.at(0).toUpper() + word.mid(1);
+        words << word.toUpper();
     }
     QStringList drawn;
-    // Sentences in one text, parted by blanks, read as each alone: only the
-    // words beside a word look at it.
+    // A sentence a paragraph, many in one text: only the words beside a
+    // word and its paragraph look at it.
     constexpr int perText = 4000;
     for (int first = 0; first < words.size(); first += perText) {
         QString text;
-        QVector<QPair<int, int>> spans;
-        for (int i = first; i < qMin(first + perText, words.size()); ++i) {
-            text += QStringLiteral("We see ");
-            spans.append({text.size(), words.at(i).size()});
-            text += words.at(i) + QStringLiteral(" here. ");
+        QVector<int> paragraphEnds;
+        // Where each word stands, twice a sentence.
+        QVector<int> starts;
+        const int end = qMin(first + perText, words.size());
+        for (int i = first; i < end; ++i) {
+            starts.append(text.size());
+            text += words.at(i) + QStringLiteral(" is here; we see ");
+            starts.append(text.size());
+            text += words.at(i) + QStringLiteral(" now.");
+            paragraphEnds.append(text.size());
+            text += QLatin1Char(' ');
         }
         JTAutoquate1 scorer;
-        const Ranges ranges = scorer.equationList(text);
+        const Ranges ranges = scorer.equationList(text, paragraphEnds);
         auto range = ranges.cbegin();
-        for (int k = 0; k < spans.size(); ++k) {
-            const QPair<int, int>& span = spans.at(k);
-            while (range != ranges.cend() && range->first + range->second <= span.first)
+        for (int k = 0; k < starts.size(); ++k) {
+            const int start = starts.at(k);
+            while (range != ranges.cend() && range->first + range->second <= start)
                 ++range;
-            const QString& word = words.at(first + k);
-            if (range != ranges.cend() && range->first < span.first + span.second
-                && !notationWords.contains(word))
+            const QString& word = words.at(first + k / 2);
+            if (range != ranges.cend() && range->first < start + word.size() && !notationWords.contains(word)
+                && (drawn.isEmpty() || drawn.last() != word))
                 drawn << word;
         }
     }
     QVERIFY2(drawn.isEmpty(), qPrintable(QString::number(drawn.size()) + QStringLiteral(" words drawn as mathematics: ")
-                                         + drawn.mid(0, 200).join(QLatin1Char(' '))));
+                                         + drawn.mid(0, 300).join(QLatin1Char(' '))));
 }
 
 void TestVaruZodivo::equationStr_data()

@@ -1,7 +1,9 @@
 #include "jttest.h"
 #include "shell/jtaboutdialog.h"
 #include "shell/jthelpcommands.h"
+#include "shell/jtnotices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -34,6 +36,20 @@ private slots:
         QVERIFY(about.form.copyright->text().startsWith(QStringLiteral("  Copyright")));
         QVERIFY(about.form.label->openExternalLinks());
         QVERIFY(about.form.email->text().contains(QStringLiteral("mailto:")));
+
+        // The word lists' notices, named and linked in their folder, stand
+        // there beside the program built as the source tree holds them.
+        const QString notices = about.form.notices->text();
+        QVERIFY(about.form.notices->openExternalLinks());
+        QVERIFY(notices.contains(QUrl::fromLocalFile(JTNotices::folder()).toString(QUrl::FullyEncoded)));
+        const QDir built(JTNotices::folder(QStringLiteral(JT_PROGRAM_FOLDER)));
+        for (const QString& notice : JTNotices::wordListNotices()) {
+            QVERIFY2(notices.contains(notice), qPrintable(notice));
+            QFile copy(built.filePath(notice));
+            QFile source(QDir(QStringLiteral(JT_WORD_LIST_FOLDER)).filePath(notice));
+            QVERIFY2(copy.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly), qPrintable(copy.fileName()));
+            QCOMPARE(copy.readAll(), source.readAll());
+        }
 
         // OK and the window's close control both end the box.
         JTTest::onNextModal([](QWidget* modal) { static_cast<JTAboutDialog*>(modal)->form.ok->click(); });
