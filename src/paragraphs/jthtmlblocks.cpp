@@ -48,6 +48,19 @@ bool opensBlock(const QString& html, int at)
     return at < html.size() && html.at(at) == QLatin1Char('<') && isBlockName(tagName(html, at));
 }
 
+// Where a list nested in the list item that begins its text at `from`
+// begins, or -1 where none does before `to`: Qt writes the inner list
+// inside the item, after the item's own text.
+int nestedListStart(const QString& html, int from, int to)
+{
+    for (int at = html.indexOf(QLatin1Char('<'), from); at >= 0 && at < to; at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        const QStringRef name = tagName(html, at);
+        if (name == QLatin1String("ul") || name == QLatin1String("ol"))
+            return at;
+    }
+    return -1;
+}
+
 // Texts are compared a stretch at a time with memcmp, which is many times
 // faster than comparing character by character on a long HTML.
 constexpr int kStretch = 256;
@@ -135,16 +148,22 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
         if (isBlockName(name) && !(listItem && opensBlock(html, tagEnd + 1))) {
             const QString close = QLatin1String("</") + name + QLatin1Char('>');
             const int closeAt = html.indexOf(close, tagEnd + 1);
-            if (closeAt < 0 || closeAt + close.size() > to) {
+            // An item's text ends where a list nested in it begins; the
+            // inner list's items follow as blocks of their own.
+            const int nested = listItem ? nestedListStart(html, tagEnd + 1, closeAt < 0 ? to : qMin(closeAt, to)) : -1;
+            if (nested < 0 && (closeAt < 0 || closeAt + close.size() > to)) {
                 textOutside = true;
                 break;
             }
-            blocks.append(qMakePair(open, closeAt + close.size()));
+            int end = nested < 0 ? closeAt + close.size() : nested;
+            while (nested >= 0 && isBlank(html.at(end - 1)))
+                --end;
+            blocks.append(qMakePair(open, end));
             withoutElement.append(0);
             // Qt reads a list item back otherwise than it wrote it (its
             // paragraph mark's underline on its text, other margins).
             listItems = listItems || listItem;
-            at = closeAt + close.size();
+            at = nested < 0 ? end : nested;
             continue;
         }
         // A rule, an empty table cell and the end of a table are paragraphs
@@ -166,7 +185,9 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
 QString JTHtmlBlocks::asParagraph(const QStringRef& element)
 {
     const int nameLength = tagName(*element.string(), element.position()).size();
-    const int closeLength = nameLength + 3;
+    // An item whose text a nested list follows has no end tag of its own.
+    const bool closed = element.endsWith(QLatin1String("</") + element.mid(1, nameLength) + QLatin1Char('>'));
+    const int closeLength = closed ? nameLength + 3 : 0;
     return QLatin1String("<p") + element.mid(1 + nameLength, element.size() - 1 - nameLength - closeLength)
            + QLatin1String("</p>");
 }

@@ -53,8 +53,7 @@ QString joinLatexRuns(const std::vector<std::unique_ptr<JTAEBase>>& runs, Form f
 
 // The font from which a paragraph's runs start. A list item holds its
 // character style in a style of its own, written before the paragraph's:
-// it sets the font of its text, but its underline marks the paragraph mark,
-// not the text, and makes no equation.
+// it sets the font of its text (the renderer writes no underline there).
 JTFontColor paragraphFont(const QString& attributes, const JTFontColor& base)
 {
     static const QString style = QStringLiteral("style=\"");
@@ -64,10 +63,7 @@ JTFontColor paragraphFont(const QString& attributes, const JTFontColor& base)
     const int start = first + style.size();
     const QString characterStyle = attributes.mid(start, attributes.indexOf(QLatin1Char('"'), start) - start);
     JTFontColor font = base;
-    font = _modifyFont(characterStyle, font, false, false);
-    font.font.setUnderline(base.font.underline());
-    font.font.setStrikeOut(base.font.strikeOut());
-    return font;
+    return _modifyFont(characterStyle, font, false, false);
 }
 
 } // namespace

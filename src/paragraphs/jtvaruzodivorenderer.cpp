@@ -98,6 +98,28 @@ void numberParagraphs(QTextDocument& document)
         block.setUserState(block.blockNumber());
 }
 
+// Qt writes the style of a list item's paragraph mark (the end of the item
+// before it) on the item's element, and leaves out of the item's text the
+// underline or strike-out that it shares with the mark: an underline there
+// could not be told from the text's own. The marks, which draw nothing,
+// lose their decorations, so that every underline of an item's text is
+// written on the text.
+void clearMarkDecorations(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCharFormat mark = block.charFormat();
+        if (!mark.fontUnderline() && !mark.fontStrikeOut() && !mark.fontOverline())
+            continue;
+        mark.clearProperty(QTextFormat::FontUnderline);
+        mark.clearProperty(QTextFormat::TextUnderlineStyle);
+        mark.clearProperty(QTextFormat::FontStrikeOut);
+        mark.clearProperty(QTextFormat::FontOverline);
+        cursor.setPosition(block.position());
+        cursor.setBlockCharFormat(mark);
+    }
+}
+
 // Takes the user states out of the tags of `markup`, which is then as Qt
 // writes it without them; returns the first one's number, -1 where it
 // holds none. The text's own "<" and ">" are written as entities, so a "<"
@@ -432,6 +454,7 @@ QStringList JTVaruZodivoRenderer::documentPieces(JTFontColor& base, QVector<int>
     // The pieces and the found text both come from the document's blocks:
     // each block element says which block it was written for.
     numberParagraphs(m_document);
+    clearMarkDecorations(m_document);
     QString html = m_document.toHtml();
     const QStringList body = _extractTag(html, QStringLiteral("body"), 0);
     QString bodyStyle = body.at(2);

@@ -1128,6 +1128,35 @@ void TestRenderer::blocksAreLines_data()
         << table << true << QStringList{"We see", "head", "[x=1]", "the cat", "[sin y]", "[z]", "end"};
     QTest::newRow("table cells, off")
         << table << false << QStringList{"We see", "head", "x=1", "the cat", "sin y", "z", "end"};
+    // Qt writes the style of an item's paragraph mark on the next item:
+    // an underline there marks neither item's text.
+    const QString items = QStringLiteral("<ul><li>x=1</li><li>y=2</li><li>z=3</li></ul>");
+    QTest::newRow("items after an item that ends in a formula, on")
+        << items << true << QStringList{"[x=1]", "[y=2]", "[z=3]"};
+    QTest::newRow("items after an item that ends in a formula, off")
+        << items << false << QStringList{"x=1", "y=2", "z=3"};
+    const QString marked = QStringLiteral("<ul><li>Take <u>x=1</u></li><li>Take <u>y=2</u></li><li>so</li></ul>");
+    for (const bool detect : {true, false})
+        QTest::addRow("underlined items, %s", detect ? "on" : "off")
+            << marked << detect << QStringList{"Take |[x=1]", "Take |[y=2]", "so"};
+    QTest::newRow("item after an underlined item without formula, off")
+        << QStringLiteral("<ul><li><u>x=1</u></li><li>plain words</li></ul>") << false
+        << QStringList{"[x=1]", "plain words"};
+    const QString nested = QStringLiteral("<ul><li>Apples<ul><li>Pears</li></ul></li><li>Plums</li></ul>");
+    for (const bool detect : {true, false})
+        QTest::addRow("nested list, %s", detect ? "on" : "off")
+            << nested << detect << QStringList{"Apples", "Pears", "Plums"};
+    QTest::newRow("nested lists three deep with formulas, on")
+        << QStringLiteral("<ul><li>x=1<ul><li>y=2<ol><li>so z=3</li></ol></li><li>w=4</li></ul></li><li>end</li></ul>")
+        << true << QStringList{"[x=1]", "[y=2]", "so |[z=3]", "[w=4]", "end"};
+    QTest::newRow("nested lists three deep with formulas, off")
+        << QStringLiteral("<ul><li><u>x=1</u><ul><li>y=2<ol><li>so <u>z=3</u></li></ol></li></ul></li></ul>")
+        << false << QStringList{"[x=1]", "y=2", "so |[z=3]"};
+    for (const bool detect : {true, false})
+        QTest::addRow("a list in a table cell, %s", detect ? "on" : "off")
+            << QStringLiteral("<table><tr><td><ul><li><u>x=1</u></li><li><u>y=2</u></li></ul></td><td>cat</td></tr>"
+                              "</table>")
+            << detect << QStringList{"[x=1]", "[y=2]", "cat"};
 }
 
 void TestRenderer::blocksAreLines()
@@ -1153,6 +1182,9 @@ void TestRenderer::blocksAreCopied_data()
         << QStringLiteral("<blockquote>Quoted words</blockquote><table><tr><td>left cell</td><td>right cell</td></tr>"
                           "</table>")
         << QStringList{"Quoted", "left", "right"};
+    QTest::newRow("nested lists")
+        << QStringLiteral("<ul><li>Apples<ul><li>Pears<ol><li>Figs</li></ol></li></ul></li><li>Plums</li></ul>")
+        << QStringList{"Apples", "Pears", "Figs", "Plums"};
 }
 
 void TestRenderer::blocksAreCopied()
@@ -1368,6 +1400,19 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
                .type("z=4").backspace(3).backspace().after("A be I x=1").backspace(3).after("B").backspace()
                .type("C x=5").after("end").type(" y").steps()
         << true << false;
+    // Lists flat and nested, with formulas found or marked: typing in an
+    // item, an item added after one that ends in a formula, an item ended
+    // in a formula, and a paragraph after the list.
+    const QString listPage = QStringLiteral(
+        "<p>so it is</p><ul><li>x=1</li><li>Take <u>y=2</u><ul><li>Pears z=3<ol><li>the cat</li></ol></li>"
+        "<li>I A</li></ul></li><li>Plums</li></ul><p>then w=4 here</p>");
+    for (const bool detect : {true, false}) {
+        QTest::addRow("lists flat and nested, switch %s", detect ? "on" : "off")
+            << EditedBox(QString()).page(listPage).after("x=1").type("0").newLine().type("v=5").after("the cat")
+                   .type(" sin x").after("Plums").type(" x=2").newLine().type("more").after("then").type(" u=6")
+                   .after("Pears").backspace(5).type("Figs").after("I A").newLine().type("B").steps()
+            << detect << false;
+    }
     QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
                .after("rock").type("\u2228roll").type(".").steps()
