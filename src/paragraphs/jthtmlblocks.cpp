@@ -61,6 +61,65 @@ int nestedListStart(const QString& html, int from, int to)
     return -1;
 }
 
+// Whether the list item beginning at `item` has a character style of its
+// own: Qt writes it before the paragraph's style, and only where the item's
+// paragraph mark has one. Its text inherits it, as do the items of a list
+// nested in it, and Qt leaves out of the text the underline it shares with
+// it, so such an item is read in the whole text.
+bool hasCharacterStyle(const QString& html, int item)
+{
+    static const QString style = QStringLiteral("style=\"");
+    const int tagEnd = html.indexOf(QLatin1Char('>'), item);
+    const int first = html.indexOf(style, item);
+    const int second = first < 0 ? -1 : html.indexOf(style, first + style.size());
+    return second >= 0 && second < tagEnd && html.at(first + style.size()) != QLatin1Char('"');
+}
+
+// The start tag of the list that holds the list item beginning at `item`,
+// found backwards over the lists that close before it.
+QStringRef enclosingListTag(const QString& html, int item)
+{
+    int depth = 0;
+    // lastIndexOf reads a start before the text's beginning as its end.
+    for (int at = item > 0 ? html.lastIndexOf(QLatin1Char('<'), item - 1) : -1; at >= 0;
+         at = at > 0 ? html.lastIndexOf(QLatin1Char('<'), at - 1) : -1) {
+        const QStringRef name = tagName(html, at);
+        if (name == QLatin1String("/ul") || name == QLatin1String("/ol")) {
+            ++depth;
+        } else if (name == QLatin1String("ul") || name == QLatin1String("ol")) {
+            if (depth == 0)
+                return html.midRef(at, html.indexOf(QLatin1Char('>'), at) + 1 - at);
+            --depth;
+        }
+    }
+    return QStringRef();
+}
+
+// Whether the tag at `at` is the first thing in the body.
+bool beginsBody(const QString& html, int at)
+{
+    int before = at - 1;
+    while (before >= 0 && isBlank(html.at(before)))
+        --before;
+    if (before < 0 || html.at(before) != QLatin1Char('>'))
+        return false;
+    const int tag = html.lastIndexOf(QLatin1Char('<'), before);
+    return tag >= 0 && tagName(html, tag) == QLatin1String("body");
+}
+
+// Where the list item that holds the block element at `block` begins: the
+// element itself where it is an item, the item whose text it holds (a "pre"
+// right after the item's start tag); -1 where no item holds it.
+int holdingItem(const QString& html, int block)
+{
+    if (tagName(html, block) == QLatin1String("li"))
+        return block;
+    const int before = block > 0 ? html.lastIndexOf(QLatin1Char('<'), block - 1) : -1;
+    const bool opened = before >= 0 && tagName(html, before) == QLatin1String("li")
+                        && html.indexOf(QLatin1Char('>'), before) == block - 1;
+    return opened ? before : -1;
+}
+
 // Texts are compared a stretch at a time with memcmp, which is many times
 // faster than comparing character by character on a long HTML.
 constexpr int kStretch = 256;
@@ -131,7 +190,7 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
                                                      QVector<int>* unwritten)
 {
     bool textOutside = false;
-    bool listItems = false;
+    bool styledItems = false;
     QVector<int> withoutElement{0};
     QVector<QPair<int, int>> blocks;
     int at = from;
@@ -145,6 +204,7 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
         textOutside = textOutside || holdsText(html, at, open);
         const QStringRef name = tagName(html, open);
         const bool listItem = name == QLatin1String("li");
+        styledItems = styledItems || (listItem && hasCharacterStyle(html, open));
         if (isBlockName(name) && !(listItem && opensBlock(html, tagEnd + 1))) {
             const QString close = QLatin1String("</") + name + QLatin1Char('>');
             const int closeAt = html.indexOf(close, tagEnd + 1);
@@ -155,28 +215,27 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
                 textOutside = true;
                 break;
             }
+            // Qt writes a line end before the nested list.
             int end = nested < 0 ? closeAt + close.size() : nested;
-            while (nested >= 0 && isBlank(html.at(end - 1)))
+            if (nested >= 0 && html.at(end - 1) == QLatin1Char('\n'))
                 --end;
             blocks.append(qMakePair(open, end));
             withoutElement.append(0);
-            // Qt reads a list item back otherwise than it wrote it (its
-            // paragraph mark's underline on its text, other margins).
-            listItems = listItems || listItem;
             at = nested < 0 ? end : nested;
             continue;
         }
-        // A rule, an empty table cell and the end of a table are paragraphs
-        // of the text that Qt writes no block element for; a list item of
+        // A rule, an empty table cell, the end of a table and the empty
+        // paragraph before a table that begins the text are paragraphs of
+        // the text that Qt writes no block element for; a list item of
         // preformatted text is a list item too.
         const bool cell = name == QLatin1String("td") || name == QLatin1String("th");
         withoutElement.last() += name == QLatin1String("hr") || name == QLatin1String("/table")
-                                 || (cell && html.midRef(tagEnd + 1).startsWith(QLatin1String("</") + name));
-        listItems = listItems || listItem;
+                                 || (cell && html.midRef(tagEnd + 1).startsWith(QLatin1String("</") + name))
+                                 || (name == QLatin1String("table") && beginsBody(html, open));
         at = tagEnd + 1;
     }
     if (clean)
-        *clean = !textOutside && !listItems;
+        *clean = !textOutside && !styledItems;
     if (unwritten)
         *unwritten = withoutElement;
     return blocks;
@@ -293,13 +352,27 @@ bool JTHtmlBlocks::apart(int i) const
 
 QString JTHtmlBlocks::excerpt(int first, int last) const
 {
-    // Each paragraph alone: the markup of a list or table around it would
-    // be cut in two.
+    // Each paragraph alone, in its own element (a heading keeps the font Qt
+    // gives its text): the markup of a table around it would be cut in
+    // two. A list item (none has a character style of its own) stands alone
+    // in a list of its own, made as the list that holds it, which Qt reads
+    // as it read the item in the whole text.
     QString html;
     html.append(m_html.midRef(0, m_contentStart));
-    for (int i = first; i <= last; ++i)
-        html.append(QLatin1Char('\n'))
-            .append(asParagraph(m_html.midRef(m_starts.at(i), m_ends.at(i) - m_starts.at(i))));
+    for (int i = first; i <= last; ++i) {
+        const QStringRef element = m_html.midRef(m_starts.at(i), m_ends.at(i) - m_starts.at(i));
+        html.append(QLatin1Char('\n'));
+        const int item = holdingItem(m_html, m_starts.at(i));
+        const QStringRef list = item < 0 ? QStringRef() : enclosingListTag(m_html, item);
+        if (list.isEmpty()) {
+            html.append(element);
+            continue;
+        }
+        html.append(list).append(m_html.midRef(item, m_starts.at(i) - item)).append(element);
+        if (item < m_starts.at(i) || !element.endsWith(QLatin1String("</li>")))
+            html.append(QLatin1String("</li>"));
+        html.append(QLatin1String("</")).append(tagName(m_html, list.position())).append(QLatin1Char('>'));
+    }
     html.append(m_html.midRef(m_contentEnd));
     return html;
 }

@@ -13,23 +13,24 @@
 // edit follows the paragraphs it touched.
 //
 // Only a body whose block elements Qt reads back alone as it wrote them is
-// cut; HTML with text outside the block elements or with list items is
-// refused and left to be read as a whole. The paragraphs that Qt writes no
-// element for (a rule, an empty table cell, the end of a table) are
-// counted.
+// cut (a list item alone in a list made as its own); HTML with text outside
+// the block elements is refused and left to be read as a whole. The
+// paragraphs that Qt writes no element for (a rule, an empty table cell,
+// the end of a table, the empty paragraph before a table that begins the
+// text) are counted.
 class JTHtmlBlocks
 {
 public:
     // The block elements of Qt's HTML between from and to, in order, as
     // (start, end): "p", "h1" to "h6", "pre", and "li" where the list item
-    // holds its text itself (not in a "pre" or "p" inside it). The markup
-    // around them (lists, tables, rules) holds no paragraph. `clean` is set
-    // false where text stands outside every block element, or where a list
-    // item stands (Qt does not read one back alone as it wrote it).
-    // `unwritten` gets the paragraphs of the text that Qt writes no element
-    // for (a rule, an empty table cell, the paragraph that ends a table):
-    // how many stand before each block element, and last those after the
-    // last one.
+    // holds its text itself (not in a "pre" or "p" inside it); an item that
+    // holds a nested list ends where that list begins. The markup around
+    // them (lists, tables, rules) holds no paragraph. `clean` is set false
+    // where text stands outside every block element. `unwritten` gets the
+    // paragraphs of the text that Qt writes no element for (a rule, an
+    // empty table cell, the paragraph that ends a table, the one before a
+    // table that begins the text): how many stand before each block
+    // element, and last those after the last one.
     static QVector<QPair<int, int>> blockElements(const QString& html, int from, int to, bool* clean = nullptr,
                                                   QVector<int>* unwritten = nullptr);
     // The block element as a "p" element with the same attributes and
@@ -74,8 +75,8 @@ public:
     bool apart(int i) const;
     int count() const { return m_starts.size(); }
     QString block(int i) const { return m_html.mid(m_starts.at(i), m_ends.at(i) - m_starts.at(i)); }
-    // The HTML with only the paragraphs [first, last] in its body, each as
-    // a "p" element.
+    // The HTML with only the paragraphs [first, last] in its body, each in
+    // its own element, a list item in a list of its own.
     QString excerpt(int first, int last) const;
 
 private:

@@ -466,6 +466,9 @@ QStringList JTVaruZodivoRenderer::documentPieces(JTFontColor& base, QVector<int>
         QString piece = JTHtmlBlocks::asParagraph(content.midRef(element.first, element.second - element.first));
         paragraphs.append(takeUserStates(piece));
         piece.remove(QLatin1String("<br />"));
+        // Qt writes an empty style for an item whose paragraph mark holds
+        // a property of no effect; it styles nothing.
+        piece.remove(QLatin1String(" style=\"\""));
         pieces.append(piece);
     }
     return pieces;

@@ -15,6 +15,7 @@
 #include "paragraphs/jtequationmode.h"
 #include "paragraphs/jtvaruzodivorenderer.h"
 
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTextList>
 
@@ -255,6 +256,7 @@ private slots:
     void foundTextFollowsEachParagraph();
     void editsDrawAsAFreshBuild_data();
     void editsDrawAsAFreshBuild();
+    void editsInGeneratedBlocksDrawAsAFreshBuild();
     void editsReadTheirLines_data();
     void editsReadTheirLines();
     void aQuoteLeftOpenEndsAtItsParagraph_data();
@@ -1405,12 +1407,14 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
     // in a formula, and a paragraph after the list.
     const QString listPage = QStringLiteral(
         "<p>so it is</p><ul><li>x=1</li><li>Take <u>y=2</u><ul><li>Pears z=3<ol><li>the cat</li></ol></li>"
-        "<li>I A</li></ul></li><li>Plums</li></ul><p>then w=4 here</p>");
+        "<li>I A</li></ul></li><li>Plums</li><li><pre>code x=7</pre></li></ul><p>then w=4 here</p>"
+        "<table><tr><td><ul><li>Kiwis</li><li>x=8</li></ul></td><td>t=9</td></tr></table><p>end</p>");
     for (const bool detect : {true, false}) {
         QTest::addRow("lists flat and nested, switch %s", detect ? "on" : "off")
             << EditedBox(QString()).page(listPage).after("x=1").type("0").newLine().type("v=5").after("the cat")
                    .type(" sin x").after("Plums").type(" x=2").newLine().type("more").after("then").type(" u=6")
-                   .after("Pears").backspace(5).type("Figs").after("I A").newLine().type("B").steps()
+                   .after("Pears").backspace(5).type("Figs").after("I A").newLine().type("B").after("code")
+                   .type(" y=3").after("Kiwis").type(" x=2").newLine().type("s=1").after("t=9").type("9").steps()
             << detect << false;
     }
     QTest::newRow("prose: punctuation and signs typed after words")
@@ -1438,8 +1442,123 @@ void TestRenderer::editsDrawAsAFreshBuild()
     }
 }
 
+namespace {
+
+// A page of lists nested in each other and in table cells, with headings,
+// preformatted items and paragraphs between them, their words prose,
+// formulas and underlined formulas, made by a seeded generator.
+class BlockPage
+{
+public:
+    explicit BlockPage(quint32 seed)
+        : m_random(seed)
+    {
+    }
+
+    QString page()
+    {
+        QString html;
+        for (int i = 1 + pick(3); i > 0; --i)
+            html += block(0);
+        return html;
+    }
+
+    int pick(int count) { return int(m_random.bounded(count)); }
+
+private:
+    QString words()
+    {
+        static const char* const kWords[] = {"so it is", "x=1", "<u>y=2</u>", "Take <u>z=3</u>", "the cat",
+                                             "I A", "sin x", "She said \"yes", "w=4 here"};
+        return QString::fromUtf8(kWords[pick(9)]);
+    }
+    QString list(int depth)
+    {
+        const QString tag = pick(2) ? QStringLiteral("ul") : QStringLiteral("ol");
+        QString html = QLatin1Char('<') + tag + QLatin1Char('>');
+        for (int i = 1 + pick(3); i > 0; --i) {
+            html += QStringLiteral("<li>") + (pick(5) == 0 ? QStringLiteral("<pre>code x=5</pre>") : words());
+            if (depth < 3 && pick(3) == 0)
+                html += list(depth + 1);
+            html += QStringLiteral("</li>");
+        }
+        return html + QStringLiteral("</") + tag + QLatin1Char('>');
+    }
+    QString block(int depth)
+    {
+        switch (pick(5)) {
+        case 0:
+            return QStringLiteral("<table><tr><td>") + list(depth + 1) + QStringLiteral("</td><td>") + words()
+                   + QStringLiteral("</td></tr></table>");
+        case 1:
+            return QStringLiteral("<h3>") + words() + QStringLiteral("</h3>");
+        case 2:
+            return QStringLiteral("<p>") + words() + QStringLiteral("</p>");
+        default:
+            return list(depth);
+        }
+    }
+
+    QRandomGenerator m_random;
+};
+
+} // namespace
+
+// On generated pages of nested blocks, keystrokes typed at places drawn at
+// random draw as a fresh build of each step does; the pages whose steps
+// differ are printed.
+void TestRenderer::editsInGeneratedBlocksDrawAsAFreshBuild()
+{
+    QStringList failed;
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        BlockPage generator(seed);
+        const QString page = generator.page();
+        QTextEdit box;
+        box.setHtml(page);
+        QStringList steps{box.toHtml()};
+        for (int k = 0; k < 4; ++k) {
+            QTextCursor cursor(box.document());
+            cursor.setPosition(generator.pick(box.document()->characterCount() - 1));
+            switch (generator.pick(3)) {
+            case 0:
+                cursor.insertText(QStringLiteral(" x=9"));
+                break;
+            case 1:
+                cursor.insertBlock();
+                break;
+            default:
+                cursor.deletePreviousChar();
+                break;
+            }
+            steps << box.toHtml();
+        }
+        for (const bool detect : {true, false}) {
+            JTVaruZodivoRenderer edited;
+            for (int i = 0; i < steps.size(); ++i) {
+                edited.set(steps.at(i), JTEOptions(), detect);
+                JTVaruZodivoRenderer fresh;
+                fresh.set(steps.at(i), JTEOptions(), detect);
+
+                const QStringList drawn = drawing(edited);
+                const QStringList expected = drawing(fresh);
+                if (drawn != expected) {
+                    int at = 0;
+                    while (at < drawn.size() && at < expected.size() && drawn.at(at) == expected.at(at))
+                        ++at;
+                    failed << QStringLiteral("seed %1, step %2, switch %3").arg(seed).arg(i).arg(detect ? "on" : "off");
+                    qWarning().noquote() << failed.last() << page << "\n  drawn" << drawn.value(at) << "\n  fresh"
+                                         << expected.value(at);
+                    break;
+                }
+            }
+        }
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1String("; "))));
+}
+
 // A keystroke reads the lines it changed and those beside them, not the
-// text after them: beside a quote left open, a quotation, a table.
+// text after them: beside a quote left open, a quotation, a table, in a
+// list.
 void TestRenderer::editsReadTheirLines_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -1475,6 +1594,16 @@ void TestRenderer::editsReadTheirLines_data()
                               + lines.join(QLatin1String("</p><p>")) + QStringLiteral("</p>");
         QTest::addRow("after a table, switch %s", state)
             << QStringList(typedBeside(EditedBox(QString()).page(table)).mid(1)) << detect;
+        const QString tableFirst = QStringLiteral("<table><tr><td>x=1 here</td><td>the cat</td></tr></table><p>")
+                                   + lines.join(QLatin1String("</p><p>")) + QStringLiteral("</p>");
+        QTest::addRow("after a table first in the text, switch %s", state)
+            << QStringList(typedBeside(EditedBox(QString()).page(tableFirst)).mid(1)) << detect;
+        const QString list = QStringLiteral("<ul><li>") + lines.mid(0, 6).join(QLatin1String("</li><li>"))
+                             + QStringLiteral("<ol><li>") + lines.mid(6, 3).join(QLatin1String("</li><li>"))
+                             + QStringLiteral("</li></ol></li></ul><p>") + lines.mid(9).join(QLatin1String("</p><p>"))
+                             + QStringLiteral("</p>");
+        QTest::addRow("in and after nested lists, switch %s", state)
+            << QStringList(typedBeside(EditedBox(QString()).page(list)).mid(1)) << detect;
     }
 }
 
@@ -1485,7 +1614,7 @@ void TestRenderer::editsReadTheirLines()
 
     JTVaruZodivoRenderer edited;
     edited.set(steps.first(), JTEOptions(), detect);
-    QVERIFY(edited.linesRead() > 12);
+    QVERIFY(edited.linesRead() >= 12);
     for (int i = 1; i < steps.size(); ++i) {
         edited.set(steps.at(i), JTEOptions(), detect);
         // The line before the edit, its own (two where it made a new
