@@ -373,6 +373,12 @@ QVector<double> JTAutoquate1::wordScores(const QStringList& words, const QVector
         first = end;
     }
     settleCapitals(words, scores, first, words.size());
+    // The empty words carry on the word before them as the capitals left
+    // it, in its paragraph and over a paragraph's end alike.
+    for (int i = 1; i < words.size(); ++i) {
+        if (words.at(i).isEmpty())
+            scores[i] = scores.at(i - 1);
+    }
     return scores;
 }
 

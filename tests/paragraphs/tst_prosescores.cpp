@@ -144,6 +144,11 @@ void TestProseScores::editsScoreAsTheWholeText_data()
     // paragraph alone.
     QTest::newRow("words in capitals beside formulas")
         << QStringList{"x = 2\nTV is on\nAB", "x = 2\nTV = on\nAB", "x = 2\nTV\nAB is", "so AB\n= CD\nGNU"};
+    // A capital taken from a line of two decides the lines of two after it
+    // anew.
+    QTest::newRow("a capital taken from a line of capitals")
+        << QStringList{"co\nde x=5\nIA\nI A\nI A\nI A", "co\nde x=5\nIA\n A\nI A\nI A",
+                       "co\nde x=5\nIA\nI A\nI A\nI A"};
     QTest::newRow("random edits, first sequence") << randomSteps(1, 150);
     QTest::newRow("random edits, second sequence") << randomSteps(7, 150);
     QTest::newRow("random edits with words in capitals") << randomSteps(11, 150, {"TV", "AB", "=", "GNU"});
