@@ -1510,7 +1510,7 @@ private:
 void TestRenderer::editsInGeneratedBlocksDrawAsAFreshBuild()
 {
     QStringList failed;
-    for (quint32 seed = 1; seed <= 200; ++seed) {
+    for (quint32 seed = 1; seed <= 300; ++seed) {
         BlockPage generator(seed);
         const QString page = generator.page();
         QTextEdit box;
