@@ -61,18 +61,20 @@ int nestedListStart(const QString& html, int from, int to)
     return -1;
 }
 
-// Whether the list item beginning at `item` has a character style of its
-// own: Qt writes it before the paragraph's style, and only where the item's
-// paragraph mark has one. Its text inherits it, as do the items of a list
-// nested in it, and Qt leaves out of the text the underline it shares with
-// it, so such an item is read in the whole text.
-bool hasCharacterStyle(const QString& html, int item)
+// Whether the list item beginning at `item`, whose start tag ends at
+// `tagEnd`, has a character style of its own and holds a nested list. Qt
+// writes an item's character style before the paragraph's style, only
+// where the item's paragraph mark has one; how the items of a nested list
+// inherit it depends on the whole text, so such a list is read whole.
+bool styledItemHoldsList(const QString& html, int item, int tagEnd)
 {
     static const QString style = QStringLiteral("style=\"");
-    const int tagEnd = html.indexOf(QLatin1Char('>'), item);
     const int first = html.indexOf(style, item);
     const int second = first < 0 ? -1 : html.indexOf(style, first + style.size());
-    return second >= 0 && second < tagEnd && html.at(first + style.size()) != QLatin1Char('"');
+    if (second < 0 || second > tagEnd || html.at(first + style.size()) == QLatin1Char('"'))
+        return false;
+    const int itemEnd = html.indexOf(QLatin1String("</li>"), tagEnd);
+    return nestedListStart(html, tagEnd + 1, itemEnd < 0 ? html.size() : itemEnd) >= 0;
 }
 
 // The start tag of the list that holds the list item beginning at `item`,
@@ -190,7 +192,7 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
                                                      QVector<int>* unwritten)
 {
     bool textOutside = false;
-    bool styledItems = false;
+    bool styledNesting = false;
     QVector<int> withoutElement{0};
     QVector<QPair<int, int>> blocks;
     int at = from;
@@ -204,7 +206,7 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
         textOutside = textOutside || holdsText(html, at, open);
         const QStringRef name = tagName(html, open);
         const bool listItem = name == QLatin1String("li");
-        styledItems = styledItems || (listItem && hasCharacterStyle(html, open));
+        styledNesting = styledNesting || (listItem && styledItemHoldsList(html, open, tagEnd));
         if (isBlockName(name) && !(listItem && opensBlock(html, tagEnd + 1))) {
             const QString close = QLatin1String("</") + name + QLatin1Char('>');
             const int closeAt = html.indexOf(close, tagEnd + 1);
@@ -235,7 +237,7 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
         at = tagEnd + 1;
     }
     if (clean)
-        *clean = !textOutside && !styledItems;
+        *clean = !textOutside && !styledNesting;
     if (unwritten)
         *unwritten = withoutElement;
     return blocks;
@@ -354,9 +356,9 @@ QString JTHtmlBlocks::excerpt(int first, int last) const
 {
     // Each paragraph alone, in its own element (a heading keeps the font Qt
     // gives its text): the markup of a table around it would be cut in
-    // two. A list item (none has a character style of its own) stands alone
-    // in a list of its own, made as the list that holds it, which Qt reads
-    // as it read the item in the whole text.
+    // two. A list item stands alone in a list of its own, made as the list
+    // that holds it, which Qt reads as it read the item in the whole text
+    // (no item with a style of its own holds a list there).
     QString html;
     html.append(m_html.midRef(0, m_contentStart));
     for (int i = first; i <= last; ++i) {

@@ -13,11 +13,10 @@
 // edit follows the paragraphs it touched.
 //
 // Only a body whose block elements Qt reads back alone as it wrote them is
-// cut (a list item alone in a list made as its own); HTML with text outside
-// the block elements is refused and left to be read as a whole. The
-// paragraphs that Qt writes no element for (a rule, an empty table cell,
-// the end of a table, the empty paragraph before a table that begins the
-// text) are counted.
+// cut (a list item alone in a list made as its own); other HTML is refused
+// and left to be read as a whole. The paragraphs that Qt writes no element
+// for (a rule, an empty table cell, the end of a table, the empty paragraph
+// before a table that begins the text) are counted.
 class JTHtmlBlocks
 {
 public:
@@ -26,7 +25,9 @@ public:
     // holds its text itself (not in a "pre" or "p" inside it); an item that
     // holds a nested list ends where that list begins. The markup around
     // them (lists, tables, rules) holds no paragraph. `clean` is set false
-    // where text stands outside every block element. `unwritten` gets the
+    // where text stands outside every block element, or where a list item
+    // with a character style of its own holds a nested list (the nested
+    // items inherit it as the whole text says). `unwritten` gets the
     // paragraphs of the text that Qt writes no element for (a rule, an
     // empty table cell, the paragraph that ends a table, the one before a
     // table that begins the text): how many stand before each block

@@ -1477,7 +1477,10 @@ private:
         const QString tag = pick(2) ? QStringLiteral("ul") : QStringLiteral("ol");
         QString html = QLatin1Char('<') + tag + QLatin1Char('>');
         for (int i = 1 + pick(3); i > 0; --i) {
-            html += QStringLiteral("<li>") + (pick(5) == 0 ? QStringLiteral("<pre>code x=5</pre>") : words());
+            static const char* const kItems[] = {"<li>", "<li>", "<li style=\"font-weight:600\">",
+                                                 "<li style=\"text-decoration: underline\">"};
+            html += QString::fromLatin1(kItems[pick(4)])
+                    + (pick(5) == 0 ? QStringLiteral("<pre>code x=5</pre>") : words());
             if (depth < 3 && pick(3) == 0)
                 html += list(depth + 1);
             html += QStringLiteral("</li>");
