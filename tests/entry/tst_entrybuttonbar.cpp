@@ -1,12 +1,14 @@
 #include "entryfixture.h"
 #include "foundation/jtc.h"
 #include "jttest.h"
+#include "paragraphs/jtvaruzodivorenderer.h"
 
 #include <QDialog>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 
 namespace {
 
@@ -54,6 +56,37 @@ private slots:
         for (int i = 3; i <= 5; ++i)
             QVERIFY(formatAt(f.box(), i).fontUnderline());
         QVERIFY(f.lastHtml().contains(QStringLiteral("text-decoration: underline")));
+    }
+
+    // An item ended in an equation underlines the paragraph mark that the
+    // next item begins with; the item typed after it draws, with the switch
+    // off and on, only what the box shows underlined as its equation.
+    void listItemsKeepTheirEquationsAsTyped()
+    {
+        EntryFixture f;
+        f.box()->textCursor().createList(QTextListFormat::ListDisc);
+        f.bar->ui.Equation->click();
+        QTest::keyClicks(f.box(), QStringLiteral("x=1"));
+        QTest::keyClick(f.box(), Qt::Key_Return);
+        f.bar->ui.Equation->click();
+        QTest::keyClicks(f.box(), QStringLiteral("Take "));
+        f.bar->ui.Equation->click();
+        QTest::keyClicks(f.box(), QStringLiteral("y=2"));
+        QVERIFY(f.box()->document()->lastBlock().textList());
+        QVERIFY(!formatAt(f.box(), f.box()->document()->lastBlock().position() + 1).fontUnderline());
+
+        for (const bool detect : {false, true}) {
+            JTVaruZodivoRenderer renderer;
+            renderer.set(f.lastHtml(), JTEOptions(), detect);
+            QStringList lines;
+            for (const JTVaruZodivoParagraph& line : renderer.lines()) {
+                QStringList runs;
+                for (const auto& run : line.runs())
+                    runs << (run->isEquation() ? QLatin1Char('[') + run->text() + QLatin1Char(']') : run->text());
+                lines << runs.join(QLatin1Char('|'));
+            }
+            QCOMPARE(lines, (QStringList{"[x=1]", "Take |[y=2]"}));
+        }
     }
 
     void varuzodivoSwitchesTheUnderliningOfTheWholeText()
