@@ -16,9 +16,12 @@
 //   varuzodivo mode, in which one line changes;
 // - texts of 1,000 to 16,000 prose paragraphs in varuzodivo mode, one of
 //   which holds a quotation (closed in its paragraph, or left open), and
-//   texts half of which are the cells of a table, in which one paragraph
-//   (or one cell) changes; the growth of a keystroke's time per doubling of
-//   the text is printed under each row.
+//   texts half of which are the cells of a table (in the text or first in
+//   it), in which one paragraph (or one cell) changes, and texts of 1,000
+//   to 16,000 list items and a tenth as many paragraphs after them, one
+//   of which changes; the growth of a keystroke's time per doubling of
+//   the text is printed under each row;
+// - texts of 2,000 to 8,000 identical lines given another size as a whole.
 
 #include "benchgrowth.h"
 #include "layout/jtepaintsetup.h"
@@ -276,23 +279,26 @@ QString quotedText(int paragraphs, const QString& quotation, const QString& chan
     return document.toHtml();
 }
 
-// Where the keystroke of BM_KeystrokeBesideTable changes the text.
-enum TableKeystroke { BesideTheTable, InACell };
+// Where the keystroke of BM_KeystrokeBesideTable changes the text: in a
+// paragraph before the table, in a cell, or after a table that stands
+// first in the text.
+enum TableKeystroke { BesideTheTable, InACell, AfterTableFirst };
 
 // `paragraphs` prose paragraphs, half of them (up to 2,000, below the
 // bound of cells that outside HTML keeps as a table) the cells of a table
-// of two columns that stands after the first quarter; the paragraph or the
-// cell in the middle of its kind holds `changed`.
+// of two columns that stands after the first quarter, or first; the
+// paragraph or the cell in the middle of its kind holds `changed`.
 QString tabledText(int paragraphs, TableKeystroke where, const QString& changed)
 {
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
     QTextCursor cursor(&document);
     const int cells = qMin(paragraphs / 2, 2000);
-    const int before = paragraphs / 4;
+    const int before = where == AfterTableFirst ? 0 : paragraphs / 4;
+    const int changedParagraph = where == AfterTableFirst ? (cells + paragraphs) / 2 : before / 2;
     int line = 0;
     const auto next = [&](bool cell) {
-        const bool holds = (where == InACell) == cell && (cell ? line == before + cells / 2 : line == before / 2);
+        const bool holds = (where == InACell) == cell && line == (cell ? before + cells / 2 : changedParagraph);
         return proseLine(line++, holds ? changed : QString());
     };
     for (int i = 0; i < before; ++i) {
@@ -300,7 +306,8 @@ QString tabledText(int paragraphs, TableKeystroke where, const QString& changed)
             cursor.insertBlock();
         cursor.insertText(next(false));
     }
-    cursor.insertBlock();
+    if (before > 0)
+        cursor.insertBlock();
     QTextTable* table = cursor.insertTable(cells / 2, 2);
     for (int cell = 0; cell < cells; ++cell) {
         QTextCursor inCell = table->cellAt(cell / 2, cell % 2).firstCursorPosition();
@@ -310,6 +317,27 @@ QString tabledText(int paragraphs, TableKeystroke where, const QString& changed)
     while (line < paragraphs) {
         cursor.insertBlock();
         cursor.insertText(next(false));
+    }
+    return document.toHtml();
+}
+
+// `items` prose list items, then a tenth as many prose paragraphs, the
+// middle one of which holds `changed`.
+QString listedText(int items, const QString& changed)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 18));
+    QTextCursor cursor(&document);
+    cursor.insertList(QTextListFormat::ListDisc);
+    for (int item = 0; item < items; ++item) {
+        if (item > 0)
+            cursor.insertBlock();
+        cursor.insertText(proseLine(item));
+    }
+    const int after = items / 10;
+    for (int paragraph = 0; paragraph < after; ++paragraph) {
+        cursor.insertBlock(QTextBlockFormat());
+        cursor.insertText(proseLine(items + paragraph, paragraph == after / 2 ? changed : QString()));
     }
     return document.toHtml();
 }
@@ -348,7 +376,51 @@ void BM_KeystrokeBesideTable(benchmark::State& state)
     state.SetLabel(QStringLiteral("%1 paragraphs, %2 cells, keystroke %3%4")
                        .arg(paragraphs)
                        .arg(qMin(paragraphs / 2, 2000))
-                       .arg(where == InACell ? "in a cell" : "beside the table")
+                       .arg(where == InACell ? "in a cell" : where == AfterTableFirst ? "after the table first" : "beside the table")
+                       .arg(detect ? ", varuzodivo" : "")
+                       .toStdString());
+}
+
+// `lines` identical lines of one equation in a font of `size` points,
+// underlined as equations unless `prose`.
+QString identicalLines(int lines, int size, bool prose)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), size));
+    QTextCursor cursor(&document);
+    QTextCharFormat format;
+    format.setFontUnderline(!prose);
+    for (int line = 0; line < lines; ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("y=mx+c"), format);
+    }
+    return document.toHtml();
+}
+
+// The whole text of identical lines given another size: every line is made
+// again, each taking over the parse of an equation of the same spans where
+// there is one.
+void BM_RestyleIdenticalLines(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const bool detect = state.range(1) != 0;
+    const QString texts[2] = {identicalLines(lines, 20, detect), identicalLines(lines, 18, detect)};
+    windowKeystrokes(state, texts, JTEOptions(), detect);
+    state.SetLabel(QStringLiteral("%1 lines%2").arg(lines).arg(detect ? ", varuzodivo" : "").toStdString());
+}
+
+// One keystroke in a paragraph after a list, with the varuzodivo switch
+// off or on.
+void BM_KeystrokeAfterList(benchmark::State& state)
+{
+    const int items = int(state.range(0));
+    const bool detect = state.range(1) != 0;
+    const QString texts[2] = {listedText(items, "z=(p+q)/2"), listedText(items, "z=(p+q)/23")};
+    windowKeystrokes(state, texts, JTEOptions(), detect);
+    state.SetLabel(QStringLiteral("%1 list items, %2 paragraphs after%3")
+                       .arg(items)
+                       .arg(items / 10)
                        .arg(detect ? ", varuzodivo" : "")
                        .toStdString());
 }
@@ -372,8 +444,11 @@ BENCHMARK(BM_KeystrokeAfterOpenQuote)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeBesideTable)
     ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable, InACell}, {0}})
-    ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable}, {1}})
+    ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {BesideTheTable, AfterTableFirst}, {1}})
+    ->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {AfterTableFirst}, {0}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestyleIdenticalLines)->ArgsProduct({{2000, 4000, 8000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeAfterList)->ArgsProduct({{1000, 2000, 4000, 8000, 16000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

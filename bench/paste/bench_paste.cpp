@@ -34,7 +34,12 @@
 //
 // Last, a page of 1,000 to 16,000 paragraphs pasted into the text box of
 // the editor's window and the Backspace after it, each until the window has
-// followed and the display is drawn: both grow with the paragraphs.
+// followed and the display is drawn: both grow with the paragraphs. So do
+// a list of as many items pasted and a key typed after it, and a key typed
+// after a spreadsheet's range of 625 to 2,500 cells pasted into the empty
+// box, the table then first in the text. A document of 2,000 to 8,000
+// identical lines opened, and the first key typed after the opening, grow
+// with its lines too.
 
 #include "benchgrowth.h"
 #include "entry/jteentrybuttonbar.h"
@@ -44,6 +49,7 @@
 #include "shell/document/jtedocumentfile.h"
 #include "shell/jtequationcollection.h"
 #include "shell/jtequationwindow.h"
+#include "shell/jtgraphicbase.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -52,6 +58,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -338,18 +346,59 @@ struct EditorWindow
         window.equationDocument()->repaint();
     }
 
-    void paste(int paragraphs) const
+    void paste(const QString& page) const
     {
         auto data = new QMimeData;
-        data->setHtml(QStringLiteral("<p>x</p>").repeated(paragraphs));
+        data->setHtml(page);
         QApplication::clipboard()->setMimeData(data);
         box()->paste();
         settle();
     }
+
+    void press(int key, const QString& text = QString()) const
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box(), &event);
+        settle();
+    }
+
+    // A key typed at the text cursor: a letter, then its Backspace, so
+    // that the text stays as it was every second round.
+    void typeOrErase(bool erase) const
+    {
+        if (erase)
+            press(Qt::Key_Backspace);
+        else
+            press(Qt::Key_A, QStringLiteral("a"));
+    }
 };
 
+QString paragraphsPage(int paragraphs)
+{
+    return QStringLiteral("<p>x</p>").repeated(paragraphs);
+}
+
+// A list of `items` items of one letter each.
+QString listPage(int items)
+{
+    return QStringLiteral("<ul>") + QStringLiteral("<li>x</li>").repeated(items) + QStringLiteral("</ul>");
+}
+
+// A spreadsheet's range of `cells` cells in rows of 25, as a spreadsheet
+// writes it to the clipboard.
+QString spreadsheetPage(int cells)
+{
+    QString page = QStringLiteral("<table border=\"0\" cellspacing=\"0\">");
+    for (int cell = 0; cell < cells; ++cell) {
+        if (cell % 25 == 0)
+            page += cell == 0 ? QStringLiteral("<tr>") : QStringLiteral("</tr><tr>");
+        page += QStringLiteral("<td align=\"right\">%1</td>").arg(cell % 97);
+    }
+    return page + QStringLiteral("</tr></table>");
+}
+
 // Each round pastes the page into the emptied box.
-void BM_PasteParagraphsInWindow(benchmark::State& state)
+void pasteIntoEmptiedBox(benchmark::State& state, const QString& page)
 {
     EditorWindow editor;
     for (auto _ : state) {
@@ -357,18 +406,102 @@ void BM_PasteParagraphsInWindow(benchmark::State& state)
         editor.box()->clear();
         editor.settle();
         state.ResumeTiming();
-        editor.paste(int(state.range(0)));
+        editor.paste(page);
     }
+}
+
+// Each round types a key at the end of the pasted page.
+void keystrokesAfterPaste(benchmark::State& state, const QString& page)
+{
+    EditorWindow editor;
+    editor.paste(page);
+    bool erase = false;
+    for (auto _ : state) {
+        editor.typeOrErase(erase);
+        erase = !erase;
+    }
+}
+
+void BM_PasteParagraphsInWindow(benchmark::State& state)
+{
+    pasteIntoEmptiedBox(state, paragraphsPage(int(state.range(0))));
 }
 
 void BM_BackspaceAfterPastedParagraphs(benchmark::State& state)
 {
     EditorWindow editor;
-    editor.paste(int(state.range(0)));
+    editor.paste(paragraphsPage(int(state.range(0))));
+    for (auto _ : state)
+        editor.press(Qt::Key_Backspace);
+}
+
+void BM_PasteListInWindow(benchmark::State& state)
+{
+    pasteIntoEmptiedBox(state, listPage(int(state.range(0))));
+}
+
+void BM_KeystrokeAfterPastedList(benchmark::State& state)
+{
+    keystrokesAfterPaste(state, listPage(int(state.range(0))));
+}
+
+void BM_KeystrokeAfterPastedSpreadsheet(benchmark::State& state)
+{
+    keystrokesAfterPaste(state, spreadsheetPage(int(state.range(0))));
+    state.SetLabel(QStringLiteral("%1 rows of 25").arg(state.range(0) / 25).toStdString());
+}
+
+// A document file of one equation of `lines` identical lines, pasted and
+// saved by the editor.
+class LinesDocument
+{
+public:
+    explicit LinesDocument(int lines)
+    {
+        EditorWindow editor;
+        editor.paste(QStringLiteral("<p>y=mx+c</p>").repeated(lines));
+        editor.window.fileCommands.saveFile(path());
+    }
+
+    QString path() const { return folder_.filePath(QStringLiteral("lines.jte")); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Opens the document in the window until the display is drawn; the
+// document left unchanged, so that the opening asks nothing.
+void open(EditorWindow& editor, const LinesDocument& document)
+{
+    JTEquationCollection* equations = editor.window.equationDocument();
+    equations->modified = false;
+    for (JTGraphicBase* equation : qAsConst(equations->graphics))
+        equation->setModified(false);
+    editor.window.fileCommands.loadFile(document.path());
+    editor.settle();
+}
+
+void BM_OpenDocumentOfLines(benchmark::State& state)
+{
+    const LinesDocument document(int(state.range(0)));
+    EditorWindow editor;
+    for (auto _ : state)
+        open(editor, document);
+}
+
+// Each round opens the document again, untimed, and types a key at the end
+// of its text.
+void BM_FirstKeystrokeAfterOpening(benchmark::State& state)
+{
+    const LinesDocument document(int(state.range(0)));
+    EditorWindow editor;
     for (auto _ : state) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(editor.box(), &key);
+        state.PauseTiming();
+        open(editor, document);
+        editor.box()->moveCursor(QTextCursor::End);
         editor.settle();
+        state.ResumeTiming();
+        editor.press(Qt::Key_A, QStringLiteral("a"));
     }
 }
 
@@ -435,6 +568,15 @@ void paragraphCounts(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_PasteParagraphsInWindow)->Apply(paragraphCounts);
 BENCHMARK(BM_BackspaceAfterPastedParagraphs)->Apply(paragraphCounts);
+// As many list items.
+BENCHMARK(BM_PasteListInWindow)->Apply(paragraphCounts);
+BENCHMARK(BM_KeystrokeAfterPastedList)->Apply(paragraphCounts);
+// 25, 50 and 100 rows of 25 cells.
+BENCHMARK(BM_KeystrokeAfterPastedSpreadsheet)->Arg(625)->Arg(1250)->Arg(2500)->Unit(benchmark::kMillisecond);
+// 2,000 to 8,000 lines.
+BENCHMARK(BM_OpenDocumentOfLines)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+// Each opening, untimed, costs many times the keystroke.
+BENCHMARK(BM_FirstKeystrokeAfterOpening)->Arg(2000)->Arg(4000)->Arg(8000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

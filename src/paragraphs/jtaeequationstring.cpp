@@ -300,20 +300,54 @@ bool JTAEEquationString::clearAlignment()
     return true;
 }
 
+namespace {
+
+uint combined(uint digest, uint value)
+{
+    return digest * 31 + value;
+}
+
+// Qt's hash of a font leaves out its point size and its lines.
+uint fontDigest(uint digest, const QFont& font)
+{
+    const uint lines = uint(font.underline()) | uint(font.strikeOut()) << 1 | uint(font.overline()) << 2;
+    return combined(combined(combined(digest, qHash(font)), qHash(font.pointSizeF())), lines);
+}
+
+} // namespace
+
+JTEquationRunPool::Key JTEquationRunPool::keyOf(const JTAEEquationString& run)
+{
+    // A run's options differ from the line's by its font alone.
+    uint digest = fontDigest(0, run.options().Font);
+    for (const QString& span : run.spanTexts())
+        digest = combined(digest, uint(span.size()));
+    for (const JTFontColor& format : run.formats())
+        digest = fontDigest(combined(digest, format.color.rgba()), format.font);
+    return { run.text(), digest };
+}
+
 void JTEquationRunPool::add(std::unique_ptr<JTAEEquationString> run)
 {
-    const QString key = run->text();
-    m_runs.emplace(key, std::move(run));
+    Key key = keyOf(*run);
+    m_runs[std::move(key)].push_back(std::move(run));
 }
 
 std::unique_ptr<JTAEEquationString> JTEquationRunPool::take(const JTAEEquationString& run)
 {
-    const auto candidates = m_runs.equal_range(run.text());
-    for (auto it = candidates.first; it != candidates.second; ++it) {
-        if (!it->second->sameSource(run))
+    const auto found = m_runs.find(keyOf(run));
+    if (found == m_runs.end())
+        return nullptr;
+    // Runs of one key differ only where their digests meet by chance.
+    std::vector<std::unique_ptr<JTAEEquationString>>& candidates = found->second;
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if (!(*it)->sameSource(run))
             continue;
-        std::unique_ptr<JTAEEquationString> pooled = std::move(it->second);
-        m_runs.erase(it);
+        std::unique_ptr<JTAEEquationString> pooled = std::move(*it);
+        *it = std::move(candidates.back());
+        candidates.pop_back();
+        if (candidates.empty())
+            m_runs.erase(found);
         pooled->clearAlignment();
         return pooled;
     }

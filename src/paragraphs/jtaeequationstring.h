@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // A run of consecutive underlined pieces: one equation. The texts of its
 // spans, joined, are the linear text that its JTEquation6 parses; each span
@@ -108,7 +110,10 @@ private:
 
 // The equation runs of the lines that a rebuild replaces. A line built in
 // their place takes over a run made from the same spans, so that an equation
-// that did not change keeps its parse.
+// that did not change keeps its parse. The runs are kept by their text and a
+// digest of their font and their spans' lengths, fonts and colours, so that
+// a take finds a run of the same source at once, also among many runs of
+// one text (a text of identical lines restyled as a whole).
 class JTEquationRunPool
 {
 public:
@@ -118,8 +123,11 @@ public:
     std::unique_ptr<JTAEEquationString> take(const JTAEEquationString& run);
 
 private:
+    using Key = std::pair<QString, uint>;
     struct Hash {
-        std::size_t operator()(const QString& text) const { return qHash(text); }
+        std::size_t operator()(const Key& key) const { return qHash(key.first, key.second); }
     };
-    std::unordered_multimap<QString, std::unique_ptr<JTAEEquationString>, Hash> m_runs;
+    static Key keyOf(const JTAEEquationString& run);
+
+    std::unordered_map<Key, std::vector<std::unique_ptr<JTAEEquationString>>, Hash> m_runs;
 };
