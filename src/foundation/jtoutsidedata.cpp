@@ -83,6 +83,7 @@ enum class Element : quint8 {
     Caption,
     Paragraph,
     ListItem,
+    UnorderedList,
     DefinitionPart, // dd, dt
     DefinitionList,
     Body,
@@ -105,7 +106,7 @@ ElementKind kindOf(const QString& name)
 {
     static const QHash<QString, ElementKind> kinds = [] {
         QHash<QString, ElementKind> known;
-        for (const char* block : { "blockquote", "center", "div", "h1", "h2", "h3", "h4", "h5", "h6", "ol", "pre", "ul" })
+        for (const char* block : { "blockquote", "center", "div", "h1", "h2", "h3", "h4", "h5", "h6", "ol", "pre" })
             known.insert(QLatin1String(block), { Element::Other, Display::Block });
         for (const char* hidden : { "link", "script", "style", "title" })
             known.insert(QLatin1String(hidden), { Element::Other, Display::None });
@@ -118,6 +119,7 @@ ElementKind kindOf(const QString& name)
         known.insert(QStringLiteral("caption"), { Element::Caption, Display::Block });
         known.insert(QStringLiteral("p"), { Element::Paragraph, Display::Block });
         known.insert(QStringLiteral("li"), { Element::ListItem, Display::Block });
+        known.insert(QStringLiteral("ul"), { Element::UnorderedList, Display::Block });
         known.insert(QStringLiteral("dd"), { Element::DefinitionPart, Display::Block });
         known.insert(QStringLiteral("dt"), { Element::DefinitionPart, Display::Block });
         known.insert(QStringLiteral("dl"), { Element::DefinitionList, Display::Block });
@@ -298,6 +300,28 @@ private:
     QVector<QVector<CellSpan>> rows_;
 };
 
+// An unordered list that Qt builds: where its tag spells the attributes
+// that Qt reads, and where the tag of each item that Qt puts right in it
+// begins.
+struct UnorderedList
+{
+    struct Item
+    {
+        int start;
+        // Whether tags put before the item's read as they read there: Qt
+        // reads the item into no place that a childless or nameless element
+        // before it holds.
+        bool plain;
+    };
+
+    int nameEnd;
+    int attributesEnd;
+    // An id: Qt gives the list's first item an anchor of that name, and
+    // style sheets select the list by it.
+    bool named;
+    QVector<Item> items;
+};
+
 // Qt's tree of elements as far as it is open: the elements from the root
 // to the one that new elements go in. Qt puts each new element inside one
 // of them, and an end tag ends the nearest of them with its name and all
@@ -351,6 +375,8 @@ public:
         const bool madeTable = open_.size() != openBefore;
         parent = placeOf(kind.element, parent);
         closeAbove(parent);
+        if (kind.element == Element::ListItem && open_.at(parent).list >= 0)
+            lists_[open_.at(parent).list].items.append({ tag.start, !inPlace && listedAgainIn_.isEmpty() });
         const int listings = 1 + int(std::count(listedAgainIn_.cbegin(), listedAgainIn_.cend(), open_.at(parent).serial));
         if (tag.name.text.isEmpty())
             listedAgainIn_.append(open_.at(parent).serial);
@@ -376,6 +402,8 @@ public:
         const bool opened = !tag.name.text.isEmpty() && kind.element != Element::Childless && !tag.selfClosed;
         if (opened) {
             push(tag.name.text, kind.element, display, grid, firstRow, listings);
+            if (kind.element == Element::UnorderedList && display != Display::None)
+                openList(tag);
         } else if (listings > 1 && grid >= 0 && kind.element != Element::Table) {
             // A row or group that ends at once is listed again at once.
             grids_[grid].repeatRowsFrom(firstRow, listings - 1);
@@ -433,6 +461,9 @@ public:
         return cells;
     }
 
+    // The unordered lists that Qt shows, in the order their tags stand.
+    const QVector<UnorderedList>& unorderedLists() const { return lists_; }
+
 private:
     struct Open
     {
@@ -444,6 +475,7 @@ private:
         int block; // the nearest block, itself or around it
         int serial;
         int listings; // how often Qt lists it among its parent's children
+        int list = -1; // an unordered list's place in lists_
     };
 
     // Where Qt puts an element that would go in the open element at
@@ -524,6 +556,16 @@ private:
         keptDepth_ = open_.size();
     }
 
+    // The unordered list just opened with the tag.
+    void openList(const JTHtmlTag& tag)
+    {
+        const auto& attributes = tag.attributes;
+        const bool named = std::any_of(attributes.cbegin(), attributes.cend(),
+                                       [](const auto& attribute) { return attribute.first == QLatin1String("id"); });
+        open_.last().list = lists_.size();
+        lists_.append({ tag.name.end, attributes.isEmpty() ? tag.name.end : attributes.last().second.end, named, {} });
+    }
+
     int newGrid(bool shown)
     {
         grids_.append(Grid(shown));
@@ -555,6 +597,7 @@ private:
     int tablesOpen_ = 0;
     int serials_ = 0;
     QVector<Grid> grids_;
+    QVector<UnorderedList> lists_;
     // The elements in whose lists Qt holds the place that the next element
     // takes; the text read into that place.
     QVector<int> listedAgainIn_;
@@ -597,6 +640,99 @@ int afterLeftOutBlanks(const QString& html, int from, int to)
     while (from < to && html.at(from).isSpace() && html.at(from) != QChar::ParagraphSeparator)
         ++from;
     return from;
+}
+
+// [from, to) of the HTML with those of the edits that lie in it made.
+template <typename Edit>
+QString edited(const QString& html, int from, int to, QVector<Edit> edits)
+{
+    edits.erase(std::remove_if(edits.begin(), edits.end(),
+                               [from, to](const Edit& edit) { return edit.start < from || edit.end > to; }),
+                edits.end());
+    if (edits.isEmpty() && from == 0 && to == html.size())
+        return html;
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& one, const Edit& other) { return one.start < other.start; });
+    QString read;
+    read.reserve(to - from);
+    int copied = from;
+    for (const Edit& edit : qAsConst(edits)) {
+        read += QStringView(html).mid(copied, edit.start - copied);
+        read += edit.replacement;
+        copied = edit.end;
+    }
+    read += QStringView(html).mid(copied, to - copied);
+    return read;
+}
+
+// Whether a style sheet selects elements by the one before them ("+" or
+// "~"), which a list that goes on in another would change.
+bool selectsBySiblings(const QVector<JTHtmlStyle>& styles)
+{
+    for (const JTHtmlStyle& style : styles) {
+        if (style.kind != JTHtmlStyle::Sheet)
+            continue;
+        JTCssReader reader(style.css.text);
+        JTCssToken token;
+        while (reader.next(token)) {
+            if (token.kind != JTCssToken::Other)
+                continue;
+            const QChar character = reader.read().text.at(token.start);
+            if (character == QLatin1Char('+') || character == QLatin1Char('~'))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The style that Qt reads last on the tag of a list that goes on in
+// another, or that goes on from another: no margin on that side.
+QString seamMargins(bool top, bool bottom)
+{
+    QStringList margins;
+    if (top)
+        margins << QStringLiteral("margin-top:0px");
+    if (bottom)
+        margins << QStringLiteral("margin-bottom:0px");
+    return QStringLiteral(" style=\"%1\"").arg(margins.join(QLatin1Char(';')));
+}
+
+// The edits that split each unordered list of more than MaxListItems
+// items into lists of MaxListItems items, one after another: before an
+// item, an end tag of the list and a tag of a list like it, its attributes
+// as `spelled` spells [from, to) of the HTML. Where one list goes on in
+// the next, neither has a margin, so that the items are laid out as in
+// the one list. A list goes on in the next only before an item that Qt
+// reads there as before, not into the place of a childless or nameless
+// element (a list may then hold a few items more). A list with an id stays
+// whole.
+template <typename Edit, typename Spelled>
+QVector<Edit> listSeams(const QVector<UnorderedList>& lists, const Spelled& spelled)
+{
+    QVector<Edit> edits;
+    for (const UnorderedList& list : lists) {
+        if (list.named || list.items.size() <= MaxListItems)
+            continue;
+        QVector<int> seams;
+        int inList = 0;
+        for (const UnorderedList::Item& item : list.items) {
+            if (inList >= MaxListItems && item.plain) {
+                seams.append(item.start);
+                inList = 0;
+            }
+            ++inList;
+        }
+        if (seams.isEmpty())
+            continue;
+        edits.append({ list.attributesEnd, list.attributesEnd, seamMargins(false, true) });
+        const QString attributes = spelled(list.nameEnd, list.attributesEnd);
+        for (int seam = 0; seam < seams.size(); ++seam) {
+            edits.append({ seams.at(seam), seams.at(seam),
+                           QStringLiteral("</ul><ul") + attributes + seamMargins(true, seam + 1 < seams.size())
+                               + QLatin1Char('>') });
+        }
+    }
+    return edits;
 }
 
 } // namespace
@@ -663,38 +799,25 @@ JTOutsideData::JTOutsideData(const QString& html)
     readText(html_.size());
     endSheet(html_.size());
     cells_ = elements.total();
+    if (selectsBySiblings(styles_))
+        return;
+    const QVector<UnorderedList>& lists = elements.unorderedLists();
+    listEdits_ = listSeams<Edit>(lists, [this](int from, int to) { return html_.mid(from, to - from); });
+    listEditsWithoutData_ = listSeams<Edit>(
+        lists, [this](int from, int to) { return edited(html_, from, to, dataEdits_); });
 }
 
 QString JTOutsideData::readable(Data data) const
 {
-    static const QVector<Edit> none;
-    return edited(html_, data == Data::LeftOut ? dataEdits_ : none, hasOversizedTables() ? tableEdits_ : none);
+    QVector<Edit> edits = data == Data::LeftOut ? dataEdits_ + listEditsWithoutData_ : listEdits_;
+    if (hasOversizedTables())
+        edits += tableEdits_;
+    return edited(html_, 0, html_.size(), edits);
 }
 
 QString JTOutsideData::withoutLongData() const
 {
-    return edited(html_, dataEdits_, {});
-}
-
-// The HTML with the edits of both lists, each in order, made.
-QString JTOutsideData::edited(const QString& html, const QVector<Edit>& first, const QVector<Edit>& second)
-{
-    if (first.isEmpty() && second.isEmpty())
-        return html;
-    QString read;
-    read.reserve(html.size());
-    int copied = 0;
-    auto one = first.cbegin();
-    auto other = second.cbegin();
-    while (one != first.cend() || other != second.cend()) {
-        const bool takeOne = other == second.cend() || (one != first.cend() && one->start < other->start);
-        const Edit& edit = takeOne ? *one++ : *other++;
-        read += QStringView(html).mid(copied, edit.start - copied);
-        read += edit.replacement;
-        copied = edit.end;
-    }
-    read += QStringView(html).mid(copied);
-    return read;
+    return edited(html_, 0, html_.size(), dataEdits_);
 }
 
 double tableGridCells(const QString& html)

@@ -37,7 +37,11 @@ struct JTHtmlStyle
 //   thousands of columns). The grids are counted as Qt builds them: the
 //   tables, rows and cells that Qt makes where the markup has none, the
 //   elements that Qt ends where another begins, the columns that cells
-//   span across rows and down them.
+//   span across rows and down them;
+// - the unordered lists: Qt walks all the items of a list at each item it
+//   adds to it, and at each item it writes, so that a long list costs the
+//   square of its items at every reading and writing. The items that Qt
+//   puts right in each unordered list are found as Qt places them.
 class JTOutsideData
 {
 public:
@@ -47,13 +51,23 @@ public:
     double tableGridCells() const { return cells_; }
     bool hasOversizedTables() const { return cells_ > MaxTableCells; }
     bool hasLongData() const { return !dataEdits_.isEmpty(); }
+    // Whether readable splits an unordered list of more than MaxListItems
+    // items.
+    bool hasLongLists() const { return !listEdits_.isEmpty(); }
     // In the order they stand in the HTML.
     const QVector<JTHtmlStyle>& styles() const { return styles_; }
 
-    // The HTML with the data of its long addresses left out, as asked, and,
+    // The HTML with the data of its long addresses left out, as asked;
     // where its tables hold more than MaxTableCells cells, with every table,
     // row and cell tag a "div", so that Qt reads each cell's text as a
-    // paragraph, in order, and builds no grid at all.
+    // paragraph, in order, and builds no grid at all; and with each
+    // unordered list of more than MaxListItems items split into lists of
+    // MaxListItems items, one after another, that Qt lays out as the one
+    // list: every item with its text, formats and nested lists, the
+    // margins where one list goes on in the next left out. An ordered
+    // list stays whole (Qt 5 cannot number a list on from another), and so
+    // does an unordered one with an id (an anchor, and a name that style
+    // sheets select), or in HTML whose style sheets select by siblings.
     enum class Data { Kept, LeftOut };
     QString readable(Data data) const;
 
@@ -69,11 +83,13 @@ private:
         QString replacement;
     };
 
-    static QString edited(const QString& html, const QVector<Edit>& first, const QVector<Edit>& second);
-
     QString html_;
     QVector<Edit> dataEdits_;
     QVector<Edit> tableEdits_;
+    // With the data of long addresses in a list's attributes kept, and
+    // left out.
+    QVector<Edit> listEdits_;
+    QVector<Edit> listEditsWithoutData_;
     QVector<JTHtmlStyle> styles_;
     double cells_ = 0;
 };

@@ -399,7 +399,7 @@ bool JTOutsideHtmlDocument::setOutsideHtml(const QString& html, double zoom)
     const JTOutsideData outside(html);
     setHtml(outside.readable(JTOutsideData::Data::LeftOut));
     const bool refused = takeOutRefused(this, zoom, JTPictures::TakenOut);
-    return refused || outside.hasOversizedTables();
+    return refused || outside.hasOversizedTables() || outside.hasLongLists();
 }
 
 QVariant JTOutsideHtmlDocument::loadResource(int type, const QUrl& name)
@@ -437,7 +437,7 @@ QString htmlWithoutRefused(const QString& html, double zoom)
     JTOutsideHtmlDocument read;
     read.setHtml(outside.readable(JTOutsideData::Data::LeftOut));
     if (!takeOutRefused(&read, zoom, JTPictures::Kept) && !outside.hasOversizedTables())
-        return html;
+        return outside.readable(JTOutsideData::Data::Kept);
     // The data that the user's document holds stays in it.
     if (outside.hasLongData()) {
         read.setHtml(outside.readable(JTOutsideData::Data::Kept));

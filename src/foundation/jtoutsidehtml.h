@@ -27,11 +27,10 @@ public:
     using QTextDocument::QTextDocument;
 
     // Reads the HTML as the text box and the display take it in: without
-    // its long data and, where they are oversized, its tables
-    // (JTOutsideData), then without what
-    // the text box cannot lay out at `zoom` and without pictures
-    // (takeOutRefused). Answers whether anything but the long data was
-    // taken out.
+    // its long data and, where they are oversized, its tables, its long
+    // unordered lists split (JTOutsideData), then without what the text
+    // box cannot lay out at `zoom` and without pictures (takeOutRefused).
+    // Answers whether anything but the long data was taken out or split.
     bool setOutsideHtml(const QString& html, double zoom);
 
 protected:
@@ -72,6 +71,12 @@ constexpr int MaxTableNesting = 4;
 // in about a tenth of a second.
 constexpr int MaxTableCells = 2500;
 
+// Qt walks all the items of a list at each item it adds to it and at each
+// item it writes: an unordered list of outside HTML is read as lists of at
+// most MaxListItems items, one after another (JTOutsideData::readable),
+// laid out as the one list, so that its cost grows with its items.
+constexpr int MaxListItems = 256;
+
 // Takes out of `document` what the text box cannot lay out, as Qt read it
 // from HTML in whatever spelling, so that it takes what is around it:
 // - every font size that the size box would refuse (isUsableFontSize), of
@@ -91,14 +96,15 @@ constexpr int MaxTableCells = 2500;
 bool takeOutRefused(QTextDocument* document, double zoom, JTPictures pictures);
 
 // The HTML of a user's document, held at `zoom`, without what
-// takeOutRefused takes out of Qt's reading of it, its pictures kept: HTML in
-// which Qt reads none of it is kept as it is, other HTML is written again
-// from Qt's reading of it, without it.
+// takeOutRefused takes out of Qt's reading of it, its pictures kept, and
+// its long unordered lists split (JTOutsideData): HTML in which Qt reads
+// none of it is kept as it is, its lists split, other HTML is written
+// again from Qt's reading of it.
 QString htmlWithoutRefused(const QString& html, double zoom);
 
 // The HTML pasted or dropped into a text box, as the box reads it, with
 // what takeOutRefused takes out (font sizes held at a zoom of 1), the
 // pictures taken out, and read without their data and without oversized
-// tables; `resources` is the box's document, which answers the names that
-// the HTML gives.
+// tables, its long unordered lists split; `resources` is the box's
+// document, which answers the names that the HTML gives.
 QTextDocumentFragment outsideFragment(const QString& html, const QTextDocument* resources);

@@ -1,4 +1,5 @@
 #include "jttest.h"
+#include "readparagraphs.h"
 
 #include "foundation/jtoutsidehtml.h"
 #include "foundation/jtoutsidedata.h"
@@ -6,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLength>
 #include <QTextTable>
@@ -98,7 +101,29 @@ bool readsLongData(QTextDocument& document, int length)
     return false;
 }
 
+// The HTML pasted into an empty document, as Qt pastes it, or as the text
+// box reads it (outsideFragment).
+enum class Paste { AsQt, AsTheBox };
+void paste(QTextDocument& document, const QString& html, Paste road)
+{
+    QTextCursor cursor(&document);
+    cursor.insertFragment(road == Paste::AsQt ? QTextDocumentFragment::fromHtml(html, &document)
+                                              : outsideFragment(html, &document));
+}
+
+// An item's text, numbered.
+QString items(const char* item, int count)
+{
+    QString html;
+    for (int number = 0; number < count; ++number)
+        html += QString::fromLatin1(item).arg(number);
+    return html;
+}
+
 } // namespace
+
+using JTTest::longestList;
+using JTTest::paragraphs;
 
 // What the text box takes of outside HTML, before Qt lays it out.
 class TestOutsideHtml : public QObject
@@ -106,6 +131,193 @@ class TestOutsideHtml : public QObject
     Q_OBJECT
 
 private slots:
+    // An unordered list of more than MaxListItems items is read as lists of
+    // MaxListItems items at most, one after another, laid out as the one
+    // list: pasted, opened or read again, every item keeps its text, its
+    // formats, its bullet and its nested lists, and the margins where one
+    // list goes on in the next are those of the items.
+    void longUnorderedListsReadAsOne_data()
+    {
+        QTest::addColumn<QString>("html");
+        const int count = 2 * MaxListItems + 10;
+        QTest::newRow("items") << QStringLiteral("<ul>") + items("<li>x%1</li>", count) + QStringLiteral("</ul>");
+        QTest::newRow("margins, bullet and attributes of the list")
+            << QStringLiteral("<p>before</p><ul type=square title=\"t\" style=\"margin:20px 4px 30px 10px; "
+                              "color:blue\" class=\"c\">")
+                   + items("<li style=\"margin-top:3px; margin-bottom:5px\">y%1</li>", count)
+                   + QStringLiteral("</ul><p>after</p>");
+        QTest::newRow("formats, formulas and nested lists")
+            << QStringLiteral("<ul>")
+                   + items("<li><b>Take</b> <u>x=%1</u><ul><li>y=2</li><li><i>z</i><ul><li>w</li></ul></li></ul></li>",
+                           count)
+                   + QStringLiteral("</ul>");
+        QTest::newRow("items left open, with blanks, breaks and text between them")
+            << QStringLiteral("<UL>\n") + items("<li>a%1<br>b \n", count) + QStringLiteral("</ul>");
+        QTest::newRow("a long list in an item")
+            << QStringLiteral("<ul><li>top<ul style=\"margin-bottom:7px\">") + items("<li>n%1</li>", count)
+                   + QStringLiteral("</ul></li><li>last</li></ul>");
+        QTest::newRow("margins from a style sheet")
+            << QStringLiteral("<style>ul { margin-bottom: 40px; margin-top: 9px } li.k { margin-top: 2px }</style><ul>")
+                   + items("<li class=k>s%1</li>", count) + QStringLiteral("</ul><p>after</p>");
+        QTest::newRow("in a table cell")
+            << QStringLiteral("<table><tr><td>a</td><td><ul>") + items("<li>c%1</li>", count)
+                   + QStringLiteral("</ul></td></tr></table>");
+        QTest::newRow("items under a list in an ordered list")
+            << QStringLiteral("<ol><li>one<ul>") + items("<li>u%1</li>", count)
+                   + QStringLiteral("</ul></li><li>two</li></ol>");
+    }
+
+    void longUnorderedListsReadAsOne()
+    {
+        QFETCH(QString, html);
+        QVERIFY(JTOutsideData(html).hasLongLists());
+        QTextDocument read;
+        read.setHtml(html);
+        const QStringList asRead = paragraphs(read);
+        QVERIFY(longestList(read) > MaxListItems);
+
+        QTextDocument pastedByQt;
+        paste(pastedByQt, html, Paste::AsQt);
+        QTextDocument pasted;
+        paste(pasted, html, Paste::AsTheBox);
+        QCOMPARE(paragraphs(pasted), paragraphs(pastedByQt));
+        QVERIFY(longestList(pasted) <= MaxListItems);
+
+        QTextDocument opened;
+        opened.setHtml(htmlWithoutRefused(html, 1.0));
+        QCOMPARE(paragraphs(opened), asRead);
+        QVERIFY(longestList(opened) <= MaxListItems);
+
+        JTOutsideHtmlDocument readByTheBox;
+        QVERIFY(readByTheBox.setOutsideHtml(html, 1.0));
+        QCOMPARE(paragraphs(readByTheBox), asRead);
+        QVERIFY(longestList(readByTheBox) <= MaxListItems);
+    }
+
+    // Lists that stay as they are: an ordered list (Qt 5 cannot number a
+    // list on from another one), a list of MaxListItems items, one with an
+    // id, one in HTML whose style sheet selects items by the one before
+    // them, and one that Qt does not show.
+    void listsThatStayWhole_data()
+    {
+        QTest::addColumn<QString>("html");
+        const int count = 2 * MaxListItems + 10;
+        QTest::newRow("ordered") << QStringLiteral("<ol>") + items("<li>x%1</li>", count) + QStringLiteral("</ol>");
+        QTest::newRow("as long as a list is kept")
+            << QStringLiteral("<ul>") + items("<li>x%1</li>", MaxListItems) + QStringLiteral("</ul>");
+        QTest::newRow("with an id") << QStringLiteral("<ul id=\"l\">") + items("<li>x%1</li>", count)
+                                           + QStringLiteral("</ul>");
+        QTest::newRow("items selected by their siblings")
+            << QStringLiteral("<style>li + li { margin-top: 4px }</style><ul>") + items("<li>x%1</li>", count)
+                   + QStringLiteral("</ul>");
+        QTest::newRow("not shown") << QStringLiteral("<head><title><ul>") + items("<li>x%1</li>", count)
+                                          + QStringLiteral("</ul></title></head><p>x</p>");
+    }
+
+    void listsThatStayWhole()
+    {
+        QFETCH(QString, html);
+        const JTOutsideData outside(html);
+        QVERIFY(!outside.hasLongLists());
+        QCOMPARE(outside.readable(JTOutsideData::Data::Kept), html);
+        QCOMPARE(htmlWithoutRefused(html, 1.0), html);
+        JTOutsideHtmlDocument document;
+        QVERIFY(!document.setOutsideHtml(html, 1.0));
+    }
+
+    // The data of a long address in the style of a long list is left out
+    // of each list it is read as, and kept in each where data is kept.
+    void longDataInALongListIsLeftOutOfEachPart()
+    {
+        const QString data = QString(2000, QLatin1Char('A'));
+        const QString html = QStringLiteral("<ul style=\"background-image:url(data:image/png;base64,%1)\">").arg(data)
+                             + items("<li>%1", 2 * MaxListItems + 10) + QStringLiteral("</ul>");
+        const JTOutsideData outside(html);
+        QVERIFY(outside.hasLongLists());
+        QVERIFY(!outside.readable(JTOutsideData::Data::LeftOut).contains(data));
+        QCOMPARE(outside.readable(JTOutsideData::Data::Kept).count(data), 3);
+    }
+
+    // Around the item before which a list would go on in the next, markup
+    // that Qt reads in another way after an end tag: every paragraph reads
+    // as Qt reads the one list. An item that Qt reads into the place of a
+    // childless or a nameless element stays in the list, as the end tag of
+    // the childless element makes Qt read the text after it into the item
+    // before.
+    void itemsAroundTheSplitReadAsBefore_data()
+    {
+        QTest::addColumn<QString>("around");
+        QTest::newRow("after a break") << QStringLiteral("<li style=\"color:red\">a<br><li>b</br>c");
+        QTest::newRow("after a break and the item's end")
+            << QStringLiteral("<li style=\"color:red\">a<br></li><li>b</br>c");
+        QTest::newRow("after a picture") << QStringLiteral("<li style=\"color:red\">a<img><li>b</img>c");
+        QTest::newRow("after a rule") << QStringLiteral("<li style=\"color:red\">a<hr><li>b</hr>c");
+        QTest::newRow("after a nameless element") << QStringLiteral("<li style=\"color:red\">a<><li>b</br>c");
+        QTest::newRow("after the end of an item and a nameless element")
+            << QStringLiteral("<li style=\"color:red\">a</li><><li>b</li>");
+        QTest::newRow("after a break and text") << QStringLiteral("<li style=\"color:red\">a<br>t<li>b</br>c");
+        QTest::newRow("a list ended and begun again after a break")
+            << QStringLiteral("<li style=\"color:red\">a<br></ul></br><li>b");
+        QTest::newRow("text in the list") << QStringLiteral("<li>a</li>text<li>b</li> ");
+        QTest::newRow("after a style element") << QStringLiteral("<li>a<style>li { color: red }</style><li>b");
+    }
+
+    void itemsAroundTheSplitReadAsBefore()
+    {
+        QFETCH(QString, around);
+        const QString html = QStringLiteral("<ul>") + items("<li>%1", MaxListItems - 1) + around
+                             + items("<li>%1", MaxListItems) + QStringLiteral("</ul><p>after</p>");
+        const JTOutsideData outside(html);
+        QVERIFY(outside.hasLongLists());
+        QTextDocument read;
+        read.setHtml(html);
+        QTextDocument readSplit;
+        readSplit.setHtml(outside.readable(JTOutsideData::Data::Kept));
+        QCOMPARE(paragraphs(readSplit), paragraphs(read));
+    }
+
+    // Long lists made at random of items and of what Qt places in them,
+    // between them and around them: items left open, ended and childless,
+    // inline elements left open, nested lists, childless and nameless
+    // elements and their end tags, style elements, paragraphs and tables.
+    // Each list goes on in the next only where every paragraph reads as Qt
+    // reads the markup.
+    void randomListMarkupReadsAsOne()
+    {
+        // Between the items, and rarely what ends or holds them.
+        static const char* const between[] = {
+            "</li>", "<li/>", "<li style=\"color:red; margin:3px\">r", "<b>x</b>", "<br>", "</br>", "<img>",
+            "</img>", "<hr>", "</hr>", "<>", "<''/>", "<!-- c -->", "<style>li{margin:1px}</style>", "<p>p</p>",
+            "<div>d</div>", "<h1>h</h1>", "<ul><li>n</ul>", "<ol><li>o</ol>", "<table><tr><td>t</table>", "x", " ",
+            "\n",
+        };
+        static const char* const around[] = {
+            "<b>", "</b>", "<span>", "</span>", "<p>", "</p>", "<ul>", "<ul type=circle>", "</ul>", "<ol>", "</ol>",
+        };
+        QRandomGenerator random(97);
+        int split = 0;
+        for (int round = 0; round < 80; ++round) {
+            QString html = QStringLiteral("<ul>");
+            for (int piece = 0; piece < 1000; ++piece) {
+                const int kind = random.bounded(1000);
+                if (kind < 880)
+                    html += QStringLiteral("<li>%1").arg(piece);
+                else if (kind < 997)
+                    html += QLatin1String(between[random.bounded(int(std::size(between)))]);
+                else
+                    html += QLatin1String(around[random.bounded(int(std::size(around)))]);
+            }
+            const JTOutsideData outside(html);
+            split += outside.hasLongLists() ? 1 : 0;
+            QTextDocument read;
+            read.setHtml(html);
+            QTextDocument readSplit;
+            readSplit.setHtml(outside.readable(JTOutsideData::Data::Kept));
+            QCOMPARE(paragraphs(readSplit), paragraphs(read));
+        }
+        QVERIFY(split > 50);
+    }
+
     // The bounds of the lengths that the layout takes: a size from 0 up, an
     // offset either way, a percentage from 0 up, each up to its largest.
     void usableLengths_data()

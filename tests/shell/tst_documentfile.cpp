@@ -2,6 +2,7 @@
 #include "jttest.h"
 #include "oldencodingwriter.h"
 #include "outsidelengths.h"
+#include "readparagraphs.h"
 
 #include "foundation/jtc.h"
 #include "foundation/jtglobals.h"
@@ -57,6 +58,8 @@ private slots:
     void picturesAreKeptAsTheyAre_data();
     void picturesAreKeptAsTheyAre();
     void tablesLaidOutInATableAreKept();
+    void longListsReadAsTheyLook_data();
+    void longListsReadAsTheyLook();
 
 private:
     JTTest::FontSizeSpellings spellings;
@@ -703,4 +706,35 @@ void TestDocumentFile::tablesLaidOutInATableAreKept()
     for (QTextFrame* frame : laidOut.rootFrame()->childFrames())
         tables += 1 + frame->childFrames().size();
     QCOMPARE(tables, 13);
+}
+
+// An equation that holds a long unordered list is opened with the list read
+// as lists of MaxListItems items at most, which Qt lays out as the one
+// list: every item, its formats, its bullet and its nested list as Qt reads
+// them from the document. A long ordered list is read as it is.
+void TestDocumentFile::longListsReadAsTheyLook_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("split");
+    QString items;
+    for (int item = 0; item < 2 * MaxListItems + 10; ++item)
+        items += QStringLiteral("<li><b>x</b>=%1<ul><li>y=2</li></ul></li>").arg(item);
+    QTest::newRow("unordered") << QStringLiteral("<p>Take</p><ul style=\"margin-bottom:20px\">") + items
+                                      + QStringLiteral("</ul><p>z=3</p>")
+                               << true;
+    QTest::newRow("ordered") << QStringLiteral("<ol>") + items + QStringLiteral("</ol>") << false;
+}
+
+void TestDocumentFile::longListsReadAsTheyLook()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, split);
+    const QString read = readEquation(html);
+    QTextDocument stored;
+    stored.setHtml(html);
+    QTextDocument opened;
+    opened.setHtml(read);
+    QCOMPARE(JTTest::paragraphs(opened), JTTest::paragraphs(stored));
+    QCOMPARE(read != html, split);
+    QCOMPARE(JTTest::longestList(opened) <= MaxListItems, split);
 }
