@@ -1417,6 +1417,19 @@ void TestRenderer::editsDrawAsAFreshBuild_data()
                    .type(" y=3").after("Kiwis").type(" x=2").newLine().type("s=1").after("t=9").type("9").steps()
             << detect << false;
     }
+    // A list longer than the parts in which outside HTML is read: typing at
+    // the seam between two parts.
+    QStringList longList;
+    for (int i = 1; i <= 300; ++i)
+        longList << QStringLiteral("item %1 x=%1").arg(i);
+    for (const bool detect : {true, false}) {
+        QTest::addRow("a long list, typing at its seams, switch %s", detect ? "on" : "off")
+            << EditedBox(QString()).page(QStringLiteral("<ul><li>") + longList.join(QLatin1String("</li><li>"))
+                                         + QStringLiteral("</li></ul><p>end</p>"))
+                   .after("item 256 x=256").type("0").after("item 257 x").type("y").newLine().type("z=1")
+                   .after("item 1 x=1").type("1").after("end").type(" w=2").steps()
+            << detect << false;
+    }
     QTest::newRow("prose: punctuation and signs typed after words")
         << EditedBox(QStringLiteral("so x\u2208A then\nrock and y")).after("\u2208A").type(",").type(":")
                .after("rock").type("\u2228roll").type(".").steps()
