@@ -62,19 +62,14 @@ int nestedListStart(const QString& html, int from, int to)
 }
 
 // Whether the list item beginning at `item`, whose start tag ends at
-// `tagEnd`, has a character style of its own and holds a nested list. Qt
-// writes an item's character style before the paragraph's style, only
-// where the item's paragraph mark has one; how the items of a nested list
-// inherit it depends on the whole text, so such a list is read whole.
-bool styledItemHoldsList(const QString& html, int item, int tagEnd)
+// `tagEnd`, has a character style of its own: Qt writes it before the
+// paragraph's style, only where the item's paragraph mark has one.
+bool hasCharacterStyle(const QString& html, int item, int tagEnd)
 {
     static const QString style = QStringLiteral("style=\"");
     const int first = html.indexOf(style, item);
     const int second = first < 0 ? -1 : html.indexOf(style, first + style.size());
-    if (second < 0 || second > tagEnd || html.at(first + style.size()) == QLatin1Char('"'))
-        return false;
-    const int itemEnd = html.indexOf(QLatin1String("</li>"), tagEnd);
-    return nestedListStart(html, tagEnd + 1, itemEnd < 0 ? html.size() : itemEnd) >= 0;
+    return second >= 0 && second < tagEnd && html.at(first + style.size()) != QLatin1Char('"');
 }
 
 // The start tag of the list that holds the list item beginning at `item`,
@@ -206,13 +201,18 @@ QVector<QPair<int, int>> JTHtmlBlocks::blockElements(const QString& html, int fr
         textOutside = textOutside || holdsText(html, at, open);
         const QStringRef name = tagName(html, open);
         const bool listItem = name == QLatin1String("li");
-        styledNesting = styledNesting || (listItem && styledItemHoldsList(html, open, tagEnd));
+        // A list nested in an item begins before the first item end after
+        // it (the item's own, or that of the nested list's first item).
+        const int itemEnd = listItem ? html.indexOf(QLatin1String("</li>"), tagEnd + 1) : -1;
+        const int nested = listItem ? nestedListStart(html, tagEnd + 1, itemEnd < 0 ? to : qMin(itemEnd, to)) : -1;
+        // How the items of a list nested in an item with a character style
+        // inherit it depends on the whole text: such a list is read whole.
+        styledNesting = styledNesting || (nested >= 0 && hasCharacterStyle(html, open, tagEnd));
         if (isBlockName(name) && !(listItem && opensBlock(html, tagEnd + 1))) {
             const QString close = QLatin1String("</") + name + QLatin1Char('>');
-            const int closeAt = html.indexOf(close, tagEnd + 1);
+            const int closeAt = listItem ? itemEnd : html.indexOf(close, tagEnd + 1);
             // An item's text ends where a list nested in it begins; the
             // inner list's items follow as blocks of their own.
-            const int nested = listItem ? nestedListStart(html, tagEnd + 1, closeAt < 0 ? to : qMin(closeAt, to)) : -1;
             if (nested < 0 && (closeAt < 0 || closeAt + close.size() > to)) {
                 textOutside = true;
                 break;
