@@ -1,7 +1,7 @@
 #include "entryfixture.h"
 #include "foundation/jtc.h"
 #include "jttest.h"
-#include "paragraphs/jtvaruzodivorenderer.h"
+#include "../shell/drawnruns.h"
 
 #include <QDialog>
 #include <QRadioButton>
@@ -78,14 +78,7 @@ private slots:
         for (const bool detect : {false, true}) {
             JTVaruZodivoRenderer renderer;
             renderer.set(f.lastHtml(), JTEOptions(), detect);
-            QStringList lines;
-            for (const JTVaruZodivoParagraph& line : renderer.lines()) {
-                QStringList runs;
-                for (const auto& run : line.runs())
-                    runs << (run->isEquation() ? QLatin1Char('[') + run->text() + QLatin1Char(']') : run->text());
-                lines << runs.join(QLatin1Char('|'));
-            }
-            QCOMPARE(lines, (QStringList{"[x=1]", "Take |[y=2]"}));
+            QCOMPARE(runsOf(renderer), (QStringList{"[x=1]", "Take |[y=2]"}));
         }
     }
 

@@ -35,19 +35,6 @@ QTextCharFormat sizedFormat(double pointSize, bool underline)
     return format;
 }
 
-// Each line as its runs joined by "|", equations in brackets: "a |[x^(2)]| b".
-QStringList runsOf(const JTVaruZodivoRenderer& renderer)
-{
-    QStringList lines;
-    for (const JTVaruZodivoParagraph& line : renderer.lines()) {
-        QStringList runs;
-        for (const auto& run : line.runs())
-            runs << (run->isEquation() ? QLatin1Char('[') + run->text() + QLatin1Char(']') : run->text());
-        lines << runs.join(QLatin1Char('|'));
-    }
-    return lines;
-}
-
 QVector<const JTAEBase*> runObjects(const JTVaruZodivoRenderer& renderer, int line)
 {
     QVector<const JTAEBase*> runs;

@@ -39,3 +39,16 @@ inline QStringList drawnRuns(const QString& html, const JTEOptions& options, boo
     });
     return drawn;
 }
+
+// Each line as its runs joined by "|", equations in brackets: "a |[x^(2)]| b".
+inline QStringList runsOf(const JTVaruZodivoRenderer& renderer)
+{
+    QStringList lines;
+    for (const JTVaruZodivoParagraph& line : renderer.lines()) {
+        QStringList runs;
+        for (const auto& run : line.runs())
+            runs << (run->isEquation() ? QLatin1Char('[') + run->text() + QLatin1Char(']') : run->text());
+        lines << runs.join(QLatin1Char('|'));
+    }
+    return lines;
+}
